@@ -1,0 +1,57 @@
+#include "compiler/compiler.h"
+
+namespace lark {
+
+Compiler::Compiler(Session& s, Hosts& h, CompilerUi u) : session(s), hosts(h), ui(std::move(u)) {}
+
+std::string Compiler::text(std::string_view sectionDotKey, std::string_view first,
+                           std::string_view second) const {
+    return session.texts.text(sectionDotKey, first, second);
+}
+
+void Compiler::failPlain(std::string_view message) {
+    if (stopRun == 1) {
+        return;
+    }
+    stopRun = 1;
+    runMessage = std::string(message);
+}
+
+void Compiler::fail(std::string_view message) {
+    if (stopRun == 1) {
+        return;
+    }
+    const std::string where = whereText();
+    failPlain(where.empty() ? std::string(message) : std::string(message) + "\n" + where);
+}
+
+std::string Compiler::whereText() const {
+    if (sources.empty()) {
+        return {};
+    }
+    std::string where;
+    for (size_t i = sources.size(); i-- > 0;) {
+        const SourceFrame& frame = sources[i];
+        const std::string number = std::to_string(frame.lineNumber);
+        if (i + 1 == sources.size()) {
+            where = text("Compiler.where", frame.displayName, number);
+        } else {
+            where += text("Compiler.insertedFrom", frame.displayName, number);
+        }
+    }
+    return where;
+}
+
+void Compiler::setStatus(const std::string& status) const {
+    if (ui.setStatus) {
+        ui.setStatus(status);
+    }
+}
+
+void Compiler::processEvents() const {
+    if (ui.processEvents) {
+        ui.processEvents();
+    }
+}
+
+}  // namespace lark

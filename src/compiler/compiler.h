@@ -1,0 +1,103 @@
+#pragma once
+// The state of one compile, handed by reference to every routine of the compiler, the
+// built-in functions and the command handlers. Nothing of it lives in globals.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "compiler/output_channel.h"
+#include "compiler/variable_table.h"
+#include "foundation/session.h"
+#include "hosts/mx_engine.h"
+
+namespace lark {
+
+class Registry;
+class ProcessTable;
+
+// The applications the compiler talks to, owned by whoever builds the compiler.
+struct Hosts {
+    MxEngine& mx;
+    Registry& registry;
+    ProcessTable& processes;
+};
+
+// What the window (or the command line) lets the compiler show while it runs.
+struct CompilerUi {
+    std::function<void(const std::string&)> setStatus;  // the status panel "stat"
+    std::function<void()> processEvents;                // let the window paint
+    std::function<void()> variablesChanged;             // after each compaction
+};
+
+// One open source file or section, for telling the user where a compile stopped.
+struct SourceFrame {
+    std::string displayName;  // the file name as the user knows it
+    int lineNumber = 0;       // the line read last, 1-based
+};
+
+class Compiler {
+public:
+    static constexpr int kMaxFields = 15;
+    static constexpr int kMaxInsertDepth = 100;
+    static constexpr const char* kFlagModel = "it is just a flag model";
+    static constexpr const char* kFlagCreate = "crea,it is just a flag model";
+    static constexpr const char* kFlagDelete = "dele,it is just a flag model";
+
+    Compiler(Session& session, Hosts& hosts, CompilerUi ui = {});
+
+    Session& session;
+    Hosts& hosts;
+    CompilerUi ui;
+
+    // Failure convention: the first failure sets both; every level returns.
+    int16_t stopRun = 0;
+    std::string runMessage;
+
+    // Sets stopRun and runMessage, adding on a new line where in the sources the compile
+    // stopped. A later failure does not replace the first one.
+    void fail(std::string_view message);
+    // The same without the source position (a failure that belongs to no source line).
+    void failPlain(std::string_view message);
+    bool stopped() const { return stopRun == 1; }
+
+    // A language text, with "%1" and "%2" filled in.
+    std::string text(std::string_view sectionDotKey, std::string_view first = {},
+                     std::string_view second = {}) const;
+
+    // Output.
+    std::string outputPath;
+    OutputChannel out;
+    std::string currentSourceEntry;
+    std::string saveSepPath;
+    std::string lastSavedSource;
+    std::string lastLineOne = std::string(999, ' ');
+    std::string lastLineSep = std::string(999, ' ');
+
+    // Variables and the current line.
+    VariableTable vars;
+    int32_t tmpVarCounter = 0;
+    std::string lineBuf;
+    std::array<std::string, kMaxFields> fieldTable;
+    std::array<std::string, kMaxFields> argTable;
+    int16_t argCount = 0;
+    int16_t gI = 0;
+
+    int16_t labelCounter = 0;
+    std::string labelText = "S000";
+    MxArgs mxArgs;
+    int32_t lastResult = 0;
+    std::string supReport;
+
+    // Where the compile is: the chain of open files, innermost last.
+    std::vector<SourceFrame> sources;
+    std::string whereText() const;
+
+    void setStatus(const std::string& status) const;
+    void processEvents() const;
+};
+
+}  // namespace lark

@@ -1,0 +1,24 @@
+#pragma once
+// Splitting a line into comma-separated fields. A comma inside the first bracket group or
+// the first quoted text of a field does not end the field. Positions are 0-based.
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace lark {
+
+class Compiler;
+
+// The position of the comma that ends the field starting at `start`, or text.size() when
+// the field runs to the end. nullopt when a bracket or quote that decides the end has no
+// partner.
+std::optional<size_t> NextField(std::string_view text, size_t start);
+
+// Splits compiler.lineBuf into compiler.fieldTable (cleared first). Each field is trimmed;
+// a field that begins and ends with "|" is replaced by its value. Stops after a field
+// "if". Field 0 is stored in lower case. Fails the compile (and returns false) on more
+// than 15 fields or on a field that NextField cannot bound.
+bool SplitFields(Compiler& compiler);
+
+}  // namespace lark

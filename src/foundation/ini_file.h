@@ -1,0 +1,21 @@
+#pragma once
+// Reading and writing one value of an INI file, with the semantics of the Windows
+// private-profile routines: section and key names compared without regard to case,
+// the first match wins, the value trimmed and one pair of surrounding quotes removed.
+
+#include <string>
+#include <string_view>
+
+namespace lark {
+
+constexpr size_t kIniValueMax = 127;
+
+// The value, cut to 127 bytes; "" when the file, the section or the key is missing.
+std::string ReadIniString(std::string_view section, std::string_view key, const std::string& file);
+
+// Creates the file, the section and the key as needed and keeps every other line of the
+// file as it was. Returns "1" on success and "0" on failure.
+std::string WriteIniString(std::string_view section, std::string_view key, std::string_view value,
+                           const std::string& file);
+
+}  // namespace lark

@@ -1,0 +1,30 @@
+#pragma once
+// What start-up fills once and everything after it reads: the program's files, the MX
+// project and macro folders, and the save settings.
+
+#include <string>
+
+#include "foundation/language.h"
+
+namespace lark {
+
+struct Session {
+    std::string programDir;        // folder of the executable or LARKSPIRE_HOME, no separator
+    std::string settingsIniPath;   // programDir/Larkspire.ini
+    std::string languageFilePath;  // programDir/<Language.lang>.lng
+    LanguageTexts texts;
+
+    std::string projectDir;  // the MX project folder with a trailing separator
+    std::string privateMacrosDir;
+    std::string projectMacrosDir;
+    std::string publicMacrosDir;
+    std::string mossengCommandLine;
+
+    std::string saveOnePath;    // projectDir + Files.inpf + ".inp"
+    std::string saveSepPrefix;  // Files.comp, "compiled_" by default
+    bool saveOneOn = false;
+    bool saveSepOn = false;
+    bool cmdLineMode = false;
+};
+
+}  // namespace lark

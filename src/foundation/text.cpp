@@ -1,0 +1,131 @@
+#include "foundation/text.h"
+
+#include <array>
+
+namespace lark {
+
+namespace {
+
+// Like the trimming of the source language: blanks only, tabs are kept.
+constexpr bool isBlank(char c) { return c == ' '; }
+
+// Lower-case mapping of Windows-1250: ASCII letters and the accented capitals.
+std::array<char, 256> makeFoldTable() {
+    std::array<char, 256> table{};
+    for (int i = 0; i < 256; ++i) {
+        table[i] = static_cast<char>(i);
+    }
+    for (int c = 'A'; c <= 'Z'; ++c) {
+        table[c] = static_cast<char>(c + 32);
+    }
+    for (int c = 0xC0; c <= 0xDE; ++c) {
+        if (c != 0xD7) {
+            table[c] = static_cast<char>(c + 32);
+        }
+    }
+    const std::array<std::pair<int, int>, 10> pairs{
+        {{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D}, {0x8E, 0x9E}, {0x8F, 0x9F}, {0xA3, 0xB3},
+         {0xA5, 0xB9}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xBC, 0xBE}}};
+    for (auto [upper, lower] : pairs) {
+        table[upper] = static_cast<char>(lower);
+    }
+    return table;
+}
+
+const std::array<char, 256> kFold = makeFoldTable();
+
+}  // namespace
+
+std::string trim(std::string_view text) {
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && isBlank(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && isBlank(text[end - 1])) {
+        --end;
+    }
+    return std::string(text.substr(begin, end - begin));
+}
+
+std::string trimRight(std::string_view text) {
+    size_t end = text.size();
+    while (end > 0 && isBlank(text[end - 1])) {
+        --end;
+    }
+    return std::string(text.substr(0, end));
+}
+
+char foldByte(char c) { return kFold[static_cast<unsigned char>(c)]; }
+
+std::string toLower(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) {
+        c = foldByte(c);
+    }
+    return result;
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) { return compareNoCase(a, b) == 0; }
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && equalsNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+bool endsWithNoCase(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() &&
+           equalsNoCase(text.substr(text.size() - suffix.size()), suffix);
+}
+
+int compareNoCase(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const auto x = static_cast<unsigned char>(foldByte(a[i]));
+        const auto y = static_cast<unsigned char>(foldByte(b[i]));
+        if (x != y) {
+            return x < y ? -1 : 1;
+        }
+    }
+    if (a.size() == b.size()) {
+        return 0;
+    }
+    return a.size() < b.size() ? -1 : 1;
+}
+
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    if (from.empty()) {
+        return std::string(text);
+    }
+    std::string result;
+    size_t pos = 0;
+    while (true) {
+        const size_t hit = text.find(from, pos);
+        if (hit == std::string_view::npos) {
+            result.append(text.substr(pos));
+            return result;
+        }
+        result.append(text.substr(pos, hit - pos));
+        result.append(to);
+        pos = hit + from.size();
+    }
+}
+
+std::vector<std::string> splitLines(std::string_view content) {
+    std::vector<std::string> lines;
+    size_t pos = 0;
+    while (pos < content.size()) {
+        size_t end = content.find('\n', pos);
+        if (end == std::string_view::npos) {
+            end = content.size();
+        }
+        size_t stop = end;
+        if (stop > pos && content[stop - 1] == '\r') {
+            --stop;
+        }
+        lines.emplace_back(content.substr(pos, stop - pos));
+        pos = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace lark

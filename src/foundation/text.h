@@ -1,0 +1,29 @@
+#pragma once
+// Byte-string helpers. Texts inside the core are bytes of the ANSI code page, one byte per
+// character, so every helper here works on bytes. Case folding knows the letters of
+// Windows-1250 as well as ASCII.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lark {
+
+std::string trim(std::string_view text);
+std::string trimRight(std::string_view text);
+
+char foldByte(char c);  // lower case of one code-page byte
+std::string toLower(std::string_view text);
+bool equalsNoCase(std::string_view a, std::string_view b);
+bool startsWithNoCase(std::string_view text, std::string_view prefix);
+bool endsWithNoCase(std::string_view text, std::string_view suffix);
+int compareNoCase(std::string_view a, std::string_view b);  // <0, 0, >0
+
+// Every occurrence of `from` replaced by `to`; an empty `from` changes nothing.
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+// Splits file content into lines; CR LF and LF both end a line, a last line without
+// an ending counts as a line.
+std::vector<std::string> splitLines(std::string_view content);
+
+}  // namespace lark

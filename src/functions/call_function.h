@@ -1,0 +1,17 @@
+#pragma once
+// The function dispatcher: the bracket pair at openPos..closePos of `text` (0-based) is a
+// call when a function name stands in front of it, otherwise a group.
+
+#include <cstddef>
+#include <string>
+
+namespace lark {
+
+class Compiler;
+
+// Returns the result text and moves openPos back to the first character of the function
+// name (unchanged for a group, whose result is the value of the bracketed text).
+std::string CallFunction(Compiler& compiler, const std::string& text, size_t& openPos,
+                         size_t closePos);
+
+}  // namespace lark

@@ -1,0 +1,127 @@
+#include "support/test_support.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "foundation/text.h"
+
+namespace lark::test {
+
+TempDir::TempDir() {
+    std::random_device random;
+    const auto base = std::filesystem::temp_directory_path();
+    do {
+        path_ = base / ("larkspire-test-" + std::to_string(random()));
+    } while (std::filesystem::exists(path_));
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& content) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+std::string englishLanguageFile() { return std::string(LARKSPIRE_DATA_DIR) + "/English.lng"; }
+
+std::optional<std::string> FakeMx::GetParameter(int kind, std::string_view name) {
+    const auto hit = parameters.find({kind, std::string(name)});
+    if (hit == parameters.end()) {
+        return std::nullopt;
+    }
+    return hit->second;
+}
+
+bool FakeMx::ModelExists(std::string_view model) { return models.count(toLower(model)) > 0; }
+
+int32_t FakeMx::ModelCommand(std::string_view verb, const MxArgs& args) {
+    commands.push_back(std::string(verb) + " " + args[0]);
+    if (verb == "dele") {
+        return models.erase(toLower(args[0])) > 0 ? 0 : 1;
+    }
+    if (verb != "input") {
+        return 1;
+    }
+    const std::string content = readFile(args[0]);
+    inputs.push_back(content);
+    lastFailure.reset();
+    int number = 0;
+    for (const std::string& line : splitLines(content)) {
+        ++number;
+        if (failNextInput && number > 1) {
+            failNextInput = false;
+            lastFailure = MxInputFailure{number, line, "refused by the fake engine"};
+            return 1;
+        }
+        const std::string lower = toLower(line);
+        if (lower.rfind("crea,", 0) == 0) {
+            models.insert(lower.substr(5));
+        } else if (lower.rfind("dele,", 0) == 0) {
+            models.erase(lower.substr(5));
+        }
+    }
+    return 0;
+}
+
+std::string FakeRegistry::ReadRegValue(RegRoot, std::string_view subkey,
+                                       std::string_view valueName) {
+    const auto key = values.find(std::string(subkey));
+    if (key == values.end()) {
+        return {};
+    }
+    const auto value = key->second.find(std::string(valueName));
+    return value == key->second.end() ? std::string() : value->second;
+}
+
+std::string FakeRegistry::EnumRegSubkey(RegRoot, std::string_view key, int index,
+                                        int32_t& status) {
+    const auto hit = subkeys.find(std::string(key));
+    if (hit == subkeys.end() || index < 0 || index >= static_cast<int>(hit->second.size())) {
+        status = 259;
+        return {};
+    }
+    status = 0;
+    return hit->second[index];
+}
+
+std::vector<ProcessInfo> FakeProcessTable::processesNamed(std::string_view name) {
+    std::vector<ProcessInfo> found;
+    for (const ProcessInfo& process : processes) {
+        if (equalsNoCase(process.executableName, name)) {
+            found.push_back(process);
+        }
+    }
+    return found;
+}
+
+CompilerFixture::CompilerFixture() {
+    std::filesystem::create_directories(dir.path() / "project" / "inputs");
+    mx.projectFolder = (dir.path() / "project").string();
+    session.programDir = dir.str();
+    session.settingsIniPath = dir.file("Larkspire.ini");
+    session.languageFilePath = englishLanguageFile();
+    session.texts = LanguageTexts(session.languageFilePath);
+    session.projectDir = mx.projectFolder + "/";
+    session.saveOnePath = session.projectDir + "complete.inp";
+    session.saveSepPrefix = "compiled_";
+    compiler = std::make_unique<Compiler>(session, hosts);
+}
+
+std::string CompilerFixture::project(const std::string& name) const {
+    return session.projectDir + name;
+}
+
+}  // namespace lark::test

@@ -1,0 +1,92 @@
+#pragma once
+// Shared helpers of the tests: temporary folders, files, and small fakes of the hosts.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "compiler/compiler.h"
+#include "foundation/process_table.h"
+#include "foundation/registry.h"
+#include "hosts/mx_engine.h"
+
+namespace lark::test {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::string str() const { return path_.string(); }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+void writeFile(const std::filesystem::path& path, const std::string& content);
+std::string readFile(const std::filesystem::path& path);
+
+// The English language file of the data folder.
+std::string englishLanguageFile();
+
+// An MX engine that keeps its models in memory and records what it was asked to do.
+class FakeMx : public MxEngine {
+public:
+    std::string projectFolder;
+    std::set<std::string> models;
+    std::map<std::pair<int, std::string>, std::string> parameters;
+    std::vector<std::string> commands;  // "verb arg0"
+    std::vector<std::string> inputs;    // content of each file run with "input"
+    bool failNextInput = false;         // the next input run breaks off after its first line
+
+    void OpenSession() override {}
+    void CloseSession() override {}
+    std::string ProjectFolder() override { return projectFolder; }
+    std::optional<std::string> GetParameter(int kind, std::string_view name) override;
+    bool ModelExists(std::string_view model) override;
+    int32_t ModelCommand(std::string_view verb, const MxArgs& args) override;
+    std::optional<MxInputFailure> LastInputFailure() override { return lastFailure; }
+
+    std::optional<MxInputFailure> lastFailure;
+};
+
+class FakeRegistry : public Registry {
+public:
+    // key path -> value name -> value; "" is the default value.
+    std::map<std::string, std::map<std::string, std::string>> values;
+    std::map<std::string, std::vector<std::string>> subkeys;
+    std::string ReadRegValue(RegRoot root, std::string_view subkey,
+                             std::string_view valueName) override;
+    std::string EnumRegSubkey(RegRoot root, std::string_view key, int index,
+                              int32_t& status) override;
+};
+
+class FakeProcessTable : public ProcessTable {
+public:
+    std::vector<ProcessInfo> processes;
+    std::vector<ProcessInfo> processesNamed(std::string_view name) override;
+};
+
+// A compiler over a temporary project folder with fake hosts and the English texts.
+struct CompilerFixture {
+    CompilerFixture();
+    TempDir dir;
+    FakeMx mx;
+    FakeRegistry registry;
+    FakeProcessTable processes;
+    Session session;
+    Hosts hosts{mx, registry, processes};
+    std::unique_ptr<Compiler> compiler;
+
+    std::string project(const std::string& name) const;  // path in the project folder
+};
+
+}  // namespace lark::test
