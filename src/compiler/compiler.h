@@ -4,12 +4,14 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "compiler/output_channel.h"
+#include "compiler/source_stream.h"
 #include "compiler/variable_table.h"
 #include "foundation/session.h"
 #include "hosts/mx_engine.h"
@@ -40,7 +42,7 @@ struct SourceFrame {
 };
 
 class Compiler {
-public:
+  public:
     static constexpr int kMaxFields = 15;
     static constexpr int kMaxInsertDepth = 100;
     static constexpr const char* kFlagModel = "it is just a flag model";
@@ -92,8 +94,11 @@ public:
     int32_t lastResult = 0;
     std::string supReport;
 
+    // The files read during the run; see SourceCache.
+    SourceCache sourceCache;
+
     // Where the compile is: the chain of open files, innermost last.
-    std::vector<SourceFrame> sources;
+    std::deque<SourceFrame> sources;  // a deque keeps frames in place for the streams
     std::string whereText() const;
 
     void setStatus(const std::string& status) const;

@@ -2,7 +2,9 @@
 
 namespace lark {
 
-OutputChannel::~OutputChannel() { close(); }
+OutputChannel::~OutputChannel() {
+    close();
+}
 
 bool OutputChannel::open(const std::string& path, Mode mode) {
     close();

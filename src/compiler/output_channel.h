@@ -9,7 +9,7 @@
 namespace lark {
 
 class OutputChannel {
-public:
+  public:
     OutputChannel() = default;
     OutputChannel(const OutputChannel&) = delete;
     OutputChannel& operator=(const OutputChannel&) = delete;
@@ -25,7 +25,7 @@ public:
     // False when buffered lines could not be written.
     bool close();
 
-private:
+  private:
     std::FILE* file_ = nullptr;
     bool failed_ = false;
 };

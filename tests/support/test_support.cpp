@@ -35,7 +35,9 @@ std::string readFile(const std::filesystem::path& path) {
     return content.str();
 }
 
-std::string englishLanguageFile() { return std::string(LARKSPIRE_DATA_DIR) + "/English.lng"; }
+std::string englishLanguageFile() {
+    return std::string(LARKSPIRE_DATA_DIR) + "/English.lng";
+}
 
 std::optional<std::string> FakeMx::GetParameter(int kind, std::string_view name) {
     const auto hit = parameters.find({kind, std::string(name)});
@@ -45,7 +47,9 @@ std::optional<std::string> FakeMx::GetParameter(int kind, std::string_view name)
     return hit->second;
 }
 
-bool FakeMx::ModelExists(std::string_view model) { return models.count(toLower(model)) > 0; }
+bool FakeMx::ModelExists(std::string_view model) {
+    return models.count(toLower(model)) > 0;
+}
 
 int32_t FakeMx::ModelCommand(std::string_view verb, const MxArgs& args) {
     commands.push_back(std::string(verb) + " " + args[0]);
@@ -86,8 +90,7 @@ std::string FakeRegistry::ReadRegValue(RegRoot, std::string_view subkey,
     return value == key->second.end() ? std::string() : value->second;
 }
 
-std::string FakeRegistry::EnumRegSubkey(RegRoot, std::string_view key, int index,
-                                        int32_t& status) {
+std::string FakeRegistry::EnumRegSubkey(RegRoot, std::string_view key, int index, int32_t& status) {
     const auto hit = subkeys.find(std::string(key));
     if (hit == subkeys.end() || index < 0 || index >= static_cast<int>(hit->second.size())) {
         status = 259;

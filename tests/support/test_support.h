@@ -18,7 +18,7 @@ namespace lark::test {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -27,7 +27,7 @@ public:
     std::string str() const { return path_.string(); }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -39,7 +39,7 @@ std::string englishLanguageFile();
 
 // An MX engine that keeps its models in memory and records what it was asked to do.
 class FakeMx : public MxEngine {
-public:
+  public:
     std::string projectFolder;
     std::set<std::string> models;
     std::map<std::pair<int, std::string>, std::string> parameters;
@@ -59,7 +59,7 @@ public:
 };
 
 class FakeRegistry : public Registry {
-public:
+  public:
     // key path -> value name -> value; "" is the default value.
     std::map<std::string, std::map<std::string, std::string>> values;
     std::map<std::string, std::vector<std::string>> subkeys;
@@ -70,7 +70,7 @@ public:
 };
 
 class FakeProcessTable : public ProcessTable {
-public:
+  public:
     std::vector<ProcessInfo> processes;
     std::vector<ProcessInfo> processesNamed(std::string_view name) override;
 };

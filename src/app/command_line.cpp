@@ -1,0 +1,67 @@
+#include "app/command_line.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "compiler/compiler.h"
+#include "compiler/run_list.h"
+#include "foundation/ini_registry.h"
+#include "foundation/proc_process_table.h"
+#include "foundation/program_folder.h"
+#include "foundation/startup.h"
+#include "hosts/embedded_mx/embedded_mx.h"
+
+namespace lark {
+
+namespace {
+
+int printUsage(const Session& session) {
+    std::string usage = session.texts.text("Cli.usage");
+    if (usage.empty()) {
+        usage = "Usage: larkspire SOURCE [[label]]";
+    }
+    std::cout << usage << "\n";
+    const std::string more = session.texts.text("Cli.usage2");
+    if (!more.empty()) {
+        std::cout << more << "\n";
+    }
+    return kStartupFailed;
+}
+
+}  // namespace
+
+int RunCommandLine(const std::string& entry) {
+    const std::string programDir = ProgramFolder();
+    IniRegistry registry(programDir + "/registry.ini");
+    ProcProcessTable processes;
+    Session session;
+    session.cmdLineMode = !entry.empty();
+    const StartupResult started = InitialiseSession(session, programDir, registry);
+    if (!started.ok) {
+        std::cerr << started.message << "\n";
+        return kStartupFailed;
+    }
+    if (entry.empty()) {
+        return printUsage(session);
+    }
+    EmbeddedMx mx(programDir);
+    LoadSession(session, mx, processes);
+    if (!mx.openError().empty()) {
+        std::cerr << session.texts.text("Cli.projectFailed", mx.ProjectFolder(), mx.openError())
+                  << "\n";
+        return kStartupFailed;
+    }
+    Hosts hosts{mx, registry, processes};
+    Compiler compiler(session, hosts);
+    const int stoppedAt = RunEntries(compiler, {entry});
+    int code = kRunComplete;
+    if (stoppedAt >= 0) {
+        std::cerr << compiler.runMessage << "\n";
+        code = kRunStopped;
+    }
+    SetReady(compiler);
+    mx.CloseSession();
+    return code;
+}
+
+}  // namespace lark

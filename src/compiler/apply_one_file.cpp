@@ -1,0 +1,96 @@
+#include "compiler/apply_one_file.h"
+
+#include <filesystem>
+
+#include "compiler/compile_file.h"
+#include "compiler/compiler.h"
+#include "compiler/source_search.h"
+#include "foundation/text.h"
+
+namespace lark {
+
+namespace {
+
+struct EntryPaths {
+    std::string sourcePath;
+    std::string suffix;  // "_[label]" for a section entry
+};
+
+EntryPaths splitRunEntry(std::string_view entry) {
+    EntryPaths paths;
+    const size_t blank = entry.rfind(" [");
+    if (!entry.empty() && entry.back() == ']' && blank != std::string_view::npos) {
+        paths.sourcePath = std::string(entry.substr(0, blank));
+        paths.suffix = "_" + std::string(entry.substr(blank + 1));
+    } else {
+        paths.sourcePath = std::string(entry);
+    }
+    return paths;
+}
+
+// The file name up to ".lkf"; a name without it keeps its name without the extension.
+std::string saveBaseName(const std::string& sourcePath) {
+    const std::string path = NativePath(sourcePath);
+    const size_t slash = path.find_last_of('/');
+    const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t lkf = toLower(file).find(".lkf");
+    if (lkf != std::string::npos) {
+        return file.substr(0, lkf);
+    }
+    return std::filesystem::path(file).stem().string();
+}
+
+// Every variable is forgotten but the "g_" globals, which come back at the front of the
+// table with their values exactly as they were.
+void keepOnlyGlobals(Compiler& compiler) {
+    std::vector<Variable> globals;
+    for (const Variable& variable : compiler.vars.entries()) {
+        if (variable.name.rfind("g_", 0) == 0) {
+            globals.push_back(variable);
+        }
+    }
+    compiler.vars.clear();
+    for (const Variable& global : globals) {
+        compiler.vars.assign(global.name, global.value);
+    }
+    compiler.tmpVarCounter = 0;
+    compiler.labelCounter = 0;
+    compiler.labelText = "S000";
+}
+
+void deleteFlagModel(Compiler& compiler) {
+    if (compiler.hosts.mx.ModelExists(Compiler::kFlagModel)) {
+        compiler.mxArgs[0] = Compiler::kFlagModel;
+        compiler.lastResult = compiler.hosts.mx.ModelCommand("dele", compiler.mxArgs);
+    }
+}
+
+}  // namespace
+
+void ApplyOneFile(Compiler& compiler, std::string_view entry) {
+    compiler.outputPath = compiler.session.projectDir + "tmpinput.txt";
+    compiler.currentSourceEntry = std::string(entry);
+    const EntryPaths paths = splitRunEntry(entry);
+    compiler.saveSepPath = compiler.session.projectDir + compiler.session.saveSepPrefix +
+                           saveBaseName(paths.sourcePath) + paths.suffix + ".inp";
+    std::error_code ignored;
+    std::filesystem::remove(compiler.saveSepPath, ignored);
+
+    keepOnlyGlobals(compiler);
+    deleteFlagModel(compiler);
+
+    if (!compiler.out.open(compiler.outputPath, OutputChannel::Mode::Truncate) ||
+        !compiler.out.writeLine(Compiler::kFlagCreate)) {
+        compiler.out.close();
+        compiler.failPlain(compiler.text("Compiler.cannotWrite", compiler.outputPath));
+        return;
+    }
+    CompileFile(compiler, entry, ParentFolder(paths.sourcePath), "", "", CompileMode::Whole);
+    const bool written = compiler.out.writeLine(Compiler::kFlagDelete);
+    if (!compiler.out.close() || !written) {
+        compiler.failPlain(compiler.text("Compiler.cannotWrite", compiler.outputPath));
+    }
+    RunCompiledOutput(compiler);
+}
+
+}  // namespace lark

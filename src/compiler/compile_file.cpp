@@ -1,0 +1,147 @@
+#include "compiler/compile_file.h"
+
+#include "compiler/compiler.h"
+#include "compiler/directives.h"
+#include "compiler/fields.h"
+#include "compiler/output_lines.h"
+#include "compiler/source_search.h"
+#include "compiler/variables.h"
+#include "foundation/text.h"
+
+namespace lark {
+
+namespace {
+
+struct EntryParts {
+    std::string path;
+    std::string label;  // "[name]" or ""
+};
+
+EntryParts splitEntry(std::string_view entry, const std::string& callerPath) {
+    EntryParts parts;
+    const size_t bracket = entry.find('[');
+    if (bracket == std::string_view::npos) {
+        parts.path = std::string(entry);
+    } else {
+        parts.label = std::string(entry.substr(bracket));
+        parts.path = trimRight(entry.substr(0, bracket));
+    }
+    if (parts.path.empty()) {
+        parts.path = callerPath;
+    }
+    return parts;
+}
+
+// Pops the frame of a file when its compile returns, on every path.
+class FrameGuard {
+  public:
+    FrameGuard(Compiler& compiler, std::string displayName, int lineNumber) : compiler_(compiler) {
+        compiler_.sources.push_back(SourceFrame{std::move(displayName), lineNumber});
+    }
+    ~FrameGuard() { compiler_.sources.pop_back(); }
+    FrameGuard(const FrameGuard&) = delete;
+    FrameGuard& operator=(const FrameGuard&) = delete;
+    SourceFrame& frame() { return compiler_.sources.back(); }
+
+  private:
+    Compiler& compiler_;
+};
+
+// The line as the split sees it: "##" comments, "#" assignments and "if " conditions
+// rewritten into their directive form. The written form of an ordinary line is unchanged.
+std::string directiveForm(const std::string& line) {
+    if (line.rfind("##", 0) == 0) {
+        return "rem";
+    }
+    std::string result = line;
+    if (result.rfind('#', 0) == 0) {
+        const std::string rest = result.substr(1);
+        result = startsWithNoCase(rest, "if ") ? "if," + rest.substr(3) : "let," + rest + ",";
+    }
+    if (startsWithNoCase(result, "if ")) {
+        result = "if," + result.substr(3);
+    }
+    return result;
+}
+
+LineResult compileLine(Compiler& compiler, OpenSource& source) {
+    compiler.lineBuf = source.stream.readLine();
+    if (compiler.lineBuf.rfind('[', 0) == 0) {
+        return LineResult::Return;  // a section ends at the next label line
+    }
+    CompactVariables(compiler);
+    compiler.lineBuf = SubstituteExpressions(compiler, compiler.lineBuf);
+    if (compiler.stopped()) {
+        return LineResult::Return;
+    }
+    source.line = compiler.lineBuf;
+    compiler.lineBuf = directiveForm(source.line);
+    if (!SplitFields(compiler)) {
+        return LineResult::Return;
+    }
+    if (source.line.rfind("   ", 0) == 0) {
+        compiler.fieldTable[0].clear();  // a note line is always an ordinary line
+    }
+    if (const DirectiveHandler handler = FindDirective(compiler.fieldTable[0])) {
+        return handler(compiler, source);
+    }
+    WriteCompiledLine(compiler, source.line);
+    return LineResult::Next;
+}
+
+bool seekStart(Compiler& compiler, OpenSource& source, const SourceName& name,
+               const std::string& label) {
+    if (!label.empty() && !source.stream.seekLine(label)) {
+        compiler.fail(compiler.text("Messages.s13", name.fileName(), label));
+        return false;
+    }
+    if (source.mode == CompileMode::Repeating || source.mode == CompileMode::Trailing) {
+        const char* marker = source.mode == CompileMode::Repeating ? "repeat" : "endrepeat";
+        if (!source.stream.seekLine(marker)) {
+            compiler.fail(compiler.text("Messages.s14", marker));
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void CompileFile(Compiler& compiler, std::string_view entry, const std::string& callerFolder,
+                 const std::string& callerPath, std::string_view params, CompileMode mode) {
+    if (compiler.stopped()) {
+        return;
+    }
+    if (compiler.sources.size() >= static_cast<size_t>(Compiler::kMaxInsertDepth)) {
+        compiler.fail(compiler.text("Compiler.tooDeep", std::to_string(Compiler::kMaxInsertDepth),
+                                    std::string(entry)));
+        return;
+    }
+    const EntryParts parts = splitEntry(entry, callerPath);
+    const SourceName name = SplitSourceName(parts.path);
+    const std::optional<std::string> found = FindSource(compiler, name, callerFolder);
+    if (!found) {
+        compiler.fail(compiler.text("Messages.s9", name.fileName()));
+        return;
+    }
+    std::optional<SourceStream> stream = SourceStream::open(compiler.sourceCache, *found);
+    if (!stream) {
+        compiler.fail(compiler.text("Compiler.cannotRead", *found));
+        return;
+    }
+    OpenSource source{*found, ParentFolder(*found), std::move(*stream), std::string(params), mode,
+                      {}};
+    // A missing label or marker is reported at the line that named the file.
+    if (!seekStart(compiler, source, name, parts.label)) {
+        return;
+    }
+    FrameGuard guard(compiler, name.fileName(), source.stream.linesRead());
+    source.stream.attach(&guard.frame());
+    while (!compiler.stopped() && !source.stream.atEnd()) {
+        if (compileLine(compiler, source) == LineResult::Return) {
+            return;
+        }
+    }
+}
+
+}  // namespace lark

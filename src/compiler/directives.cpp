@@ -1,0 +1,99 @@
+#include "compiler/directives.h"
+
+#include <map>
+#include <string>
+
+#include "compiler/compile_file.h"
+#include "compiler/compiler.h"
+#include "compiler/module_insert.h"
+#include "compiler/variables.h"
+
+namespace lark {
+
+namespace {
+
+LineResult fini(Compiler&, OpenSource&) {
+    return LineResult::Return;
+}
+
+LineResult ignored(Compiler&, OpenSource&) {
+    return LineResult::Next;
+}
+
+LineResult defaults(Compiler& compiler, OpenSource& source) {
+    AssignList(compiler, source.stream.readParameterLines());
+    AssignList(compiler, source.params);  // the inserting line's values win over the defaults
+    return LineResult::Next;
+}
+
+LineResult repeatMarker(Compiler&, OpenSource& source) {
+    return source.mode == CompileMode::Leading ? LineResult::Return : LineResult::Next;
+}
+
+LineResult endRepeatMarker(Compiler&, OpenSource& source) {
+    return source.mode == CompileMode::Repeating ? LineResult::Return : LineResult::Next;
+}
+
+LineResult reset(Compiler& compiler, OpenSource&) {
+    compiler.vars.clear();
+    return LineResult::Next;
+}
+
+LineResult let(Compiler& compiler, OpenSource&) {
+    AssignList(compiler, std::string_view(compiler.lineBuf).substr(4));
+    return SkipTest(compiler);
+}
+
+// Directives that this version recognises but cannot carry out yet: they stop the compile
+// rather than reach the MX input as if they were MX lines.
+LineResult notAvailable(Compiler& compiler, OpenSource&) {
+    compiler.fail(compiler.text("Compiler.notAvailable", compiler.fieldTable[0]));
+    return LineResult::Return;
+}
+
+const std::map<std::string, DirectiveHandler, std::less<>>& directiveTable() {
+    static const std::map<std::string, DirectiveHandler, std::less<>> table{
+        {"fini", fini},
+        {"insert", InsertModule},
+        {"default", defaults},
+        {"option", ignored},
+        {"repeat", repeatMarker},
+        {"endrepeat", endRepeatMarker},
+        {"reset", reset},
+        {"let", let},
+        {"rem", ignored},
+        {"if", notAvailable},
+        {"labelmove", notAvailable},
+        {"trimsection", notAvailable},
+        {"drawxsection", notAvailable},
+        {"superelevation", notAvailable},
+        {"earthwork->excel", notAvailable},
+        {"ditch_list", notAvailable},
+        {"ditch_pips", notAvailable},
+        {"xlmacro", notAvailable},
+        {"xlput", notAvailable},
+        {"kill", notAvailable},
+        {"copyfile", notAvailable},
+        {"script", notAvailable},
+        {"endscript", notAvailable},
+        {"key-in", notAvailable},
+        {"endkey-in", notAvailable},
+        {"print", notAvailable},
+        {"endprint", notAvailable},
+    };
+    return table;
+}
+
+}  // namespace
+
+DirectiveHandler FindDirective(std::string_view commandWord) {
+    const auto& table = directiveTable();
+    const auto hit = table.find(commandWord);
+    return hit == table.end() ? nullptr : hit->second;
+}
+
+LineResult SkipTest(const Compiler& compiler) {
+    return LookupVariable(compiler, "repeat") == "skip" ? LineResult::Return : LineResult::Next;
+}
+
+}  // namespace lark

@@ -1,0 +1,49 @@
+#include "compiler/module_insert.h"
+
+#include <string>
+
+#include "compiler/compile_file.h"
+#include "compiler/compiler.h"
+#include "compiler/variables.h"
+#include "foundation/text.h"
+
+namespace lark {
+
+namespace {
+
+// Removes `ending` and the blanks before it; false when the name does not end with it.
+bool stripEnding(std::string& name, char ending) {
+    if (name.empty() || name.back() != ending) {
+        return false;
+    }
+    name = trimRight(std::string_view(name).substr(0, name.size() - 1));
+    return true;
+}
+
+}  // namespace
+
+LineResult InsertModule(Compiler& compiler, OpenSource& source) {
+    std::string module = compiler.fieldTable[1];
+    std::string params;
+    if (stripEnding(module, ';')) {
+        compiler.vars.clear();  // "name;" starts the module with no variables at all
+        params = ",";
+    } else if (stripEnding(module, '.')) {
+        params = ",";
+    } else {
+        params = source.stream.readParameterLines();
+    }
+    AssignList(compiler, "repeat=," + params);
+    if (compiler.stopped()) {
+        return LineResult::Return;
+    }
+    const std::string repeat = LookupVariable(compiler, "repeat");
+    if (!repeat.empty()) {
+        compiler.fail(compiler.text("Compiler.notAvailable", "repeat=" + repeat));
+        return LineResult::Return;
+    }
+    CompileFile(compiler, module, source.folder, source.fullPath, params, CompileMode::Whole);
+    return LineResult::Next;
+}
+
+}  // namespace lark

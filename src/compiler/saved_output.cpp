@@ -1,0 +1,98 @@
+#include "compiler/saved_output.h"
+
+#include "compiler/compiler.h"
+#include "compiler/output_channel.h"
+#include "compiler/source_stream.h"
+#include "foundation/text.h"
+
+namespace lark {
+
+namespace {
+
+bool isFlagLine(const std::string& line) {
+    const std::string lower = toLower(line);
+    return lower == Compiler::kFlagCreate || lower == Compiler::kFlagDelete;
+}
+
+// Writes the line unless it is a note equal to the last line written.
+bool saveLine(OutputChannel& file, std::string& lastLine, const std::string& line) {
+    if (line.rfind("   ", 0) == 0 && line == lastLine) {
+        return true;
+    }
+    lastLine = line;
+    return file.writeLine(line);
+}
+
+bool writeHeader(Compiler& compiler, OutputChannel& file) {
+    if (compiler.lastSavedSource == compiler.currentSourceEntry) {
+        return true;
+    }
+    bool ok = file.writeLine("");
+    if (!compiler.lastSavedSource.empty()) {
+        for (int i = 0; i < 5; ++i) {
+            ok = file.writeLine("") && ok;
+        }
+    }
+    ok = file.writeLine("   " + compiler.text("Outputs.s12") + ":   " +
+                        compiler.currentSourceEntry) &&
+         ok;
+    ok = file.writeLine("") && ok;
+    compiler.lastSavedSource = compiler.currentSourceEntry;
+    return ok;
+}
+
+bool openSaved(Compiler& compiler, OutputChannel& file, const std::string& path) {
+    if (file.open(path, OutputChannel::Mode::Append)) {
+        return true;
+    }
+    compiler.failPlain(compiler.text("Compiler.cannotWrite", path));
+    return false;
+}
+
+}  // namespace
+
+bool SaveCompiledOutput(Compiler& compiler) {
+    const Session& session = compiler.session;
+    if (!session.saveOneOn && !session.saveSepOn) {
+        return true;
+    }
+    const auto lines = ReadFileLines(compiler.outputPath);
+    if (!lines) {
+        compiler.failPlain(compiler.text("Compiler.cannotRead", compiler.outputPath));
+        return false;
+    }
+    OutputChannel one;
+    OutputChannel sep;
+    if (session.saveOneOn &&
+        (!openSaved(compiler, one, session.saveOnePath) || !writeHeader(compiler, one))) {
+        compiler.failPlain(compiler.text("Compiler.cannotWrite", session.saveOnePath));
+        return false;
+    }
+    if (session.saveSepOn && !openSaved(compiler, sep, compiler.saveSepPath)) {
+        return false;
+    }
+    bool oneOk = true;
+    bool sepOk = true;
+    for (const std::string& line : *lines) {
+        if (isFlagLine(line)) {
+            continue;
+        }
+        if (session.saveOneOn) {
+            oneOk = saveLine(one, compiler.lastLineOne, line) && oneOk;
+        }
+        if (session.saveSepOn) {
+            sepOk = saveLine(sep, compiler.lastLineSep, line) && sepOk;
+        }
+    }
+    if (!one.close() || !oneOk) {
+        compiler.failPlain(compiler.text("Compiler.cannotWrite", session.saveOnePath));
+        return false;
+    }
+    if (!sep.close() || !sepOk) {
+        compiler.failPlain(compiler.text("Compiler.cannotWrite", compiler.saveSepPath));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace lark

@@ -1,0 +1,109 @@
+#include "compiler/source_search.h"
+
+#include <filesystem>
+
+#include "compiler/compiler.h"
+
+namespace lark {
+
+namespace {
+
+bool isRegularFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+}  // namespace
+
+std::string NativePath(std::string_view path) {
+    std::string result(path);
+#ifndef _WIN32
+    for (char& c : result) {
+        if (c == '\\') {
+            c = '/';
+        }
+    }
+#endif
+    return result;
+}
+
+std::string ParentFolder(std::string_view path) {
+    const std::string native = NativePath(path);
+    const size_t slash = native.find_last_of('/');
+    if (slash == std::string::npos) {
+        return {};
+    }
+    if (slash == 0) {
+        return "/";
+    }
+    return native.substr(0, slash);
+}
+
+std::string JoinPath(std::string_view folder, std::string_view rest) {
+    std::string a = NativePath(folder);
+    std::string b = NativePath(rest);
+    while (a.size() > 1 && a.back() == '/') {
+        a.pop_back();
+    }
+    while (!b.empty() && b.front() == '/') {
+        b.erase(0, 1);
+    }
+    if (a.empty()) {
+        return b;
+    }
+    if (b.empty()) {
+        return a;
+    }
+    return a == "/" ? a + b : a + "/" + b;
+}
+
+SourceName SplitSourceName(std::string_view path) {
+    SourceName name;
+    const std::string native = NativePath(path);
+    name.absolute = std::filesystem::path(native).is_absolute();
+    name.folder = ParentFolder(native);
+    const size_t slash = native.find_last_of('/');
+    const std::string file = slash == std::string::npos ? native : native.substr(slash + 1);
+    const size_t dot = file.find_last_of('.');
+    if (dot == std::string::npos) {
+        name.base = file;
+    } else {
+        name.base = file.substr(0, dot);
+        name.extension = file.substr(dot + 1);
+    }
+    if (name.extension.empty()) {
+        name.extension = "lkm";
+    }
+    return name;
+}
+
+std::optional<std::string> FindSource(const Compiler& compiler, const SourceName& name,
+                                      const std::string& callerFolder) {
+    if (name.absolute) {
+        const std::string path = JoinPath(name.folder, name.fileName());
+        return isRegularFile(path) ? std::optional(path) : std::nullopt;
+    }
+    const Session& session = compiler.session;
+    // An empty caller folder is the current folder, as for a relative entry on the
+    // command line; an empty macro folder is not set up and is passed over.
+    std::vector<std::string> places{callerFolder, session.projectDir,
+                                    JoinPath(session.projectDir, "inputs")};
+    if (name.isModule()) {
+        for (const std::string* macros :
+             {&session.projectMacrosDir, &session.privateMacrosDir, &session.publicMacrosDir}) {
+            if (!macros->empty()) {
+                places.push_back(*macros);
+            }
+        }
+    }
+    const std::string relative = JoinPath(name.folder, name.fileName());
+    for (const std::string& place : places) {
+        const std::string candidate = JoinPath(place, relative);
+        if (isRegularFile(candidate)) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace lark

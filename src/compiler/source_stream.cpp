@@ -1,0 +1,86 @@
+#include "compiler/source_stream.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "compiler/compiler.h"
+#include "foundation/text.h"
+
+namespace lark {
+
+std::optional<std::vector<std::string>> ReadFileLines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return splitLines(content.str());
+}
+
+SourceLines SourceCache::load(const std::string& path) {
+    std::error_code error;
+    const auto modified = std::filesystem::last_write_time(path, error);
+    if (error) {
+        return nullptr;
+    }
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) {
+        return nullptr;
+    }
+    const auto hit = entries_.find(path);
+    if (hit != entries_.end() && hit->second.modified == modified && hit->second.size == size) {
+        return hit->second.lines;
+    }
+    auto read = ReadFileLines(path);
+    if (!read) {
+        return nullptr;
+    }
+    auto lines = std::make_shared<const std::vector<std::string>>(std::move(*read));
+    entries_[path] = Entry{modified, size, lines};
+    return lines;
+}
+
+std::optional<SourceStream> SourceStream::open(SourceCache& cache, const std::string& path) {
+    auto lines = cache.load(path);
+    if (!lines) {
+        return std::nullopt;
+    }
+    return SourceStream(std::move(lines));
+}
+
+std::string SourceStream::readLine() {
+    if (atEnd()) {
+        return {};
+    }
+    ++next_;
+    if (frame_ != nullptr) {
+        frame_->lineNumber = static_cast<int>(next_);
+    }
+    return (*lines_)[next_ - 1];
+}
+
+bool SourceStream::seekLine(std::string_view key) {
+    while (!atEnd()) {
+        if (startsWithNoCase(readLine(), key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string SourceStream::readParameterLines() {
+    std::string joined = trim(readLine());
+    std::string last = joined;
+    while (!last.empty() && last.back() == ',' && !atEnd()) {
+        last = trim(readLine());
+        joined += last;
+    }
+    return joined + ",";
+}
+
+}  // namespace lark

@@ -1,0 +1,69 @@
+#pragma once
+// An open source file or settings section, read line by line. The whole file is held in
+// memory, shared between every open stream of the same unchanged file, so that a module
+// body repeated many times is read from disk once.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lark {
+
+struct SourceFrame;
+
+using SourceLines = std::shared_ptr<const std::vector<std::string>>;
+
+// The lines of a file read byte for byte; nullopt when it cannot be read.
+std::optional<std::vector<std::string>> ReadFileLines(const std::string& path);
+
+// The lines of the files read during a run, keyed by path. An entry is used only while
+// the file's time and size are unchanged, so a file written during the run (a print
+// block, copyfile) is read again.
+class SourceCache {
+  public:
+    SourceLines load(const std::string& path);
+
+  private:
+    struct Entry {
+        std::filesystem::file_time_type modified;
+        std::uintmax_t size = 0;
+        SourceLines lines;
+    };
+    std::map<std::string, Entry> entries_;
+};
+
+class SourceStream {
+  public:
+    // nullopt when the file cannot be read.
+    static std::optional<SourceStream> open(SourceCache& cache, const std::string& path);
+
+    bool atEnd() const { return next_ >= lines_->size(); }
+    int linesRead() const { return static_cast<int>(next_); }
+    // The next line exactly as stored, without its line ending. Keeps `frame`'s line
+    // number current when a frame is attached.
+    std::string readLine();
+    void attach(SourceFrame* frame) { frame_ = frame; }
+
+    // Reads lines until one whose first key.size() characters equal `key` without regard
+    // to case; that line is consumed. False at the end of the stream.
+    bool seekLine(std::string_view key);
+
+    // The parameter lines after a directive: the next line, and one more while the last
+    // line read, trimmed, ends with ","; the trimmed lines joined, followed by ",".
+    std::string readParameterLines();
+
+  private:
+    explicit SourceStream(SourceLines lines) : lines_(std::move(lines)) {}
+
+    SourceLines lines_;
+    size_t next_ = 0;
+    SourceFrame* frame_ = nullptr;
+};
+
+}  // namespace lark

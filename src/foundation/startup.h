@@ -1,0 +1,27 @@
+#pragma once
+// Program start: the checks of the installation and the values every run reads.
+
+#include <string>
+
+#include "foundation/session.h"
+
+namespace lark {
+
+class MxEngine;
+class ProcessTable;
+class Registry;
+
+struct StartupResult {
+    bool ok = true;
+    std::string message;  // what to show when !ok
+};
+
+// The settings file and the language file must exist, and MX must be set up.
+StartupResult InitialiseSession(Session& session, const std::string& programDir,
+                                Registry& registry);
+
+// Opens the MX session and reads the project and macro folders, the engine's command
+// line and the save settings.
+void LoadSession(Session& session, MxEngine& mx, ProcessTable& processes);
+
+}  // namespace lark

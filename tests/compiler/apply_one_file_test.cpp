@@ -1,0 +1,129 @@
+#include "compiler/apply_one_file.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "compiler/compiler.h"
+#include "compiler/run_list.h"
+#include "compiler/variables.h"
+#include "support/test_support.h"
+
+namespace lark {
+namespace {
+
+using test::CompilerFixture;
+using test::readFile;
+using test::writeFile;
+
+class ApplyOneFileTest : public ::testing::Test {
+  protected:
+    ApplyOneFileTest() {
+        fx.session.saveOneOn = true;
+        fx.session.saveSepOn = true;
+    }
+    void source(const std::string& name, const std::string& content) {
+        writeFile(fx.project(name), content);
+    }
+    std::string header(const std::string& entry) {
+        return "   " + fx.compiler->text("Outputs.s12") + ":   " + entry + "\r\n\r\n";
+    }
+    Compiler& c() { return *fx.compiler; }
+
+    CompilerFixture fx;
+};
+
+TEST_F(ApplyOneFileTest, OutputIsFramedRunAndSaved) {
+    source("x.lkf", "moss\n   a note\ncrea,m\n");
+    RunEntries(c(), {"x.lkf"});
+    EXPECT_EQ(c().stopRun, 0) << c().runMessage;
+    ASSERT_EQ(fx.mx.inputs.size(), 1u);
+    EXPECT_EQ(fx.mx.inputs[0],
+              "crea,it is just a flag model\r\nmoss\r\n   a note\r\ncrea,m\r\n"
+              "dele,it is just a flag model\r\n");
+    EXPECT_EQ(readFile(fx.project("complete.inp")),
+              "\r\n" + header("x.lkf") + "moss\r\n   a note\r\ncrea,m\r\n");
+    EXPECT_EQ(readFile(fx.project("compiled_x.inp")), "moss\r\n   a note\r\ncrea,m\r\n");
+}
+
+TEST_F(ApplyOneFileTest, NothingToRunStartsNoEngineButWritesTheHeader) {
+    source("empty.lkf", "## nothing\n\n");
+    RunEntries(c(), {"empty.lkf"});
+    EXPECT_TRUE(fx.mx.inputs.empty());
+    EXPECT_EQ(readFile(fx.project("complete.inp")), "\r\n" + header("empty.lkf"));
+}
+
+TEST_F(ApplyOneFileTest, TheSameSourceTwiceGetsTwoHeaders) {
+    source("x.lkf", "moss\n");
+    RunEntries(c(), {"x.lkf", "x.lkf"});
+    EXPECT_EQ(readFile(fx.project("complete.inp")), "\r\n" + header("x.lkf") + "moss\r\n" +
+                                                        std::string("\r\n\r\n\r\n\r\n\r\n\r\n") +
+                                                        header("x.lkf") + "moss\r\n");
+}
+
+TEST_F(ApplyOneFileTest, ASectionIsSavedSeparatelyUnderItsLabel) {
+    source("x.lkf", "[east]\ndisp\n");
+    RunEntries(c(), {"x.lkf [east]"});
+    EXPECT_EQ(readFile(fx.project("compiled_x_[east].inp")), "disp\r\n");
+}
+
+TEST_F(ApplyOneFileTest, ALeftoverFlagModelIsDeletedFirst) {
+    fx.mx.models.insert("it is just a flag model");
+    source("x.lkf", "moss\n");
+    RunEntries(c(), {"x.lkf"});
+    EXPECT_EQ(c().stopRun, 0);
+    EXPECT_EQ(fx.mx.commands.front(), "dele it is just a flag model");
+}
+
+TEST_F(ApplyOneFileTest, OnlyGlobalsSurviveIntoTheNextEntryAndKeepTheirValuesExactly) {
+    source("a.lkf", "let,g_keep=\"say \"hi\", then go\",local=1\n");
+    source("b.lkf", "|g_keep|/|local|\n");
+    RunEntries(c(), {"a.lkf", "b.lkf"});
+    ASSERT_EQ(fx.mx.inputs.size(), 1u);
+    EXPECT_NE(fx.mx.inputs[0].find("say \"hi\", then go/local"), std::string::npos)
+        << fx.mx.inputs[0];
+}
+
+TEST_F(ApplyOneFileTest, ABrokenOffRunStopsTheListWithTheEngineMessage) {
+    source("a.lkf", "moss\nbad line\n");
+    source("b.lkf", "moss\n");
+    fx.mx.failNextInput = true;
+    EXPECT_EQ(RunEntries(c(), {"a.lkf", "b.lkf"}), 0);
+    EXPECT_EQ(c().runMessage.rfind(c().text("Messages.s5"), 0), 0u);
+    EXPECT_NE(c().runMessage.find("moss"), std::string::npos);
+    EXPECT_EQ(fx.mx.inputs.size(), 1u);
+}
+
+TEST_F(ApplyOneFileTest, ACompileFailureSavesWhatWasCompiledAndRunsNothing) {
+    source("a.lkf", "moss\ninsert,nowhere.\ndisp\n");
+    EXPECT_EQ(RunEntries(c(), {"a.lkf"}), 0);
+    EXPECT_TRUE(fx.mx.inputs.empty());
+    EXPECT_EQ(readFile(fx.project("compiled_a.inp")), "moss\r\n");
+    EXPECT_EQ(readFile(fx.project("tmpinput.txt")),
+              "crea,it is just a flag model\r\nmoss\r\ndele,it is just a flag model\r\n");
+}
+
+TEST_F(ApplyOneFileTest, ARepeatedNoteIsSavedOnceAcrossPieces) {
+    const std::string out = fx.project("tmpinput.txt");
+    c().outputPath = out;
+    c().currentSourceEntry = "x.lkf";
+    c().saveSepPath = fx.project("sep.inp");
+    writeFile(
+        out, "crea,it is just a flag model\r\nmoss\r\n   note\r\ndele,it is just a flag model\r\n");
+    RunCompiledOutput(c());
+    writeFile(
+        out, "crea,it is just a flag model\r\n   note\r\ndisp\r\ndele,it is just a flag model\r\n");
+    RunCompiledOutput(c());
+    EXPECT_EQ(readFile(fx.project("sep.inp")), "moss\r\n   note\r\ndisp\r\n");
+}
+
+TEST_F(ApplyOneFileTest, AnUnwritableProjectFolderStopsWithAMessage) {
+    source("x.lkf", "moss\n");
+    const std::string sourcePath = fx.project("x.lkf");
+    fx.session.projectDir = sourcePath + "/";  // a file where the folder should be
+    EXPECT_EQ(RunEntries(c(), {sourcePath}), 0);
+    EXPECT_NE(c().runMessage.find("tmpinput.txt"), std::string::npos) << c().runMessage;
+}
+
+}  // namespace
+}  // namespace lark

@@ -1,0 +1,178 @@
+#include "compiler/compile_file.h"
+
+#include <gtest/gtest.h>
+
+#include "compiler/compiler.h"
+#include "compiler/variables.h"
+#include "foundation/text.h"
+#include "support/test_support.h"
+
+namespace lark {
+namespace {
+
+using test::CompilerFixture;
+using test::readFile;
+using test::writeFile;
+
+// Compiles `entry` from the project folder into a fresh output and returns its lines.
+class CompileFileTest : public ::testing::Test {
+  protected:
+    std::string source(const std::string& name, const std::string& content) {
+        const std::string path = fx.project(name);
+        writeFile(path, content);
+        return path;
+    }
+
+    std::vector<std::string> compile(const std::string& entry) {
+        Compiler& c = *fx.compiler;
+        c.outputPath = fx.project("tmpinput.txt");
+        EXPECT_TRUE(c.out.open(c.outputPath, OutputChannel::Mode::Truncate));
+        CompileFile(c, entry, fx.session.projectDir, "", "", CompileMode::Whole);
+        c.out.close();
+        return splitLines(readFile(c.outputPath));
+    }
+
+    std::string var(const std::string& name) { return LookupVariable(*fx.compiler, name); }
+
+    CompilerFixture fx;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(CompileFileTest, SectionsEndAtTheNextLabelLine) {
+    source("s.lkf", "[a]\nfirst\n[b]\nsecond\n");
+    EXPECT_EQ(compile("s.lkf"), Lines{});
+    EXPECT_EQ(compile("s.lkf [a]"), Lines{"first"});
+    EXPECT_EQ(compile("s.lkf [B]"), Lines{"second"});
+}
+
+TEST_F(CompileFileTest, InsertPassesContinuedParameterLines) {
+    source("part.lkm", "|x|,|y|,|z|\n");
+    source("main.lkf", "insert,part\nx=1,y=2,\nz=3\nafter\n");
+    EXPECT_EQ(compile("main.lkf"), (Lines{"1,2,3", "after"}));
+}
+
+TEST_F(CompileFileTest, InsertWithPointReadsNoParameterLine) {
+    source("part.lkm", "in part |x|\n");
+    source("main.lkf", "let,x=5\ninsert,part.\nx=1\n");
+    EXPECT_EQ(compile("main.lkf"), (Lines{"in part 5", "x=1"}));
+}
+
+TEST_F(CompileFileTest, InsertOfALabelAloneCompilesASectionOfTheSameFile) {
+    source("main.lkf", "insert,[part2].\nfini\n[part2]\ninside\n[part3]\nnot this\n");
+    EXPECT_EQ(compile("main.lkf"), Lines{"inside"});
+}
+
+TEST_F(CompileFileTest, InsertWithSemicolonForgetsEveryVariable) {
+    source("part.lkm", "|g_a|\n");
+    source("main.lkf", "let,g_a=1\ninsert,part ;\n");
+    EXPECT_EQ(compile("main.lkf"), Lines{"g_a"});
+}
+
+TEST_F(CompileFileTest, DefaultsGiveWayToTheInsertingLine) {
+    source("part.lkm", "default\na=1,\nb=2\n|a| |b|\n");
+    source("main.lkf", "insert,part\nb=7\n");
+    EXPECT_EQ(compile("main.lkf"), Lines{"1 7"});
+}
+
+TEST_F(CompileFileTest, ModulesAreSearchedInTheMacroFoldersButSourcesAreNot) {
+    fx.session.projectMacrosDir = fx.dir.file("macros");
+    writeFile(fx.dir.file("macros/lib.lkm"), "from macros\n");
+    writeFile(fx.dir.file("macros/lib.lkf"), "never\n");
+    source("inputs/in.lkm", "from inputs\n");
+    source("main.lkf", "insert,lib.\ninsert,in.\n");
+    EXPECT_EQ(compile("main.lkf"), (Lines{"from macros", "from inputs"}));
+
+    source("other.lkf", "insert,lib.lkf.\n");
+    compile("other.lkf");
+    EXPECT_EQ(fx.compiler->stopRun, 1);
+    EXPECT_EQ(fx.compiler->runMessage.substr(0, fx.compiler->text("Messages.s9", "lib.lkf").size()),
+              fx.compiler->text("Messages.s9", "lib.lkf"));
+}
+
+TEST_F(CompileFileTest, LinesAreWrittenOrDroppedByTheirForm) {
+    source("main.lkf",
+           "let,b=4\n"
+           "#a=|b+1|\n"
+           "## a comment\n"
+           "rem,also a comment\n"
+           "   insert,not a directive\n"
+           "\n"
+           "   \n"
+           "OPTION,ignored\n"
+           "mx line,|a|\n"
+           "fini\n"
+           "after fini\n");
+    EXPECT_EQ(compile("main.lkf"), (Lines{"   insert,not a directive", "mx line,5"}));
+    EXPECT_EQ(var("a"), "5");
+}
+
+TEST_F(CompileFileTest, SkipEndsTheModuleButNotTheInsertingFile) {
+    source("part.lkm", "before\nlet,repeat=skip\nskipped\n");
+    source("main.lkf", "insert,part.\nafter\n");
+    EXPECT_EQ(compile("main.lkf"), (Lines{"before", "after"}));
+}
+
+TEST_F(CompileFileTest, ResetForgetsGlobalsToo) {
+    source("main.lkf", "let,g_a=1,b=2\nreset\n|g_a| |b|\n");
+    EXPECT_EQ(compile("main.lkf"), Lines{"g_a b"});
+}
+
+TEST_F(CompileFileTest, DirectivesOfLaterVersionsStopAndAreNeverWritten) {
+    for (const std::string word : {"if", "script", "print", "labelmove", "kill", "xlmacro"}) {
+        CompilerFixture local;
+        writeFile(local.project("main.lkf"), "before\n" + word + ",x\nafter\n");
+        Compiler& c = *local.compiler;
+        c.outputPath = local.project("tmpinput.txt");
+        c.out.open(c.outputPath, OutputChannel::Mode::Truncate);
+        CompileFile(c, "main.lkf", local.session.projectDir, "", "", CompileMode::Whole);
+        c.out.close();
+        EXPECT_EQ(splitLines(readFile(c.outputPath)), Lines{"before"}) << word;
+        EXPECT_NE(c.runMessage.find(c.text("Compiler.notAvailable", word)), std::string::npos)
+            << c.runMessage;
+    }
+}
+
+TEST_F(CompileFileTest, AFailureTellsWhereInTheChainOfInsertedFiles) {
+    source("sub.lkm", "fine\nmissing,|1/0|\n");
+    source("main.lkf", "one\ntwo\ninsert,sub.\nnever\n");
+    EXPECT_EQ(compile("main.lkf"), (Lines{"one", "two", "fine"}));
+    const Compiler& c = *fx.compiler;
+    EXPECT_EQ(c.stopRun, 1);
+    const std::string where =
+        c.text("Compiler.where", "sub.lkm", "2") + c.text("Compiler.insertedFrom", "main.lkf", "3");
+    EXPECT_NE(c.runMessage.find("\n" + where), std::string::npos) << c.runMessage;
+    EXPECT_TRUE(c.sources.empty());
+}
+
+TEST_F(CompileFileTest, MissingLabelsAndMarkersStopWithTheirMessages) {
+    source("main.lkf", "line\n");
+    compile("main.lkf [nowhere]");
+    EXPECT_EQ(fx.compiler->runMessage, fx.compiler->text("Messages.s13", "main.lkf", "[nowhere]"));
+
+    CompilerFixture other;
+    writeFile(other.project("m.lkm"), "no markers\n");
+    Compiler& c = *other.compiler;
+    c.outputPath = other.project("tmpinput.txt");
+    c.out.open(c.outputPath, OutputChannel::Mode::Truncate);
+    CompileFile(c, "m", other.session.projectDir, "", "", CompileMode::Repeating);
+    EXPECT_EQ(c.runMessage, c.text("Messages.s14", "repeat"));
+}
+
+TEST_F(CompileFileTest, AModuleThatInsertsItselfStopsAtTheDepthLimit) {
+    source("self.lkm", "line\ninsert,self.\n");
+    const Lines lines = compile("self.lkm");
+    EXPECT_EQ(lines.size(), static_cast<size_t>(Compiler::kMaxInsertDepth));
+    EXPECT_EQ(
+        fx.compiler->runMessage.rfind(fx.compiler->text("Compiler.tooDeep", "100", "self"), 0), 0u)
+        << fx.compiler->runMessage;
+}
+
+TEST_F(CompileFileTest, ALineOfSixteenFieldsStops) {
+    source("main.lkf", "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\na,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p\n");
+    EXPECT_EQ(compile("main.lkf"), Lines{"a,b,c,d,e,f,g,h,i,j,k,l,m,n,o"});
+    EXPECT_EQ(fx.compiler->runMessage.rfind(fx.compiler->text("Compiler.tooManyFields"), 0), 0u);
+}
+
+}  // namespace
+}  // namespace lark

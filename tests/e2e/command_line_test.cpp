@@ -1,0 +1,195 @@
+// Runs the built program in command-line mode against a temporary program folder and
+// project, as a user would.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "foundation/ini_file.h"
+#include "foundation/language.h"
+#include "foundation/text.h"
+#include "support/test_support.h"
+
+extern char** environ;
+
+namespace lark {
+namespace {
+
+using test::readFile;
+using test::TempDir;
+using test::writeFile;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class CommandLineTest : public ::testing::Test {
+  protected:
+    CommandLineTest() {
+        for (const char* name : {"Larkspire.ini", "English.lng", "Hungarian.lng", "registry.ini"}) {
+            std::filesystem::copy_file(std::string(LARKSPIRE_DATA_DIR) + "/" + name,
+                                       home.file(name));
+        }
+        writeFile(home.file("mx.ini"), "[Project]\r\nfolder=" + project.str() + "\r\n");
+        WriteIniString("Position", "SaveSingleFile", "1", home.file("Larkspire.ini"));
+        WriteIniString("Position", "SaveSeparateFiles", "1", home.file("Larkspire.ini"));
+    }
+
+    RunResult run(const std::vector<std::string>& args) {
+        const std::string program = std::string(LARKSPIRE_PROGRAM_DIR) + "/larkspire";
+        std::vector<std::string> argv{program};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> cargv;
+        for (std::string& arg : argv) {
+            cargv.push_back(arg.data());
+        }
+        cargv.push_back(nullptr);
+        std::vector<std::string> env{"LARKSPIRE_HOME=" + home.str(), "LANG=C"};
+        for (char** e = environ; *e != nullptr; ++e) {
+            const std::string item(*e);
+            if (item.rfind("LARKSPIRE_", 0) != 0 && item.rfind("LANG=", 0) != 0) {
+                env.push_back(item);
+            }
+        }
+        std::vector<char*> cenv;
+        for (std::string& item : env) {
+            cenv.push_back(item.data());
+        }
+        cenv.push_back(nullptr);
+
+        const std::string outPath = home.file("stdout.txt");
+        const std::string errPath = home.file("stderr.txt");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        pid_t pid = 0;
+        RunResult result;
+        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, cargv.data(), cenv.data()) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        result.out = readFile(outPath);
+        result.err = readFile(errPath);
+        return result;
+    }
+
+    std::string text(const std::string& key) const {
+        return LanguageTexts(home.file("English.lng")).text(key);
+    }
+
+    TempDir home;
+    TempDir project;
+};
+
+TEST_F(CommandLineTest, ASourceOfEveryDirectiveCompilesRunsAndIsSaved) {
+    writeFile(project.file("inputs/road.lkm"),
+              "## a macro module with defaults\n"
+              "default\n"
+              "name=\"Unnamed\",\n"
+              "width=3.5\n"
+              "crea,|name|\n"
+              "   |name| is |width| wide\n"
+              "dele,|name|\n");
+    writeFile(project.file("main.lkf"),
+              "## every directive of the spine\r\n"
+              "#g_total=0\r\n"
+              "let,lanes=2,width=3.5\r\n"
+              "moss\r\n"
+              "rem,a comment line\r\n"
+              "option,whatever\r\n"
+              "insert,road\r\n"
+              "name=\"Main road\",\r\n"
+              "width=|lanes*width|\r\n"
+              "insert,road.\r\n"
+              "insert,[tail].\r\n"
+              "\r\n"
+              "#g_total=|g_total+1|\r\n"
+              "disp,|g_total|\r\n"
+              "fini\r\n"
+              "not compiled\r\n"
+              "[tail]\r\n"
+              "crea,tail |1+2*3|\r\n"
+              "dele,tail 7\r\n");
+    const RunResult result = run({project.file("main.lkf")});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string body =
+        "moss\r\n"
+        "crea,Main road\r\n"
+        "   Main road is 7 wide\r\n"
+        "dele,Main road\r\n"
+        "crea,Unnamed\r\n"
+        "   Unnamed is 3.5 wide\r\n"
+        "dele,Unnamed\r\n"
+        "crea,tail 7\r\n"
+        "dele,tail 7\r\n"
+        "disp,1\r\n";
+    EXPECT_EQ(
+        readFile(project.file("complete.inp")),
+        "\r\n   " + text("Outputs.s12") + ":   " + project.file("main.lkf") + "\r\n\r\n" + body);
+    EXPECT_EQ(readFile(project.file("compiled_main.inp")), body);
+    EXPECT_EQ(readFile(project.file("tmpinput.txt")),
+              "crea,it is just a flag model\r\n" + body + "dele,it is just a flag model\r\n");
+    EXPECT_TRUE(std::filesystem::exists(project.file("run-report.txt")));
+}
+
+TEST_F(CommandLineTest, AnEntryWithALabelIsGivenAsSeveralArguments) {
+    writeFile(project.file("s.lkf"), "[north]\r\nmoss\r\n");
+    const RunResult result = run({project.file("s.lkf"), "[north]"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(readFile(project.file("compiled_s_[north].inp")), "moss\r\n");
+}
+
+TEST_F(CommandLineTest, ALineTheEngineRefusesStopsTheRun) {
+    writeFile(project.file("bad.lkf"), "moss\r\ndele,no such model\r\ndisp\r\n");
+    const RunResult result = run({project.file("bad.lkf")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err.rfind(text("Messages.s5"), 0), 0u) << result.err;
+    EXPECT_NE(result.err.find("dele,no such model"), std::string::npos) << result.err;
+}
+
+TEST_F(CommandLineTest, ACompileFailureSaysWhereItStopped) {
+    writeFile(project.file("main.lkf"), "moss\r\ninsert,missing.\r\n");
+    const RunResult result = run({project.file("main.lkf")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("missing.lkm"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("main.lkf"), std::string::npos) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(project.file("run-report.txt")));
+}
+
+TEST_F(CommandLineTest, StartUpFailuresExitWithTwo) {
+    const RunResult usage = run({});
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_FALSE(usage.out.empty());
+
+    std::filesystem::remove(home.file("English.lng"));
+    const RunResult noLanguage = run({"x.lkf"});
+    EXPECT_EQ(noLanguage.exitCode, 2);
+    EXPECT_EQ(noLanguage.err, "File not found: " + home.file("English.lng") + "\n");
+
+    std::filesystem::remove(home.file("Larkspire.ini"));
+    const RunResult noSettings = run({"x.lkf"});
+    EXPECT_EQ(noSettings.err, "File not found: " + home.file("Larkspire.ini") + "\n");
+}
+
+TEST_F(CommandLineTest, MxNotSetUpStopsTheStart) {
+    writeFile(home.file("registry.ini"),
+              "[HKEY_CURRENT_USER\\Software\\Infrasoft\\Foundation]\r\nFoundation=None\r\n");
+    const RunResult result = run({"x.lkf"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, text("Messages.s6") + "\n");
+}
+
+}  // namespace
+}  // namespace lark
