@@ -7,7 +7,9 @@ namespace lark {
 namespace {
 
 // Like the trimming of the source language: blanks only, tabs are kept.
-constexpr bool isBlank(char c) { return c == ' '; }
+constexpr bool isBlank(char c) {
+    return c == ' ';
+}
 
 // Lower-case mapping of Windows-1250: ASCII letters and the accented capitals.
 std::array<char, 256> makeFoldTable() {
@@ -23,9 +25,16 @@ std::array<char, 256> makeFoldTable() {
             table[c] = static_cast<char>(c + 32);
         }
     }
-    const std::array<std::pair<int, int>, 10> pairs{
-        {{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D}, {0x8E, 0x9E}, {0x8F, 0x9F}, {0xA3, 0xB3},
-         {0xA5, 0xB9}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xBC, 0xBE}}};
+    const std::array<std::pair<int, int>, 10> pairs{{{0x8A, 0x9A},
+                                                     {0x8C, 0x9C},
+                                                     {0x8D, 0x9D},
+                                                     {0x8E, 0x9E},
+                                                     {0x8F, 0x9F},
+                                                     {0xA3, 0xB3},
+                                                     {0xA5, 0xB9},
+                                                     {0xAA, 0xBA},
+                                                     {0xAF, 0xBF},
+                                                     {0xBC, 0xBE}}};
     for (auto [upper, lower] : pairs) {
         table[upper] = static_cast<char>(lower);
     }
@@ -56,7 +65,9 @@ std::string trimRight(std::string_view text) {
     return std::string(text.substr(0, end));
 }
 
-char foldByte(char c) { return kFold[static_cast<unsigned char>(c)]; }
+char foldByte(char c) {
+    return kFold[static_cast<unsigned char>(c)];
+}
 
 std::string toLower(std::string_view text) {
     std::string result(text);
@@ -66,7 +77,9 @@ std::string toLower(std::string_view text) {
     return result;
 }
 
-bool equalsNoCase(std::string_view a, std::string_view b) { return compareNoCase(a, b) == 0; }
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    return compareNoCase(a, b) == 0;
+}
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && equalsNoCase(text.substr(0, prefix.size()), prefix);
