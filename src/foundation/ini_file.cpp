@@ -1,0 +1,66 @@
+#include "foundation/ini_file.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/ini_document.h"
+
+namespace lark {
+
+namespace {
+
+// A file without any write permission counts as read-only even for a user whom the system
+// would let write it anyway, as a read-only attribute does.
+bool isReadOnly(const std::string& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (error || !std::filesystem::exists(status)) {
+        return false;
+    }
+    using std::filesystem::perms;
+    const perms writable = perms::owner_write | perms::group_write | perms::others_write;
+    return (status.permissions() & writable) == perms::none;
+}
+
+bool saveContent(const std::string& file, const std::string& content) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        return false;
+    }
+    out << content;
+    out.close();
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+std::string ReadIniString(std::string_view section, std::string_view key, const std::string& file) {
+    const auto document = IniDocument::load(file);
+    if (!document) {
+        return "";
+    }
+    std::string value = document->value(section, key).value_or("");
+    if (value.size() > kIniValueMax) {
+        value.resize(kIniValueMax);
+    }
+    return value;
+}
+
+std::string WriteIniString(std::string_view section, std::string_view key, std::string_view value,
+                           const std::string& file) {
+    if (isReadOnly(file)) {
+        return "0";
+    }
+    IniDocument document;
+    if (std::filesystem::exists(file)) {
+        auto loaded = IniDocument::load(file);
+        if (!loaded) {
+            return "0";
+        }
+        document = std::move(*loaded);
+    }
+    document.setValue(section, key, value);
+    return saveContent(file, document.content()) ? "1" : "0";
+}
+
+}  // namespace lark

@@ -1,0 +1,38 @@
+#include "foundation/language.h"
+
+#include "foundation/ini_file.h"
+
+namespace lark {
+
+LanguageTexts::LanguageTexts(std::string languageFilePath) : path_(std::move(languageFilePath)) {}
+
+std::string LanguageTexts::text(std::string_view sectionDotKey) const {
+    const size_t dot = sectionDotKey.find('.');
+    if (dot == std::string_view::npos || path_.empty()) {
+        return "";
+    }
+    return ReadIniString(sectionDotKey.substr(0, dot), sectionDotKey.substr(dot + 1), path_);
+}
+
+std::string LanguageTexts::text(std::string_view sectionDotKey, std::string_view first,
+                                std::string_view second) const {
+    return fillPlaceholders(text(sectionDotKey), first, second);
+}
+
+// One pass over the text, so that a "%2" inside the first value is left as it is.
+std::string fillPlaceholders(std::string_view text, std::string_view first,
+                             std::string_view second) {
+    std::string result;
+    result.reserve(text.size() + first.size() + second.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {
+            result += text[i + 1] == '1' ? first : second;
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+}  // namespace lark

@@ -1,0 +1,36 @@
+#include "foundation/program_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace lark {
+
+namespace {
+
+std::string withoutTrailingSeparators(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    return folder;
+}
+
+std::string executableFolder() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return "";
+    }
+    return executable.parent_path().string();
+}
+
+}  // namespace
+
+std::string ProgramFolder() {
+    const char* home = std::getenv("LARKSPIRE_HOME");
+    if (home != nullptr && *home != '\0') {
+        return withoutTrailingSeparators(home);
+    }
+    return withoutTrailingSeparators(executableFolder());
+}
+
+}  // namespace lark

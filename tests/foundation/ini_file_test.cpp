@@ -1,0 +1,117 @@
+#include "foundation/ini_file.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "support/test_support.h"
+
+namespace lark {
+namespace {
+
+using test::readFile;
+using test::TempDir;
+using test::writeFile;
+
+struct ReadCase {
+    const char* what;
+    std::string content;
+    const char* section;
+    const char* key;
+    std::string expected;
+};
+
+class IniReadTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(IniReadTest, ReadsTheValue) {
+    const ReadCase& c = GetParam();
+    TempDir dir;
+    writeFile(dir.file("a.ini"), c.content);
+    EXPECT_EQ(ReadIniString(c.section, c.key, dir.file("a.ini")), c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniReadTest,
+    ::testing::Values(
+        ReadCase{"plain CR LF", "[S]\r\nk=v\r\n", "S", "k", "v"},
+        ReadCase{"names without regard to case", "[Files]\nInpF=x", "fILES", "inpf", "x"},
+        ReadCase{"accented names fold", "[\xD6sszes]\nk=1\n", "\xF6SSZES", "k", "1"},
+        ReadCase{"names and value trimmed", "  [ S ] \n \tk \t= \t v w \t\n", "S", "k", "v w"},
+        ReadCase{"first key wins", "[S]\nk=1\nk=2\n[S]\nk=3\n", "S", "k", "1"},
+        ReadCase{"key of a repeated section", "[S]\na=1\n[T]\nk=2\n[S]\nk=3\n", "S", "k", "3"},
+        ReadCase{"double quotes removed", "[S]\nk=\" a b \"\n", "S", "k", " a b "},
+        ReadCase{"single quotes removed", "[S]\nk='x'\n", "S", "k", "x"},
+        ReadCase{"one pair only", "[S]\nk=\"\"x\"\"\n", "S", "k", "\"x\""},
+        ReadCase{"unmatched quotes kept", "[S]\nk=\"x'\n", "S", "k", "\"x'"},
+        ReadCase{"value holds =", "[S]\nk=a=b\n", "S", "k", "a=b"},
+        ReadCase{"comment is no key", "[S]\n;k=1\nk=2\n", "S", "k", "2"},
+        ReadCase{"empty value", "[S]\nk=\n", "S", "k", ""},
+        ReadCase{"missing key", "[S]\nother=1\n", "S", "k", ""},
+        ReadCase{"missing section", "[T]\nk=1\n", "S", "k", ""},
+        ReadCase{"key of another section", "[S]\n[T]\nk=1\n", "S", "k", ""},
+        ReadCase{"key before any section", "k=1\n[S]\n", "S", "k", ""},
+        ReadCase{"bytes kept", "[S]\nk=\xE1rv\xED\xE9\r\n", "S", "k", "\xE1rv\xED\xE9"}));
+
+TEST(IniRead, CutsLongValuesTo127Bytes) {
+    TempDir dir;
+    const std::string value(200, 'x');
+    writeFile(dir.file("a.ini"), "[S]\r\nk=" + value + "\r\n");
+    EXPECT_EQ(ReadIniString("S", "k", dir.file("a.ini")), value.substr(0, 127));
+}
+
+TEST(IniRead, MissingFileGivesEmpty) {
+    TempDir dir;
+    EXPECT_EQ(ReadIniString("S", "k", dir.file("none.ini")), "");
+}
+
+TEST(IniWrite, CreatesFileSectionAndKey) {
+    TempDir dir;
+    EXPECT_EQ(WriteIniString("S", "k", "v", dir.file("new.ini")), "1");
+    EXPECT_EQ(readFile(dir.file("new.ini")), "[S]\r\nk=v\r\n");
+}
+
+TEST(IniWrite, AddsKeyBeforeTheBlankLinesOfItsSectionAndKeepsEverythingElse) {
+    TempDir dir;
+    const std::string before = "; head \n[A]\n x = 1\t\n\n[B]\r\ny=2\n";
+    writeFile(dir.file("a.ini"), before);
+    EXPECT_EQ(WriteIniString("a", "z", "3", dir.file("a.ini")), "1");
+    EXPECT_EQ(readFile(dir.file("a.ini")), "; head \n[A]\n x = 1\t\nz=3\r\n\n[B]\r\ny=2\n");
+}
+
+TEST(IniWrite, ReplacesAnExistingValueInPlace) {
+    TempDir dir;
+    writeFile(dir.file("a.ini"), "[A]\nx=old\ny=2\n[B]\nx=other\n");
+    EXPECT_EQ(WriteIniString("A", "X", "new", dir.file("a.ini")), "1");
+    EXPECT_EQ(readFile(dir.file("a.ini")), "[A]\nx=new\ny=2\n[B]\nx=other\n");
+}
+
+TEST(IniWrite, AppendsAMissingSectionAfterALastLineWithoutEnding) {
+    TempDir dir;
+    writeFile(dir.file("a.ini"), "[A]\nx=1");
+    EXPECT_EQ(WriteIniString("B", "y", "2", dir.file("a.ini")), "1");
+    EXPECT_EQ(readFile(dir.file("a.ini")), "[A]\nx=1\r\n[B]\r\ny=2\r\n");
+}
+
+TEST(IniWrite, WrittenBytesReadBackUnchanged) {
+    TempDir dir;
+    const std::string value = "\xC1rv\xED\xE9 \x8A\x9A";
+    ASSERT_EQ(WriteIniString("S", "k", value, dir.file("a.ini")), "1");
+    EXPECT_EQ(ReadIniString("s", "K", dir.file("a.ini")), value);
+}
+
+TEST(IniWrite, FailsInAMissingFolder) {
+    TempDir dir;
+    EXPECT_EQ(WriteIniString("S", "k", "v", dir.file("missing/a.ini")), "0");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("missing")));
+}
+
+TEST(IniWrite, FailsOnAReadOnlyFileAndLeavesIt) {
+    TempDir dir;
+    writeFile(dir.file("a.ini"), "[S]\nk=1\n");
+    std::filesystem::permissions(dir.file("a.ini"), std::filesystem::perms::owner_read);
+    EXPECT_EQ(WriteIniString("S", "k", "2", dir.file("a.ini")), "0");
+    EXPECT_EQ(ReadIniString("S", "k", dir.file("a.ini")), "1");
+}
+
+}  // namespace
+}  // namespace lark

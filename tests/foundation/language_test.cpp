@@ -1,0 +1,44 @@
+#include "foundation/language.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_support.h"
+
+namespace lark {
+namespace {
+
+TEST(LanguageTexts, ReadsSectionDotKey) {
+    test::TempDir dir;
+    test::writeFile(dir.file("x.lng"),
+                    "[Messages]\r\ns12=Missing %1, again %1.\r\n[Odd]\r\nkey.sub=dotted\r\n");
+    const LanguageTexts texts(dir.file("x.lng"));
+    EXPECT_EQ(texts.text("Messages.s12"), "Missing %1, again %1.");
+    EXPECT_EQ(texts.text("Messages.s12", "a.lkm"), "Missing a.lkm, again a.lkm.");
+    EXPECT_EQ(texts.text("Odd.key.sub"), "dotted");
+    EXPECT_EQ(texts.text("Messages.s99"), "");
+    EXPECT_EQ(texts.text("Messages"), "");
+    EXPECT_EQ(LanguageTexts().text("Messages.s12"), "");
+}
+
+struct FillCase {
+    const char* text;
+    const char* first;
+    const char* second;
+    const char* expected;
+};
+
+TEST(FillPlaceholders, ReplacesEveryOccurrence) {
+    const FillCase cases[] = {
+        {"%1 and %1", "x", "", "x and x"},
+        {"%2-%1-%2", "a", "b", "b-a-b"},
+        {"%1", "%2", "b", "%2"},
+        {"100% %3 %", "a", "b", "100% %3 %"},
+        {"no placeholder", "a", "b", "no placeholder"},
+    };
+    for (const FillCase& c : cases) {
+        EXPECT_EQ(fillPlaceholders(c.text, c.first, c.second), c.expected) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace lark
