@@ -1,0 +1,104 @@
+#include "hosts/embedded_mx/embedded_mx.h"
+
+#include <filesystem>
+
+#include "foundation/text.h"
+#include "hosts/embedded_mx/mx_input_runner.h"
+#include "hosts/embedded_mx/mx_run_report.h"
+
+namespace lark {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// "" when the folder is there afterwards, else the reason.
+std::string ensureFolder(const fs::path& folder, const char* what) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (fs::is_directory(folder)) {
+        return "";
+    }
+    return "the " + std::string(what) + " \"" + folder.string() + "\" cannot be created" +
+           (error ? ": " + error.message() : ": a file of that name is in the way");
+}
+
+}  // namespace
+
+EmbeddedMx::EmbeddedMx(const std::string& programFolder)
+    : config_(programFolder), commands_(makeMxCommandTable()) {}
+
+EmbeddedMx::~EmbeddedMx() {
+    CloseSession();
+}
+
+void EmbeddedMx::OpenSession() {
+    CloseSession();
+    openError_ = openProject();
+}
+
+std::string EmbeddedMx::openProject() {
+    const fs::path project(config_.projectFolder());
+    if (std::string reason = ensureFolder(project, "project folder"); !reason.empty()) {
+        return reason;
+    }
+    if (std::string reason = ensureFolder(project / kInputsFolder, "inputs folder");
+        !reason.empty()) {
+        return reason;
+    }
+    const std::string database = (project / kDatabaseName).string();
+    if (std::string reason = store_.open(database); !reason.empty()) {
+        return "the model database \"" + database + "\" cannot be opened: " + reason;
+    }
+    return "";
+}
+
+void EmbeddedMx::CloseSession() {
+    store_.close();
+}
+
+std::optional<std::string> EmbeddedMx::GetParameter(int kind, std::string_view name) {
+    return config_.parameter(kind, name);
+}
+
+bool EmbeddedMx::ModelExists(std::string_view model) {
+    const std::string name = trim(model);
+    return !name.empty() && store_.findModel(name).has_value();
+}
+
+int32_t EmbeddedMx::ModelCommand(std::string_view verb, const MxArgs& args) {
+    if (equalsNoCase(verb, "input")) {
+        return runInput(args[0]);
+    }
+    if (!isOpen()) {
+        return kNotOpen;
+    }
+    if (equalsNoCase(verb, "dele")) {
+        const auto model = store_.findModel(trim(args[0]));
+        return model && store_.deleteModel(model->id) ? kDone : kRefused;
+    }
+    return kRefused;
+}
+
+std::string EmbeddedMx::runReportPath() const {
+    return (fs::path(config_.projectFolder()) / kRunReportName).string();
+}
+
+int32_t EmbeddedMx::runInput(const std::string& path) {
+    if (!isOpen()) {
+        lastFailure_ =
+            MxInputFailure{0, "",
+                           openError_.empty() ? "the session is not open"
+                                              : "the project is not open: " + openError_};
+        return kNotOpen;
+    }
+    const std::string inputPath = absolutePath(config_.projectFolder(), path);
+    MxRunContext context{store_, config_.projectFolder()};
+    const MxRunResult result = runMxInput(inputPath, context, commands_);
+    lastFailure_ = result.failure;
+    // The run's outcome stands even when the report cannot be written.
+    writeRunReport(runReportPath(), result);
+    return result.failure ? kRefused : kDone;
+}
+
+}  // namespace lark

@@ -1,0 +1,24 @@
+#pragma once
+// Runs an MX input file line by line against the project. Each line's effect is committed
+// before the next line runs, and a line that cannot be carried out changes nothing and
+// ends the run, so a run that broke off leaves exactly the lines before it done.
+
+#include <optional>
+#include <string>
+
+#include "hosts/embedded_mx/mx_command.h"
+#include "hosts/mx_engine.h"
+
+namespace lark {
+
+struct MxRunResult {
+    std::string inputPath;
+    int lineCount = 0;                      // lines in the file
+    int linesRun = 0;                       // lines carried out or skipped as notes
+    std::optional<MxInputFailure> failure;  // line 0 when the file could not be read
+};
+
+MxRunResult runMxInput(const std::string& inputPath, MxRunContext& context,
+                       const MxCommandTable& commands);
+
+}  // namespace lark

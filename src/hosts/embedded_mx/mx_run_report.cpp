@@ -1,0 +1,36 @@
+#include "hosts/embedded_mx/mx_run_report.h"
+
+#include <fstream>
+
+namespace lark {
+
+std::string formatRunReport(const MxRunResult& result) {
+    const char* const kEnd = "\r\n";
+    std::string report;
+    report += "Input file: " + result.inputPath + kEnd;
+    report += "Lines run: " + std::to_string(result.linesRun) + " of " +
+              std::to_string(result.lineCount) + kEnd;
+    if (!result.failure) {
+        report += std::string("Result: the run reached the end of the input") + kEnd;
+        return report;
+    }
+    const MxInputFailure& failure = *result.failure;
+    if (failure.lineNumber == 0) {
+        report += std::string("Result: the input could not be run") + kEnd;
+    } else if (failure.lineNumber > result.lineCount) {
+        report += std::string("Result: stopped at the end of the input") + kEnd;
+    } else {
+        report += "Result: stopped at line " + std::to_string(failure.lineNumber) + kEnd;
+        report += "Line " + std::to_string(failure.lineNumber) + ": " + failure.line + kEnd;
+    }
+    report += "Reason: " + failure.reason + kEnd;
+    return report;
+}
+
+bool writeRunReport(const std::string& path, const MxRunResult& result) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << formatRunReport(result);
+    return static_cast<bool>(out);
+}
+
+}  // namespace lark

@@ -1,0 +1,17 @@
+#pragma once
+// The run report: a few lines in the project folder that say how the last input run went,
+// for the user who wants to know more than that it broke off.
+
+#include <string>
+
+#include "hosts/embedded_mx/mx_input_runner.h"
+
+namespace lark {
+
+// The report's text, lines ending in CR LF.
+std::string formatRunReport(const MxRunResult& result);
+
+// Replaces the file; false when it cannot be written.
+bool writeRunReport(const std::string& path, const MxRunResult& result);
+
+}  // namespace lark

@@ -1,0 +1,12 @@
+#pragma once
+// The tables of a project's model database.
+
+namespace lark {
+
+// Stored in PRAGMA user_version, so that a later layout can tell an older file apart.
+constexpr int kMxSchemaVersion = 1;
+
+// Creates every table and index that is missing; harmless on an existing database.
+extern const char* const kMxSchemaSql;
+
+}  // namespace lark

@@ -1,0 +1,249 @@
+#include "hosts/embedded_mx/mx_store.h"
+
+#include "foundation/text.h"
+#include "hosts/embedded_mx/mx_point_codec.h"
+#include "hosts/embedded_mx/mx_schema.h"
+
+namespace lark {
+
+struct MxStore::Statements {
+    SqliteStatement findModel, createModel, deleteModel, listModels;
+    SqliteStatement listStrings, stringExists, loadString, upsertString, savePoints, deleteString;
+};
+
+MxStore::MxStore() = default;
+MxStore::~MxStore() {
+    close();
+}
+
+std::string MxStore::open(const std::string& databasePath) {
+    close();
+    if (std::string reason = db_.open(databasePath); !reason.empty()) {
+        return reason;
+    }
+    // WAL with NORMAL sync: a commit is durable against the engine breaking off, without
+    // a disk flush per input line; readers in another instance never wait for a writer.
+    if (!db_.exec("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL;"
+                  " PRAGMA synchronous = NORMAL;")) {
+        std::string reason = db_.lastError();
+        close();
+        return reason;
+    }
+    int version = 0;
+    {
+        SqliteStatement query(db_.handle(), "PRAGMA user_version");
+        if (query.ok() && query.step() == SQLITE_ROW) {
+            version = static_cast<int>(query.columnInt(0));
+        }
+    }
+    if (version > kMxSchemaVersion) {
+        close();
+        return "the database was written by a newer engine (layout " + std::to_string(version) +
+               ")";
+    }
+    const std::string setVersion = "PRAGMA user_version = " + std::to_string(kMxSchemaVersion);
+    if (!db_.exec(kMxSchemaSql) || !db_.exec(setVersion.c_str())) {
+        std::string reason = db_.lastError();
+        close();
+        return reason;
+    }
+    if (std::string reason = prepareAll(); !reason.empty()) {
+        close();
+        return reason;
+    }
+    return "";
+}
+
+std::string MxStore::prepareAll() {
+    sqlite3* db = db_.handle();
+    st_ = std::make_unique<Statements>();
+    Statements& s = *st_;
+    s.findModel = {db, "SELECT id, name FROM models WHERE name_key = ?1"};
+    s.createModel = {db, "INSERT INTO models (name, name_key) VALUES (?1, ?2)"};
+    s.deleteModel = {db, "DELETE FROM models WHERE id = ?1"};
+    s.listModels = {db, "SELECT id, name FROM models ORDER BY id"};
+    s.listStrings = {db,
+                     "SELECT label, partner, point_count FROM strings WHERE model_id = ?1"
+                     " ORDER BY id"};
+    s.stringExists = {db, "SELECT 1 FROM strings WHERE model_id = ?1 AND label = ?2"};
+    s.loadString = {db,
+                    "SELECT s.partner, s.point_count, s.number_dims, s.text_dims,"
+                    " p.numbers, p.texts, p.breaks FROM strings s"
+                    " LEFT JOIN string_points p ON p.string_id = s.id"
+                    " WHERE s.model_id = ?1 AND s.label = ?2"};
+    s.upsertString = {db,
+                      "INSERT INTO strings (model_id, label, partner, point_count, number_dims,"
+                      " text_dims) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
+                      " ON CONFLICT (model_id, label) DO UPDATE SET partner = excluded.partner,"
+                      " point_count = excluded.point_count, number_dims = excluded.number_dims,"
+                      " text_dims = excluded.text_dims RETURNING id"};
+    s.savePoints = {db,
+                    "INSERT OR REPLACE INTO string_points (string_id, numbers, texts, breaks)"
+                    " VALUES (?1, ?2, ?3, ?4)"};
+    s.deleteString = {db, "DELETE FROM strings WHERE model_id = ?1 AND label = ?2"};
+    for (const SqliteStatement* statement :
+         {&s.findModel, &s.createModel, &s.deleteModel, &s.listModels, &s.listStrings,
+          &s.stringExists, &s.loadString, &s.upsertString, &s.savePoints, &s.deleteString}) {
+        if (!statement->ok()) {
+            return db_.lastError();
+        }
+    }
+    return "";
+}
+
+void MxStore::close() {
+    st_.reset();
+    db_.close();
+}
+
+bool MxStore::begin() {
+    return isOpen() && db_.exec("BEGIN IMMEDIATE");
+}
+bool MxStore::commit() {
+    return isOpen() && db_.exec("COMMIT");
+}
+void MxStore::rollback() {
+    if (isOpen()) {
+        db_.exec("ROLLBACK");
+    }
+}
+
+std::optional<MxModelRef> MxStore::findModel(std::string_view name) {
+    if (!isOpen()) {
+        return std::nullopt;
+    }
+    SqliteStatement& query = st_->findModel;
+    query.bindText(1, toLower(name));
+    std::optional<MxModelRef> model;
+    if (query.step() == SQLITE_ROW) {
+        model = MxModelRef{query.columnInt(0), query.columnText(1)};
+    }
+    query.reset();
+    return model;
+}
+
+bool MxStore::createModel(std::string_view name) {
+    if (!isOpen()) {
+        return false;
+    }
+    st_->createModel.bindText(1, name);
+    st_->createModel.bindText(2, toLower(name));
+    return st_->createModel.run();
+}
+
+bool MxStore::deleteModel(int64_t modelId) {
+    if (!isOpen()) {
+        return false;
+    }
+    st_->deleteModel.bind(1, modelId);
+    return st_->deleteModel.run() && sqlite3_changes(db_.handle()) > 0;
+}
+
+std::vector<MxModelRef> MxStore::models() {
+    std::vector<MxModelRef> result;
+    if (!isOpen()) {
+        return result;
+    }
+    SqliteStatement& query = st_->listModels;
+    while (query.step() == SQLITE_ROW) {
+        result.push_back({query.columnInt(0), query.columnText(1)});
+    }
+    query.reset();
+    return result;
+}
+
+std::vector<MxStringSummary> MxStore::strings(int64_t modelId) {
+    std::vector<MxStringSummary> result;
+    if (!isOpen()) {
+        return result;
+    }
+    SqliteStatement& query = st_->listStrings;
+    query.bind(1, modelId);
+    while (query.step() == SQLITE_ROW) {
+        result.push_back(
+            {query.columnText(0), query.columnText(1), static_cast<size_t>(query.columnInt(2))});
+    }
+    query.reset();
+    return result;
+}
+
+bool MxStore::stringExists(int64_t modelId, std::string_view label) {
+    if (!isOpen()) {
+        return false;
+    }
+    SqliteStatement& query = st_->stringExists;
+    query.bind(1, modelId);
+    query.bindText(2, label);
+    const bool found = query.step() == SQLITE_ROW;
+    query.reset();
+    return found;
+}
+
+std::optional<MxString> MxStore::loadString(int64_t modelId, std::string_view label) {
+    if (!isOpen()) {
+        return std::nullopt;
+    }
+    SqliteStatement& query = st_->loadString;
+    query.bind(1, modelId);
+    query.bindText(2, label);
+    std::optional<MxString> string;
+    if (query.step() == SQLITE_ROW) {
+        MxString loaded;
+        loaded.label = std::string(label);
+        loaded.partner = query.columnText(0);
+        const auto pointCount = static_cast<size_t>(query.columnInt(1));
+        loaded.numberDims = static_cast<size_t>(query.columnInt(2));
+        loaded.textDims = static_cast<size_t>(query.columnInt(3));
+        const MxPointBlobs blobs{query.columnBlob(4), query.columnBlob(5), query.columnBlob(6)};
+        if (decodePoints(blobs, pointCount, loaded)) {
+            string = std::move(loaded);
+        }
+    }
+    query.reset();
+    return string;
+}
+
+bool MxStore::saveString(int64_t modelId, const MxString& string) {
+    if (!isOpen() || string.numberDims > kMxMaxNumberDims || string.textDims > kMxMaxTextDims) {
+        return false;
+    }
+    // A savepoint makes the two rows one change, inside or outside a transaction.
+    if (!db_.exec("SAVEPOINT save_string")) {
+        return false;
+    }
+    SqliteStatement& upsert = st_->upsertString;
+    upsert.bind(1, modelId);
+    upsert.bindText(2, string.label);
+    upsert.bindText(3, string.partner);
+    upsert.bind(4, static_cast<int64_t>(string.points.size()));
+    upsert.bind(5, static_cast<int64_t>(string.numberDims));
+    upsert.bind(6, static_cast<int64_t>(string.textDims));
+    bool ok = upsert.step() == SQLITE_ROW;
+    const int64_t stringId = ok ? upsert.columnInt(0) : 0;
+    ok = upsert.run() && ok;  // finishes the RETURNING statement
+    if (ok) {
+        const MxPointBlobs blobs = encodePoints(string);
+        SqliteStatement& points = st_->savePoints;
+        points.bind(1, stringId);
+        points.bindBlob(2, blobs.numbers);
+        points.bindBlob(3, blobs.texts);
+        points.bindBlob(4, blobs.breaks);
+        ok = points.run();
+    }
+    if (!ok) {
+        db_.exec("ROLLBACK TO save_string");
+    }
+    db_.exec("RELEASE save_string");
+    return ok;
+}
+
+bool MxStore::deleteString(int64_t modelId, std::string_view label) {
+    if (!isOpen()) {
+        return false;
+    }
+    st_->deleteString.bind(1, modelId);
+    st_->deleteString.bindText(2, label);
+    return st_->deleteString.run() && sqlite3_changes(db_.handle()) > 0;
+}
+
+}  // namespace lark

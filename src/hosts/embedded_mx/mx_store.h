@@ -1,0 +1,64 @@
+#pragma once
+// The models of a project, their strings and the strings' points, kept in one SQLite
+// database. Every call is complete when it returns: outside a transaction each change is
+// committed at once; inside begin() ... commit() the changes land together or not at all.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hosts/embedded_mx/mx_string_data.h"
+#include "hosts/embedded_mx/sqlite_handle.h"
+
+namespace lark {
+
+struct MxModelRef {
+    int64_t id = 0;
+    std::string name;  // as it was written when the model was created
+};
+
+class MxStore {
+  public:
+    MxStore();
+    ~MxStore();
+    MxStore(const MxStore&) = delete;
+    MxStore& operator=(const MxStore&) = delete;
+
+    // Opens or creates the database and its tables; "" on success, otherwise the reason.
+    std::string open(const std::string& databasePath);
+    void close();
+    bool isOpen() const { return db_.isOpen(); }
+    // SQLite's words for the last failed call.
+    std::string lastError() const { return db_.lastError(); }
+
+    bool begin();
+    bool commit();
+    void rollback();
+
+    // Models, named without regard to case.
+    std::optional<MxModelRef> findModel(std::string_view name);
+    bool createModel(std::string_view name);  // false when it exists or the store fails
+    bool deleteModel(int64_t modelId);        // with all of its strings and points
+    std::vector<MxModelRef> models();         // in the order they were created
+
+    // Strings of a model, by label; strings() lists them in the model's order.
+    std::vector<MxStringSummary> strings(int64_t modelId);
+    bool stringExists(int64_t modelId, std::string_view label);
+    std::optional<MxString> loadString(int64_t modelId, std::string_view label);
+    // Stores the string with all of its points; a string of the same label is replaced
+    // and keeps its place in the model's order.
+    bool saveString(int64_t modelId, const MxString& string);
+    bool deleteString(int64_t modelId, std::string_view label);  // false when absent
+
+  private:
+    struct Statements;
+    std::string prepareAll();
+
+    SqliteDb db_;
+    std::unique_ptr<Statements> st_;  // released before db_ closes
+};
+
+}  // namespace lark

@@ -1,0 +1,148 @@
+#include "hosts/embedded_mx/embedded_mx.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "hosts/scoped_env.h"
+#include "support/test_support.h"
+
+namespace lark::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+constexpr const char* kFlag = "it is just a flag model";
+
+// An engine on a fresh program folder whose mx.ini names the project folder "project".
+class EmbeddedMxTest : public ::testing::Test {
+  protected:
+    EmbeddedMxTest() {
+        writeFile(program.file("mx.ini"), "[Project]\r\nfolder=project\r\n");
+        mx = std::make_unique<EmbeddedMx>(program.str());
+        mx->OpenSession();
+    }
+
+    // Writes the input into the project's inputs folder and runs it.
+    int32_t run(const std::string& content) {
+        const std::string path = mx->ProjectFolder() + "/inputs/input.txt";
+        writeFile(path, content);
+        return mx->ModelCommand("input", {path});
+    }
+    std::string report() const { return readFile(mx->runReportPath()); }
+
+    ScopedEnv noProjectVariable{"LARKSPIRE_MX_PROJECT", std::nullopt};
+    TempDir program;
+    std::unique_ptr<EmbeddedMx> mx;
+};
+
+TEST_F(EmbeddedMxTest, OpenSessionCreatesTheProject) {
+    EXPECT_EQ(mx->openError(), "");
+    EXPECT_EQ(mx->ProjectFolder(), program.file("project"));
+    EXPECT_TRUE(fs::is_directory(program.file("project/inputs")));
+    EXPECT_TRUE(fs::is_regular_file(program.file("project/project.mxdb")));
+}
+
+TEST_F(EmbeddedMxTest, FramedInputRunsToTheEndAndLeavesNoFlagModel) {
+    const std::string input =
+        "crea,it is just a flag model\r\n"
+        "MOSS\r\n"
+        "   a note of the compiler, crea,never\r\n"
+        "\r\n"
+        " crea,also a note\n"
+        "crea, Road 1 \n"
+        "Crea,\xDAtvonal\r\n"
+        "disp,anything\r\n"
+        "dele,it is just a flag model\r\n";
+    EXPECT_EQ(run(input), 0);
+    EXPECT_EQ(mx->LastInputFailure(), std::nullopt);
+    EXPECT_FALSE(mx->ModelExists(kFlag));
+    EXPECT_TRUE(mx->ModelExists("ROAD 1"));
+    EXPECT_TRUE(mx->ModelExists("\xFAtvonal"));  // case folded in the code page
+    EXPECT_FALSE(mx->ModelExists("never"));
+    EXPECT_FALSE(mx->ModelExists("also a note"));
+    EXPECT_EQ(report(), "Input file: " + mx->ProjectFolder() +
+                            "/inputs/input.txt\r\n"
+                            "Lines run: 9 of 9\r\n"
+                            "Result: the run reached the end of the input\r\n");
+}
+
+TEST_F(EmbeddedMxTest, FirstLineThatFailsEndsTheRunWithItsReason) {
+    struct Case {
+        std::string badLine;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"crea,ROAD", "model \"ROAD\" already exists"},
+        {"dele,missing", "model \"missing\" does not exist"},
+        {"xyz ,1", "unknown command \"xyz\""},
+        {"crea,  ", "crea needs a model name"},
+        {"dele", "dele needs a model name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.badLine);
+        const std::string input = "crea,it is just a flag model\r\ncrea,Road\r\n" + c.badLine +
+                                  "\r\ncrea,after\r\ndele,it is just a flag model\r\n";
+        EXPECT_NE(run(input), 0);
+        const auto failure = mx->LastInputFailure();
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->lineNumber, 3);
+        EXPECT_EQ(failure->line, c.badLine);
+        EXPECT_EQ(failure->reason, c.reason);
+        EXPECT_TRUE(mx->ModelExists(kFlag));
+        EXPECT_FALSE(mx->ModelExists("after"));
+        EXPECT_EQ(report(), "Input file: " + mx->ProjectFolder() +
+                                "/inputs/input.txt\r\n"
+                                "Lines run: 2 of 5\r\n"
+                                "Result: stopped at line 3\r\n"
+                                "Line 3: " +
+                                c.badLine +
+                                "\r\n"
+                                "Reason: " +
+                                c.reason + "\r\n");
+        EXPECT_EQ(mx->ModelCommand("dele", {kFlag}), 0);
+        EXPECT_EQ(mx->ModelCommand("dele", {"Road"}), 0);
+    }
+}
+
+TEST_F(EmbeddedMxTest, EffectsBeforeTheFailingLineAreDurable) {
+    EXPECT_NE(run("crea,it is just a flag model\ncrea,kept\nbogus\n"), 0);
+    EmbeddedMx second(program.str());
+    second.OpenSession();
+    ASSERT_EQ(second.openError(), "");
+    EXPECT_TRUE(second.ModelExists("KEPT"));
+    EXPECT_TRUE(second.ModelExists(kFlag));
+    EXPECT_EQ(second.ModelCommand("dele", {kFlag}), 0);
+    EXPECT_NE(second.ModelCommand("dele", {kFlag}), 0);
+    EXPECT_FALSE(mx->ModelExists(kFlag));
+}
+
+TEST_F(EmbeddedMxTest, InputThatCannotBeReadFailsAtLineZero) {
+    EXPECT_NE(mx->ModelCommand("input", {"nowhere.txt"}), 0);
+    const auto failure = mx->LastInputFailure();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->lineNumber, 0);
+    EXPECT_THAT(failure->reason, HasSubstr(mx->ProjectFolder() + "/nowhere.txt"));
+    EXPECT_THAT(report(), HasSubstr("Reason: " + failure->reason + "\r\n"));
+}
+
+TEST(EmbeddedMxOpen, FolderThatCannotBeCreatedGivesOpenErrorAndCleanFailures) {
+    ScopedEnv noProjectVariable("LARKSPIRE_MX_PROJECT", std::nullopt);
+    TempDir program;
+    writeFile(program.file("blocker"), "a file, not a folder");
+    writeFile(program.file("mx.ini"), "[Project]\r\nfolder=blocker/project\r\n");
+    EmbeddedMx mx(program.str());
+    mx.OpenSession();
+    EXPECT_THAT(mx.openError(), HasSubstr(program.file("blocker/project")));
+    EXPECT_FALSE(mx.ModelExists(kFlag));
+    EXPECT_NE(mx.ModelCommand("dele", {kFlag}), 0);
+    EXPECT_NE(mx.ModelCommand("input", {program.file("mx.ini")}), 0);
+    ASSERT_TRUE(mx.LastInputFailure());
+    EXPECT_THAT(mx.LastInputFailure()->reason, HasSubstr(mx.openError()));
+    mx.CloseSession();
+}
+
+}  // namespace
+}  // namespace lark::test
