@@ -1,0 +1,206 @@
+#include "compiler/evaluator.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "compiler/compiler.h"
+#include "compiler/fields.h"
+#include "compiler/number_text.h"
+#include "compiler/variables.h"
+#include "foundation/text.h"
+#include "functions/call_function.h"
+
+namespace lark {
+
+namespace {
+
+constexpr std::string_view kOperatorsWeakestFirst = "&+-*/^";
+constexpr size_t npos = std::string_view::npos;
+
+// The arithmetic of one operator step; `expression` names the step in a failure message.
+std::string applyTo(Compiler& compiler, std::string_view left, char op, std::string_view right,
+                    std::string_view expression) {
+    if (op == '&') {
+        return std::string(left) + std::string(right);
+    }
+    const double a = TextToNumber(left);
+    const double b = TextToNumber(right);
+    double result = 0.0;
+    switch (op) {
+        case '+':
+            result = a + b;
+            break;
+        case '-':
+            result = a - b;
+            break;
+        case '*':
+            result = a * b;
+            break;
+        case '/':
+            if (b == 0.0) {
+                compiler.fail(compiler.text("Compiler.divisionByZero", expression));
+                return {};
+            }
+            result = a / b;
+            break;
+        case '^':
+            result = std::pow(a, b);
+            break;
+        default:
+            return "0";
+    }
+    if (!std::isfinite(result)) {
+        compiler.fail(compiler.text("Compiler.overflow", expression));
+        return {};
+    }
+    return NumberToText(result);
+}
+
+// Replaces every bracket pair by a temporary variable that holds the value of the group or
+// the result of the call, the pair with the last ")" first; brackets nested inside a pair
+// are reduced while its inside or its arguments are evaluated.
+std::optional<std::string> reduceBrackets(Compiler& compiler, std::string text) {
+    for (size_t close = text.rfind(')'); close != npos; close = text.rfind(')')) {
+        size_t open = MatchParen(text, close, -1);
+        if (open == npos) {
+            compiler.fail(compiler.text("Compiler.closeWithoutOpen", text));
+            return std::nullopt;
+        }
+        const std::string result = CallFunction(compiler, text, open, close);
+        if (compiler.stopped()) {
+            return std::nullopt;
+        }
+        // Stored directly rather than through an assignment list of name="result": a result
+        // may hold quotes and commas, which the list would split or strip.
+        const std::string temp = NewTempName(compiler);
+        if (!compiler.vars.assign(temp, result)) {
+            compiler.fail(compiler.text("Compiler.tableFull", temp));
+            return std::nullopt;
+        }
+        text = text.substr(0, open) + temp + text.substr(close + 1);
+    }
+    return text;
+}
+
+// The last occurrence of the weakest operator present, unless it is the last character.
+std::optional<size_t> findSplit(std::string_view text, char& op) {
+    for (const char candidate : kOperatorsWeakestFirst) {
+        const size_t p = text.rfind(candidate);
+        if (p != npos && p + 1 < text.size()) {
+            op = candidate;
+            return p;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string Evaluate(Compiler& compiler, std::string_view expression) {
+    if (compiler.stopped()) {
+        return {};
+    }
+    std::string text = trim(expression);
+    if (text == "\"") {
+        compiler.fail(compiler.text("Compiler.loneQuote", text));
+        return {};
+    }
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+        return text.substr(1, text.size() - 2);
+    }
+    if (text.find('|') != npos) {
+        text = SubstituteExpressions(compiler, text);
+    }
+    std::optional<std::string> reduced = reduceBrackets(compiler, std::move(text));
+    if (!reduced || compiler.stopped()) {
+        return {};
+    }
+    text = std::move(*reduced);
+
+    char op = 0;
+    const std::optional<size_t> split = findSplit(text, op);
+    if (!split) {
+        return LookupVariable(compiler, text);
+    }
+    const std::string left = Evaluate(compiler, std::string_view(text).substr(0, *split));
+    const std::string right = Evaluate(compiler, std::string_view(text).substr(*split + 1));
+    if (compiler.stopped()) {
+        return {};
+    }
+    return applyTo(compiler, left, op, right, text);
+}
+
+std::string ApplyOperator(Compiler& compiler, std::string_view left, char op,
+                          std::string_view right) {
+    return applyTo(compiler, left, op, right, std::string(left) + op + std::string(right));
+}
+
+size_t MatchParen(std::string_view text, size_t pos, int step) {
+    if (pos >= text.size()) {
+        return npos;
+    }
+    const int direction = step < 0 ? -1 : 1;
+    int depth = 1;
+    size_t i = pos;
+    while (direction > 0 ? i + 1 < text.size() : i > 0) {
+        i += direction;
+        if (text[i] == ')') {
+            depth -= direction;
+        } else if (text[i] == '(') {
+            depth += direction;
+        }
+        if (depth == 0) {
+            return i;
+        }
+    }
+    return npos;
+}
+
+bool InRange(double x, double low, double high, std::string_view mode) {
+    if (mode == "[]") {
+        return low <= x && x <= high;
+    }
+    if (mode == "(]") {
+        return low < x && x <= high;
+    }
+    if (mode == "[)") {
+        return low <= x && x < high;
+    }
+    return low < x && x < high;
+}
+
+void SplitArgs(Compiler& compiler, std::string_view arguments) {
+    compiler.argTable.fill({});
+    compiler.argCount = 0;
+    // The arguments are collected apart and stored at the end: evaluating one of them may
+    // run a nested call, which splits its own arguments into the same table.
+    std::array<std::string, Compiler::kMaxFields> values;
+    int16_t count = 0;
+    const std::string text(arguments);
+    size_t start = 0;
+    while (!text.empty()) {
+        const std::optional<size_t> end = NextField(text, start);
+        if (!end) {
+            compiler.fail(compiler.text("Compiler.unboundedField", text));
+            return;
+        }
+        if (count == static_cast<int16_t>(values.size())) {
+            compiler.fail(compiler.text("Compiler.tooManyArguments", text));
+            return;
+        }
+        values[count++] = Evaluate(compiler, std::string_view(text).substr(start, *end - start));
+        if (compiler.stopped()) {
+            return;
+        }
+        if (*end + 1 >= text.size()) {
+            break;
+        }
+        start = *end + 1;
+    }
+    compiler.argTable = std::move(values);
+    compiler.argCount = std::max<int16_t>(count, 1);  // an empty text is one empty argument
+}
+
+}  // namespace lark

@@ -1,0 +1,83 @@
+#include "compiler/fields.h"
+
+#include <algorithm>
+#include <string>
+
+#include "compiler/compiler.h"
+#include "compiler/evaluator.h"
+#include "foundation/text.h"
+
+namespace lark {
+
+namespace {
+
+// The first comma after `pos`, or the end of the text.
+size_t commaAfter(std::string_view text, size_t pos) {
+    const size_t comma = text.find(',', pos + 1);
+    return comma == std::string_view::npos ? text.size() : comma;
+}
+
+}  // namespace
+
+std::optional<size_t> NextField(std::string_view text, size_t start) {
+    const size_t comma = text.find(',', start);
+    if (comma == std::string_view::npos) {
+        return text.size();
+    }
+    size_t end = comma;
+    // Only a bracket or quote that opens before the first comma can protect commas.
+    const size_t open = text.find('(', start);
+    if (open < comma) {
+        const size_t close = MatchParen(text, open, +1);
+        if (close == std::string_view::npos) {
+            return std::nullopt;
+        }
+        end = std::max(end, commaAfter(text, close));
+    }
+    const size_t quote = text.find('"', start);
+    if (quote < comma) {
+        const size_t closing = text.find('"', quote + 1);
+        if (closing == std::string_view::npos) {
+            return std::nullopt;
+        }
+        end = std::max(end, commaAfter(text, closing));
+    }
+    return end;
+}
+
+bool SplitFields(Compiler& compiler) {
+    compiler.fieldTable.fill({});
+    // An own copy: a bar field runs the evaluator, whose functions may touch lineBuf.
+    const std::string line = compiler.lineBuf;
+    size_t start = 0;
+    size_t count = 0;
+    while (true) {
+        const std::optional<size_t> end = NextField(line, start);
+        if (!end) {
+            compiler.fail(compiler.text("Compiler.unboundedField", line));
+            return false;
+        }
+        if (count == compiler.fieldTable.size()) {
+            compiler.fail(compiler.text("Compiler.tooManyFields", line));
+            return false;
+        }
+        std::string field = trim(std::string_view(line).substr(start, *end - start));
+        if (field.size() >= 2 && field.front() == '|' && field.back() == '|') {
+            field = Evaluate(compiler, std::string_view(field).substr(1, field.size() - 2));
+            if (compiler.stopped()) {
+                return false;
+            }
+        }
+        if (count == 0) {
+            field = toLower(field);
+        }
+        compiler.fieldTable[count++] = field;
+        // A comma in the last position ends the line without opening an empty field.
+        if (field == "if" || *end + 1 >= line.size()) {
+            return true;
+        }
+        start = *end + 1;
+    }
+}
+
+}  // namespace lark

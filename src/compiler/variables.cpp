@@ -1,0 +1,93 @@
+#include "compiler/variables.h"
+
+#include <cstdio>
+
+#include "compiler/compiler.h"
+#include "compiler/evaluator.h"
+#include "compiler/fields.h"
+#include "foundation/text.h"
+
+namespace lark {
+
+namespace {
+
+// A value that re-creates bars would be substituted forever; these bound one text.
+constexpr size_t kMaxReplacements = 100000;
+constexpr size_t kMaxCopiedBytes = size_t{256} << 20;
+
+}  // namespace
+
+void AssignList(Compiler& compiler, std::string_view list) {
+    // An own copy: the values may run functions that change the text the view points into.
+    const std::string text(list);
+    size_t start = 0;
+    while (!compiler.stopped()) {
+        const size_t eq = text.find('=', start);
+        if (eq == std::string::npos) {
+            return;
+        }
+        const std::string name = trim(std::string_view(text).substr(start, eq - start));
+        const std::optional<size_t> end = NextField(text, eq + 1);
+        if (!end) {
+            compiler.fail(compiler.text("Compiler.unboundedField", text));
+            return;
+        }
+        const std::string value =
+            Evaluate(compiler, std::string_view(text).substr(eq + 1, *end - eq - 1));
+        if (compiler.stopped()) {
+            return;
+        }
+        if (!compiler.vars.assign(name, value)) {
+            compiler.fail(compiler.text("Compiler.tableFull", name));
+            return;
+        }
+        if (*end + 1 >= text.size()) {
+            return;
+        }
+        start = *end + 1;
+    }
+}
+
+std::string SubstituteExpressions(Compiler& compiler, std::string_view original) {
+    std::string text(original);
+    size_t replacements = 0;
+    size_t copied = 0;
+    while (!compiler.stopped()) {
+        const size_t open = text.find('|');
+        if (open == std::string::npos) {
+            return text;
+        }
+        const size_t close = text.find('|', open + 1);
+        if (close == std::string::npos || ++replacements > kMaxReplacements ||
+            copied > kMaxCopiedBytes) {
+            compiler.fail(compiler.text("Compiler.oddBars", original));
+            return text;
+        }
+        const std::string value =
+            Evaluate(compiler, std::string_view(text).substr(open + 1, close - open - 1));
+        text.replace(open, close - open + 1, value);
+        copied += text.size();
+    }
+    return text;
+}
+
+void CompactVariables(Compiler& compiler) {
+    compiler.vars.compact();
+    if (compiler.ui.variablesChanged) {
+        compiler.ui.variablesChanged();
+    }
+}
+
+std::string NewTempName(Compiler& compiler) {
+    ++compiler.tmpVarCounter;
+    char name[32];
+    std::snprintf(name, sizeof name, "zTMP%05d", static_cast<int>(compiler.tmpVarCounter));
+    return name;
+}
+
+std::string LookupVariable(const Compiler& compiler, std::string_view name) {
+    const std::string* value = compiler.vars.find(name);
+    return value != nullptr ? *value : std::string(name);
+}
+
+}  // namespace lark

@@ -1,0 +1,117 @@
+#include "compiler/fields.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "compiler/compiler.h"
+#include "compiler/variables.h"
+#include "support/test_support.h"
+
+namespace lark {
+namespace {
+
+using ::testing::StartsWith;
+
+struct NextFieldCase {
+    const char* text;
+    size_t start;
+    std::optional<size_t> end;
+};
+
+void PrintTo(const NextFieldCase& k, std::ostream* os) {
+    *os << k.text << " from " << k.start;
+}
+
+class NextFieldCases : public ::testing::TestWithParam<NextFieldCase> {};
+
+TEST_P(NextFieldCases, FindsTheEndOfTheField) {
+    EXPECT_EQ(NextField(GetParam().text, GetParam().start), GetParam().end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, NextFieldCases,
+    ::testing::Values(NextFieldCase{"a,b", 0, 1}, NextFieldCase{"abc", 0, 3},
+                      NextFieldCase{"a,b", 2, 3}, NextFieldCase{"f(a,b),c", 0, 6},
+                      NextFieldCase{"f(a,b)", 0, 6}, NextFieldCase{"\"a,b\",c", 0, 5},
+                      NextFieldCase{"(a,b)c,d", 0, 6}, NextFieldCase{"x,f(a,b),y", 2, 8},
+                      // only a bracket or quote before the first comma protects
+                      NextFieldCase{"a,(b,c)", 0, 1}, NextFieldCase{"a,\"b", 0, 1},
+                      NextFieldCase{"f(a", 0, 3},
+                      // the later of the two protected ends wins
+                      NextFieldCase{"\"(\",a),b", 0, 6}, NextFieldCase{"(a)\"x,y\",z", 0, 8},
+                      // unbounded
+                      NextFieldCase{"f(a,b", 0, std::nullopt},
+                      NextFieldCase{"\"a,b", 0, std::nullopt}));
+
+class SplitFieldsTest : public ::testing::Test {
+  protected:
+    test::CompilerFixture fx;
+    Compiler& c = *fx.compiler;
+
+    std::vector<std::string> split(const std::string& line) {
+        c.lineBuf = line;
+        EXPECT_TRUE(SplitFields(c)) << c.runMessage;
+        std::vector<std::string> fields(c.fieldTable.begin(), c.fieldTable.end());
+        while (!fields.empty() && fields.back().empty()) {
+            fields.pop_back();
+        }
+        return fields;
+    }
+
+    static std::string numbered(int count) {
+        std::string line = "1";
+        for (int i = 2; i <= count; ++i) {
+            line += "," + std::to_string(i);
+        }
+        return line;
+    }
+};
+
+using Fields = std::vector<std::string>;
+
+TEST_F(SplitFieldsTest, TrimsAndLowersTheCommandWord) {
+    EXPECT_EQ(split(" LET , a=1 ,  B "), (Fields{"let", "a=1", "B"}));
+    EXPECT_EQ(split("f(a,b)"), (Fields{"f(a,b)"}));
+    EXPECT_EQ(split("x,\"a,b\",y"), (Fields{"x", "\"a,b\"", "y"}));
+    EXPECT_EQ(split("a,,b"), (Fields{"a", "", "b"}));
+}
+
+TEST_F(SplitFieldsTest, StopsAfterIf) {
+    EXPECT_EQ(split("IF,a=b,c"), (Fields{"if"}));
+    EXPECT_EQ(split("x,if,a,b"), (Fields{"x", "if"}));
+}
+
+TEST_F(SplitFieldsTest, ABarFieldIsReplacedByItsValue) {
+    AssignList(c, "w=\"LET\",v=2");
+    EXPECT_EQ(split("|w|, |v+1| ,a|v|"), (Fields{"let", "3", "a|v|"}));
+}
+
+TEST_F(SplitFieldsTest, TakesFifteenFieldsEvenWithATrailingComma) {
+    EXPECT_EQ(split(numbered(15)).size(), 15u);
+    EXPECT_EQ(split(numbered(15) + ",").size(), 15u);
+    EXPECT_EQ(c.fieldTable[14], "15");
+}
+
+TEST_F(SplitFieldsTest, FailsOnASixteenthField) {
+    c.lineBuf = numbered(16);
+    EXPECT_FALSE(SplitFields(c));
+    EXPECT_EQ(c.stopRun, 1);
+    EXPECT_THAT(c.runMessage, StartsWith(c.text("Compiler.tooManyFields", c.lineBuf)));
+}
+
+TEST_F(SplitFieldsTest, FailsOnAFieldWithoutItsClosingPartner) {
+    for (const char* line : {"a,f(b,c", "a,\"b,c"}) {
+        test::CompilerFixture fresh;
+        Compiler& compiler = *fresh.compiler;
+        compiler.lineBuf = line;
+        EXPECT_FALSE(SplitFields(compiler));
+        EXPECT_EQ(compiler.stopRun, 1);
+        EXPECT_THAT(compiler.runMessage,
+                    StartsWith(compiler.text("Compiler.unboundedField", line)));
+    }
+}
+
+}  // namespace
+}  // namespace lark

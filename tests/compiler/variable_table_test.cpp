@@ -1,0 +1,94 @@
+#include "compiler/variable_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace lark {
+namespace {
+
+std::vector<std::string> items(const VariableTable& table) {
+    std::vector<std::string> result;
+    for (const Variable& v : table.entries()) {
+        result.push_back(v.name + "=" + v.value);
+    }
+    return result;
+}
+
+using Items = std::vector<std::string>;
+
+TEST(VariableTable, NamesAreExactAndAssignmentReplacesInPlace) {
+    VariableTable table;
+    table.assign("b", "1");
+    table.assign("a", "2");
+    table.assign("b", "3");
+    EXPECT_EQ(items(table), (Items{"b=3", "a=2"}));
+    EXPECT_EQ(table.find("B"), nullptr);
+    EXPECT_EQ(table.find("a "), nullptr);
+    EXPECT_EQ(*table.find("b"), "3");
+}
+
+TEST(VariableTable, AFullTableRefusesOnlyNewNames) {
+    VariableTable table;
+    for (size_t i = 0; i < VariableTable::kCapacity; ++i) {
+        ASSERT_TRUE(table.assign("v" + std::to_string(i), "x"));
+    }
+    EXPECT_FALSE(table.assign("one more", "x"));
+    EXPECT_TRUE(table.assign("v7", "changed"));
+    EXPECT_EQ(table.size(), VariableTable::kCapacity);
+    EXPECT_EQ(*table.find("v7"), "changed");
+}
+
+TEST(VariableTable, CompactDropsTemporariesAndNamelessAndSortsWithoutCase) {
+    VariableTable table;
+    table.assign("b", "2");
+    table.assign("zTMP00001", "5");
+    table.assign("A", "1");
+    table.assign("", "nameless");
+    table.assign("ZTMPx", "kept");
+    table.assign("zTM", "kept");
+    table.compact();
+    EXPECT_EQ(items(table), (Items{"A=1", "b=2", "zTM=kept", "ZTMPx=kept"}));
+    EXPECT_EQ(table.find("zTMP00001"), nullptr);
+    EXPECT_EQ(*table.find("b"), "2");  // the index follows the new order
+}
+
+TEST(VariableTable, CompactAlwaysDropsTemporariesEvenWhenOrderIsKept) {
+    VariableTable table;
+    table.assign("a", "1");
+    table.compact();
+    table.assign("zTMP00001", "r");
+    table.compact();
+    EXPECT_EQ(items(table), (Items{"a=1"}));
+}
+
+TEST(VariableTable, CompactReordersWhenAValueDecides) {
+    // Names equal but for case are ordered by their values.
+    VariableTable table;
+    table.assign("a", "2");
+    table.assign("A", "1");
+    table.compact();
+    EXPECT_EQ(items(table), (Items{"A=1", "a=2"}));
+    table.assign("A", "3");
+    table.compact();
+    EXPECT_EQ(items(table), (Items{"a=2", "A=3"}));
+    EXPECT_EQ(*table.find("A"), "3");
+}
+
+TEST(VariableItemLess, IsOneTotalOrderOfTheItemTexts) {
+    auto less = [](const char* n1, const char* v1, const char* n2, const char* v2) {
+        return variableItemLess({n1, v1}, {n2, v2});
+    };
+    EXPECT_TRUE(less("A", "1", "b", "2"));
+    EXPECT_TRUE(less("a", "1", "a_b", "1"));  // "=" sorts before "_"
+    EXPECT_TRUE(less("x1", "9", "x", "0"));   // "1" sorts before "="
+    EXPECT_TRUE(less("A", "1", "a", "1"));    // equal without case: bytes decide
+    EXPECT_FALSE(less("a", "1", "A", "1"));
+    EXPECT_TRUE(less("\xC1", "1", "\xE1", "1"));  // the accented capital before its small
+    EXPECT_TRUE(less("b", "1", "\xE1", "1"));     // folded bytes: ASCII before accented
+    EXPECT_FALSE(less("a", "1", "a", "1"));
+}
+
+}  // namespace
+}  // namespace lark
