@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "app/console_text.h"
+
 #include <cstdio>
 #include <iostream>
 
@@ -20,10 +22,10 @@ int printUsage(const Session& session) {
     if (usage.empty()) {
         usage = "Usage: larkspire SOURCE [[label]]";
     }
-    std::cout << usage << "\n";
+    std::cout << ForConsole(usage, session.codepage) << "\n";
     const std::string more = session.texts.text("Cli.usage2");
     if (!more.empty()) {
-        std::cout << more << "\n";
+        std::cout << ForConsole(more, session.codepage) << "\n";
     }
     return kStartupFailed;
 }
@@ -38,7 +40,7 @@ int RunCommandLine(const std::string& entry) {
     session.cmdLineMode = !entry.empty();
     const StartupResult started = InitialiseSession(session, programDir, registry);
     if (!started.ok) {
-        std::cerr << started.message << "\n";
+        std::cerr << ForConsole(started.message, session.codepage) << "\n";
         return kStartupFailed;
     }
     if (entry.empty()) {
@@ -47,7 +49,9 @@ int RunCommandLine(const std::string& entry) {
     EmbeddedMx mx(programDir);
     LoadSession(session, mx, processes);
     if (!mx.openError().empty()) {
-        std::cerr << session.texts.text("Cli.projectFailed", mx.ProjectFolder(), mx.openError())
+        std::cerr << ForConsole(session.texts.text("Cli.projectFailed", mx.ProjectFolder(),
+                                                   mx.openError()),
+                                session.codepage)
                   << "\n";
         return kStartupFailed;
     }
@@ -56,7 +60,7 @@ int RunCommandLine(const std::string& entry) {
     const int stoppedAt = RunEntries(compiler, {entry});
     int code = kRunComplete;
     if (stoppedAt >= 0) {
-        std::cerr << compiler.runMessage << "\n";
+        std::cerr << ForConsole(compiler.runMessage, session.codepage) << "\n";
         code = kRunStopped;
     }
     SetReady(compiler);

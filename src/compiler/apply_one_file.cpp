@@ -85,7 +85,10 @@ void ApplyOneFile(Compiler& compiler, std::string_view entry) {
         compiler.failPlain(compiler.text("Compiler.cannotWrite", compiler.outputPath));
         return;
     }
-    CompileFile(compiler, entry, ParentFolder(paths.sourcePath), "", "", CompileMode::Whole);
+    // The entry's own folder is already part of its path: searching below it again would
+    // look for dir/dir/x.lkf. A relative entry is therefore looked up from the current
+    // folder, then in the project folders; an absolute one is used as it stands.
+    CompileFile(compiler, entry, "", "", "", CompileMode::Whole);
     const bool written = compiler.out.writeLine(Compiler::kFlagDelete);
     if (!compiler.out.close() || !written) {
         compiler.failPlain(compiler.text("Compiler.cannotWrite", compiler.outputPath));

@@ -17,7 +17,7 @@ struct Variable {
 };
 
 class VariableTable {
-public:
+  public:
     static constexpr size_t kCapacity = 2000;
 
     // The value of the first entry named `name`, or nullptr.
@@ -38,7 +38,7 @@ public:
     // `variableItemLess`.
     void compact();
 
-private:
+  private:
     void rebuildIndex();
 
     std::vector<Variable> entries_;

@@ -34,12 +34,13 @@ bool saveContent(const std::string& file, const std::string& content) {
 
 }  // namespace
 
-std::string ReadIniString(std::string_view section, std::string_view key, const std::string& file) {
+std::string ReadIniValue(std::string_view section, std::string_view key, const std::string& file) {
     const auto document = IniDocument::load(file);
-    if (!document) {
-        return "";
-    }
-    std::string value = document->value(section, key).value_or("");
+    return document ? document->value(section, key).value_or("") : "";
+}
+
+std::string ReadIniString(std::string_view section, std::string_view key, const std::string& file) {
+    std::string value = ReadIniValue(section, key, file);
     if (value.size() > kIniValueMax) {
         value.resize(kIniValueMax);
     }

@@ -13,6 +13,10 @@ constexpr size_t kIniValueMax = 127;
 // The value, cut to 127 bytes; "" when the file, the section or the key is missing.
 std::string ReadIniString(std::string_view section, std::string_view key, const std::string& file);
 
+// The same without the length limit, for configuration files of our own whose values
+// (folders) may be longer than the private-profile buffer.
+std::string ReadIniValue(std::string_view section, std::string_view key, const std::string& file);
+
 // Creates the file, the section and the key as needed and keeps every other line of the
 // file as it was. Returns "1" on success and "0" on failure.
 std::string WriteIniString(std::string_view section, std::string_view key, std::string_view value,

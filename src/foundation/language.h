@@ -8,7 +8,7 @@
 namespace lark {
 
 class LanguageTexts {
-public:
+  public:
     LanguageTexts() = default;
     explicit LanguageTexts(std::string languageFilePath);
 
@@ -21,7 +21,7 @@ public:
     std::string text(std::string_view sectionDotKey, std::string_view first,
                      std::string_view second = {}) const;
 
-private:
+  private:
     std::string path_;
 };
 

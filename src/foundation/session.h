@@ -13,6 +13,7 @@ struct Session {
     std::string settingsIniPath;   // programDir/Larkspire.ini
     std::string languageFilePath;  // programDir/<Language.lang>.lng
     LanguageTexts texts;
+    std::string codepage = "WINDOWS-1250";  // of every text inside; [Language] codepage=
 
     std::string projectDir;  // the MX project folder with a trailing separator
     std::string privateMacrosDir;

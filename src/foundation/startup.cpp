@@ -22,6 +22,14 @@ std::string withDefault(std::string value, const char* fallback) {
 
 }  // namespace
 
+std::string CodepageName(const std::string& setting) {
+    if (setting.empty()) {
+        return "WINDOWS-1250";
+    }
+    const bool number = setting.find_first_not_of("0123456789") == std::string::npos;
+    return number ? "WINDOWS-" + setting : setting;
+}
+
 StartupResult InitialiseSession(Session& session, const std::string& programDir,
                                 Registry& registry) {
     session.programDir = programDir;
@@ -35,6 +43,7 @@ StartupResult InitialiseSession(Session& session, const std::string& programDir,
         return {false, "File not found: " + session.languageFilePath};
     }
     session.texts = LanguageTexts(session.languageFilePath);
+    session.codepage = CodepageName(ReadIniString("Language", "codepage", session.settingsIniPath));
     const std::string foundation = registry.ReadRegValue(
         RegRoot::CurrentUser, "Software\\Infrasoft\\Foundation", "Foundation");
     if (foundation == "None") {

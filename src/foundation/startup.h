@@ -16,6 +16,10 @@ struct StartupResult {
     std::string message;  // what to show when !ok
 };
 
+// The iconv name of the code page setting: "" is Windows-1250, a number such as 1252 a
+// Windows code page, anything else an iconv name.
+std::string CodepageName(const std::string& setting);
+
 // The settings file and the language file must exist, and MX must be set up.
 StartupResult InitialiseSession(Session& session, const std::string& programDir,
                                 Registry& registry);

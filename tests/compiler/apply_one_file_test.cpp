@@ -76,12 +76,14 @@ TEST_F(ApplyOneFileTest, ALeftoverFlagModelIsDeletedFirst) {
 }
 
 TEST_F(ApplyOneFileTest, OnlyGlobalsSurviveIntoTheNextEntryAndKeepTheirValuesExactly) {
-    source("a.lkf", "let,g_keep=\"say \"hi\", then go\",local=1\n");
-    source("b.lkf", "|g_keep|/|local|\n");
+    // A value holding a quote and a comma, which no quoted assignment could carry.
+    source("a.lkf", "let,q=\"x\"\"\nlet,r=\",y\"\nlet,g_keep=q&r,local=1\n");
+    source("b.lkf", "disp,|local|\n");
     RunEntries(c(), {"a.lkf", "b.lkf"});
+    EXPECT_EQ(c().stopRun, 0) << c().runMessage;
+    EXPECT_EQ(LookupVariable(c(), "g_keep"), "x\",y");
     ASSERT_EQ(fx.mx.inputs.size(), 1u);
-    EXPECT_NE(fx.mx.inputs[0].find("say \"hi\", then go/local"), std::string::npos)
-        << fx.mx.inputs[0];
+    EXPECT_NE(fx.mx.inputs[0].find("disp,local"), std::string::npos) << fx.mx.inputs[0];
 }
 
 TEST_F(ApplyOneFileTest, ABrokenOffRunStopsTheListWithTheEngineMessage) {

@@ -29,6 +29,9 @@ TEST_F(MxConfigTest, ProjectFolderComesFromMxIniOrDefaults) {
         {"[Project]\r\nfolder=roads\r\n", program.file("roads")},
         {"[project]\nFOLDER = sub/../roads/\n", program.file("roads")},
         {"[Project]\r\nfolder=" + elsewhere.str() + "/\r\n", elsewhere.str()},
+        // A folder name longer than a private-profile value is read in full.
+        {"[Project]\r\nfolder=" + std::string(150, 'r') + "\r\n",
+         program.file(std::string(150, 'r'))},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(program.file("mx.ini"));

@@ -52,7 +52,7 @@ MxConfig::MxConfig(const std::string& programFolder) {
         projectFolder_ = withoutTrailingSeparator(fs::absolute(fromEnvironment, ignored));
         return;
     }
-    std::string folder = ReadIniString("Project", "folder", iniPath_);
+    std::string folder = ReadIniValue("Project", "folder", iniPath_);
     if (folder.empty()) {
         folder = kDefaultProject;
     }
@@ -64,7 +64,7 @@ std::optional<std::string> MxConfig::parameter(int group, std::string_view name)
         return std::nullopt;
     }
     const std::string section = "Parameters" + std::to_string(group);
-    std::string value = ReadIniString(section, name, iniPath_);
+    std::string value = ReadIniValue(section, name, iniPath_);
     if (value.empty()) {
         return std::nullopt;
     }
