@@ -55,7 +55,8 @@ int RunCommandLine(const std::string& entry) {
                   << "\n";
         return kStartupFailed;
     }
-    Hosts hosts{mx, registry, processes};
+    AbsentCadHost cad;
+    Hosts hosts{mx, registry, processes, cad};
     Compiler compiler(session, hosts);
     const int stoppedAt = RunEntries(compiler, {entry});
     int code = kRunComplete;

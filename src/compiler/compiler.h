@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "compiler/source_stream.h"
 #include "compiler/variable_table.h"
 #include "foundation/session.h"
+#include "hosts/cad_host.h"
 #include "hosts/mx_engine.h"
 
 namespace lark {
@@ -26,6 +28,7 @@ struct Hosts {
     MxEngine& mx;
     Registry& registry;
     ProcessTable& processes;
+    CadHost& cad;
 };
 
 // What the window (or the command line) lets the compiler show while it runs.
@@ -92,6 +95,8 @@ class Compiler {
     std::string labelText = "S000";
     MxArgs mxArgs;
     int32_t lastResult = 0;
+    // The AutoCAD instance chosen by discovery, released by its users after use.
+    std::unique_ptr<AcadApplication> acadApp;
     std::string supReport;
 
     // The files read during the run; see SourceCache.

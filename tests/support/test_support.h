@@ -82,8 +82,9 @@ struct CompilerFixture {
     FakeMx mx;
     FakeRegistry registry;
     FakeProcessTable processes;
+    AbsentCadHost cad;
     Session session;
-    Hosts hosts{mx, registry, processes};
+    Hosts hosts{mx, registry, processes, cad};
     std::unique_ptr<Compiler> compiler;
 
     std::string project(const std::string& name) const;  // path in the project folder
