@@ -91,6 +91,13 @@ class Compiler {
     int16_t argCount = 0;
     int16_t gI = 0;
 
+    // Results of the last MX point or record query, and the labels of the last "each".
+    std::array<double, 16> pointNumbers{};
+    std::array<std::string, 16> pointTexts;
+    std::array<double, 8> stringInfo{};
+    int32_t pointCount = 0;
+    std::vector<std::string> eachList;  // eachList[0] is entry 1
+
     int16_t labelCounter = 0;
     std::string labelText = "S000";
     MxArgs mxArgs;
