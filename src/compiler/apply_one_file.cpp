@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "compiler/block_directives.h"
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
 #include "compiler/source_search.h"
@@ -89,6 +90,10 @@ void ApplyOneFile(Compiler& compiler, std::string_view entry) {
     // look for dir/dir/x.lkf. A relative entry is therefore looked up from the current
     // folder, then in the project folders; an absolute one is used as it stands.
     CompileFile(compiler, entry, "", "", "", CompileMode::Whole);
+    CloseOpenBlock(compiler);
+    if (!compiler.out.isOpen()) {
+        return;  // a failed flush has already saved its piece and left it in place
+    }
     const bool written = compiler.out.writeLine(Compiler::kFlagDelete);
     if (!compiler.out.close() || !written) {
         compiler.failPlain(compiler.text("Compiler.cannotWrite", compiler.outputPath));

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "compiler/block_directives.h"
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
 #include "compiler/module_insert.h"
@@ -74,12 +75,12 @@ const std::map<std::string, DirectiveHandler, std::less<>>& directiveTable() {
         {"xlput", notAvailable},
         {"kill", notAvailable},
         {"copyfile", notAvailable},
-        {"script", notAvailable},
-        {"endscript", notAvailable},
-        {"key-in", notAvailable},
-        {"endkey-in", notAvailable},
-        {"print", notAvailable},
-        {"endprint", notAvailable},
+        {"script", BeginScript},
+        {"endscript", EndBlock},
+        {"key-in", BeginKeyin},
+        {"endkey-in", EndBlock},
+        {"print", BeginPrint},
+        {"endprint", EndBlock},
     };
     return table;
 }

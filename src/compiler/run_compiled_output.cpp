@@ -1,29 +1,28 @@
-#include <filesystem>
-
 #include "compiler/apply_one_file.h"
 #include "compiler/compiler.h"
 #include "compiler/saved_output.h"
 #include "compiler/source_stream.h"
+#include "foundation/text.h"
 
 namespace lark {
 
 namespace {
 
-// An output of nothing but flag-model lines gives the engine nothing to do.
+// A piece of nothing but flag-model lines and notes gives the engine nothing to do: a
+// source with only a script block does not start it.
 bool nothingToRun(const std::string& outputPath) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(outputPath, error);
-    if (error || size >= 300) {
-        return false;
-    }
     const auto lines = ReadFileLines(outputPath);
     if (!lines) {
         return false;
     }
-    const std::vector<std::string> framed{Compiler::kFlagCreate, Compiler::kFlagDelete};
-    const std::vector<std::string> reframed{Compiler::kFlagDelete, Compiler::kFlagCreate,
-                                            Compiler::kFlagDelete};
-    return *lines == framed || *lines == reframed;
+    for (const std::string& line : *lines) {
+        const std::string lower = toLower(line);
+        const bool isFlag = lower == Compiler::kFlagCreate || lower == Compiler::kFlagDelete;
+        if (!isFlag && line.rfind("   ", 0) != 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string brokenOffMessage(Compiler& compiler) {

@@ -1,0 +1,125 @@
+#include "compiler/block_directives.h"
+
+#include <filesystem>
+
+#include "compiler/compiler.h"
+#include "compiler/flush_output.h"
+#include "compiler/output_lines.h"
+#include "compiler/source_search.h"
+#include "foundation/text.h"
+
+namespace lark {
+
+namespace {
+
+LineResult stopIfStopped(const Compiler& compiler) {
+    return compiler.stopped() ? LineResult::Return : LineResult::Next;
+}
+
+// Leaves the current output and opens `path` for the block's lines.
+bool switchOutput(Compiler& compiler, const std::string& path, OutputChannel::Mode mode) {
+    compiler.out.close();
+    compiler.outputPath = path;
+    if (!compiler.out.open(path, mode)) {
+        compiler.fail(compiler.text("Compiler.cannotWrite", path));
+        return false;
+    }
+    return true;
+}
+
+LineResult beginPlayedBlock(Compiler& compiler, const char* noteKey, const char* fileName,
+                            const char* status) {
+    WriteNote(compiler, compiler.text(noteKey));
+    FlushOutput(compiler);
+    if (compiler.stopped()) {
+        return LineResult::Return;
+    }
+    const std::string path = compiler.session.projectDir + fileName;
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    switchOutput(compiler, path, OutputChannel::Mode::Truncate);
+    compiler.setStatus(status);
+    return stopIfStopped(compiler);
+}
+
+// A print file lies inside the project folder and is no file of the compiler's own.
+bool isAcceptablePrintName(const std::string& name) {
+    if (name.empty() || name.find(':') != std::string::npos) {
+        return false;
+    }
+    const std::filesystem::path path(NativePath(name));
+    if (path.is_absolute()) {
+        return false;
+    }
+    int depth = 0;
+    for (const auto& part : path.lexically_normal()) {
+        if (part == "..") {
+            return false;
+        }
+        ++depth;
+    }
+    for (const char* own : {"tmpinput.txt", "tmpinput.scr", "tmpinput.key"}) {
+        if (endsWithNoCase(name, own)) {
+            return false;
+        }
+    }
+    return depth > 0;
+}
+
+// Flushes the block and goes back to a fresh, framed MX input.
+void endBlock(Compiler& compiler) {
+    FlushOutput(compiler);
+    if (compiler.stopped()) {
+        return;
+    }
+    if (switchOutput(compiler, compiler.session.projectDir + "tmpinput.txt",
+                     OutputChannel::Mode::Truncate) &&
+        !compiler.out.writeLine(Compiler::kFlagCreate)) {
+        compiler.fail(compiler.text("Compiler.cannotWrite", compiler.outputPath));
+    }
+    compiler.setStatus(compiler.text("StatusBar1.stat3"));
+}
+
+}  // namespace
+
+LineResult BeginScript(Compiler& compiler, OpenSource&) {
+    return beginPlayedBlock(compiler, "Outputs.s9", "tmpinput.scr", "AutoCAD");
+}
+
+LineResult BeginKeyin(Compiler& compiler, OpenSource&) {
+    return beginPlayedBlock(compiler, "Outputs.s13", "tmpinput.key", "MicroStation");
+}
+
+LineResult BeginPrint(Compiler& compiler, OpenSource&) {
+    const std::string name = compiler.fieldTable[1];
+    if (!isAcceptablePrintName(name)) {
+        compiler.fail(compiler.text("Output.printOutside", name));
+        return LineResult::Return;
+    }
+    WriteNote(compiler, compiler.text("Outputs.s11", name));
+    FlushOutput(compiler);
+    if (compiler.stopped()) {
+        return LineResult::Return;
+    }
+    const bool append = startsWithNoCase(compiler.fieldTable[2], "appe");
+    const std::string path = compiler.session.projectDir + NativePath(name);
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    switchOutput(compiler, path,
+                 append ? OutputChannel::Mode::Append : OutputChannel::Mode::Truncate);
+    compiler.setStatus("Print");
+    return stopIfStopped(compiler);
+}
+
+LineResult EndBlock(Compiler& compiler, OpenSource&) {
+    endBlock(compiler);
+    return stopIfStopped(compiler);
+}
+
+void CloseOpenBlock(Compiler& compiler) {
+    if (!compiler.stopped() && !OutputIsMxInput(compiler)) {
+        endBlock(compiler);
+    }
+}
+
+}  // namespace lark

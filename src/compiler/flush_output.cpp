@@ -1,0 +1,118 @@
+#include "compiler/flush_output.h"
+
+#include <filesystem>
+
+#include "compiler/apply_one_file.h"
+#include "compiler/compiler.h"
+#include "compiler/connect_autocad.h"
+#include "foundation/text.h"
+
+namespace lark {
+
+namespace {
+
+constexpr int kReopenRetries = 100;
+
+void deleteIfExists(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
+// The other application may still hold the file for a moment after it has played it.
+void reopenEmpty(Compiler& compiler) {
+    for (int attempt = 0; attempt <= kReopenRetries; ++attempt) {
+        if (compiler.out.open(compiler.outputPath, OutputChannel::Mode::Truncate)) {
+            return;
+        }
+    }
+    compiler.fail(compiler.text("Compiler.cannotWrite", compiler.outputPath));
+}
+
+void flushMxInput(Compiler& compiler) {
+    const bool written = compiler.out.writeLine(Compiler::kFlagDelete);
+    if (!compiler.out.close() || !written) {
+        compiler.fail(compiler.text("Compiler.cannotWrite", compiler.outputPath));
+    }
+    RunCompiledOutput(compiler);
+    if (compiler.stopped()) {
+        return;  // the piece stays in tmpinput.txt for the user to look at
+    }
+    if (!compiler.out.open(compiler.outputPath, OutputChannel::Mode::Truncate) ||
+        !compiler.out.writeLine(Compiler::kFlagCreate)) {
+        compiler.fail(compiler.text("Compiler.cannotWrite", compiler.outputPath));
+    }
+}
+
+// Waits until AutoCAD has played the script. A question that fails means AutoCAD is gone,
+// and nothing is left to wait for.
+void waitUntilQuiescent(AcadApplication& acad) {
+    while (true) {
+        const std::optional<bool> quiescent = acad.IsQuiescent();
+        if (!quiescent || *quiescent) {
+            return;
+        }
+    }
+}
+
+void playScript(Compiler& compiler, AcadApplication& acad) {
+    const std::optional<int> documents = acad.DocumentCount();
+    if (documents && *documents == 0) {
+        acad.AddDocument("acad");
+    }
+    std::optional<std::string> filedia;
+    if (auto document = acad.ActiveDocument()) {
+        acad.SetVisible(true);
+        filedia = document->GetVariable("FILEDIA");
+        document->SetVariable("FILEDIA", "0");
+        document->SendCommand("_script\r" + compiler.outputPath + "\r");
+    }
+    waitUntilQuiescent(acad);
+    if (auto document = acad.ActiveDocument(); document && filedia) {
+        document->SetVariable("FILEDIA", *filedia);
+    }
+}
+
+void flushScript(Compiler& compiler) {
+    compiler.out.close();
+    compiler.lastResult = ConnectAutoCAD(compiler);
+    if (compiler.stopped()) {
+        return;
+    }
+    if (compiler.acadApp) {
+        playScript(compiler, *compiler.acadApp);
+    }
+    compiler.acadApp.reset();
+    deleteIfExists(compiler.outputPath);
+    reopenEmpty(compiler);
+}
+
+void flushKeyin(Compiler& compiler) {
+    compiler.out.close();
+    auto microstation = compiler.hosts.cad.AttachMicroStation();
+    if (!microstation) {
+        compiler.fail(compiler.text("Discovery.noMicroStation", compiler.outputPath));
+        return;
+    }
+    microstation->SendKeyin("@" + compiler.outputPath);
+    microstation.reset();
+    deleteIfExists(compiler.outputPath);
+    reopenEmpty(compiler);
+}
+
+}  // namespace
+
+void FlushOutput(Compiler& compiler) {
+    if (compiler.stopped()) {
+        return;
+    }
+    const std::string& path = compiler.outputPath;
+    if (endsWithNoCase(path, "tmpinput.txt")) {
+        flushMxInput(compiler);
+    } else if (endsWithNoCase(path, "tmpinput.scr")) {
+        flushScript(compiler);
+    } else if (endsWithNoCase(path, "tmpinput.key")) {
+        flushKeyin(compiler);
+    }
+}
+
+}  // namespace lark
