@@ -119,7 +119,7 @@ TEST_F(CompileFileTest, ResetForgetsGlobalsToo) {
 }
 
 TEST_F(CompileFileTest, DirectivesOfLaterVersionsStopAndAreNeverWritten) {
-    for (const std::string word : {"if", "script", "print", "labelmove", "kill", "xlmacro"}) {
+    for (const std::string word : {"labelmove", "trimsection", "kill", "xlmacro"}) {
         CompilerFixture local;
         writeFile(local.project("main.lkf"), "before\n" + word + ",x\nafter\n");
         Compiler& c = *local.compiler;

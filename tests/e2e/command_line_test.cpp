@@ -168,6 +168,24 @@ TEST_F(CommandLineTest, ACompileFailureSaysWhereItStopped) {
     EXPECT_FALSE(std::filesystem::exists(project.file("run-report.txt")));
 }
 
+TEST_F(CommandLineTest, BlocksRunFromTheCommandLine) {
+    writeFile(project.file("list.txt"), "first\r\n");
+    writeFile(project.file("p.lkf"), "print,list.txt,append\r\nsecond\r\nendprint\r\n");
+    EXPECT_EQ(run({project.file("p.lkf")}).exitCode, 0);
+    EXPECT_EQ(readFile(project.file("list.txt")), "first\r\nsecond\r\n");
+
+    writeFile(project.file("up.lkf"), "print,../x.txt\r\nsecret\r\nendprint\r\n");
+    const RunResult refused = run({project.file("up.lkf")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_FALSE(std::filesystem::exists(project.path().parent_path() / "x.txt"));
+
+    writeFile(project.file("s.lkf"), "script\r\nZOOM,E\r\nendscript\r\n");
+    const RunResult script = run({project.file("s.lkf")});
+    EXPECT_EQ(script.exitCode, 1);
+    const std::string s15 = fillPlaceholders(text("Messages.s15"), "");
+    EXPECT_EQ(script.err.rfind(s15, 0), 0u) << script.err;
+}
+
 TEST_F(CommandLineTest, StartUpFailuresExitWithTwo) {
     const RunResult usage = run({});
     EXPECT_EQ(usage.exitCode, 2);
