@@ -4,6 +4,7 @@
 
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
+#include "compiler/repeat_block.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
 
@@ -39,8 +40,8 @@ LineResult InsertModule(Compiler& compiler, OpenSource& source) {
     }
     const std::string repeat = LookupVariable(compiler, "repeat");
     if (!repeat.empty()) {
-        compiler.fail(compiler.text("Compiler.notAvailable", "repeat=" + repeat));
-        return LineResult::Return;
+        InsertRepeatedModule(compiler, source, module, params, repeat);
+        return LineResult::Next;
     }
     CompileFile(compiler, module, source.folder, source.fullPath, params, CompileMode::Whole);
     return LineResult::Next;

@@ -1,0 +1,61 @@
+#include "compiler/loop_variables.h"
+
+#include <array>
+
+#include "compiler/compiler.h"
+#include "compiler/fields.h"
+#include "compiler/number_text.h"
+#include "compiler/variables.h"
+
+namespace lark {
+
+namespace {
+
+// A name that evaluates to itself counts as unset, whatever the table holds.
+bool exists(const Compiler& compiler, const std::string& name) {
+    return LookupVariable(compiler, name) != name;
+}
+
+}  // namespace
+
+void SetLoopVariable(Compiler& compiler, std::string_view name, std::string_view value) {
+    if (!compiler.vars.assign(name, value)) {
+        compiler.fail(compiler.text("Compiler.tableFull", name));
+    }
+}
+
+void IncrementCount(Compiler& compiler) {
+    const double previous = TextToNumber(LookupVariable(compiler, "count"));
+    SetLoopVariable(compiler, "count", NumberToText(previous + 1));
+}
+
+std::string FieldVariable(int field, std::string_view suffix) {
+    return "f" + std::to_string(field) + std::string(suffix);
+}
+
+void AssignDataFields(Compiler& compiler, std::string_view line, std::string_view suffix) {
+    compiler.lineBuf = SubstituteExpressions(compiler, line);
+    if (compiler.stopped() || !SplitFields(compiler)) {
+        return;
+    }
+    // An own copy: the values are expressions, and a function among them may split lines.
+    const std::array<std::string, Compiler::kMaxFields> fields = compiler.fieldTable;
+    for (int i = 1; i <= kDataFields && !compiler.stopped(); ++i) {
+        AssignList(compiler, FieldVariable(i, suffix) + "=" + fields[i - 1]);
+    }
+}
+
+void ShiftPairFields(Compiler& compiler) {
+    for (int i = 1; i <= kDataFields && !compiler.stopped(); ++i) {
+        const std::string start = FieldVariable(i, "_s");
+        const std::string end = FieldVariable(i, "_e");
+        if (exists(compiler, start)) {
+            SetLoopVariable(compiler, start, "");
+        }
+        if (exists(compiler, end)) {
+            AssignList(compiler, start + "=" + LookupVariable(compiler, end));
+        }
+    }
+}
+
+}  // namespace lark

@@ -1,0 +1,33 @@
+#pragma once
+// The variables through which a repeat loop talks to its body: `repeat`, `count`, `each`
+// and the field variables of the data lines (f1..f14, f1_s..f14_s, f1_e..f14_e).
+
+#include <string>
+#include <string_view>
+
+namespace lark {
+
+class Compiler;
+
+// Number of data-line fields that reach variables; a fifteenth field is not assigned.
+constexpr int kDataFields = 14;
+
+// Stores the value as it stands (no evaluation). Fails the compile when the table is full.
+void SetLoopVariable(Compiler& compiler, std::string_view name, std::string_view value);
+
+// `count` := its value plus 1, written as a number.
+void IncrementCount(Compiler& compiler);
+
+// The name of the variable of data field `field` (1-based) with `suffix` ("", "_s", "_e").
+std::string FieldVariable(int field, std::string_view suffix);
+
+// Substitutes the bar expressions of `line`, splits it like a source line and assigns its
+// fields 1 to 14 to the field variables with `suffix`, each evaluated as an expression;
+// fields the line does not have make their variables empty.
+void AssignDataFields(Compiler& compiler, std::string_view line, std::string_view suffix);
+
+// After a pair of a double loop: every start variable that exists is emptied and then
+// takes the value of its end variable, when that exists, evaluated once more.
+void ShiftPairFields(Compiler& compiler);
+
+}  // namespace lark

@@ -1,0 +1,113 @@
+#include "compiler/repeat_block.h"
+
+#include <cmath>
+#include <optional>
+
+#include "compiler/compile_file.h"
+#include "compiler/compiler.h"
+#include "compiler/data_lines.h"
+#include "compiler/loop_variables.h"
+#include "compiler/number_text.h"
+#include "compiler/variables.h"
+
+namespace lark {
+
+namespace {
+
+// The parts of one repeated module, each compiled by a call of its own.
+struct RepeatedModule {
+    Compiler& compiler;
+    const std::string& module;
+    const OpenSource& inserting;
+
+    void compile(const std::string& params, CompileMode mode) const {
+        CompileFile(compiler, module, inserting.folder, inserting.fullPath, params, mode);
+    }
+    void body() const { compile("", CompileMode::Repeating); }
+};
+
+bool startsWithEach(const std::string& text) {
+    return text.rfind("each", 0) == 0;
+}
+
+// "each0000012" gives "12"; nullopt when no whole number follows "each".
+std::optional<std::string> eachCount(const std::string& value) {
+    const std::string digits = value.substr(4);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    const size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? std::string("0") : digits.substr(first);
+}
+
+// The number of repetitions, rounded to the nearest whole number, halves to even.
+double repetitions(const std::string& rep) {
+    const double n = std::nearbyint(TextToNumber(rep));
+    return n > 0 ? n : 0;
+}
+
+void runCountLoop(Compiler& compiler, const RepeatedModule& module, const std::string& rep) {
+    const double n = repetitions(rep);
+    // The leading part decides: it may still turn an "each" loop into a plain count.
+    const bool isEach = startsWithEach(LookupVariable(compiler, "repeat"));
+    for (double i = 1; i <= n && !compiler.stopped(); ++i) {
+        SetLoopVariable(compiler, "count", NumberToText(i));
+        SetLoopVariable(compiler, "repeat", rep);
+        if (isEach) {
+            const size_t index = static_cast<size_t>(i);
+            if (index > compiler.eachList.size()) {
+                compiler.fail(compiler.text("Loops.eachBeyondList", NumberToText(i),
+                                            std::to_string(compiler.eachList.size())));
+                return;
+            }
+            SetLoopVariable(compiler, "each", compiler.eachList[index - 1]);
+        }
+        if (compiler.stopped()) {
+            return;
+        }
+        module.body();
+        if (LookupVariable(compiler, "repeat") == "end") {
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void InsertRepeatedModule(Compiler& compiler, OpenSource& inserting, const std::string& module,
+                          const std::string& params, const std::string& repeatValue) {
+    std::string rep = repeatValue;
+    if (startsWithEach(rep)) {
+        const std::optional<std::string> count = eachCount(rep);
+        if (!count) {
+            compiler.fail(compiler.text("Loops.eachWithoutNumber", rep));
+            return;
+        }
+        rep = *count;
+    }
+    const RepeatedModule parts{compiler, module, inserting};
+    const bool overData = rep == "single" || rep == "double";
+    if (!overData && rep < "0") {
+        parts.compile(params, CompileMode::Whole);
+        return;
+    }
+    parts.compile(params, CompileMode::Leading);
+    SetLoopVariable(compiler, "count", "0");
+    if (compiler.stopped()) {
+        return;
+    }
+    if (overData) {
+        DataLines data(inserting.stream);
+        const CompileBody body = [&parts] { parts.body(); };
+        if (rep == "single") {
+            RunSingleLoop(compiler, data, body);
+        } else {
+            RunDoubleLoop(compiler, data, body);
+        }
+    } else {
+        runCountLoop(compiler, parts, rep);
+    }
+    parts.compile("", CompileMode::Trailing);
+}
+
+}  // namespace lark

@@ -1,0 +1,211 @@
+#include "compiler/repeat_block.h"
+
+#include <gtest/gtest.h>
+
+#include "compiler/compile_file.h"
+#include "compiler/compiler.h"
+#include "compiler/variables.h"
+#include "foundation/text.h"
+#include "support/test_support.h"
+
+namespace lark {
+namespace {
+
+using test::CompilerFixture;
+using test::readFile;
+using test::writeFile;
+using Lines = std::vector<std::string>;
+
+// m.lkm is the repeated module, main.lkf inserts it; the compiled lines come back.
+struct Compiled {
+    Lines lines;
+    std::string message;
+};
+
+Compiled compileMain(CompilerFixture& fx, const std::string& module, const std::string& main,
+                     const std::vector<std::string>& eachList = {}) {
+    writeFile(fx.project("m.lkm"), module);
+    writeFile(fx.project("main.lkf"), main);
+    Compiler& c = *fx.compiler;
+    c.eachList = eachList;
+    c.outputPath = fx.project("tmpinput.txt");
+    EXPECT_TRUE(c.out.open(c.outputPath, OutputChannel::Mode::Truncate));
+    CompileFile(c, "main.lkf", fx.session.projectDir, "", "", CompileMode::Whole);
+    c.out.close();
+    return {splitLines(readFile(c.outputPath)), c.runMessage};
+}
+
+const std::string kCountModule = "lead\nrepeat\nbody |count| |repeat|\nendrepeat\ntrail\n";
+
+struct LoopCase {
+    const char* name;
+    std::string module;
+    std::string main;
+    Lines expected;
+};
+
+class LoopCases : public ::testing::TestWithParam<LoopCase> {};
+
+TEST_P(LoopCases, CompileTheirPartsAsOften) {
+    CompilerFixture fx;
+    const Compiled result = compileMain(fx, GetParam().module, GetParam().main);
+    EXPECT_EQ(result.message, "");
+    EXPECT_EQ(result.lines, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Repeat, LoopCases,
+    ::testing::Values(
+        LoopCase{"ByCount",
+                 kCountModule,
+                 "insert,m\nrepeat=3\nafter\n",
+                 {"lead", "body 1 3", "body 2 3", "body 3 3", "trail", "after"}},
+        LoopCase{"Zero", kCountModule, "insert,m\nrepeat=0\n", {"lead", "trail"}},
+        LoopCase{
+            "TextWithoutNumberIsZero", kCountModule, "insert,m\nrepeat=abc\n", {"lead", "trail"}},
+        LoopCase{"HalvesRoundToEven",
+                 kCountModule,
+                 "insert,m\nrepeat=2.5\n",
+                 {"lead", "body 1 2.5", "body 2 2.5", "trail"}},
+        LoopCase{"NoRepeatCompilesTheWholeModuleOnce",
+                 kCountModule,
+                 "insert,m.\n",
+                 {"lead", "body count ", "trail"}},
+        LoopCase{"AValueBeforeZeroCompilesTheWholeModuleOnce",
+                 kCountModule,
+                 "insert,m\nrepeat=-2\n",
+                 {"lead", "body count -2", "trail"}},
+        LoopCase{"EndStopsAfterTheCurrentRepetition",
+                 "repeat\nbody |count|\nif count=2 then repeat=end\nendrepeat\ntrail\n",
+                 "insert,m\nrepeat=5\n",
+                 {"body 1", "body 2", "trail"}},
+        LoopCase{"SkipLeavesTheRestOfOneRepetition",
+                 "repeat\na|count|\nif count=1 then repeat=skip\nb|count|\nendrepeat\n",
+                 "insert,m\nrepeat=2\n",
+                 {"a1", "a2", "b2"}},
+        LoopCase{
+            "SingleOverDataLines",
+            "lead |count|\nrepeat\n|count|:|f1|:|f2|:|f3|:|repeat|\nendrepeat\ntrail |count|\n",
+            "let,x=4\ninsert,m\nrepeat=single\nA,1\n## not data\nb,3-1,\"p,q\"\nc,|x|\nEND\n"
+            "after\n",
+            // The first field is split like a command word, in lower case.
+            {"lead count", "1:a:1::single", "2:b:2:p,q:single", "3:c:4::single", "trail 3",
+             "after"}},
+        LoopCase{"SingleWithFewerAndMoreFields",
+                 "repeat\n|f1|.|f2|.|f14|.|f15|\nendrepeat\n",
+                 "insert,m\nrepeat=single\na,b\n1,2,3,4,5,6,7,8,9,10,11,12,13,14,15\nend\n",
+                 {"a.b..f15", "1.2.14.f15"}},
+        LoopCase{"EndInADataLoopReadsTheRestOfTheDataLines",
+                 "repeat\nbody |f1|\nif f1=b then repeat=end\nendrepeat\ntrail\n",
+                 "insert,m\nrepeat=single\na\nb\nc\nend\nafter\n",
+                 {"body a", "body b", "trail", "after"}},
+        LoopCase{"DataLinesWithoutEndRunToTheEndOfTheFile",
+                 "repeat\n|f1|\nendrepeat\n",
+                 "insert,m\nrepeat=single\na\nb\n",
+                 {"a", "b"}},
+        LoopCase{"DoubleOverPairsOfDataLines",
+                 "repeat\n|count| |f1_s|>|f1_e| |f2_s|>|f2_e| |repeat|\nendrepeat\n",
+                 "insert,m\nrepeat=double\nA,1\nB\nC,3\nend\nafter\n",
+                 {"1 a>b 1> double", "2 b>c >3 double", "after"}},
+        LoopCase{"DoubleTakesAFirstLineEndAsData",
+                 "repeat\n|f1_s|>|f1_e|\nendrepeat\n",
+                 "insert,m\nrepeat=double\nend\nx\nend\nafter\n",
+                 {"end>x", "after"}}),
+    [](const ::testing::TestParamInfo<LoopCase>& info) { return std::string(info.param.name); });
+
+TEST(RepeatEach, NamesComeFromTheEachList) {
+    CompilerFixture fx;
+    const Compiled result = compileMain(fx, "repeat\n|count| |each| |repeat|\nendrepeat\n",
+                                        "insert,m\nrepeat=each0000002\n", {"AB01", "A-02"});
+    EXPECT_EQ(result.message, "");
+    // A name is stored as it stands, not evaluated: A-02 is no subtraction.
+    EXPECT_EQ(result.lines, (Lines{"1 AB01 2", "2 A-02 2"}));
+}
+
+// Nested loops share their variables: an inner loop's count and field variables stay for
+// the rest of the outer body, and an inner "end" also ends the outer loop.
+TEST(RepeatNesting, LoopsOfAllKindsShareTheirVariables) {
+    CompilerFixture fx;
+    writeFile(fx.project("count.lkm"), "repeat\nc|count|\nendrepeat\n");
+    writeFile(fx.project("each.lkm"), "repeat\ne|each|\nendrepeat\n");
+    writeFile(fx.project("pairs.lkm"), "repeat\nd|f1_s|-|f1_e|\nendrepeat\n");
+    const Compiled result = compileMain(fx,
+                                        "repeat\n"
+                                        "s|count|,|f1|\n"
+                                        "insert,pairs\nrepeat=double\nx\ny\nend\n"
+                                        "insert,each\nrepeat=each0000001\n"
+                                        "insert,count\nrepeat=2\n"
+                                        "after inner |count| |f1|\n"
+                                        "endrepeat\n",
+                                        "insert,m\nrepeat=single\na\nb\nend\n", {"N001"});
+    EXPECT_EQ(result.message, "");
+    // The outer count goes on from the inner count loop's last value.
+    EXPECT_EQ(result.lines, (Lines{"s1,a", "dx-y", "eN001", "c1", "c2", "after inner 2 a", "s3,b",
+                                   "dx-y", "eN001", "c1", "c2", "after inner 2 b"}));
+}
+
+TEST(RepeatNesting, AnInnerEndAlsoEndsTheOuterLoop) {
+    CompilerFixture fx;
+    writeFile(fx.project("inner.lkm"), "repeat\ni|count|\nlet,repeat=end\nendrepeat\n");
+    const Compiled result = compileMain(
+        fx, "repeat\no\ninsert,inner\nrepeat=3\nrest\nendrepeat\ntrail\n", "insert,m\nrepeat=4\n");
+    EXPECT_EQ(result.lines, (Lines{"o", "i1", "rest", "trail"}));
+}
+
+struct FailureCase {
+    const char* name;
+    std::string module;
+    std::string main;
+    Lines expected;
+    std::string key;
+    std::string argument;
+};
+
+class FailureCases : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(FailureCases, StopWithTheirMessage) {
+    CompilerFixture fx;
+    const FailureCase& param = GetParam();
+    const Compiled result = compileMain(fx, param.module, param.main, {"AB01"});
+    EXPECT_EQ(result.lines, param.expected);
+    const std::string message = fx.compiler->text(param.key, param.argument, "1");
+    EXPECT_EQ(result.message.rfind(message + "\n", 0), 0u) << result.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Repeat, FailureCases,
+                         ::testing::Values(FailureCase{"NoRepeatLine",
+                                                       "lead\n",
+                                                       "insert,m\nrepeat=2\nnever\n",
+                                                       {"lead"},
+                                                       "Messages.s14",
+                                                       "repeat"},
+                                           FailureCase{"NoEndrepeatLine",
+                                                       "lead\nrepeat\nbody\n",
+                                                       "insert,m\nrepeat=2\nnever\n",
+                                                       {"lead", "body", "body"},
+                                                       "Messages.s14",
+                                                       "endrepeat"},
+                                           FailureCase{"EachWithoutNumber",
+                                                       kCountModule,
+                                                       "insert,m\nrepeat=each\nnever\n",
+                                                       {},
+                                                       "Loops.eachWithoutNumber",
+                                                       "each"},
+                                           FailureCase{"EachWithoutWholeNumber",
+                                                       kCountModule,
+                                                       "insert,m\nrepeat=each1.5\n",
+                                                       {},
+                                                       "Loops.eachWithoutNumber",
+                                                       "each1.5"},
+                                           FailureCase{"EachBeyondTheList",
+                                                       "repeat\n|each|\nendrepeat\n",
+                                                       "insert,m\nrepeat=each0000002\n",
+                                                       {"AB01"},
+                                                       "Loops.eachBeyondList",
+                                                       "2"}),
+                         [](const ::testing::TestParamInfo<FailureCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace lark
