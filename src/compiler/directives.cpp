@@ -6,6 +6,7 @@
 #include "compiler/block_directives.h"
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
+#include "compiler/condition.h"
 #include "compiler/module_insert.h"
 #include "compiler/variables.h"
 
@@ -63,7 +64,7 @@ const std::map<std::string, DirectiveHandler, std::less<>>& directiveTable() {
         {"reset", reset},
         {"let", let},
         {"rem", ignored},
-        {"if", notAvailable},
+        {"if", Condition},
         {"labelmove", notAvailable},
         {"trimsection", notAvailable},
         {"drawxsection", notAvailable},

@@ -44,6 +44,10 @@ struct LoopCase {
     Lines expected;
 };
 
+void PrintTo(const LoopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LoopCases : public ::testing::TestWithParam<LoopCase> {};
 
 TEST_P(LoopCases, CompileTheirPartsAsOften) {
@@ -160,6 +164,10 @@ struct FailureCase {
     std::string key;
     std::string argument;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FailureCases : public ::testing::TestWithParam<FailureCase> {};
 

@@ -1,0 +1,174 @@
+#include "compiler/condition.h"
+
+#include <array>
+#include <string>
+
+#include "compiler/compiler.h"
+#include "compiler/evaluator.h"
+#include "compiler/fields.h"
+#include "compiler/flush_output.h"
+#include "compiler/number_text.h"
+#include "compiler/variables.h"
+#include "foundation/text.h"
+
+namespace lark {
+
+namespace {
+
+// Tested in this order, so that the two-character operators win over their parts.
+constexpr std::array<std::string_view, 8> kCompareOps{"<>", "<=", "=<", ">=", "=>", "<", ">", "="};
+constexpr size_t npos = std::string::npos;
+
+struct ConditionParts {
+    std::string condition;
+    std::string thenPart;
+    std::string elsePart;
+};
+
+std::optional<ConditionParts> splitConditionLine(Compiler& compiler, const std::string& body) {
+    const std::string lower = toLower(body);
+    const size_t then = lower.find(" then ");
+    if (then == npos) {
+        compiler.fail(compiler.text("Loops.noThen", body));
+        return std::nullopt;
+    }
+    size_t otherwise = lower.find(" else ");
+    if (otherwise != npos && otherwise < then) {
+        compiler.fail(compiler.text("Loops.elseBeforeThen", body));
+        return std::nullopt;
+    }
+    ConditionParts parts;
+    parts.condition = body.substr(0, then);
+    const size_t thenStart = then + 6;
+    if (otherwise == npos) {
+        otherwise = body.size();
+    } else {
+        parts.elsePart = body.substr(otherwise + 6);
+    }
+    // "then else": the blank between the two words belongs to both separators.
+    if (otherwise > thenStart) {
+        parts.thenPart = body.substr(thenStart, otherwise - thenStart);
+    }
+    return parts;
+}
+
+// Every quoted text, quotes included, turned into "_" so that no operator is found inside.
+std::string maskQuotes(std::string text) {
+    for (size_t open = text.find('"'); open != npos; open = text.find('"', open)) {
+        const size_t close = text.find('"', open + 1);
+        if (close == npos) {
+            break;
+        }
+        text.replace(open, close - open + 1, close - open + 1, '_');
+        open = close + 1;
+    }
+    return text;
+}
+
+bool compare(std::string_view op, const std::string& left, const std::string& right) {
+    if (op == "=") {
+        return left == right;
+    }
+    if (op == "<>") {
+        return left != right;
+    }
+    const double a = TextToNumber(left);
+    const double b = TextToNumber(right);
+    if (op == "<") {
+        return a < b;
+    }
+    if (op == ">") {
+        return a > b;
+    }
+    if (op == "<=" || op == "=<") {
+        return a <= b;
+    }
+    return a >= b;
+}
+
+// The number of comma-separated arguments; 0 for a blank text, nullopt (and the compile
+// failed) when a bracket or quote has no partner.
+std::optional<int> countArguments(Compiler& compiler, std::string_view text) {
+    if (trim(text).empty()) {
+        return 0;
+    }
+    int count = 0;
+    size_t start = 0;
+    while (true) {
+        const std::optional<size_t> end = NextField(text, start);
+        if (!end) {
+            compiler.fail(compiler.text("Compiler.unboundedField", text));
+            return std::nullopt;
+        }
+        ++count;
+        if (*end + 1 >= text.size()) {
+            return count;
+        }
+        start = *end + 1;
+    }
+}
+
+// exist(model) or exist(model, string); nullopt for any other number of arguments.
+std::optional<bool> testExists(Compiler& compiler, std::string_view arguments) {
+    const std::optional<int> count = countArguments(compiler, arguments);
+    if (!count || *count < 1 || *count > 2) {
+        return std::nullopt;
+    }
+    SplitArgs(compiler, arguments);
+    FlushOutput(compiler);  // the models written so far must exist before MX is asked
+    if (compiler.stopped()) {
+        return std::nullopt;
+    }
+    MxEngine& mx = compiler.hosts.mx;
+    if (*count == 1) {
+        return mx.ModelExists(compiler.argTable[0]);
+    }
+    return std::nullopt;  // the string test waits for the engine interface to offer it
+}
+
+}  // namespace
+
+std::optional<bool> TestCondition(Compiler& compiler, std::string_view text) {
+    const std::string condition = replaceAll(text, "|", "");
+    const std::string masked = maskQuotes(condition);
+    for (const std::string_view op : kCompareOps) {
+        const size_t p = masked.find(op);
+        if (p == npos) {
+            continue;
+        }
+        const std::string left = Evaluate(compiler, std::string_view(condition).substr(0, p));
+        const std::string right =
+            Evaluate(compiler, std::string_view(condition).substr(p + op.size()));
+        if (compiler.stopped()) {
+            return std::nullopt;
+        }
+        return compare(op, left, right);
+    }
+    const std::string trimmedMask = trim(masked);
+    constexpr std::string_view kExist = "exist(";
+    if (trimmedMask.rfind(kExist, 0) != 0 || trimmedMask.back() != ')') {
+        return std::nullopt;
+    }
+    // Masking keeps every position, so the arguments are cut from the unmasked text.
+    const std::string trimmed = trim(condition);
+    return testExists(compiler, std::string_view(trimmed).substr(
+                                    kExist.size(), trimmed.size() - kExist.size() - 1));
+}
+
+LineResult Condition(Compiler& compiler, OpenSource&) {
+    const std::string body = compiler.lineBuf.size() > 3 ? compiler.lineBuf.substr(3) : "";
+    const std::optional<ConditionParts> parts = splitConditionLine(compiler, body);
+    if (!parts) {
+        return LineResult::Return;
+    }
+    const std::optional<bool> result = TestCondition(compiler, parts->condition);
+    if (result) {
+        AssignList(compiler, (*result ? parts->thenPart : parts->elsePart) + ",");
+    }
+    if (compiler.stopped()) {
+        return LineResult::Return;
+    }
+    return SkipTest(compiler);
+}
+
+}  // namespace lark
