@@ -115,13 +115,15 @@ std::optional<bool> testExists(Compiler& compiler, std::string_view arguments) {
         return std::nullopt;
     }
     SplitArgs(compiler, arguments);
+    const std::string model = compiler.argTable[0];
+    const std::string label = compiler.argTable[1];
     FlushOutput(compiler);  // the models written so far must exist before MX is asked
     if (compiler.stopped()) {
         return std::nullopt;
     }
     MxEngine& mx = compiler.hosts.mx;
     if (*count == 1) {
-        return mx.ModelExists(compiler.argTable[0]);
+        return mx.ModelExists(model);
     }
     return std::nullopt;  // the string test waits for the engine interface to offer it
 }

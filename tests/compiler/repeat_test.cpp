@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "compiler/apply_one_file.h"
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
 #include "compiler/variables.h"
@@ -154,6 +155,54 @@ TEST(RepeatNesting, AnInnerEndAlsoEndsTheOuterLoop) {
     const Compiled result = compileMain(
         fx, "repeat\no\ninsert,inner\nrepeat=3\nrest\nendrepeat\ntrail\n", "insert,m\nrepeat=4\n");
     EXPECT_EQ(result.lines, (Lines{"o", "i1", "rest", "trail"}));
+}
+
+// A run-list entry with loops of all four kinds nested in a count loop, data lines, skip
+// and conditions on numbers, quoted texts and a model made earlier in the same source.
+TEST(RepeatEndToEnd, SavesTheCompiledTextOfNestedLoopsAndConditions) {
+    CompilerFixture fx;
+    fx.session.saveSepOn = true;
+    writeFile(fx.project("outer.lkm"),
+              "leading,|repeat|\n"
+              "repeat\n"
+              "o,|count|\n"
+              "#if count=1 then kind=\"first\" else kind=\"later\"\n"
+              "if kind=\"first\" then mark=* else mark=-\n"
+              "note,|kind|,|mark|\n"
+              "insert,names\nrepeat=each0000002\n"
+              "insert,pairs\nrepeat=double\n10,a\n20,b\n25,c\nend\n"
+              "endrepeat\n"
+              "trailing,|count|\n");
+    writeFile(fx.project("names.lkm"), "repeat\nn,|count|,|each|\nendrepeat\n");
+    writeFile(fx.project("pairs.lkm"),
+              "repeat\n"
+              "if f1_e-f1_s>=10 then gap=ok else gap=short\n"
+              "IF gap=short THEN repeat=skip\n"
+              "p,|f1_s|,|f1_e|,|f2_s&f2_e|\n"
+              "endrepeat\n"
+              "pt,|count|,|repeat|\n");
+    writeFile(fx.project("rows.lkm"), "repeat\nr,|count|,|f1|,|f2|\nendrepeat\n");
+    writeFile(fx.project("main.lkf"),
+              "moss\n"
+              "insert,outer\nrepeat=2\n"
+              "insert,rows\nrepeat=single\nx,1\n## no data\ny,|1+1|\nEND\n"
+              "crea,road\n"
+              "if exist(road) then seen=yes else seen=no\n"
+              "result,|seen|\n"
+              "disp\n");
+    fx.compiler->eachList = {"AB01", "AB02"};
+    ApplyOneFile(*fx.compiler, "main.lkf");
+    EXPECT_EQ(fx.compiler->runMessage, "");
+    EXPECT_EQ(readFile(fx.project("compiled_main.inp")),
+              "moss\r\n"
+              "leading,2\r\n"
+              "o,1\r\nnote,first,*\r\nn,1,AB01\r\nn,2,AB02\r\np,10,20,ab\r\npt,2,skip\r\n"
+              "o,2\r\nnote,later,-\r\nn,1,AB01\r\nn,2,AB02\r\np,10,20,ab\r\npt,2,skip\r\n"
+              "trailing,2\r\n"
+              "r,1,x,1\r\nr,2,y,2\r\n"
+              "crea,road\r\n"
+              "result,yes\r\n"
+              "disp\r\n");
 }
 
 struct FailureCase {
