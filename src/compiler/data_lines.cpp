@@ -3,15 +3,24 @@
 #include "compiler/compiler.h"
 #include "compiler/loop_variables.h"
 #include "compiler/source_stream.h"
-#include "compiler/variables.h"
 #include "foundation/text.h"
 
 namespace lark {
 
 namespace {
 
-bool loopEnded(const Compiler& compiler) {
-    return LookupVariable(compiler, "repeat") == "end";
+// One repetition over a data line: its fields, the count and the loop's kind in `repeat`,
+// then the body. False when the compile stopped.
+bool repeatOverLine(Compiler& compiler, const std::string& line, std::string_view suffix,
+                    std::string_view kind, const CompileBody& body) {
+    AssignDataFields(compiler, line, suffix);
+    IncrementCount(compiler);
+    SetLoopVariable(compiler, "repeat", kind);
+    if (compiler.stopped()) {
+        return false;
+    }
+    body();
+    return !compiler.stopped();
 }
 
 }  // namespace
@@ -38,17 +47,10 @@ void DataLines::skipRest() {
 void RunSingleLoop(Compiler& compiler, DataLines& data, const CompileBody& body) {
     while (!compiler.stopped()) {
         const std::optional<std::string> line = data.next();
-        if (!line) {
+        if (!line || !repeatOverLine(compiler, *line, "", "single", body)) {
             return;
         }
-        AssignDataFields(compiler, *line, "");
-        IncrementCount(compiler);
-        SetLoopVariable(compiler, "repeat", "single");
-        if (compiler.stopped()) {
-            return;
-        }
-        body();
-        if (!compiler.stopped() && loopEnded(compiler)) {
+        if (LoopEnded(compiler)) {
             data.skipRest();
             return;
         }
@@ -63,21 +65,11 @@ void RunDoubleLoop(Compiler& compiler, DataLines& data, const CompileBody& body)
     AssignDataFields(compiler, *first, "_s");
     while (!compiler.stopped()) {
         const std::optional<std::string> line = data.next();
-        if (!line) {
-            return;
-        }
-        AssignDataFields(compiler, *line, "_e");
-        IncrementCount(compiler);
-        SetLoopVariable(compiler, "repeat", "double");
-        if (compiler.stopped()) {
-            return;
-        }
-        body();
-        if (compiler.stopped()) {
+        if (!line || !repeatOverLine(compiler, *line, "_e", "double", body)) {
             return;
         }
         ShiftPairFields(compiler);
-        if (loopEnded(compiler)) {
+        if (LoopEnded(compiler)) {
             data.skipRest();
             return;
         }

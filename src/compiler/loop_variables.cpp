@@ -24,6 +24,10 @@ void SetLoopVariable(Compiler& compiler, std::string_view name, std::string_view
     }
 }
 
+bool LoopEnded(const Compiler& compiler) {
+    return LookupVariable(compiler, "repeat") == "end";
+}
+
 void IncrementCount(Compiler& compiler) {
     const double previous = TextToNumber(LookupVariable(compiler, "count"));
     SetLoopVariable(compiler, "count", NumberToText(previous + 1));

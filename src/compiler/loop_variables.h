@@ -15,6 +15,9 @@ constexpr int kDataFields = 14;
 // Stores the value as it stands (no evaluation). Fails the compile when the table is full.
 void SetLoopVariable(Compiler& compiler, std::string_view name, std::string_view value);
 
+// True when the body has set `repeat` to "end", which ends the loop.
+bool LoopEnded(const Compiler& compiler);
+
 // `count` := its value plus 1, written as a number.
 void IncrementCount(Compiler& compiler);
 

@@ -66,7 +66,7 @@ void runCountLoop(Compiler& compiler, const RepeatedModule& module, const std::s
             return;
         }
         module.body();
-        if (LookupVariable(compiler, "repeat") == "end") {
+        if (LoopEnded(compiler)) {
             return;
         }
     }
