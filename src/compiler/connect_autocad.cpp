@@ -1,14 +1,71 @@
-// Placeholder until AutoCAD discovery is built (the discovery developer replaces this
-// file): no AutoCAD can be attached, so a script block stops with the discovery message.
 #include "compiler/connect_autocad.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "compiler/compiler.h"
+#include "compiler/evaluator.h"
+#include "foundation/acad_discovery.h"
+#include "foundation/environment.h"
+#include "foundation/file_version.h"
+#include "foundation/text.h"
 
 namespace lark {
 
+namespace {
+
+constexpr const char* kChoiceVariable = "g_acadver";
+constexpr const char* kLogName = "acad-discovery.log";
+// The automation error number of an object that cannot be reached.
+constexpr const char* kCannotAttach = "429";
+
+// g_acadver, or LATEST when the source never set it (the name evaluates to itself).
+std::string choiceOf(Compiler& compiler) {
+    const std::string value = trim(Evaluate(compiler, kChoiceVariable));
+    return value.empty() || value == kChoiceVariable ? "LATEST" : value;
+}
+
+// The log says why an instance was or was not chosen; a log that cannot be written must
+// not stop the script, so a failure here is ignored.
+void writeLog(const Compiler& compiler, const DiscoveryLog& log) {
+    const std::filesystem::path path =
+        std::filesystem::path(compiler.session.programDir) / kLogName;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << DiscoveryLogText(log);
+}
+
+}  // namespace
+
 int ConnectAutoCAD(Compiler& compiler) {
-    compiler.fail(compiler.text("Messages.s15", ""));
-    return 0;
+    compiler.acadApp.reset();
+    if (compiler.stopped()) {
+        return 0;
+    }
+    DiscoveryInputs inputs;
+    inputs.choice = choiceOf(compiler);
+    inputs.programFiles = SystemEnvironmentValue("ProgramFiles");
+    inputs.programW6432 = SystemEnvironmentValue("ProgramW6432");
+    if (compiler.stopped()) {
+        return 0;
+    }
+    AcadChoice choice = ChooseAutoCad(inputs, compiler.hosts.processes, compiler.hosts.registry,
+                                      FileProductVersion);
+    if (!choice.found) {
+        writeLog(compiler, choice.log);
+        compiler.fail(compiler.text("Messages.s15", choice.notFoundDetail));
+        return 0;
+    }
+    compiler.acadApp = compiler.hosts.cad.AttachAutoCad(choice.className);
+    choice.log.emplace_back(
+        "error", compiler.acadApp ? std::string("0")
+                                  : std::string(kCannotAttach) + " " +
+                                        compiler.text("Discovery.cannotAttach", choice.className));
+    writeLog(compiler, choice.log);
+    if (!compiler.acadApp) {
+        compiler.fail(compiler.text("Messages.s17", choice.release));
+        return 0;
+    }
+    return 1;
 }
 
 }  // namespace lark

@@ -1,0 +1,146 @@
+#include "compiler/connect_autocad.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "hosts/scoped_env.h"
+#include "support/fake_cad.h"
+#include "support/test_support.h"
+
+namespace lark {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ConnectAutoCadTest : public testing::Test {
+  protected:
+    // An acad.exe process whose executable is one of the fixture images, so that its
+    // release is read from a real version resource.
+    void runAcad(const std::string& release) {
+        const fs::path folder = fx.dir.path() / ("AutoCAD " + release);
+        fs::create_directories(folder);
+        fs::copy_file(std::string(LARKSPIRE_FIXTURE_DIR) + "/product-" + release + ".exe",
+                      folder / "acad.exe");
+        fx.processes.processes.push_back(
+            {"acad.exe", "\"" + (folder / "acad.exe").string() + "\" /nologo /p \"x\""});
+    }
+    int connect(const std::string& choice = "") {
+        if (!choice.empty()) {
+            fx.compiler->vars.assign("g_acadver", choice);
+        }
+        return ConnectAutoCAD(*fx.compiler);
+    }
+    std::string log() const { return test::readFile(fx.dir.path() / "acad-discovery.log"); }
+    std::string text(const char* key, const std::string& first) const {
+        return fx.compiler->text(key, first);
+    }
+
+    test::ScopedEnv programFiles{"ProgramFiles", "C:\\Program Files (x86)"};
+    test::ScopedEnv programW6432{"ProgramW6432", "C:\\Program Files"};
+    test::CadCompilerFixture fx;
+};
+
+TEST_F(ConnectAutoCadTest, TheLatestOfTwoIsAttachedByItsVersionedName) {
+    runAcad("17.2");
+    runAcad("18.1");
+    fx.fakeCad.addAutoCad("AutoCAD.Application.17.2");
+    auto& latest = fx.fakeCad.addAutoCad("AutoCAD.Application.18.1");
+    EXPECT_EQ(connect(), 1);
+    EXPECT_FALSE(fx.compiler->stopped());
+    EXPECT_EQ(fx.fakeCad.attachRequests, std::vector<std::string>{"AutoCAD.Application.18.1"});
+    ASSERT_TRUE(fx.compiler->acadApp);
+    EXPECT_EQ(latest.openHandles, 1);
+
+    const std::string first = (fx.dir.path() / "AutoCAD 17.2" / "acad.exe").string();
+    const std::string second = (fx.dir.path() / "AutoCAD 18.1" / "acad.exe").string();
+    EXPECT_EQ(log(),
+              "sys64=1\r\npf32=C:\\Program Files (x86)\r\npf64=C:\\Program Files\r\n"
+              "Processes.Count=2\r\n"
+              "CommandLine=\"" +
+                  first +
+                  "\" /nologo /p \"x\"\r\n"
+                  "cl=" +
+                  first +
+                  "\r\nrelease=17.2\r\n"
+                  "CommandLine=\"" +
+                  second +
+                  "\" /nologo /p \"x\"\r\n"
+                  "cl=" +
+                  second +
+                  "\r\nrelease=18.1\r\n"
+                  "CurrentRelease=18.1\r\nerror=0\r\n");
+}
+
+TEST_F(ConnectAutoCadTest, OldestAndAYearChooseByRelease) {
+    runAcad("17.2");
+    runAcad("18.1");
+    fx.fakeCad.addAutoCad("AutoCAD.Application.17.2");
+    fx.fakeCad.addAutoCad("AutoCAD.Application.18.1");
+    EXPECT_EQ(connect("OLDEST"), 1);
+    EXPECT_EQ(connect("2011"), 1);
+    EXPECT_EQ(fx.fakeCad.attachRequests,
+              (std::vector<std::string>{"AutoCAD.Application.17.2", "AutoCAD.Application.18.1"}));
+}
+
+TEST_F(ConnectAutoCadTest, OneInstanceIsAttachedByThePlainName) {
+    runAcad("17.2");
+    fx.fakeCad.addAutoCad("AutoCAD.Application");
+    EXPECT_EQ(connect("2009"), 1);
+    EXPECT_EQ(fx.fakeCad.attachRequests, std::vector<std::string>{"AutoCAD.Application"});
+}
+
+TEST_F(ConnectAutoCadTest, AYearThatDoesNotRunIsNotFound) {
+    runAcad("17.2");
+    fx.fakeCad.addAutoCad("AutoCAD.Application");
+    EXPECT_EQ(connect("2011"), 0);
+    EXPECT_EQ(fx.compiler->runMessage, text("Messages.s15", "2011 "));
+    EXPECT_FALSE(fx.compiler->acadApp);
+    EXPECT_TRUE(fx.fakeCad.attachRequests.empty());
+}
+
+TEST_F(ConnectAutoCadTest, AYearOutsideTheTableSelectsNothing) {
+    runAcad("18.1");
+    fx.fakeCad.addAutoCad("AutoCAD.Application");
+    EXPECT_EQ(connect("2015"), 0);
+    EXPECT_EQ(fx.compiler->runMessage, text("Messages.s15", "2015 "));
+    EXPECT_NE(log().find("CurrentRelease=0\r\n"), std::string::npos);
+}
+
+TEST_F(ConnectAutoCadTest, NoAutoCadRunning) {
+    fx.fakeCad.addAutoCad("AutoCAD.Application");  // registered, but no acad.exe runs
+    EXPECT_EQ(connect(), 0);
+    EXPECT_EQ(fx.compiler->runMessage, text("Messages.s15", ""));
+    EXPECT_EQ(log(),
+              "sys64=1\r\npf32=C:\\Program Files (x86)\r\npf64=C:\\Program Files\r\n"
+              "Processes.Count=0\r\n");
+}
+
+TEST_F(ConnectAutoCadTest, AnInstanceThatCannotBeAttachedNamesItsRelease) {
+    runAcad("17.2");
+    runAcad("18.1");
+    EXPECT_EQ(connect(), 0);
+    EXPECT_EQ(fx.compiler->runMessage, text("Messages.s17", "18.1"));
+    const std::string written = log();
+    EXPECT_NE(written.find("CurrentRelease=18.1\r\nerror=429 "), std::string::npos) << written;
+    EXPECT_NE(written.find("AutoCAD.Application.18.1"), std::string::npos);
+}
+
+TEST_F(ConnectAutoCadTest, MiaWithoutLauncherIsLatestAndTheLauncherNamesItsRelease) {
+    runAcad("17.2");
+    runAcad("18.1");
+    fx.fakeCad.addAutoCad("AutoCAD.Application.17.2");
+    fx.fakeCad.addAutoCad("AutoCAD.Application.18.1");
+    EXPECT_EQ(connect("MIA"), 1);
+
+    fx.registry.subkeys["SOFTWARE\\Autodesk\\AutoCAD"] = {"R17.2"};
+    fx.registry.subkeys["SOFTWARE\\Autodesk\\AutoCAD\\R17.2"] = {"ACAD-7001:409"};
+    fx.processes.processes.push_back({"miarun.exe", "miarun.exe /version=ACAD-7001:409 /q"});
+    EXPECT_EQ(connect("MIA"), 1);
+    EXPECT_EQ(fx.fakeCad.attachRequests,
+              (std::vector<std::string>{"AutoCAD.Application.18.1", "AutoCAD.Application.17.2"}));
+    EXPECT_EQ(log().find("Processes.Count"), std::string::npos);  // rewritten, no process list
+}
+
+}  // namespace
+}  // namespace lark
