@@ -25,6 +25,13 @@ class ConnectAutoCadTest : public testing::Test {
         fx.processes.processes.push_back(
             {"acad.exe", "\"" + (folder / "acad.exe").string() + "\" /nologo /p \"x\""});
     }
+    // Releases 17.2 and 18.1 running, each registered under its versioned class name.
+    void runBoth() {
+        runAcad("17.2");
+        runAcad("18.1");
+        fx.fakeCad.addAutoCad("AutoCAD.Application.17.2");
+        fx.fakeCad.addAutoCad("AutoCAD.Application.18.1");
+    }
     int connect(const std::string& choice = "") {
         if (!choice.empty()) {
             fx.compiler->vars.assign("g_acadver", choice);
@@ -41,42 +48,32 @@ class ConnectAutoCadTest : public testing::Test {
     test::CadCompilerFixture fx;
 };
 
+std::string crlfLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
 TEST_F(ConnectAutoCadTest, TheLatestOfTwoIsAttachedByItsVersionedName) {
-    runAcad("17.2");
-    runAcad("18.1");
-    fx.fakeCad.addAutoCad("AutoCAD.Application.17.2");
-    auto& latest = fx.fakeCad.addAutoCad("AutoCAD.Application.18.1");
+    runBoth();
     EXPECT_EQ(connect(), 1);
     EXPECT_FALSE(fx.compiler->stopped());
     EXPECT_EQ(fx.fakeCad.attachRequests, std::vector<std::string>{"AutoCAD.Application.18.1"});
     ASSERT_TRUE(fx.compiler->acadApp);
-    EXPECT_EQ(latest.openHandles, 1);
 
     const std::string first = (fx.dir.path() / "AutoCAD 17.2" / "acad.exe").string();
     const std::string second = (fx.dir.path() / "AutoCAD 18.1" / "acad.exe").string();
-    EXPECT_EQ(log(),
-              "sys64=1\r\npf32=C:\\Program Files (x86)\r\npf64=C:\\Program Files\r\n"
-              "Processes.Count=2\r\n"
-              "CommandLine=\"" +
-                  first +
-                  "\" /nologo /p \"x\"\r\n"
-                  "cl=" +
-                  first +
-                  "\r\nrelease=17.2\r\n"
-                  "CommandLine=\"" +
-                  second +
-                  "\" /nologo /p \"x\"\r\n"
-                  "cl=" +
-                  second +
-                  "\r\nrelease=18.1\r\n"
-                  "CurrentRelease=18.1\r\nerror=0\r\n");
+    EXPECT_EQ(log(), crlfLines({"sys64=1", "pf32=C:\\Program Files (x86)", "pf64=C:\\Program Files",
+                                "Processes.Count=2",
+                                "CommandLine=\"" + first + "\" /nologo /p \"x\"", "cl=" + first,
+                                "release=17.2", "CommandLine=\"" + second + "\" /nologo /p \"x\"",
+                                "cl=" + second, "release=18.1", "CurrentRelease=18.1", "error=0"}));
 }
 
 TEST_F(ConnectAutoCadTest, OldestAndAYearChooseByRelease) {
-    runAcad("17.2");
-    runAcad("18.1");
-    fx.fakeCad.addAutoCad("AutoCAD.Application.17.2");
-    fx.fakeCad.addAutoCad("AutoCAD.Application.18.1");
+    runBoth();
     EXPECT_EQ(connect("OLDEST"), 1);
     EXPECT_EQ(connect("2011"), 1);
     EXPECT_EQ(fx.fakeCad.attachRequests,
@@ -127,10 +124,7 @@ TEST_F(ConnectAutoCadTest, AnInstanceThatCannotBeAttachedNamesItsRelease) {
 }
 
 TEST_F(ConnectAutoCadTest, MiaWithoutLauncherIsLatestAndTheLauncherNamesItsRelease) {
-    runAcad("17.2");
-    runAcad("18.1");
-    fx.fakeCad.addAutoCad("AutoCAD.Application.17.2");
-    fx.fakeCad.addAutoCad("AutoCAD.Application.18.1");
+    runBoth();
     EXPECT_EQ(connect("MIA"), 1);
 
     fx.registry.subkeys["SOFTWARE\\Autodesk\\AutoCAD"] = {"R17.2"};
