@@ -1,0 +1,106 @@
+#include "mainwindow/folder_pane.h"
+
+#include <QDir>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QStorageInfo>
+
+namespace lark {
+
+FolderPane::FolderPane(QWidget* parent) : QObject(parent) {
+    drive1_ = new QComboBox(parent);
+    drive1_->setObjectName(QStringLiteral("Drive1"));
+    dir1_ = new QTreeView(parent);
+    dir1_->setObjectName(QStringLiteral("Dir1"));
+    model_ = new QFileSystemModel(this);
+    model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    model_->setReadOnly(true);
+    dir1_->setModel(model_);
+    dir1_->setHeaderHidden(true);
+    for (int column = 1; column < model_->columnCount(); ++column) {
+        dir1_->hideColumn(column);
+    }
+    dir1_->setUniformRowHeights(true);
+    dir1_->setAnimated(false);
+    fillDrives();
+    connect(drive1_, &QComboBox::currentIndexChanged, this, &FolderPane::driveChanged);
+    connect(dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& index) { folderClicked(index); });
+}
+
+void FolderPane::fillDrives() {
+    QStringList roots{QStringLiteral("/")};
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        const QString root = volume.rootPath();
+        if (volume.isValid() && volume.isReady() && volume.device().startsWith("/dev/") &&
+            QFileInfo(root).isDir() && !roots.contains(root)) {
+            roots << root;
+        }
+    }
+    roots.sort();
+    drive1_->addItems(roots);
+}
+
+QString FolderPane::driveOf(const QString& path) const {
+    QString best = QStringLiteral("/");
+    for (int i = 0; i < drive1_->count(); ++i) {
+        const QString root = drive1_->itemText(i);
+        const bool below = path == root || path.startsWith(root.endsWith('/') ? root : root + '/');
+        if (below && root.size() > best.size()) {
+            best = root;
+        }
+    }
+    return best;
+}
+
+void FolderPane::showDriveOf(const QString& path) {
+    quiet_ = true;
+    drive1_->setCurrentText(driveOf(path));
+    quiet_ = false;
+}
+
+void FolderPane::showFolder(const QString& folder) {
+    quiet_ = true;
+    folder_ = folder;
+    const QString drive = driveOf(folder);
+    folderOnDrive_[drive] = folder;
+    drive1_->setCurrentText(drive);
+    model_->setRootPath(drive);
+    dir1_->setRootIndex(model_->index(drive));
+    const QModelIndex index = model_->index(folder);
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) {
+        dir1_->expand(parent);
+    }
+    dir1_->expand(index);
+    dir1_->setCurrentIndex(index);
+    dir1_->scrollTo(index);
+    quiet_ = false;
+}
+
+void FolderPane::driveChanged(int index) {
+    if (quiet_ || index < 0) {
+        return;
+    }
+    const QString drive = drive1_->itemText(index);
+    const auto remembered = folderOnDrive_.find(drive);
+    const QString folder = remembered != folderOnDrive_.end() && QDir(remembered->second).exists()
+                               ? remembered->second
+                               : drive;
+    showFolder(folder);
+    emit folderChosen(folder);
+}
+
+void FolderPane::folderClicked(const QModelIndex& index) {
+    if (quiet_ || !index.isValid()) {
+        return;
+    }
+    const QString folder = model_->filePath(index);
+    if (folder == folder_) {
+        return;
+    }
+    folder_ = folder;
+    folderOnDrive_[driveOf(folder)] = folder;
+    emit folderChosen(folder);
+}
+
+}  // namespace lark

@@ -1,0 +1,48 @@
+#pragma once
+// The folder pane: the drive list (Drive1; on Linux the roots of the mounted file
+// systems) above the folder list (Dir1). The folder list's current folder is the
+// browser's current folder.
+
+#include <QComboBox>
+#include <QObject>
+#include <QString>
+#include <QTreeView>
+#include <map>
+
+class QFileSystemModel;
+
+namespace lark {
+
+class FolderPane : public QObject {
+    Q_OBJECT
+  public:
+    explicit FolderPane(QWidget* parent);
+
+    QComboBox* driveList() const { return drive1_; }
+    QTreeView* folderList() const { return dir1_; }
+
+    QString folder() const { return folder_; }
+    // Shows the folder (and its drive) without telling anybody.
+    void showFolder(const QString& folder);
+    // The drive list set to the drive of `path`.
+    void showDriveOf(const QString& path);
+
+  signals:
+    // The user chose another folder, or another drive (which goes to its folder there).
+    void folderChosen(const QString& folder);
+
+  private:
+    void fillDrives();
+    QString driveOf(const QString& path) const;
+    void driveChanged(int index);
+    void folderClicked(const QModelIndex& index);
+
+    QComboBox* drive1_;
+    QTreeView* dir1_;
+    QFileSystemModel* model_;
+    QString folder_;
+    std::map<QString, QString> folderOnDrive_;  // the folder last shown on each drive
+    bool quiet_ = false;
+};
+
+}  // namespace lark

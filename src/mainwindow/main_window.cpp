@@ -1,0 +1,161 @@
+#include "mainwindow/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <functional>
+
+#include "mainwindow/folder_pane.h"
+#include "mainwindow/splitter_image.h"
+#include "mainwindow/status_panels.h"
+#include "mainwindow/twips.h"
+#include "mainwindow/variables_window.h"
+
+namespace lark {
+
+namespace {
+
+constexpr int kDesignWidth = 12000;  // twips
+constexpr int kDesignHeight = 6600;
+
+// The area below the toolbar that holds the columns; it tells the window when its size
+// changes, so that the columns are placed on the area's new size.
+class ColumnsArea : public QWidget {
+  public:
+    explicit ColumnsArea(std::function<void()> resized) : resized_(std::move(resized)) {}
+
+  protected:
+    void resizeEvent(QResizeEvent*) override { resized_(); }
+
+  private:
+    std::function<void()> resized_;
+};
+
+QListWidget* newList(const char* name, QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    return list;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const MainWindowSetup& setup)
+    : session_(setup.session), hosts_(setup.hosts), helpFile_(setup.helpFile), text_(session_) {
+    setObjectName(QStringLiteral("frmLarkspire"));
+    setWindowTitle(QStringLiteral("Larkspire"));
+    CompilerUi ui;
+    ui.setStatus = [this](const std::string& status) { setStatusText(status); };
+    ui.processEvents = [this] { processEvents(); };
+    ui.variablesChanged = [this] { variablesChanged(); };
+    compiler_ = std::make_unique<Compiler>(session_, hosts_, ui);
+
+    layout_ = DesignLayout();
+    createControls();
+    createMenus();
+    createToolbar();
+    setTexts();
+    setMinimumSize(pixelsX(this, columns::kMinWindowWidth),
+                   pixelsY(this, columns::kMinWindowHeight));
+    resize(pixelsX(this, kDesignWidth), pixelsY(this, kDesignHeight));
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createControls() {
+    columnsArea_ = new ColumnsArea([this] { columnsResized(); });
+    columnsArea_->setObjectName(QStringLiteral("columns"));
+    setCentralWidget(columnsArea_);
+    QWidget* area = columnsArea_;
+
+    folderPane_ = new FolderPane(area);
+    connect(folderPane_, &FolderPane::folderChosen, this,
+            [this](const QString& folder) { folderChanged(QtText::toPath(folder)); });
+
+    inps_ = newList("inps", area);
+    subs_ = newList("subs", area);
+    toRun_ = newList("ToRun", area);
+    toRun_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    connect(inps_, &QListWidget::currentRowChanged, this, [this] { sectionsChanged(); });
+    connect(inps_, &QListWidget::itemDoubleClicked, this, [this] { cmdPick(); });
+    connect(subs_, &QListWidget::itemDoubleClicked, this, [this] { cmdPick(); });
+    connect(inps_, &QWidget::customContextMenuRequested, this, &MainWindow::showInpsMenu);
+    connect(toRun_, &QWidget::customContextMenuRequested, this, &MainWindow::showToRunMenu);
+
+    for (int i = 0; i < 3; ++i) {
+        label_[i] = new QLabel(area);
+        label_[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        QFont bold = label_[i]->font();
+        bold.setBold(true);
+        label_[i]->setFont(bold);
+        img_[i] = new SplitterImage(i + 1, area);
+        connect(img_[i], &SplitterImage::dragged, this, &MainWindow::splitterDragged);
+    }
+
+    cmdPick_ = new QPushButton(QStringLiteral(">>>"), area);
+    cmdPick_->setObjectName(QStringLiteral("cmdPick"));
+    cmdPickAll_ = new QPushButton(area);
+    cmdPickAll_->setObjectName(QStringLiteral("cmdPickAll"));
+    connect(cmdPick_, &QPushButton::clicked, this, &MainWindow::cmdPick);
+    connect(cmdPickAll_, &QPushButton::clicked, this, &MainWindow::cmdPickAll);
+    cmdUp_ = new QToolButton(area);
+    cmdUp_->setObjectName(QStringLiteral("cmdUp"));
+    cmdUp_->setIcon(QIcon(QStringLiteral(":/icons/up.png")));
+    cmdDown_ = new QToolButton(area);
+    cmdDown_->setObjectName(QStringLiteral("cmdDown"));
+    cmdDown_->setIcon(QIcon(QStringLiteral(":/icons/down.png")));
+    cmdUp_->setAutoRaise(true);
+    cmdDown_->setAutoRaise(true);
+    connect(cmdUp_, &QToolButton::clicked, this, &MainWindow::cmdUp);
+    connect(cmdDown_, &QToolButton::clicked, this, &MainWindow::cmdDown);
+
+    sbr1_ = new StatusPanels(this);
+    setStatusBar(sbr1_);
+    connect(sbr1_, &StatusPanels::panelClicked, this, &MainWindow::toggleSavePanel);
+}
+
+void MainWindow::setTexts() {
+    for (int i = 0; i < 3; ++i) {
+        const std::string key = "Caption1.s" + std::to_string(i + 1);
+        label_[i]->setText(text_.text(key.c_str()));
+    }
+    cmdPickAll_->setText(text_.text("Caption1.s4"));
+    cmdPick_->setToolTip(text_.toQt(session_.texts.text("Menu1.Select")).remove('&'));
+    cmdPickAll_->setToolTip(text_.toQt(session_.texts.text("Menu1.SelectAll")).remove('&'));
+    cmdUp_->setToolTip(text_.text("Window.up"));
+    cmdDown_->setToolTip(text_.text("Window.down"));
+    sbr1_->panel("excl")->setToolTip(text_.text("StatusBar1.excl"));
+    for (const char* key : {"saveone", "savesep"}) {
+        StatusPanel* panel = sbr1_->panel(key);
+        panel->setToolTip(text_.text((std::string("StatusBar1.") + key).c_str()));
+        panel->tag = text_.text("StatusBar1.saveact");
+    }
+}
+
+QAction* MainWindow::action(const char* name) const {
+    return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        event->ignore();  // a run is never broken off in the middle of a compile
+        return;
+    }
+    saveWindowSettings();
+    if (vars_) {
+        vars_->close();
+    }
+    event->accept();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        columnsResized();
+    }
+}
+
+}  // namespace lark

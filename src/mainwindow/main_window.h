@@ -1,0 +1,189 @@
+#pragma once
+// The main window (frmLarkspire): the folder pane, the source files of the current
+// folder, the sections of the selected file, the run list, and the commands that run it.
+//
+// Its parts live in files of their own: the controls and texts (main_window.cpp), the
+// menus and toolbar (main_window_menus.cpp), the column layout and the saved window state
+// (main_window_layout.cpp), the folder browser (main_window_browser.cpp), the run list
+// (main_window_run_list.cpp) and the run and the other commands
+// (main_window_commands.cpp).
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "compiler/compiler.h"
+#include "mainwindow/model/column_layout.h"
+#include "mainwindow/model/run_list_rules.h"
+#include "mainwindow/qt_text.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QToolBar;
+class QToolButton;
+
+namespace lark {
+
+class FolderPane;
+class Registry;
+class SplitterImage;
+class StatusPanel;
+class StatusPanels;
+class VariablesWindow;
+
+struct MainWindowSetup {
+    Session& session;
+    Hosts& hosts;
+    std::string helpFile;
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit MainWindow(const MainWindowSetup& setup);
+    ~MainWindow() override;
+
+    // The load event after the texts: the browser, the window and the save toggles as
+    // they were left, the folder pane opened or closed.
+    void load();
+    // Shows the window and brings it into its idle state.
+    void showInteractive();
+
+    // Commands, as the menus, the toolbar and the buttons call them.
+    void cmdPick();
+    void cmdPickAll();
+    void cmdUp();
+    void cmdDown();
+    void deleteSelected();
+    void deleteAll();
+    void copyRunList();
+    void mnuRun();
+    void mnuRefresh();
+    void mnuDir();
+    void mnuHome();
+    void mnuLists();
+    void mnuEdit();
+    void mnuChm();
+    void toggleSavePanel(const QString& key);
+    void updateFileMenu();
+
+    // What the window holds, for the start-up and the tests.
+    Compiler& compiler() { return *compiler_; }
+    QString currentFolder() const;
+    QListWidget* inps() const { return inps_; }
+    QListWidget* subs() const { return subs_; }
+    QListWidget* toRun() const { return toRun_; }
+    StatusPanels* statusPanels() const { return sbr1_; }
+    QAction* action(const char* name) const;
+    VariablesWindow* variablesWindow() const { return vars_; }
+    const ColumnLayout& columnLayout() const { return layout_; }
+    bool folderPaneShown() const { return paneShown_; }
+    int savedDirWidth() const { return savedDirWidth_; }
+    bool running() const { return running_; }
+    // The run message shown by the last run that stopped, and how many were shown.
+    int failureBoxesShown() const { return failureBoxes_; }
+    // Test seam: when set, the failure of a run is handed here instead of a message box.
+    std::function<void(const QString& title, const QString& text)> showFailure;
+
+    void setReady();
+    void focusDefault();
+    void saveWindowSettings();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    // main_window.cpp
+    void createControls();
+    void setTexts();
+    QWidget* columnsArea_ = nullptr;
+
+    // main_window_menus.cpp
+    void createMenus();
+    void createToolbar();
+    QAction* addCommand(QMenu* menu, const char* name, const QString& caption,
+                        const QKeySequence& shortcut, void (MainWindow::*command)());
+    void toolbarButton(const char* key, const char* tooltipKey, void (MainWindow::*command)());
+    void showInpsMenu(const QPoint& at);
+    void showToRunMenu(const QPoint& at);
+
+    // main_window_layout.cpp
+    bool restoreWindow();  // whether the folder pane is to be shown
+    void columnsResized();
+    void applyLayout();
+    void arrange();
+    void splitterDragged(int number, int xPixels);
+    void setFolderListWidth(int width);
+    void animationPause();
+    bool normalAndVisible() const;
+
+    // main_window_browser.cpp
+    void restoreBrowser();
+    void folderChanged(const std::string& folder);
+    void fileListChanged();
+    void sectionsChanged();
+    void selectInputNamed(const std::string& name);
+    std::string selectedSourceFile() const;
+    void showProjectPanel();
+
+    // main_window_run_list.cpp
+    RunListState runListState() const;
+    void showRunList(const RunListState& state);
+    void appendToRunList(const std::string& entry);
+    std::vector<std::string> runListEntries() const;
+
+    // main_window_commands.cpp
+    void restoreSaveToggles();
+    void showPanelState(const QString& key);
+    void setStatusText(const std::string& status);
+    void processEvents();
+    void variablesChanged();
+    void beginRun();
+    void setCommandsEnabled(bool enabled);
+    void endRun();
+    void reportFailure();
+    bool startProgram(const std::vector<std::string>& arguments);
+    void showMessage(const QString& text);
+
+    Session& session_;
+    Hosts& hosts_;
+    std::string helpFile_;
+    QtText text_;
+    std::unique_ptr<Compiler> compiler_;
+
+    ColumnLayout layout_;
+    bool paneShown_ = true;
+    int savedDirWidth_ = 0;
+    bool running_ = false;
+    bool variablesDirty_ = false;
+    int failureBoxes_ = 0;
+
+    std::string folder_;  // the file list's path, as the file system spells it
+    std::vector<std::string> flbinps_;
+
+    FolderPane* folderPane_ = nullptr;
+    QListWidget* inps_ = nullptr;
+    QListWidget* subs_ = nullptr;
+    QListWidget* toRun_ = nullptr;
+    QPushButton* cmdPick_ = nullptr;
+    QPushButton* cmdPickAll_ = nullptr;
+    QToolButton* cmdUp_ = nullptr;
+    QToolButton* cmdDown_ = nullptr;
+    SplitterImage* img_[3] = {};
+    QLabel* label_[3] = {};
+    QToolBar* toolbar1_ = nullptr;
+    StatusPanels* sbr1_ = nullptr;
+    QMenu* mnuFile_ = nullptr;
+    QMenu* mnuInps_ = nullptr;
+    QMenu* mnuToRun_ = nullptr;
+    QPointer<VariablesWindow> vars_;
+};
+
+}  // namespace lark

@@ -1,0 +1,219 @@
+// The load event, the run and the remaining commands of the main window: the save
+// toggles, the variables viewer, help, and what the compiler may show while it runs.
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QToolBar>
+#include <filesystem>
+
+#include "compiler/run_list.h"
+#include "foundation/ini_file.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/model/open_command.h"
+#include "mainwindow/model/save_toggles.h"
+#include "mainwindow/status_panels.h"
+#include "mainwindow/twips.h"
+#include "mainwindow/variables_window.h"
+
+namespace lark {
+
+namespace {
+
+constexpr int kViewerOffset = 400;  // twips right of and below the main window's corner
+constexpr int kViewerMinimum = 3000;
+constexpr int kViewerWidth = 4800;
+constexpr int kViewerHeight = 5400;
+
+}  // namespace
+
+void MainWindow::load() {
+    restoreBrowser();
+    const bool shown = restoreWindow();
+    restoreSaveToggles();
+    savedDirWidth_ = layout_.dir.width;
+    columnsResized();
+    using columns::kCollapsedPaneWidth;
+    const int dirWidth = layout_.dir.width;
+    if ((dirWidth > kCollapsedPaneWidth && !shown) || (dirWidth == kCollapsedPaneWidth && shown)) {
+        mnuDir();
+    }
+    action("mnuDir")->setChecked(shown);
+}
+
+void MainWindow::showInteractive() {
+    show();
+    setReady();
+}
+
+void MainWindow::setReady() {
+    SetReady(*compiler_);
+    if (inps_->count() > 0 && inps_->currentRow() < 0) {
+        inps_->setCurrentRow(0);
+    }
+    focusDefault();
+}
+
+void MainWindow::restoreSaveToggles() {
+    const struct {
+        const char* key;
+        const char* setting;
+    } toggles[] = {{"saveone", "SaveSingleFile"}, {"savesep", "SaveSeparateFiles"}};
+    for (const auto& toggle : toggles) {
+        StatusPanel* panel = sbr1_->panel(toggle.key);
+        const std::string stored =
+            ReadIniString("Position", toggle.setting, session_.settingsIniPath);
+        panel->setBevel(StoredBevel(stored, panel->bevel()));
+    }
+    showPanelState(QStringLiteral("saveone"));
+    showPanelState(QStringLiteral("savesep"));
+}
+
+void MainWindow::toggleSavePanel(const QString& key) {
+    StatusPanel* panel = sbr1_->panel(key);
+    if (running_ || (key != QLatin1String("saveone") && key != QLatin1String("savesep"))) {
+        return;
+    }
+    panel->setBevel(ToggledBevel(panel->bevel()));
+    showPanelState(key);
+}
+
+void MainWindow::showPanelState(const QString& key) {
+    StatusPanel* panel = sbr1_->panel(key);
+    const PanelLook look = ShowPanelState(key.toStdString(), panel->bevel(), session_.texts);
+    panel->setToolTip(text_.toQt(look.tooltip));
+    panel->setPicture(QString::fromStdString(look.pictureKey));
+    const bool one = key == QLatin1String("saveone");
+    action(one ? "mnuSaveOne" : "mnuSaveSep")->setChecked(look.checked);
+    (one ? session_.saveOneOn : session_.saveSepOn) = look.checked;
+}
+
+// The run: every entry in list order, each shown selected while it runs; the first one
+// that fails stops the list and its message is shown once.
+void MainWindow::mnuRun() {
+    if (!session_.cmdLineMode) {
+        inps_->setFocus();
+    }
+    if (toRun_->count() == 0) {
+        return;
+    }
+    saveWindowSettings();
+    toRun_->clearSelection();
+    const std::vector<std::string> entries = runListEntries();
+    beginRun();
+    const int stoppedAt = RunEntries(*compiler_, entries, [this](size_t i) {
+        const int row = static_cast<int>(i);
+        toRun_->setCurrentRow(row, QItemSelectionModel::Select);
+        toRun_->scrollToItem(toRun_->item(row));
+        toRun_->repaint();
+    });
+    endRun();
+    if (stoppedAt >= 0) {
+        reportFailure();
+    }
+    setReady();
+}
+
+void MainWindow::beginRun() {
+    running_ = true;
+    menuBar()->setEnabled(false);
+    setCommandsEnabled(false);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+}
+
+void MainWindow::endRun() {
+    QApplication::restoreOverrideCursor();
+    setCommandsEnabled(true);
+    menuBar()->setEnabled(true);
+    running_ = false;
+}
+
+void MainWindow::setCommandsEnabled(bool enabled) {
+    toolbar1_->setEnabled(enabled);
+    columnsArea_->setEnabled(enabled);
+}
+
+void MainWindow::reportFailure() {
+    ++failureBoxes_;
+    const QString title = text_.text("Messages.s4");
+    const QString message = text_.toQt(compiler_->runMessage);
+    if (showFailure) {
+        showFailure(title, message);
+        return;
+    }
+    if (!session_.cmdLineMode) {
+        activateWindow();
+        raise();
+    }
+    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void MainWindow::setStatusText(const std::string& status) {
+    StatusPanel* stat = sbr1_->panel("stat");
+    stat->setText(text_.toQt(status));
+    if (stat->isVisible()) {
+        stat->repaint();
+    }
+}
+
+void MainWindow::processEvents() {
+    if (variablesDirty_ && vars_ && vars_->isVisible()) {
+        vars_->refresh(false);
+        variablesDirty_ = false;
+    }
+    QApplication::processEvents();
+}
+
+// The compiler compacts its variables before every line; an open viewer follows at the
+// next moment the window paints, and at once outside a run.
+void MainWindow::variablesChanged() {
+    variablesDirty_ = true;
+    if (!running_ && vars_ && vars_->isVisible()) {
+        vars_->refresh(false);
+        variablesDirty_ = false;
+    }
+}
+
+void MainWindow::mnuLists() {
+    inps_->setFocus();
+    if (!vars_) {
+        vars_ = new VariablesWindow(*compiler_, text_, this);
+        vars_->setMinimumSize(pixelsX(this, kViewerMinimum), pixelsY(this, kViewerMinimum));
+        vars_->resize(pixelsX(this, kViewerWidth), pixelsY(this, kViewerHeight));
+    }
+    vars_->refresh(true);
+    variablesDirty_ = false;
+    vars_->move(x() + pixelsX(this, kViewerOffset), y() + pixelsY(this, kViewerOffset));
+    vars_->show();
+    vars_->raise();
+}
+
+void MainWindow::mnuChm() {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(helpFile_, error)) {
+        showMessage(text_.text("Window.noHelp", helpFile_));
+        return;
+    }
+    const ArgumentVector arguments = DesktopOpenerArguments(helpFile_, ProgramOnPath);
+    if (arguments.empty() || !startProgram(arguments)) {
+        showMessage(text_.text("Window.noOpener", helpFile_));
+    }
+}
+
+bool MainWindow::startProgram(const std::vector<std::string>& arguments) {
+    QStringList rest;
+    for (size_t i = 1; i < arguments.size(); ++i) {
+        rest << QtText::fromPath(arguments[i]);
+    }
+    return QProcess::startDetached(QtText::fromPath(arguments.front()), rest);
+}
+
+void MainWindow::showMessage(const QString& text) {
+    QMessageBox::warning(this, QStringLiteral("Larkspire"), text);
+}
+
+}  // namespace lark

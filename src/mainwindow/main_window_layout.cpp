@@ -1,0 +1,174 @@
+// The main window's layout: the restore from Larkspire.ini, the columns on a resize and
+// while a splitter is dragged, the folder-pane toggle, and saving the window state.
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <QToolButton>
+#include <algorithm>
+
+#include "mainwindow/folder_pane.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/model/window_restore.h"
+#include "mainwindow/model/window_settings.h"
+#include "mainwindow/splitter_image.h"
+#include "mainwindow/status_panels.h"
+#include "mainwindow/twips.h"
+
+namespace lark {
+
+namespace {
+
+constexpr int kBottomMargin = 60;  // twips between the lists and the status bar
+constexpr int kLabelHeight = 240;
+constexpr int kAnimationPauseMs = 12;
+
+void place(QWidget* widget, const QWidget* scale, TwipsRect rect) {
+    rect.width = std::max(rect.width, 0);
+    rect.height = std::max(rect.height, 0);
+    widget->setGeometry(pixels(scale, rect));
+}
+
+QRect screenArea(const QWidget* window) {
+    const QScreen* screen = window->screen();
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 720);
+}
+
+}  // namespace
+
+bool MainWindow::restoreWindow() {
+    const QRect screen = screenArea(this);
+    const ScreenTwips screenTwips{twipsX(this, screen.width()), twipsY(this, screen.height())};
+    const WindowPlacement w =
+        RestoreWindow(ReadStoredPosition(session_.settingsIniPath), screenTwips,
+                      twipsX(this, width()), twipsY(this, height()));
+    resize(pixelsX(this, w.width), pixelsY(this, w.height));
+    move(screen.left() + pixelsX(this, w.left), screen.top() + pixelsY(this, w.top));
+    if (w.dirWidth) {
+        layout_.dir.width = *w.dirWidth;
+    }
+    if (w.inpWidth) {
+        layout_.inps.width = *w.inpWidth;
+    }
+    if (w.subWidth) {
+        layout_.subs.width = *w.subWidth;
+    }
+    if (w.runWidth) {
+        layout_.toRun.width = *w.runWidth;
+    }
+    return w.shown;
+}
+
+bool MainWindow::normalAndVisible() const {
+    return isVisible() &&
+           !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+// The resize handler. The columns follow every size of the window, also a maximised
+// one; the size is saved only from the normal state, so that the saved placement is
+// the one the window comes back to.
+void MainWindow::columnsResized() {
+    if (columnsArea_ == nullptr || isMinimized()) {
+        return;
+    }
+    FitHeights(layout_, twipsY(this, columnsArea_->height()) - kBottomMargin);
+    arrange();
+    if (normalAndVisible() && !running_) {
+        saveWindowSettings();
+    }
+}
+
+void MainWindow::arrange() {
+    ArrangeColumns(layout_, twipsX(this, columnsArea_->width()));
+    applyLayout();
+}
+
+void MainWindow::applyLayout() {
+    const ColumnLayout& l = layout_;
+    folderPane_->driveList()->setVisible(paneShown_);
+    folderPane_->folderList()->setVisible(paneShown_);
+    place(folderPane_->driveList(), this, l.drive);
+    place(folderPane_->folderList(), this, l.dir);
+    place(img_[0], this, l.img1);
+    place(img_[1], this, l.img2);
+    place(img_[2], this, l.img3);
+    img_[0]->lower();
+    place(inps_, this, l.inps);
+    place(subs_, this, l.subs);
+    place(toRun_, this, l.toRun);
+    place(cmdPick_, this, l.cmdPick);
+    place(cmdPickAll_, this, l.cmdPickAll);
+    place(cmdUp_, this, l.cmdUp);
+    place(cmdDown_, this, l.cmdDown);
+    const int lefts[] = {l.label1Left, l.label2Left, l.label3Left};
+    const TwipsRect* lists[] = {&l.inps, &l.subs, &l.toRun};
+    for (int i = 0; i < 3; ++i) {
+        place(label_[i], this,
+              {lefts[i], l.labelTop, lists[i]->width - columns::kLabelIndent, kLabelHeight});
+    }
+}
+
+void MainWindow::splitterDragged(int number, int xPixels) {
+    if (DragSplitter(layout_, number, twipsX(this, xPixels), twipsX(this, columnsArea_->width()))) {
+        applyLayout();
+    }
+}
+
+void MainWindow::animationPause() {
+    if (isVisible()) {
+        columnsArea_->repaint();
+        QThread::msleep(kAnimationPauseMs);
+    }
+}
+
+void MainWindow::mnuDir() {
+    using namespace columns;
+    if (layout_.dir.width <= kCollapsedPaneWidth) {
+        layout_.dir.left = 0;
+        layout_.dir.width = kCollapsedPaneWidth;
+        paneShown_ = true;
+        for (int w : PaneOpeningWidths(savedDirWidth_)) {
+            arrange();
+            layout_.dir.width = w;
+            animationPause();
+        }
+        layout_.dir.width = savedDirWidth_;
+        arrange();
+    } else {
+        savedDirWidth_ = layout_.dir.width;
+        for (int w : PaneClosingWidths(savedDirWidth_)) {
+            layout_.dir.width = w;
+            arrange();
+            animationPause();
+        }
+        paneShown_ = false;
+        layout_.dir.left = kHiddenPaneLeft;
+        layout_.dir.width = kCollapsedPaneWidth;
+        arrange();
+    }
+    action("mnuDir")->setChecked(paneShown_);
+    SavePaneShown(session_.settingsIniPath, paneShown_);
+}
+
+void MainWindow::saveWindowSettings() {
+    const QRect screen = screenArea(this);
+    WindowState s;
+    s.top = twipsY(this, y() - screen.top());
+    s.left = twipsX(this, x() - screen.left());
+    s.width = twipsX(this, width());
+    s.height = twipsY(this, height());
+    s.paneShown = paneShown_;
+    s.dirWidth = paneShown_ ? layout_.dir.width : savedDirWidth_;
+    s.inpWidth = layout_.inps.width;
+    s.subWidth = layout_.subs.width;
+    s.runWidth = layout_.toRun.width;
+    s.saveOneBevel = sbr1_->panel("saveone")->bevel();
+    s.saveSepBevel = sbr1_->panel("savesep")->bevel();
+    s.lastFile = inps_->currentRow() >= 0 ? selectedSourceFile() : folder_;
+    SaveWindowSettings(session_.settingsIniPath, s);
+}
+
+}  // namespace lark

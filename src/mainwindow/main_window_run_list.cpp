@@ -1,0 +1,131 @@
+// The run list of the main window: picking files and sections into it, moving, deleting
+// and copying its entries. The rules are those of RunListState; the list control only
+// shows the state, and each entry keeps its text as the core spells it.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+
+#include "mainwindow/main_window.h"
+
+namespace lark {
+
+namespace {
+
+constexpr int kEntryRole = Qt::UserRole;
+
+std::string entryOf(const QListWidgetItem* item) {
+    return item->data(kEntryRole).toByteArray().toStdString();
+}
+
+}  // namespace
+
+RunListState MainWindow::runListState() const {
+    RunListState state;
+    for (int i = 0; i < toRun_->count(); ++i) {
+        state.append(entryOf(toRun_->item(i)));
+        state.selected[i] = toRun_->item(i)->isSelected();
+    }
+    state.current = toRun_->currentRow();
+    return state;
+}
+
+std::vector<std::string> MainWindow::runListEntries() const {
+    return runListState().entries;
+}
+
+void MainWindow::showRunList(const RunListState& state) {
+    toRun_->clear();
+    for (const std::string& entry : state.entries) {
+        appendToRunList(entry);
+    }
+    if (state.current >= 0) {
+        toRun_->setCurrentRow(state.current, QItemSelectionModel::NoUpdate);
+    }
+    for (size_t i = 0; i < state.size(); ++i) {
+        toRun_->item(static_cast<int>(i))->setSelected(state.selected[i]);
+    }
+}
+
+void MainWindow::appendToRunList(const std::string& entry) {
+    // The path is shown as the file system spells it, a section label in the code page.
+    QString shown;
+    const size_t bracket = entry.rfind(" [");
+    if (!entry.empty() && entry.back() == ']' && bracket != std::string::npos) {
+        shown = QtText::fromPath(entry.substr(0, bracket)) + text_.toQt(entry.substr(bracket));
+    } else {
+        shown = QtText::fromPath(entry);
+    }
+    auto* item = new QListWidgetItem(shown, toRun_);
+    item->setData(kEntryRole, QByteArray::fromStdString(entry));
+    item->setToolTip(shown);
+}
+
+void MainWindow::cmdPick() {
+    const std::string file = selectedSourceFile();
+    if (file.empty()) {
+        return;
+    }
+    const bool hasSections = subs_->isEnabled();
+    std::string section;
+    if (hasSections) {
+        subs_->setFocus();
+        if (subs_->currentRow() >= 0) {
+            section = text_.fromQt(subs_->currentItem()->text());
+        }
+    } else {
+        inps_->setFocus();
+    }
+    const std::string entry =
+        PickedEntry(file, hasSections, subs_->currentRow() >= 0 ? &section : nullptr);
+    if (!entry.empty()) {
+        appendToRunList(entry);
+        toRun_->scrollToBottom();
+    }
+}
+
+void MainWindow::cmdPickAll() {
+    inps_->setFocus();
+    const int remembered = subs_->currentRow();
+    for (int i = 0; i < subs_->count(); ++i) {
+        subs_->setCurrentRow(i);
+        cmdPick();
+    }
+    subs_->setCurrentRow(remembered);
+    inps_->setFocus();
+}
+
+void MainWindow::cmdUp() {
+    RunListState state = runListState();
+    MoveBlockUp(state);
+    showRunList(state);
+}
+
+void MainWindow::cmdDown() {
+    RunListState state = runListState();
+    MoveBlockDown(state);
+    showRunList(state);
+}
+
+void MainWindow::deleteSelected() {
+    toRun_->setFocus();
+    RunListState state = runListState();
+    DeleteSelected(state);
+    showRunList(state);
+}
+
+void MainWindow::deleteAll() {
+    toRun_->clear();
+}
+
+void MainWindow::copyRunList() {
+    RunListState shown;  // the entries as the list shows them
+    for (int i = 0; i < toRun_->count(); ++i) {
+        shown.append(toRun_->item(i)->text().toStdString());
+    }
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(QString::fromStdString(RunListText(shown)));
+}
+
+}  // namespace lark

@@ -1,0 +1,101 @@
+#include "mainwindow/window_start.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <clocale>
+
+#include "foundation/ini_file.h"
+#include "foundation/ini_registry.h"
+#include "foundation/proc_process_table.h"
+#include "foundation/program_folder.h"
+#include "foundation/startup.h"
+#include "hosts/embedded_mx/embedded_mx.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/message_window.h"
+#include "mainwindow/model/help_file.h"
+#include "mainwindow/model/instance_lock.h"
+
+// Resources of a static library are registered by hand, outside any namespace.
+static void registerIcons() {
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace lark {
+
+namespace {
+
+constexpr int kStartupFailed = 2;  // the exit code of a start that did not get through
+
+// The fatal start-up message in the program's own message window.
+void showStartupMessage(const Session& session, const std::string& message) {
+    const QtText text(session);
+    // Before the language file is read the message is a file name of the file system.
+    const bool haveTexts = !session.texts.path().empty();
+    MessageWindow box(text.text("Messages.s0"),
+                      haveTexts ? text.toQt(message) : QtText::fromPath(message),
+                      text.text("Caption4.s18"));
+    box.exec();
+}
+
+int runWithSession(Session& session, Registry& registry, const std::string& helpFile,
+                   const std::function<void(MainWindow&)>& shown) {
+    ProcProcessTable processes;
+    EmbeddedMx mx(session.programDir);
+    LoadSession(session, mx, processes);
+    const QtText text(session);
+    if (!mx.openError().empty()) {
+        QMessageBox::warning(nullptr, QStringLiteral("Larkspire"),
+                             text.toQt(session.texts.text("Window.projectFailed",
+                                                          mx.ProjectFolder(), mx.openError())));
+    }
+    AbsentCadHost cad;
+    Hosts hosts{mx, registry, processes, cad};
+    int code = 0;
+    {
+        MainWindow window(MainWindowSetup{session, hosts, helpFile});
+        window.load();
+        window.showInteractive();
+        if (shown) {
+            shown(window);
+        }
+        code = QApplication::exec();
+    }
+    mx.CloseSession();
+    return code;
+}
+
+}  // namespace
+
+int RunMainWindow(int argc, char** argv, const std::function<void(MainWindow&)>& shown) {
+    QApplication app(argc, argv);
+    // Qt takes the whole locale of the user; the core keeps the C locale of command-line
+    // mode, with the user's decimal separator only.
+    std::setlocale(LC_ALL, "C");
+    std::setlocale(LC_NUMERIC, "");
+    registerIcons();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/larkspire.png")));
+    QApplication::setApplicationName(QStringLiteral("Larkspire"));
+
+    const std::string programDir = ProgramFolder();
+    IniRegistry registry(programDir + "/registry.ini");
+    Session session;
+    session.cmdLineMode = false;
+    const StartupResult started = InitialiseSession(session, programDir, registry);
+    if (!started.ok) {
+        showStartupMessage(session, started.message);
+        return kStartupFailed;
+    }
+    const std::string helpFile =
+        HelpFilePath(programDir, ReadIniString("Language", "lang", session.settingsIniPath));
+    const InstanceLock lock(InstanceLockPath());
+    if (lock.anotherInstanceRuns()) {
+        const QtText text(session);
+        QMessageBox::warning(nullptr, QStringLiteral("Larkspire"),
+                             text.text("Messages.s1", "Larkspire"));
+        return kStartupFailed;
+    }
+    return runWithSession(session, registry, helpFile, shown);
+}
+
+}  // namespace lark

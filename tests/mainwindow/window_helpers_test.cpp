@@ -1,0 +1,96 @@
+// The smaller rules of the main window: save toggles, help file, open commands, the
+// single-instance lock and the code-page conversion.
+
+#include <gtest/gtest.h>
+
+#include "foundation/language.h"
+#include "mainwindow/model/code_page.h"
+#include "mainwindow/model/help_file.h"
+#include "mainwindow/model/instance_lock.h"
+#include "mainwindow/model/open_command.h"
+#include "mainwindow/model/save_toggles.h"
+#include "support/test_support.h"
+
+namespace lark {
+namespace {
+
+TEST(SaveToggles, TwoClicksReturnAPanelToItsFirstState) {
+    const LanguageTexts texts(test::englishLanguageFile());
+    const std::string plain = texts.text("StatusBar1.savesep");
+    const std::string active = texts.text("StatusBar1.saveact");
+
+    int bevel = kBevelRaised;
+    PanelLook look = ShowPanelState("savesep", bevel, texts);
+    EXPECT_EQ(look.tooltip, plain);
+    EXPECT_EQ(look.pictureKey, "savesepbw");
+    EXPECT_FALSE(look.checked);
+
+    bevel = ToggledBevel(bevel);
+    look = ShowPanelState("savesep", bevel, texts);
+    EXPECT_EQ(look.tooltip, plain + " " + active);
+    EXPECT_EQ(look.pictureKey, "savesep");
+    EXPECT_TRUE(look.checked);
+
+    EXPECT_EQ(ToggledBevel(bevel), kBevelRaised);
+}
+
+TEST(SaveToggles, AStoredBevelIsUsedOnlyWhenItIsOneOrTwo) {
+    EXPECT_EQ(StoredBevel("1", kBevelRaised), kBevelPressed);
+    EXPECT_EQ(StoredBevel("2", kBevelPressed), kBevelRaised);
+    EXPECT_EQ(StoredBevel("", kBevelPressed), kBevelPressed);
+    EXPECT_EQ(StoredBevel("7", kBevelRaised), kBevelRaised);
+}
+
+TEST(HelpFilePath, HungarianExactlyGivesTheHungarianFile) {
+    EXPECT_EQ(HelpFilePath("/p", "Hungarian"), "/p/LarkspireHU.chm");
+    EXPECT_EQ(HelpFilePath("/p", "hungarian"), "/p/LarkspireEN.chm");
+    EXPECT_EQ(HelpFilePath("/p", "English"), "/p/LarkspireEN.chm");
+}
+
+TEST(OpenCommand, TheRegisteredCommandWinsAndKeepsTheFileOneArgument) {
+    test::FakeRegistry registry;
+    registry.values["Software\\Classes\\.lkf"][""] = "Larkspire.Source";
+    registry.values["Software\\Classes\\Larkspire.Source\\shell\\open\\command"][""] =
+        "\"%SystemRoot%/bin/my editor\" --line 1 %1";
+    auto nothing = [](const std::string&) { return false; };
+    setenv("SystemRoot", "/opt", 1);
+    EXPECT_EQ(EditorArguments(registry, "/p/a b.lkf", nothing),
+              (ArgumentVector{"/opt/bin/my editor", "--line", "1", "/p/a b.lkf"}));
+}
+
+TEST(OpenCommand, WithoutARegisteredCommandTheDesktopOpenerThenAnEditor) {
+    test::FakeRegistry registry;
+    auto only = [](std::string name) {
+        return [name](const std::string& program) { return program == name; };
+    };
+    EXPECT_EQ(EditorArguments(registry, "/p/a.lkf", only("xdg-open")),
+              (ArgumentVector{"xdg-open", "/p/a.lkf"}));
+    EXPECT_EQ(EditorArguments(registry, "/p/a.lkf", only("mousepad")),
+              (ArgumentVector{"mousepad", "/p/a.lkf"}));
+    EXPECT_TRUE(EditorArguments(registry, "/p/a.lkf", only("none")).empty());
+    EXPECT_TRUE(DesktopOpenerArguments("/p/x.chm", only("none")).empty());
+}
+
+TEST(InstanceLock, ASecondLockOnTheSameFileSeesTheFirst) {
+    test::TempDir dir;
+    const std::string path = dir.file("larkspire.lock");
+    {
+        InstanceLock first(path);
+        EXPECT_FALSE(first.anotherInstanceRuns());
+        InstanceLock second(path);  // a lock of its own open file, as another process has
+        EXPECT_TRUE(second.anotherInstanceRuns());
+    }
+    InstanceLock afterwards(path);
+    EXPECT_FALSE(afterwards.anotherInstanceRuns());
+}
+
+TEST(CodePage, Windows1250RoundTripsThroughUtf8) {
+    const std::string bytes = "\xE1rv\xED\x7A\x74\xFBr\xF5";  // árvíztűrő
+    const std::string utf8 = CodePageToUtf8(bytes, "WINDOWS-1250");
+    EXPECT_EQ(utf8, "\xC3\xA1rv\xC3\xADzt\xC5\xB1r\xC5\x91");
+    EXPECT_EQ(Utf8ToCodePage(utf8, "WINDOWS-1250"), bytes);
+    EXPECT_EQ(Utf8ToCodePage("a\xE2\x98\x83z", "WINDOWS-1250"), "a?z");  // a snowman
+}
+
+}  // namespace
+}  // namespace lark
