@@ -1,20 +1,81 @@
 #include "functions/call_function.h"
 
+#include <array>
+#include <optional>
 #include <string_view>
 
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
+#include "compiler/fields.h"
 #include "foundation/text.h"
+#include "functions/arithmetic_functions.h"
+#include "functions/date_time_functions.h"
+#include "functions/format_function.h"
 #include "functions/identifier.h"
+#include "functions/text_functions.h"
 
 namespace lark {
 
 namespace {
 
-// The built-in function `name` (lower case) on compiler.argTable. No function is known
-// yet, and an unknown name yields the empty text.
-std::string runFunction(Compiler& /*compiler*/, std::string_view /*name*/) {
+// A built-in function: reads compiler.argTable, returns its result, fails the compile
+// itself. `name` is the name it was called by, in lower case.
+using FunctionBody = std::string (*)(Compiler& compiler, std::string_view name);
+
+// The functions of later versions: known names, so that a source using them stops with a
+// message instead of going on with an empty value.
+std::string notAvailable(Compiler& compiler, std::string_view name) {
+    compiler.fail(compiler.text("Compiler.functionNotAvailable", name));
     return {};
+}
+
+struct Function {
+    std::string_view name;
+    FunctionBody body;
+};
+
+// The vocabulary, in the order the names are tested; the first equal name wins.
+constexpr std::array<Function, 41> kVocabulary{{
+    {"sheets", notAvailable},       {"input", notAvailable},        {"getdata", notAvailable},
+    {"getchain", notAvailable},     {"getpoint", notAvailable},     {"getdist", notAvailable},
+    {"getdistance", notAvailable},  {"getlength", notAvailable},    {"getminmax", notAvailable},
+    {"getnextlabel", notAvailable}, {"getfreelabel", notAvailable}, {"each", notAvailable},
+    {"format", FormatFunction},     {"pls", notAvailable},          {"getname", notAvailable},
+    {"xlget", notAvailable},        {"getlispvar", notAvailable},   {"getacadvar", notAvailable},
+    {"getparam", notAvailable},     {"len", LenFunction},           {"replace", ReplaceFunction},
+    {"find", FindFunction},         {"left", LeftFunction},         {"right", RightFunction},
+    {"mid", MidFunction},           {"char", MidFunction},          {"abs", ArithmeticFunction},
+    {"int", ArithmeticFunction},    {"sqr", ArithmeticFunction},    {"sgn", ArithmeticFunction},
+    {"exp", ArithmeticFunction},    {"sin", ArithmeticFunction},    {"cos", ArithmeticFunction},
+    {"tan", ArithmeticFunction},    {"atn", ArithmeticFunction},    {"ln", ArithmeticFunction},
+    {"lg", ArithmeticFunction},     {"date", DateFunction},         {"time", TimeFunction},
+}};
+
+const Function* functionNamed(std::string_view name) {
+    for (const Function& function : kVocabulary) {
+        if (function.name == name) {
+            return &function;
+        }
+    }
+    return nullptr;
+}
+
+// The number of top-level arguments, counted without evaluating any of them; nullopt when
+// a field cannot be bounded (SplitArgs reports that).
+std::optional<int> countArguments(std::string_view arguments) {
+    int count = 0;
+    for (size_t start = 0; !arguments.empty();) {
+        const std::optional<size_t> end = NextField(arguments, start);
+        if (!end) {
+            return std::nullopt;
+        }
+        ++count;
+        if (*end + 1 >= arguments.size()) {
+            break;
+        }
+        start = *end + 1;
+    }
+    return count;
 }
 
 }  // namespace
@@ -31,12 +92,21 @@ std::string CallFunction(Compiler& compiler, const std::string& text, size_t& op
         return Evaluate(compiler, inside);  // a group
     }
     const std::string name = toLower(std::string_view(text).substr(nameStart, openPos - nameStart));
+    // Checked before any argument is evaluated: an argument may itself call a function
+    // that runs the engine.
+    const std::optional<int> count = countArguments(inside);
+    if (count && *count > Compiler::kMaxFields) {
+        compiler.fail(
+            compiler.text("Compiler.tooManyArguments", name + "(" + std::string(inside) + ")"));
+        return {};
+    }
     SplitArgs(compiler, inside);
     if (compiler.stopped()) {
         return {};
     }
     openPos = nameStart;
-    return runFunction(compiler, name);
+    const Function* function = functionNamed(name);
+    return function != nullptr ? function->body(compiler, name) : std::string();
 }
 
 }  // namespace lark

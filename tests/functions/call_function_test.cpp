@@ -5,6 +5,7 @@
 #include <string>
 
 #include "compiler/compiler.h"
+#include "function_cases.h"
 #include "functions/identifier.h"
 #include "support/test_support.h"
 
@@ -35,18 +36,61 @@ TEST_F(CallFunctionTest, AGroupGivesTheValueOfItsInsideAndKeepsThePosition) {
     EXPECT_EQ(open, 2u);
 }
 
-TEST_F(CallFunctionTest, ACallMovesToTheStartOfItsName) {
+TEST_F(CallFunctionTest, TheNameIsTheRunOfAlphabetBytesBeforeTheBracket) {
     struct Case {
         std::string text;
         size_t open;
         size_t nameStart;
+        std::string result;
     };
-    for (const Case& k :
-         {Case{"1+F\xF5_x(2)", 6, 2}, Case{"len(a)", 3, 0}, Case{"\"a\"&mid2(a)", 8, 4}}) {
+    for (const Case& k : {
+             Case{"x sin(0)", 5, 2, "0"},
+             Case{"2sin(0)", 4, 0, ""},        // the name 2sin is no function
+             Case{"1+F\xF5_x(2)", 6, 2, ""},   // an accented letter is part of a name
+             Case{"\xC1len(abc)", 4, 0, ""},   // so this is not len
+             Case{"\xE4len(abc)", 4, 1, "3"},  // a letter outside the alphabet ends it
+             Case{"\"a\"&LeN(abc)", 7, 4, "3"},
+         }) {
         size_t open = k.open;
-        EXPECT_EQ(CallFunction(c, k.text, open, k.text.size() - 1), "") << k.text;
+        EXPECT_EQ(CallFunction(c, k.text, open, k.text.size() - 1), k.result) << k.text;
         EXPECT_EQ(open, k.nameStart) << k.text;
+        EXPECT_EQ(c.stopRun, 0) << k.text;
     }
+}
+
+TEST(Vocabulary, NamesMatchWholeAndInAnyCase) {
+    test::expectValues({{"(1+2)", "3"},
+                        {"foo(1)", ""},
+                        {"le(abc)", ""},
+                        {"lenx(abc)", ""},
+                        {"l(abc)", ""},
+                        {"LEN(abc)", "3"},
+                        {"Format(5, 000)", "005"},
+                        {"len(mid(abcdef, 2, 3))", "3"}});
+}
+
+TEST(Vocabulary, FunctionsOfLaterVersionsStopTheCompileWithTheirName) {
+    for (const char* name :
+         {"sheets", "input", "getdata", "getchain", "getpoint", "getdist", "getdistance",
+          "getlength", "getminmax", "getnextlabel", "getfreelabel", "each", "pls", "getname",
+          "xlget", "getlispvar", "getacadvar", "getparam"}) {
+        test::CompilerFixture fx;
+        EXPECT_EQ(Evaluate(*fx.compiler, std::string("1+") + name + "(a, b)"), "") << name;
+        EXPECT_EQ(fx.compiler->runMessage, std::string("The function ") + name +
+                                               " is not available in this version of Larkspire.");
+    }
+}
+
+TEST(Vocabulary, ACallWithMoreThanFifteenArgumentsFailsBeforeAnyIsEvaluated) {
+    const std::string fifteen = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15";
+    test::CompilerFixture fx;
+    EXPECT_EQ(Evaluate(*fx.compiler, "len(" + fifteen + ")"), "1");
+    EXPECT_EQ(fx.compiler->stopRun, 0);
+
+    // A later-version function as an argument would fail on its own if it ran.
+    EXPECT_EQ(Evaluate(*fx.compiler, "LEN(sheets(x)," + fifteen + ")"), "");
+    EXPECT_EQ(fx.compiler->runMessage,
+              "A function call may have at most 15 arguments: len(sheets(x)," + fifteen + ")");
 }
 
 }  // namespace

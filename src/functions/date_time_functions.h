@@ -1,0 +1,22 @@
+#pragma once
+// The functions date and time: the current date or time of day of CurrentClock(), written
+// in the short date or time format of the language file ([Functions] shortDate and
+// shortTime, display patterns).
+
+#include <string>
+#include <string_view>
+
+#include "functions/date_pattern.h"
+
+namespace lark {
+
+class Compiler;
+
+// The month and day names and the short formats of the language file; a missing format
+// keeps the default of DateStyle.
+DateStyle DateStyleOf(const Compiler& compiler);
+
+std::string DateFunction(Compiler& compiler, std::string_view name);
+std::string TimeFunction(Compiler& compiler, std::string_view name);
+
+}  // namespace lark
