@@ -15,55 +15,19 @@ namespace {
 
 using Operation = double (*)(double);
 
-double sign(double x) {
-    return x > 0 ? 1.0 : x < 0 ? -1.0 : 0.0;
-}
-
-double squareRoot(double x) {
-    return x < 0 ? 0.0 : std::sqrt(x);
-}
-
-double decimalLog(double x) {
-    return std::log(x) / std::log(10.0);
-}
-
-double absolute(double x) {
-    return std::fabs(x);
-}
-double wholeBelow(double x) {
-    return std::floor(x);
-}
-double exponential(double x) {
-    return std::exp(x);
-}
-double sine(double x) {
-    return std::sin(x);
-}
-double cosine(double x) {
-    return std::cos(x);
-}
-double tangent(double x) {
-    return std::tan(x);
-}
-double arcTangent(double x) {
-    return std::atan(x);
-}
-double naturalLog(double x) {
-    return std::log(x);
-}
-
+// sqr of a negative number is 0, not a failure; lg is ln(x) / ln(10).
 constexpr std::array<std::pair<std::string_view, Operation>, 11> kOperations{{
-    {"abs", absolute},
-    {"int", wholeBelow},
-    {"sqr", squareRoot},
-    {"sgn", sign},
-    {"exp", exponential},
-    {"sin", sine},
-    {"cos", cosine},
-    {"tan", tangent},
-    {"atn", arcTangent},
-    {"ln", naturalLog},
-    {"lg", decimalLog},
+    {"abs", [](double x) { return std::fabs(x); }},
+    {"int", [](double x) { return std::floor(x); }},
+    {"sqr", [](double x) { return x < 0 ? 0.0 : std::sqrt(x); }},
+    {"sgn", [](double x) { return static_cast<double>((x > 0) - (x < 0)); }},
+    {"exp", [](double x) { return std::exp(x); }},
+    {"sin", [](double x) { return std::sin(x); }},
+    {"cos", [](double x) { return std::cos(x); }},
+    {"tan", [](double x) { return std::tan(x); }},
+    {"atn", [](double x) { return std::atan(x); }},
+    {"ln", [](double x) { return std::log(x); }},
+    {"lg", [](double x) { return std::log(x) / std::log(10.0); }},
 }};
 
 std::optional<Operation> operationNamed(std::string_view name) {
