@@ -1,17 +1,54 @@
 #pragma once
 // What the system needs of the MX engine and its automation objects. The embedded engine
 // implements it on every machine; tests use fakes.
+//
+// Names: a model name ignores case. A string label has four characters and ignores case
+// too (the embedded engine keeps labels in upper case). Points are numbered from 1.
+//
+// Results: the operations that return int32_t give 0 on success and one of the kMx codes
+// below otherwise; callers keep the value in lastResult. The arrays an operation fills are
+// cleared when it fails, so a caller that does not look at the result reads zeros and
+// empty texts, never the values of an earlier call.
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lark {
 
 // The argument list handed to ModelCommand.
 using MxArgs = std::array<std::string, 4>;
+
+// The field list handed to RunOption (see there). Callers keep one list and never clear
+// it, so an option reads only the fields it names.
+using MxFields = std::array<std::string, 16>;
+
+// What the point and record queries fill: index 0 x, 1 y, 2 z, 3 the chainage (for a
+// section string the offset along the section), 4 to 15 the further numeric values of the
+// point; texts 0 to 15 its text values (a section point holds at 0 the label of the string
+// it crosses). Index 3 is the one the callers rely on.
+using MxPointNumbers = std::array<double, 16>;
+using MxPointTexts = std::array<std::string, 16>;
+
+// What GetStringInfo fills: 0 the number of numeric values per point (4 and the further
+// ones), 1 the number of texts per point, 2 the chainage of the first point, 3 that of the
+// last point, 4 the number of points, 5 the plan length (a segment that starts at a
+// discontinuous point counts nothing), 6 the lowest and 7 the highest level.
+using MxStringInfo = std::array<double, 8>;
+
+// Result codes.
+constexpr int32_t kMxOk = 0;
+constexpr int32_t kMxRefused = 1;      // a command, option or input run was not carried out
+constexpr int32_t kMxNotOpen = 2;      // the session is not open
+constexpr int32_t kMxNoModel = 3;      // the model does not exist
+constexpr int32_t kMxNoString = 4;     // the string does not exist, or none was asked about
+constexpr int32_t kMxNoPoint = 5;      // the point or record number is outside the string
+constexpr int32_t kMxNoCommand = 6;    // RunOption or EndCommand with no command open
+constexpr int32_t kMxBadLabel = 7;     // a label or prefix of the wrong length
+constexpr int32_t kMxNoFreeLabel = 8;  // every label with the prefix is in use
 
 // Where and why the last "input" run broke off.
 struct MxInputFailure {
@@ -20,8 +57,19 @@ struct MxInputFailure {
     std::string reason;  // the engine's own words
 };
 
+// One point as the data-access objects give it (mx_data_access.h). The field names are
+// those of the automation objects.
+struct MxPointRecord {
+    double X = 0;
+    double Y = 0;
+    double z = 0;
+    int32_t Discontinuity = 0;  // 1: no segment from this point to the next
+
+    bool operator==(const MxPointRecord&) const = default;
+};
+
 class MxEngine {
-public:
+  public:
     virtual ~MxEngine() = default;
 
     virtual void OpenSession() = 0;
@@ -37,11 +85,71 @@ public:
 
     // "input" + input file path: runs the file against the project and returns when it has
     // finished (a failing line ends the run). "dele" + model: deletes the model.
+    // "edit" + model, and "sect" + surface model, model of the master string, model that
+    // receives the section string (the last two default to the first): open a command
+    // that RunOption feeds and EndCommand closes; a command still open is ended first.
     // Returns 0 on success, non-zero otherwise.
     virtual int32_t ModelCommand(std::string_view verb, const MxArgs& args) = 0;
 
     // The failure of the last "input" run, or nullopt when it ran to its end.
     virtual std::optional<MxInputFailure> LastInputFailure() = 0;
+
+    // The operations below have default bodies (mx_engine.cpp) that answer as an engine
+    // whose project holds no strings and that opens no commands, so that an engine written
+    // for the members above keeps working.
+
+    // Whether the model has a string of that label.
+    virtual bool StringExists(std::string_view model, std::string_view label);
+
+    // Carries out one option of the open command, with its fields in `fields`:
+    //   edit "029": fields[0] the geometry string; creates its master string ("M" and the
+    //               geometry label's last three characters, partner the geometry string,
+    //               chainages along the plan length).
+    //   edit "031": fields[0] the label; deletes the string.
+    //   sect "177": fields[0] the master string, [1] the triangle string of the surface
+    //               model, [2] the label of the section string to create, [4] and [7] the
+    //               start and end chainage ("" for the ends of the master string).
+    //   sect "171": the same with the levels of every string of the surface model
+    //               ([1] is not used).
+    // Other options of the input language are handed their fields shifted by one:
+    // fields[i] is field i + 1 of the option line (edit "005" reads its label from [2]).
+    // Returns 0, kMxNoCommand, or kMxRefused when the option could not be carried out.
+    virtual int32_t RunOption(std::string_view option, const MxFields& fields);
+    // Closes the open command; kMxNoCommand when none is open.
+    virtual int32_t EndCommand();
+
+    // A label that no string of the model uses: the prefix (0 to 3 characters) followed
+    // by the first free count in base 36 (0 to 9, then A to Z); "" when the model does not
+    // exist, the prefix is longer, or every such label is in use.
+    virtual std::string FreeStringName(std::string_view model, std::string_view prefix);
+    // The label the engine proposes as the next one for the prefix (1 to 3 characters):
+    // one past the highest label with the prefix in use, the prefix padded with "0" when
+    // none is. Results: kMxNoModel, kMxBadLabel, kMxNoFreeLabel.
+    virtual int32_t NextLabel(std::string_view model, std::string_view prefix, std::string& label);
+    // How many strings of the model have a label that begins with `prefix` (0 to 4
+    // characters). Results: kMxNoModel, kMxBadLabel.
+    virtual int32_t CountLabels(std::string_view model, std::string_view prefix, int32_t& count);
+
+    // The string's information (MxStringInfo); the string becomes the one asked about.
+    // Results: kMxNoModel, kMxNoString.
+    virtual int32_t GetStringInfo(std::string_view model, std::string_view label,
+                                  MxStringInfo& info);
+    // Point `point` (1 to the number of points) of the string; the string becomes the one
+    // asked about. Results: kMxNoModel, kMxNoString, kMxNoPoint.
+    virtual int32_t GetStringPoint(std::string_view model, std::string_view label, int32_t point,
+                                   MxPointNumbers& numbers, MxPointTexts& texts);
+    // Record `record`: point `record` of the string last asked about, as it stands now.
+    // Results: kMxNoString (none asked about, or it is gone), kMxNoPoint.
+    virtual int32_t GetDataRecord(int32_t record, MxPointNumbers& numbers, MxPointTexts& texts);
+
+    // What the data-access objects of mx_data_access.h read; callers use those objects.
+    // The models of the project and the labels of a model's strings, each in the order
+    // they were created (empty for a model that does not exist), and a string's points
+    // (nullopt when the model or the string does not exist).
+    virtual std::vector<std::string> DataModelNames();
+    virtual std::vector<std::string> DataStringLabels(std::string_view model);
+    virtual std::optional<std::vector<MxPointRecord>> DataPointRecords(std::string_view model,
+                                                                       std::string_view label);
 };
 
 }  // namespace lark

@@ -56,6 +56,9 @@ int32_t FakeMx::ModelCommand(std::string_view verb, const MxArgs& args) {
     if (verb == "dele") {
         return models.erase(toLower(args[0])) > 0 ? 0 : 1;
     }
+    if (verb == "edit" || verb == "sect") {
+        return 0;
+    }
     if (verb != "input") {
         return 1;
     }
@@ -78,6 +81,139 @@ int32_t FakeMx::ModelCommand(std::string_view verb, const MxArgs& args) {
         }
     }
     return 0;
+}
+
+namespace {
+
+std::string upperAscii(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return upper;
+}
+
+}  // namespace
+
+const std::vector<FakeMx::Point>* FakeMx::findString(std::string_view model,
+                                                     std::string_view label) {
+    const auto inModel = strings.find(toLower(model));
+    if (inModel == strings.end()) {
+        return nullptr;
+    }
+    for (const auto& [name, points] : inModel->second) {
+        if (upperAscii(name) == upperAscii(label)) {
+            return &points;
+        }
+    }
+    return nullptr;
+}
+
+bool FakeMx::StringExists(std::string_view model, std::string_view label) {
+    return findString(model, label) != nullptr;
+}
+
+int32_t FakeMx::RunOption(std::string_view option, const MxFields& fields) {
+    options.push_back(std::string(option) + " " + fields[0]);
+    return 0;
+}
+
+int32_t FakeMx::EndCommand() {
+    options.push_back("end");
+    return 0;
+}
+
+std::string FakeMx::FreeStringName(std::string_view, std::string_view prefix) {
+    std::string label(prefix);
+    label.resize(4, '0');
+    return label;
+}
+
+int32_t FakeMx::NextLabel(std::string_view model, std::string_view prefix, std::string& label) {
+    label = FreeStringName(model, prefix);
+    return 0;
+}
+
+int32_t FakeMx::CountLabels(std::string_view model, std::string_view prefix, int32_t& count) {
+    count = 0;
+    const auto inModel = strings.find(toLower(model));
+    if (inModel != strings.end()) {
+        for (const auto& entry : inModel->second) {
+            count += upperAscii(entry.first).rfind(upperAscii(prefix), 0) == 0 ? 1 : 0;
+        }
+    }
+    return 0;
+}
+
+int32_t FakeMx::GetStringInfo(std::string_view model, std::string_view label, MxStringInfo& info) {
+    info.fill(0);
+    const auto* points = findString(model, label);
+    if (!points) {
+        return kMxNoString;
+    }
+    asked_ = {std::string(model), std::string(label)};
+    info[4] = static_cast<double>(points->size());
+    if (!points->empty()) {
+        info[2] = points->front().numbers[3];
+        info[3] = points->back().numbers[3];
+    }
+    return 0;
+}
+
+int32_t FakeMx::GetStringPoint(std::string_view model, std::string_view label, int32_t point,
+                               MxPointNumbers& numbers, MxPointTexts& texts) {
+    numbers.fill(0);
+    texts.fill("");
+    const auto* points = findString(model, label);
+    if (!points) {
+        return kMxNoString;
+    }
+    asked_ = {std::string(model), std::string(label)};
+    if (point < 1 || static_cast<size_t>(point) > points->size()) {
+        return kMxNoPoint;
+    }
+    numbers = (*points)[point - 1].numbers;
+    texts = (*points)[point - 1].texts;
+    return 0;
+}
+
+int32_t FakeMx::GetDataRecord(int32_t record, MxPointNumbers& numbers, MxPointTexts& texts) {
+    return GetStringPoint(asked_.first, asked_.second, record, numbers, texts);
+}
+
+std::vector<std::string> FakeMx::DataModelNames() {
+    std::set<std::string> names(models.begin(), models.end());
+    for (const auto& entry : strings) {
+        names.insert(entry.first);
+    }
+    return {names.begin(), names.end()};
+}
+
+std::vector<std::string> FakeMx::DataStringLabels(std::string_view model) {
+    std::vector<std::string> labels;
+    const auto inModel = strings.find(toLower(model));
+    if (inModel != strings.end()) {
+        for (const auto& entry : inModel->second) {
+            labels.push_back(entry.first);
+        }
+    }
+    return labels;
+}
+
+std::optional<std::vector<MxPointRecord>> FakeMx::DataPointRecords(std::string_view model,
+                                                                   std::string_view label) {
+    const auto* points = findString(model, label);
+    if (!points) {
+        return std::nullopt;
+    }
+    std::vector<MxPointRecord> records;
+    for (const Point& point : *points) {
+        records.push_back(
+            {point.numbers[0], point.numbers[1], point.numbers[2], point.discontinuous ? 1 : 0});
+    }
+    return records;
 }
 
 std::string FakeRegistry::ReadRegValue(RegRoot, std::string_view subkey,

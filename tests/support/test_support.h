@@ -56,6 +56,37 @@ class FakeMx : public MxEngine {
     std::optional<MxInputFailure> LastInputFailure() override { return lastFailure; }
 
     std::optional<MxInputFailure> lastFailure;
+
+    // Strings for the queries: model (lower case) -> label (as the test writes it, looked up
+    // in upper case) -> points. Models named here need not be in `models`.
+    struct Point {
+        MxPointNumbers numbers{};  // 0 x, 1 y, 2 z, 3 chainage
+        MxPointTexts texts;
+        bool discontinuous = false;
+    };
+    std::map<std::string, std::map<std::string, std::vector<Point>>> strings;
+    std::vector<std::string> options;  // "code fields[0]" per RunOption, "end" per EndCommand
+
+    bool StringExists(std::string_view model, std::string_view label) override;
+    int32_t RunOption(std::string_view option, const MxFields& fields) override;
+    int32_t EndCommand() override;
+    // The prefix padded with "0" (trivial).
+    std::string FreeStringName(std::string_view model, std::string_view prefix) override;
+    int32_t NextLabel(std::string_view model, std::string_view prefix, std::string& label) override;
+    int32_t CountLabels(std::string_view model, std::string_view prefix, int32_t& count) override;
+    int32_t GetStringInfo(std::string_view model, std::string_view label,
+                          MxStringInfo& info) override;
+    int32_t GetStringPoint(std::string_view model, std::string_view label, int32_t point,
+                           MxPointNumbers& numbers, MxPointTexts& texts) override;
+    int32_t GetDataRecord(int32_t record, MxPointNumbers& numbers, MxPointTexts& texts) override;
+    std::vector<std::string> DataModelNames() override;
+    std::vector<std::string> DataStringLabels(std::string_view model) override;
+    std::optional<std::vector<MxPointRecord>> DataPointRecords(std::string_view model,
+                                                               std::string_view label) override;
+
+  private:
+    const std::vector<Point>* findString(std::string_view model, std::string_view label);
+    std::pair<std::string, std::string> asked_;  // model and label of the last point query
 };
 
 class FakeRegistry : public Registry {

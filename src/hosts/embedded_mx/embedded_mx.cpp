@@ -54,6 +54,8 @@ std::string EmbeddedMx::openProject() {
 }
 
 void EmbeddedMx::CloseSession() {
+    command_.reset();
+    forgetQueries();
     store_.close();
 }
 
@@ -67,6 +69,8 @@ bool EmbeddedMx::ModelExists(std::string_view model) {
 }
 
 int32_t EmbeddedMx::ModelCommand(std::string_view verb, const MxArgs& args) {
+    forgetQueries();
+    endOpenCommand();
     if (equalsNoCase(verb, "input")) {
         return runInput(args[0]);
     }
@@ -77,7 +81,19 @@ int32_t EmbeddedMx::ModelCommand(std::string_view verb, const MxArgs& args) {
         const auto model = store_.findModel(trim(args[0]));
         return model && store_.deleteModel(model->id) ? kDone : kRefused;
     }
+    if (equalsNoCase(verb, "edit")) {
+        return openCommand(MxInputLine{0, "edit," + args[0], {"edit", trim(args[0])}});
+    }
+    if (equalsNoCase(verb, "sect")) {
+        return openCommand(MxInputLine{0,
+                                       "sect," + args[0] + "," + args[1] + "," + args[2],
+                                       {"sect", trim(args[0]), trim(args[1]), trim(args[2])}});
+    }
     return kRefused;
+}
+
+MxRunContext EmbeddedMx::runContext() {
+    return MxRunContext{store_, config_.projectFolder(), session_};
 }
 
 std::string EmbeddedMx::runReportPath() const {
@@ -93,7 +109,7 @@ int32_t EmbeddedMx::runInput(const std::string& path) {
         return kNotOpen;
     }
     const std::string inputPath = absolutePath(config_.projectFolder(), path);
-    MxRunContext context{store_, config_.projectFolder()};
+    MxRunContext context = runContext();
     const MxRunResult result = runMxInput(inputPath, context, commands_);
     lastFailure_ = result.failure;
     // The run's outcome stands even when the report cannot be written.

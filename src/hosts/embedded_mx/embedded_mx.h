@@ -4,7 +4,11 @@
 // can be compiled and run on a machine without MX.
 //
 // Configuration: mx.ini in the program folder (see mx_config.h). The project folder holds
-// the database project.mxdb, the folder inputs and, after each input run, run-report.txt.
+// the database project.mxdb, the folder inputs, the default GENIO listing file genio.lis
+// and, after each input run, run-report.txt.
+//
+// The automation commands ("edit" and "sect" through ModelCommand, RunOption, EndCommand)
+// run the same code as the input lines of those blocks; each option is one transaction.
 
 #include <optional>
 #include <string>
@@ -23,9 +27,9 @@ class EmbeddedMx : public MxEngine {
     static constexpr const char* kRunReportName = "run-report.txt";
 
     // Results of ModelCommand.
-    static constexpr int32_t kDone = 0;
-    static constexpr int32_t kRefused = 1;  // absent model, a line that failed, unknown verb
-    static constexpr int32_t kNotOpen = 2;  // the session is not open
+    static constexpr int32_t kDone = kMxOk;
+    static constexpr int32_t kRefused = kMxRefused;  // absent model, a failed line, unknown verb
+    static constexpr int32_t kNotOpen = kMxNotOpen;  // the session is not open
 
     explicit EmbeddedMx(const std::string& programFolder);
     ~EmbeddedMx() override;
@@ -37,14 +41,36 @@ class EmbeddedMx : public MxEngine {
     std::string ProjectFolder() override { return config_.projectFolder(); }
     std::optional<std::string> GetParameter(int kind, std::string_view name) override;
     bool ModelExists(std::string_view model) override;
-    // "input" + path (relative to the project folder unless absolute), "dele" + model.
+    // "input" + path (relative to the project folder unless absolute), "dele" + model,
+    // "edit" + model, "sect" + surface model, master model, target model.
     int32_t ModelCommand(std::string_view verb, const MxArgs& args) override;
     std::optional<MxInputFailure> LastInputFailure() override { return lastFailure_; }
+
+    bool StringExists(std::string_view model, std::string_view label) override;
+    int32_t RunOption(std::string_view option, const MxFields& fields) override;
+    int32_t EndCommand() override;
+
+    std::string FreeStringName(std::string_view model, std::string_view prefix) override;
+    int32_t NextLabel(std::string_view model, std::string_view prefix, std::string& label) override;
+    int32_t CountLabels(std::string_view model, std::string_view prefix, int32_t& count) override;
+
+    int32_t GetStringInfo(std::string_view model, std::string_view label,
+                          MxStringInfo& info) override;
+    int32_t GetStringPoint(std::string_view model, std::string_view label, int32_t point,
+                           MxPointNumbers& numbers, MxPointTexts& texts) override;
+    int32_t GetDataRecord(int32_t record, MxPointNumbers& numbers, MxPointTexts& texts) override;
+
+    std::vector<std::string> DataModelNames() override;
+    std::vector<std::string> DataStringLabels(std::string_view model) override;
+    std::optional<std::vector<MxPointRecord>> DataPointRecords(std::string_view model,
+                                                               std::string_view label) override;
 
     // "" when the last OpenSession succeeded, else what failed. While it is not empty
     // every other call fails cleanly.
     std::string openError() const { return openError_; }
     bool isOpen() const { return store_.isOpen(); }
+    // Why the last automation command or option that failed was refused.
+    const std::string& lastCommandFailure() const { return lastCommandFailure_; }
 
     const MxConfig& config() const { return config_; }
     MxStore& store() { return store_; }
@@ -53,12 +79,37 @@ class EmbeddedMx : public MxEngine {
   private:
     std::string openProject();
     int32_t runInput(const std::string& path);
+    MxRunContext runContext();
+
+    // The automation commands (embedded_mx_commands.cpp).
+    int32_t openCommand(const MxInputLine& line);
+    int32_t feedCommand(const MxInputLine& line);
+    void endOpenCommand();
+
+    // The queries (embedded_mx_queries.cpp).
+    std::optional<MxModelRef> model(std::string_view name);
+    // The string, read once and kept until the project changes.
+    const MxString* queriedString(const MxModelRef& model, std::string_view label);
+    void forgetQueries();
 
     MxConfig config_;
     MxStore store_;
     MxCommandTable commands_;
+    MxSessionState session_;
     std::string openError_;
     std::optional<MxInputFailure> lastFailure_;
+    std::unique_ptr<MxBlock> command_;  // the open automation command
+    std::string lastCommandFailure_;
+    struct AskedString {
+        MxModelRef model;
+        std::string label;
+    };
+    std::optional<AskedString> asked_;  // the string of GetDataRecord
+    struct CachedString {
+        int64_t modelId = 0;
+        MxString string;
+    };
+    std::optional<CachedString> cache_;
 };
 
 }  // namespace lark

@@ -13,11 +13,19 @@
 
 namespace lark {
 
+// Engine state that outlives one line and one input run: it lasts for the session.
+struct MxSessionState {
+    std::string listingPath;      // where GENIO listings go, absolute; "" for the default
+    bool listingStarted = false;  // written to since it was chosen or since the run began
+    std::string drawing;          // the drawing of the last enha line
+};
+
 // What commands work on. Engine state that outlives one line (such as where listings
 // go) belongs here, so that the commands stay free functions.
 struct MxRunContext {
     MxStore& store;
     std::string projectFolder;  // absolute, without a trailing separator
+    MxSessionState& session;
 };
 
 class MxBlock;

@@ -6,6 +6,11 @@ namespace lark {
 MxCommandTable makeMxCommandTable() {
     MxCommandTable table;
     addModelCommands(table);
+    addGenioCommands(table);
+    addEditCommands(table);
+    addDesignCommands(table);
+    addDrawingCommands(table);
+    addSectionCommands(table);
     return table;
 }
 

@@ -2,8 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <vector>
 
 #include "foundation/text.h"
 
@@ -11,20 +9,25 @@ namespace lark {
 
 namespace {
 
-std::optional<std::string> readInput(const std::string& path, std::string& reason) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        reason = "the input file \"" + path + "\" does not exist or is not a file";
-        return std::nullopt;
+// Reads lines as splitLines does: LF or CR LF ends a line, a last line without an ending
+// counts as a line.
+bool readLine(std::istream& in, std::string& line) {
+    if (!std::getline(in, line)) {
+        return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (!in) {
-        reason = "the input file \"" + path + "\" cannot be read";
-        return std::nullopt;
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
     }
-    return content.str();
+    return true;
+}
+
+int countRemainingLines(std::istream& in) {
+    int count = 0;
+    std::string line;
+    while (readLine(in, line)) {
+        ++count;
+    }
+    return count;
 }
 
 // One command line or one line of the open block.
@@ -41,13 +44,13 @@ MxStep dispatch(MxRunContext& context, const MxCommandTable& commands,
     return command->second(context, line);
 }
 
-// Carries out one line as one transaction: all of its effect lands, or none.
-MxStep runLine(MxRunContext& context, const MxCommandTable& commands,
-               std::unique_ptr<MxBlock>& openBlock, const MxInputLine& line) {
+}  // namespace
+
+MxStep runAsTransaction(MxRunContext& context, const std::function<MxStep()>& run) {
     if (!context.store.begin()) {
         return MxStep::fail("the model database cannot be changed: " + context.store.lastError());
     }
-    MxStep step = dispatch(context, commands, openBlock, line);
+    MxStep step = run();
     if (!step.ok()) {
         context.store.rollback();
         return step;
@@ -60,26 +63,31 @@ MxStep runLine(MxRunContext& context, const MxCommandTable& commands,
     return step;
 }
 
-}  // namespace
-
 MxRunResult runMxInput(const std::string& inputPath, MxRunContext& context,
                        const MxCommandTable& commands) {
     MxRunResult result;
     result.inputPath = inputPath;
-    std::string reason;
-    const auto content = readInput(inputPath, reason);
-    if (!content) {
-        result.failure = MxInputFailure{0, "", reason};
+    std::error_code error;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(inputPath, error)) {
+        in.open(inputPath, std::ios::binary);
+    }
+    if (!in.is_open()) {
+        result.failure = MxInputFailure{
+            0, "", "the input file \"" + inputPath + "\" does not exist or cannot be read"};
         return result;
     }
-    const std::vector<std::string> lines = splitLines(*content);
-    result.lineCount = static_cast<int>(lines.size());
+    context.session.listingStarted = false;
     std::unique_ptr<MxBlock> openBlock;
-    for (const std::string& text : lines) {
-        const int number = result.linesRun + 1;
+    std::string text;
+    while (readLine(in, text)) {
+        const int number = ++result.lineCount;
         if (openBlock || !isNoteLine(text)) {
-            MxStep step = runLine(context, commands, openBlock, splitInputLine(number, text));
+            const MxInputLine line = splitInputLine(number, text);
+            MxStep step = runAsTransaction(
+                context, [&] { return dispatch(context, commands, openBlock, line); });
             if (!step.ok()) {
+                result.lineCount += countRemainingLines(in);
                 result.failure = MxInputFailure{number, text, std::move(step.failure)};
                 return result;
             }
@@ -91,7 +99,10 @@ MxRunResult runMxInput(const std::string& inputPath, MxRunContext& context,
         }
         ++result.linesRun;
     }
-    if (openBlock) {
+    if (in.bad()) {
+        result.failure = MxInputFailure{result.lineCount + 1, "",
+                                        "the input file \"" + inputPath + "\" cannot be read"};
+    } else if (openBlock) {
         result.failure = MxInputFailure{result.lineCount + 1, "", openBlock->unfinished()};
     }
     return result;

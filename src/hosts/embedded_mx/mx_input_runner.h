@@ -3,6 +3,7 @@
 // before the next line runs, and a line that cannot be carried out changes nothing and
 // ends the run, so a run that broke off leaves exactly the lines before it done.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,7 +19,12 @@ struct MxRunResult {
     std::optional<MxInputFailure> failure;  // line 0 when the file could not be read
 };
 
+// The file is read as it runs, so an input of a million point lines is never held whole.
 MxRunResult runMxInput(const std::string& inputPath, MxRunContext& context,
                        const MxCommandTable& commands);
+
+// Carries out one step as one transaction: all of its effect lands, or none. The
+// automation calls that feed an open command (RunOption, EndCommand) use it too.
+MxStep runAsTransaction(MxRunContext& context, const std::function<MxStep()>& step);
 
 }  // namespace lark

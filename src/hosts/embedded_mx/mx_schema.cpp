@@ -22,6 +22,12 @@ namespace lark {
 // point in the middle needs no renumbering (a point's sequence number is its position).
 // The blobs sit in a table of their own, so that looking up and enumerating labels reads
 // only the small rows of the strings table.
+//
+// Drawings are named like models (case folded into name_key); their elements are lines
+// in the order they were added, each with the label and the pen it was drawn with.
+//
+// Labels are stored as the engine writes them (upper case, see mx_labels.h); the store
+// itself compares them byte for byte.
 const char* const kMxSchemaSql = R"sql(
 CREATE TABLE IF NOT EXISTS models (
     id       INTEGER PRIMARY KEY,
@@ -38,6 +44,21 @@ CREATE TABLE IF NOT EXISTS strings (
     text_dims   INTEGER NOT NULL DEFAULT 0,
     UNIQUE (model_id, label)
 );
+CREATE TABLE IF NOT EXISTS drawings (
+    id       INTEGER PRIMARY KEY,
+    name     TEXT NOT NULL,
+    name_key TEXT NOT NULL UNIQUE
+);
+CREATE TABLE IF NOT EXISTS drawing_elements (
+    id          INTEGER PRIMARY KEY,
+    drawing_id  INTEGER NOT NULL REFERENCES drawings(id) ON DELETE CASCADE,
+    label       TEXT NOT NULL,
+    x1 REAL NOT NULL, y1 REAL NOT NULL, x2 REAL NOT NULL, y2 REAL NOT NULL,
+    colour      REAL NOT NULL,
+    style       TEXT NOT NULL,
+    style_value REAL NOT NULL
+);
+CREATE INDEX IF NOT EXISTS drawing_elements_by_drawing ON drawing_elements (drawing_id);
 CREATE TABLE IF NOT EXISTS string_points (
     string_id INTEGER PRIMARY KEY REFERENCES strings(id) ON DELETE CASCADE,
     numbers   BLOB NOT NULL,

@@ -94,6 +94,7 @@ std::string MxStore::prepareAll() {
 void MxStore::close() {
     st_.reset();
     db_.close();
+    dataVersion_ = -1;
 }
 
 bool MxStore::begin() {

@@ -20,6 +20,17 @@ struct MxModelRef {
     std::string name;  // as it was written when the model was created
 };
 
+// A line element of a drawing, with the pen it was drawn with.
+struct MxDrawingElement {
+    std::string label;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double colour = 0;
+    std::string style;  // "" for a solid line
+    double styleValue = 0;
+
+    bool operator==(const MxDrawingElement&) const = default;
+};
+
 class MxStore {
   public:
     MxStore();
@@ -53,12 +64,23 @@ class MxStore {
     bool saveString(int64_t modelId, const MxString& string);
     bool deleteString(int64_t modelId, std::string_view label);  // false when absent
 
+    // Drawings, named without regard to case (mx_store_drawings.cpp).
+    std::optional<int64_t> findDrawing(std::string_view name);
+    std::optional<int64_t> openDrawing(std::string_view name);  // created when missing
+    bool addDrawingElement(int64_t drawingId, const MxDrawingElement& element);
+    std::vector<MxDrawingElement> drawingElements(int64_t drawingId);  // in drawing order
+
+    // Changes by other connections since the last call (SQLite's data_version): true at
+    // the first call and whenever another instance of the engine committed.
+    bool changedElsewhere();
+
   private:
     struct Statements;
     std::string prepareAll();
 
     SqliteDb db_;
     std::unique_ptr<Statements> st_;  // released before db_ closes
+    int64_t dataVersion_ = -1;
 };
 
 }  // namespace lark

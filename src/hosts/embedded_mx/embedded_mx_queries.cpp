@@ -1,0 +1,220 @@
+// The queries of the embedded engine: strings and labels, the point and record queries,
+// and what the data-access objects read. A string that is asked about is read once and
+// kept until the project changes (through this engine or another on the same project),
+// so that a caller walking a string of 10,000 points record by record reads it once.
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/text.h"
+#include "hosts/embedded_mx/embedded_mx.h"
+#include "hosts/embedded_mx/mx_labels.h"
+#include "hosts/embedded_mx/mx_string_geometry.h"
+
+namespace lark {
+
+namespace {
+
+void clearPoint(MxPointNumbers& numbers, MxPointTexts& texts) {
+    numbers.fill(0);
+    texts.fill("");
+}
+
+void fillPoint(const MxPoint& point, MxPointNumbers& numbers, MxPointTexts& texts) {
+    numbers = {point.x, point.y, point.z, point.chainage};
+    std::copy_n(point.numbers.begin(), numbers.size() - 4, numbers.begin() + 4);
+    std::copy(point.texts.begin(), point.texts.end(), texts.begin());
+}
+
+MxStringInfo infoOf(const MxString& string) {
+    MxStringInfo info{};
+    info[0] = static_cast<double>(4 + string.numberDims);
+    info[1] = static_cast<double>(string.textDims);
+    info[4] = static_cast<double>(string.points.size());
+    if (string.points.empty()) {
+        return info;
+    }
+    info[2] = string.points.front().chainage;
+    info[3] = string.points.back().chainage;
+    info[5] = planChainages(string).back();
+    info[6] = info[7] = string.points.front().z;
+    for (const MxPoint& point : string.points) {
+        info[6] = std::min(info[6], point.z);
+        info[7] = std::max(info[7], point.z);
+    }
+    return info;
+}
+
+std::vector<std::string> labelsOf(const std::vector<MxStringSummary>& strings) {
+    std::vector<std::string> labels;
+    labels.reserve(strings.size());
+    for (const MxStringSummary& string : strings) {
+        labels.push_back(string.label);
+    }
+    return labels;
+}
+
+}  // namespace
+
+std::optional<MxModelRef> EmbeddedMx::model(std::string_view name) {
+    const std::string trimmed = trim(name);
+    if (trimmed.empty()) {
+        return std::nullopt;
+    }
+    return store_.findModel(trimmed);
+}
+
+void EmbeddedMx::forgetQueries() {
+    cache_.reset();
+}
+
+const MxString* EmbeddedMx::queriedString(const MxModelRef& model, std::string_view label) {
+    const auto normal = normalLabel(label);
+    if (!normal) {
+        return nullptr;
+    }
+    if (store_.changedElsewhere()) {
+        cache_.reset();
+    }
+    if (cache_ && cache_->modelId == model.id && cache_->string.label == *normal) {
+        return &cache_->string;
+    }
+    auto string = store_.loadString(model.id, *normal);
+    if (!string) {
+        return nullptr;
+    }
+    cache_ = CachedString{model.id, std::move(*string)};
+    return &cache_->string;
+}
+
+bool EmbeddedMx::StringExists(std::string_view modelName, std::string_view label) {
+    const auto found = model(modelName);
+    const auto normal = normalLabel(label);
+    return found && normal && store_.stringExists(found->id, *normal);
+}
+
+std::string EmbeddedMx::FreeStringName(std::string_view modelName, std::string_view prefix) {
+    const auto found = model(modelName);
+    if (!found) {
+        return "";
+    }
+    return firstFreeLabel(prefix, labelsOf(store_.strings(found->id))).value_or("");
+}
+
+int32_t EmbeddedMx::NextLabel(std::string_view modelName, std::string_view prefix,
+                              std::string& label) {
+    label.clear();
+    const auto found = model(modelName);
+    if (!found) {
+        return isOpen() ? kMxNoModel : kMxNotOpen;
+    }
+    if (prefix.empty() || prefix.size() >= kMxLabelSize) {
+        return kMxBadLabel;
+    }
+    const auto next = nextLabelAfterHighest(prefix, labelsOf(store_.strings(found->id)));
+    if (!next) {
+        return kMxNoFreeLabel;
+    }
+    label = *next;
+    return kMxOk;
+}
+
+int32_t EmbeddedMx::CountLabels(std::string_view modelName, std::string_view prefix,
+                                int32_t& count) {
+    count = 0;
+    const auto found = model(modelName);
+    if (!found) {
+        return isOpen() ? kMxNoModel : kMxNotOpen;
+    }
+    if (prefix.size() > kMxLabelSize) {
+        return kMxBadLabel;
+    }
+    const std::string start = upperLabelText(prefix);
+    for (const MxStringSummary& string : store_.strings(found->id)) {
+        if (string.label.compare(0, start.size(), start) == 0) {
+            ++count;
+        }
+    }
+    return kMxOk;
+}
+
+int32_t EmbeddedMx::GetStringInfo(std::string_view modelName, std::string_view label,
+                                  MxStringInfo& info) {
+    info.fill(0);
+    const auto found = model(modelName);
+    if (!found) {
+        return isOpen() ? kMxNoModel : kMxNotOpen;
+    }
+    const MxString* string = queriedString(*found, label);
+    if (!string) {
+        return kMxNoString;
+    }
+    asked_ = AskedString{*found, string->label};
+    info = infoOf(*string);
+    return kMxOk;
+}
+
+int32_t EmbeddedMx::GetStringPoint(std::string_view modelName, std::string_view label,
+                                   int32_t point, MxPointNumbers& numbers, MxPointTexts& texts) {
+    clearPoint(numbers, texts);
+    const auto found = model(modelName);
+    if (!found) {
+        return isOpen() ? kMxNoModel : kMxNotOpen;
+    }
+    const MxString* string = queriedString(*found, label);
+    if (!string) {
+        return kMxNoString;
+    }
+    asked_ = AskedString{*found, string->label};
+    if (point < 1 || static_cast<size_t>(point) > string->points.size()) {
+        return kMxNoPoint;
+    }
+    fillPoint(string->points[static_cast<size_t>(point) - 1], numbers, texts);
+    return kMxOk;
+}
+
+int32_t EmbeddedMx::GetDataRecord(int32_t record, MxPointNumbers& numbers, MxPointTexts& texts) {
+    clearPoint(numbers, texts);
+    if (!isOpen()) {
+        return kMxNotOpen;
+    }
+    const MxString* string = asked_ ? queriedString(asked_->model, asked_->label) : nullptr;
+    if (!string) {
+        return kMxNoString;
+    }
+    if (record < 1 || static_cast<size_t>(record) > string->points.size()) {
+        return kMxNoPoint;
+    }
+    fillPoint(string->points[static_cast<size_t>(record) - 1], numbers, texts);
+    return kMxOk;
+}
+
+std::vector<std::string> EmbeddedMx::DataModelNames() {
+    std::vector<std::string> names;
+    for (MxModelRef& model : store_.models()) {
+        names.push_back(std::move(model.name));
+    }
+    return names;
+}
+
+std::vector<std::string> EmbeddedMx::DataStringLabels(std::string_view modelName) {
+    const auto found = model(modelName);
+    return found ? labelsOf(store_.strings(found->id)) : std::vector<std::string>{};
+}
+
+std::optional<std::vector<MxPointRecord>> EmbeddedMx::DataPointRecords(std::string_view modelName,
+                                                                       std::string_view label) {
+    const auto found = model(modelName);
+    const MxString* string = found ? queriedString(*found, label) : nullptr;
+    if (!string) {
+        return std::nullopt;
+    }
+    std::vector<MxPointRecord> records;
+    records.reserve(string->points.size());
+    for (const MxPoint& point : string->points) {
+        records.push_back({point.x, point.y, point.z, point.discontinuous ? 1 : 0});
+    }
+    return records;
+}
+
+}  // namespace lark

@@ -1,0 +1,94 @@
+// "enha,D" ... "999": adds elements to drawing D, which the project keeps (created when
+// missing). "enha" without a name goes on with the drawing of the last enha line of the
+// session.
+//   805,COLOUR            the colour of the pen for the following elements
+//   810,STYLE[,5=VALUE]   the line style ("" solid, e.g. dash) and its value; 810 alone
+//                         goes back to solid lines
+//   882,3=L,5=X1,Y1,,X2,Y2  a line element with label L from (X1,Y1) to (X2,Y2)
+// Each block starts with the pen of colour 0 and solid lines.
+
+#include "hosts/embedded_mx/mx_command_families.h"
+#include "hosts/embedded_mx/mx_option_block.h"
+#include "hosts/embedded_mx/mx_option_fields.h"
+
+namespace lark {
+
+namespace {
+
+struct DrawingBlock {
+    int64_t drawingId = 0;
+    double colour = 0;
+    std::string style;
+    double styleValue = 0;
+};
+
+MxStep setColour(MxRunContext&, DrawingBlock& block, const MxInputLine& line) {
+    MxOptionFields fields(line);
+    const double colour = fields.number(1, "the colour");
+    if (!fields.ok()) {
+        return MxStep::fail(fields.failure());
+    }
+    block.colour = colour;
+    return {};
+}
+
+MxStep setStyle(MxRunContext&, DrawingBlock& block, const MxInputLine& line) {
+    MxOptionFields fields(line);
+    const double value = fields.number(5, "the style value", 0);
+    if (!fields.ok()) {
+        return MxStep::fail(fields.failure());
+    }
+    block.style = fields.text(1);
+    block.styleValue = value;
+    return {};
+}
+
+MxStep addLine(MxRunContext& context, DrawingBlock& block, const MxInputLine& line) {
+    MxOptionFields fields(line);
+    MxDrawingElement element;
+    element.label = fields.label(3, "the element label");
+    element.x1 = fields.number(5, "the start x");
+    element.y1 = fields.number(6, "the start y");
+    element.x2 = fields.number(8, "the end x");
+    element.y2 = fields.number(9, "the end y");
+    if (!fields.ok()) {
+        return MxStep::fail(fields.failure());
+    }
+    element.colour = block.colour;
+    element.style = block.style;
+    element.styleValue = block.styleValue;
+    if (!context.store.addDrawingElement(block.drawingId, element)) {
+        return MxStep::fail("the element cannot be added to the drawing: " +
+                            context.store.lastError());
+    }
+    return {};
+}
+
+MxStep openDrawing(MxRunContext& context, const MxInputLine& line) {
+    const std::string name = line.field(1).empty() ? context.session.drawing : line.field(1);
+    if (name.empty()) {
+        return MxStep::fail("enha needs a drawing name: no drawing was named before");
+    }
+    const auto drawing = context.store.openDrawing(name);
+    if (!drawing) {
+        return MxStep::fail("drawing \"" + name +
+                            "\" cannot be opened: " + context.store.lastError());
+    }
+    context.session.drawing = name;
+    auto block = std::make_shared<DrawingBlock>();
+    block->drawingId = *drawing;
+    return MxStep::open(
+        std::make_unique<MxOptionBlock>("enha", std::map<std::string, MxOptionBlock::Option>{
+                                                    {"805", withState(block, setColour)},
+                                                    {"810", withState(block, setStyle)},
+                                                    {"882", withState(block, addLine)},
+                                                }));
+}
+
+}  // namespace
+
+void addDrawingCommands(MxCommandTable& table) {
+    table["enha"] = openDrawing;
+}
+
+}  // namespace lark

@@ -1,0 +1,284 @@
+// GENIO: "over,PATH,genio" chooses where listings go, and "geni,M" ... "999" lists the
+// strings of model M or stores strings in it.
+//
+// Inside the block:
+//   001format(8f12.3,4a4)  the layout of point lines (also written "001,FORMAT (...)")
+//   003,ordr,4=1,d1,d2...  the numeric dimensions of the columns, in column order;
+//                          4=2 gives the text dimensions instead
+//   019,PATTERN,4=1        adds the strings whose labels match to the selection
+//   019,4=-1               closes the selection; the next 019 starts a new one
+//   081                    lists the selection; 081,LABEL lists one string
+//   080,LABEL[,PARTNER]    stores a string from the point lines that follow, up to the
+//                          terminator line (or a line 080,... or 999, which then runs)
+// A title line beginning with GENIO is passed over, so a listing reads back as input.
+
+#include <algorithm>
+
+#include "foundation/text.h"
+#include "hosts/embedded_mx/mx_command_families.h"
+#include "hosts/embedded_mx/mx_config.h"
+#include "hosts/embedded_mx/mx_genio_listing.h"
+#include "hosts/embedded_mx/mx_labels.h"
+#include "hosts/embedded_mx/mx_option_fields.h"
+
+namespace lark {
+
+namespace {
+
+bool beginsWithCode(std::string_view text, std::string_view code) {
+    const std::string trimmed = trim(text);
+    return trimmed.size() >= code.size() && trimmed.compare(0, code.size(), code) == 0 &&
+           (trimmed.size() == code.size() || trimmed[code.size()] < '0' ||
+            trimmed[code.size()] > '9');
+}
+
+class GenioBlock : public MxBlock {
+  public:
+    explicit GenioBlock(MxModelRef model) : model_(std::move(model)) {}
+
+    MxStep line(MxRunContext& context, const MxInputLine& line) override {
+        if (reading_) {
+            if (isTerminatorLine(line.text)) {
+                return storeString(context);
+            }
+            const std::string code = line.verb();
+            if (code != "080" && code != "999") {
+                return readPoint(line);
+            }
+            if (MxStep stored = storeString(context); !stored.ok()) {
+                return stored;
+            }
+        }
+        if (isNoteLine(line.text) || startsWithNoCase(line.text, "GENIO")) {
+            return {};
+        }
+        if (beginsWithCode(line.text, "001")) {
+            return setFormat(line);
+        }
+        const std::string code = line.verb();
+        if (code == "999") {
+            return close(context);
+        }
+        if (code == "003") {
+            return setOrder(line);
+        }
+        if (code == "019") {
+            return select(context, line);
+        }
+        if (code == "081") {
+            return list(context, line);
+        }
+        if (code == "080") {
+            return startString(line);
+        }
+        return MxStep::fail("geni has no option \"" + line.field(0) + "\"");
+    }
+
+    std::string unfinished() const override {
+        if (reading_) {
+            return "the points of string " + reading_->label + " have no terminator line";
+        }
+        return "the geni block is not closed by 999";
+    }
+
+  private:
+    MxStep setFormat(const MxInputLine& line) {
+        std::string reason;
+        auto format = parseGenioFormat(line.text, reason);
+        if (!format) {
+            return MxStep::fail(reason);
+        }
+        format_ = std::move(*format);
+        return {};
+    }
+
+    MxStep setOrder(const MxInputLine& line) {
+        MxOptionFields fields(line);
+        if (!equalsNoCase(fields.text(1), "ordr")) {
+            return MxStep::fail("003 knows only ordr, not \"" + fields.text(1) + "\"");
+        }
+        const long set = fields.whole(4, "the dimension set (1 numbers, 2 texts)");
+        std::vector<long> listed;
+        for (int number = 5; number <= fields.lastNumber(); ++number) {
+            listed.push_back(fields.whole(number, "a dimension"));
+        }
+        if (!fields.ok()) {
+            return MxStep::fail(fields.failure());
+        }
+        std::string reason;
+        if (set == 1) {
+            reason = reorder(order_.numeric, listed, kMxNumericDimensions);
+        } else if (set == 2) {
+            reason = reorder(order_.text, listed, kMxTextDimensions);
+        } else {
+            reason = "the dimension set (field 4) is 1 for numbers or 2 for texts";
+        }
+        return reason.empty() ? MxStep{} : MxStep::fail(reason);
+    }
+
+    MxStep select(MxRunContext& context, const MxInputLine& line) {
+        MxOptionFields fields(line);
+        const long mode = fields.whole(4, "the selection mode (1 add, -1 close)");
+        if (!fields.ok()) {
+            return MxStep::fail(fields.failure());
+        }
+        if (mode == -1) {
+            selectionClosed_ = true;
+            return {};
+        }
+        if (mode != 1) {
+            return MxStep::fail("the selection mode (field 4) is 1 to add or -1 to close");
+        }
+        if (!fields.has(1)) {
+            return MxStep::fail("019 needs a label pattern (field 1)");
+        }
+        if (selectionClosed_ || !selection_) {
+            selection_.emplace();
+            selectionClosed_ = false;
+        }
+        const std::string pattern = selectionPattern(fields.text(1));
+        bool matched = false;
+        for (const MxStringSummary& string : context.store.strings(model_.id)) {
+            if (matchesLabelPattern(string.label, pattern)) {
+                matched = true;
+                if (std::find(selection_->begin(), selection_->end(), string.label) ==
+                    selection_->end()) {
+                    selection_->push_back(string.label);
+                }
+            }
+        }
+        if (!matched && !hasWildcards(pattern)) {
+            return MxStep::fail("string " + pattern + " does not exist in model \"" + model_.name +
+                                "\"");
+        }
+        return {};
+    }
+
+    MxStep list(MxRunContext& context, const MxInputLine& line) {
+        std::vector<std::string> labels;
+        if (!line.field(1).empty()) {
+            MxOptionFields fields(line);
+            labels.push_back(fields.label(1, "the string label"));
+            if (!fields.ok()) {
+                return MxStep::fail(fields.failure());
+            }
+        } else if (selection_) {
+            labels = *selection_;
+        } else {
+            return MxStep::fail("081 has nothing to list: select strings with 019 first");
+        }
+        if (!titleWritten_) {
+            if (std::string reason = appendToListing(context, listingTitle(model_.name));
+                !reason.empty()) {
+                return MxStep::fail(reason);
+            }
+            titleWritten_ = true;
+        }
+        for (const std::string& label : labels) {
+            const auto string = context.store.loadString(model_.id, label);
+            if (!string) {
+                return MxStep::fail("string " + label + " does not exist in model \"" +
+                                    model_.name + "\"");
+            }
+            std::string text;
+            std::string reason;
+            if (!appendStringListing(text, *string, format_, order_, reason)) {
+                return MxStep::fail(reason);
+            }
+            if (reason = appendToListing(context, text); !reason.empty()) {
+                return MxStep::fail(reason);
+            }
+        }
+        return {};
+    }
+
+    MxStep startString(const MxInputLine& line) {
+        MxOptionFields fields(line);
+        MxString string;
+        string.label = fields.label(1, "the string label");
+        if (fields.has(2)) {
+            string.partner = fields.label(2, "the partner label");
+        }
+        if (!fields.ok()) {
+            return MxStep::fail(fields.failure());
+        }
+        string.numberDims = numberDimsOf(format_, order_);
+        string.textDims = textDimsOf(format_, order_);
+        reading_ = std::move(string);
+        return {};
+    }
+
+    MxStep readPoint(const MxInputLine& line) {
+        if (line.text.empty()) {
+            return {};
+        }
+        MxPoint point;
+        std::string reason;
+        if (!parsePointLine(line.text, format_, order_, point, reason)) {
+            return MxStep::fail("point " + std::to_string(reading_->points.size() + 1) +
+                                " of string " + reading_->label + ": " + reason);
+        }
+        reading_->points.push_back(std::move(point));
+        return {};
+    }
+
+    MxStep storeString(MxRunContext& context) {
+        MxString string = std::move(*reading_);
+        reading_.reset();
+        if (!context.store.saveString(model_.id, string)) {
+            return MxStep::fail("string " + string.label +
+                                " could not be stored: " + context.store.lastError());
+        }
+        return {};
+    }
+
+    MxStep close(MxRunContext& context) {
+        if (titleWritten_) {
+            if (std::string reason = appendToListing(context, "999\r\n"); !reason.empty()) {
+                return MxStep::fail(reason);
+            }
+        }
+        return MxStep::close();
+    }
+
+    MxModelRef model_;
+    MxGenioFormat format_ = defaultGenioFormat();
+    MxGenioOrder order_ = defaultGenioOrder();
+    std::optional<std::vector<std::string>> selection_;
+    bool selectionClosed_ = false;
+    bool titleWritten_ = false;
+    std::optional<MxString> reading_;  // the string whose point lines are being read
+};
+
+MxStep openGenio(MxRunContext& context, const MxInputLine& line) {
+    const std::string& name = line.field(1);
+    if (name.empty()) {
+        return MxStep::fail("geni needs a model name");
+    }
+    auto model = context.store.findModel(name);
+    if (!model) {
+        return MxStep::fail("model \"" + name + "\" does not exist");
+    }
+    return MxStep::open(std::make_unique<GenioBlock>(std::move(*model)));
+}
+
+MxStep redirectListings(MxRunContext& context, const MxInputLine& line) {
+    const std::string& kind = line.field(2);
+    if (!equalsNoCase(kind, "genio")) {
+        return MxStep::fail(kind.empty() ? "over needs the kind of listing (genio) in field 2"
+                                         : "over knows only genio listings, not \"" + kind + "\"");
+    }
+    const std::string& path = line.field(1);
+    context.session.listingPath = path.empty() ? "" : absolutePath(context.projectFolder, path);
+    context.session.listingStarted = false;
+    return {};
+}
+
+}  // namespace
+
+void addGenioCommands(MxCommandTable& table) {
+    table["over"] = redirectListings;
+    table["geni"] = openGenio;
+}
+
+}  // namespace lark

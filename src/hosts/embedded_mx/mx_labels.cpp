@@ -1,0 +1,181 @@
+#include "hosts/embedded_mx/mx_labels.h"
+
+#include <set>
+
+#include "foundation/text.h"
+
+namespace lark {
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Matches one character against the list of a "[...]" group (without its brackets).
+bool inCharacterList(char c, std::string_view list) {
+    bool negate = false;
+    if (!list.empty() && list.front() == '!') {
+        negate = true;
+        list.remove_prefix(1);
+    }
+    bool found = false;
+    for (size_t i = 0; i < list.size() && !found; ++i) {
+        if (i + 2 < list.size() && list[i + 1] == '-') {
+            found = c >= list[i] && c <= list[i + 2];
+            i += 2;
+        } else {
+            found = c == list[i];
+        }
+    }
+    return found != negate;
+}
+
+bool matchFrom(std::string_view label, std::string_view pattern) {
+    while (!pattern.empty()) {
+        const char p = pattern.front();
+        if (p == '*') {
+            pattern.remove_prefix(1);
+            for (size_t skip = 0; skip <= label.size(); ++skip) {
+                if (matchFrom(label.substr(skip), pattern)) {
+                    return true;
+                }
+            }
+            return false;
+        }
+        if (label.empty()) {
+            return false;
+        }
+        const char c = label.front();
+        size_t used = 1;
+        bool ok = false;
+        if (p == '?') {
+            ok = true;
+        } else if (p == '#') {
+            ok = isDigit(c);
+        } else if (p == '[' && pattern.find(']', 1) != std::string_view::npos) {
+            const size_t close = pattern.find(']', 1);
+            ok = inCharacterList(c, pattern.substr(1, close - 1));
+            used = close + 1;
+        } else {
+            ok = c == p;
+        }
+        if (!ok) {
+            return false;
+        }
+        label.remove_prefix(1);
+        pattern.remove_prefix(used);
+    }
+    return label.empty();
+}
+
+// The value of the characters after the prefix in base 36; -1 when one is no digit.
+long counterValue(std::string_view rest) {
+    long value = 0;
+    for (char c : rest) {
+        const size_t digit = kMxLabelDigits.find(c);
+        if (digit == std::string_view::npos) {
+            return -1;
+        }
+        value = value * 36 + static_cast<long>(digit);
+    }
+    return value;
+}
+
+std::string counterText(long value, size_t width) {
+    std::string text(width, '0');
+    for (size_t i = width; i > 0; --i) {
+        text[i - 1] = kMxLabelDigits[value % 36];
+        value /= 36;
+    }
+    return text;
+}
+
+long counterSize(size_t width) {
+    long size = 1;
+    for (size_t i = 0; i < width; ++i) {
+        size *= 36;
+    }
+    return size;
+}
+
+}  // namespace
+
+std::string upperLabelText(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return upper;
+}
+
+std::optional<std::string> normalLabel(std::string_view text) {
+    std::string label = upperLabelText(trim(text));
+    if (label.size() != kMxLabelSize) {
+        return std::nullopt;
+    }
+    return label;
+}
+
+bool matchesLabelPattern(std::string_view label, std::string_view pattern) {
+    return matchFrom(label, pattern);
+}
+
+bool hasWildcards(std::string_view pattern) {
+    return pattern.find_first_of("?*#[") != std::string_view::npos;
+}
+
+std::string selectionPattern(std::string_view text) {
+    std::string pattern = upperLabelText(trim(text));
+    for (char& c : pattern) {
+        if (c == ' ') {
+            c = '?';
+        }
+    }
+    if (pattern.find_first_of("*[") == std::string::npos && pattern.size() < kMxLabelSize) {
+        pattern.resize(kMxLabelSize, '?');
+    }
+    return pattern;
+}
+
+std::optional<std::string> firstFreeLabel(std::string_view prefix,
+                                          const std::vector<std::string>& used) {
+    const std::string start = upperLabelText(prefix);
+    if (start.size() >= kMxLabelSize) {
+        return std::nullopt;
+    }
+    const std::set<std::string> taken(used.begin(), used.end());
+    const size_t width = kMxLabelSize - start.size();
+    const long size = counterSize(width);
+    // At most taken.size() candidates can be in use, so the search ends early.
+    for (long value = 0; value < size; ++value) {
+        std::string candidate = start + counterText(value, width);
+        if (!taken.count(candidate)) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> nextLabelAfterHighest(std::string_view prefix,
+                                                 const std::vector<std::string>& used) {
+    const std::string start = upperLabelText(prefix);
+    if (start.empty() || start.size() >= kMxLabelSize) {
+        return std::nullopt;
+    }
+    const size_t width = kMxLabelSize - start.size();
+    long highest = -1;
+    for (const std::string& label : used) {
+        if (label.size() == kMxLabelSize && label.compare(0, start.size(), start) == 0) {
+            highest = std::max(highest, counterValue(std::string_view(label).substr(start.size())));
+        }
+    }
+    if (highest + 1 < counterSize(width)) {
+        return start + counterText(highest + 1, width);
+    }
+    return firstFreeLabel(start, used);
+}
+
+}  // namespace lark

@@ -1,0 +1,40 @@
+#include "hosts/embedded_mx/mx_string_access.h"
+
+namespace lark {
+
+MxModelLookup findBlockModel(MxRunContext& context, const std::string& command,
+                             const std::string& name) {
+    if (name.empty()) {
+        return {std::nullopt, command + " needs a model name"};
+    }
+    auto model = context.store.findModel(name);
+    if (!model) {
+        return {std::nullopt, "model \"" + name + "\" does not exist"};
+    }
+    return {std::move(model), ""};
+}
+
+std::string missingString(const std::string& label, const MxModelRef& model) {
+    return "string " + label + " does not exist in model \"" + model.name + "\"";
+}
+
+std::optional<MxString> loadExisting(MxRunContext& context, const MxModelRef& model,
+                                     const std::string& label, std::string& reason) {
+    auto string = context.store.loadString(model.id, label);
+    if (!string) {
+        reason = context.store.stringExists(model.id, label)
+                     ? "string " + label + " cannot be read: " + context.store.lastError()
+                     : missingString(label, model);
+    }
+    return string;
+}
+
+MxStep saveOrFail(MxRunContext& context, const MxModelRef& model, const MxString& string) {
+    if (!context.store.saveString(model.id, string)) {
+        return MxStep::fail("string " + string.label + " could not be stored in model \"" +
+                            model.name + "\": " + context.store.lastError());
+    }
+    return {};
+}
+
+}  // namespace lark

@@ -1,0 +1,29 @@
+#pragma once
+// Loading and storing the strings an option works on, with the reasons the options give
+// when a model or string is not there.
+
+#include <optional>
+#include <string>
+
+#include "hosts/embedded_mx/mx_command.h"
+
+namespace lark {
+
+// The model of a block line ("edit,M"): the model, or the failure.
+struct MxModelLookup {
+    std::optional<MxModelRef> model;
+    std::string failure;
+};
+MxModelLookup findBlockModel(MxRunContext& context, const std::string& command,
+                             const std::string& name);
+
+std::string missingString(const std::string& label, const MxModelRef& model);
+
+// The string, or nullopt with the reason.
+std::optional<MxString> loadExisting(MxRunContext& context, const MxModelRef& model,
+                                     const std::string& label, std::string& reason);
+
+// Stores the string; a failed step with the reason when the store refuses.
+MxStep saveOrFail(MxRunContext& context, const MxModelRef& model, const MxString& string);
+
+}  // namespace lark
