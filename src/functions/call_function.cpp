@@ -92,12 +92,11 @@ std::string CallFunction(Compiler& compiler, const std::string& text, size_t& op
         return Evaluate(compiler, inside);  // a group
     }
     const std::string name = toLower(std::string_view(text).substr(nameStart, openPos - nameStart));
-    // Checked before any argument is evaluated: an argument may itself call a function
-    // that runs the engine.
+    // The message of SplitArgs, but given before any argument is evaluated: an argument
+    // may itself call a function that runs the engine.
     const std::optional<int> count = countArguments(inside);
     if (count && *count > Compiler::kMaxFields) {
-        compiler.fail(
-            compiler.text("Compiler.tooManyArguments", name + "(" + std::string(inside) + ")"));
+        compiler.fail(compiler.text("Compiler.tooManyArguments", inside));
         return {};
     }
     SplitArgs(compiler, inside);

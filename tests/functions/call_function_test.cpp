@@ -90,7 +90,7 @@ TEST(Vocabulary, ACallWithMoreThanFifteenArgumentsFailsBeforeAnyIsEvaluated) {
     // A later-version function as an argument would fail on its own if it ran.
     EXPECT_EQ(Evaluate(*fx.compiler, "LEN(sheets(x)," + fifteen + ")"), "");
     EXPECT_EQ(fx.compiler->runMessage,
-              "A function call may have at most 15 arguments: len(sheets(x)," + fifteen + ")");
+              "A function call may have at most 15 arguments: sheets(x)," + fifteen);
 }
 
 }  // namespace
