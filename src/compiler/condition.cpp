@@ -125,7 +125,7 @@ std::optional<bool> testExists(Compiler& compiler, std::string_view arguments) {
     if (*count == 1) {
         return mx.ModelExists(model);
     }
-    return std::nullopt;  // the string test waits for the engine interface to offer it
+    return mx.StringExists(model, label);
 }
 
 }  // namespace

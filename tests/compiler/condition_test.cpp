@@ -91,6 +91,22 @@ TEST(ConditionExist, RunsTheOutputSoFarBeforeAskingForAModel) {
     EXPECT_EQ(fx.mx.inputs.size(), 1u);
 }
 
+TEST(ConditionExist, AskForAStringOfAModelAfterRunningTheOutputSoFar) {
+    CompilerFixture fx;
+    fx.mx.strings["road"]["CL01"] = {};
+    EXPECT_EQ(run(fx,
+                  "crea,first\n"
+                  "if exist(road,CL01) then cl=1 else cl=0\n"
+                  "if exist(\"road\", \"XX01\") then xx=1 else xx=0\n"
+                  "if exist(river,CL01) then river=1 else river=0\n"
+                  "crea,second\n"),
+              "");
+    EXPECT_EQ(var(fx, "cl"), "1");
+    EXPECT_EQ(var(fx, "xx"), "0");
+    EXPECT_EQ(var(fx, "river"), "0");
+    EXPECT_EQ(fx.mx.inputs.size(), 2u);  // the piece before the first test, and the rest
+}
+
 TEST(ConditionExist, TestsWithoutOneOrTwoArgumentsRunNothing) {
     CompilerFixture fx;
     EXPECT_EQ(run(fx, "crea,a\nif exist() then r=t\nif exist(a,b,c) then r=t\ncrea,b\n"), "");
