@@ -4,6 +4,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QStorageInfo>
+#include <QTimer>
 
 namespace lark {
 
@@ -21,11 +22,31 @@ FolderPane::FolderPane(QWidget* parent) : QObject(parent) {
         dir1_->hideColumn(column);
     }
     dir1_->setUniformRowHeights(true);
+    dir1_->setIndentation(12);
+    // Deep folders widen the column, and the pane scrolls sideways to them.
+    dir1_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    dir1_->header()->setStretchLastSection(false);
     dir1_->setAnimated(false);
+    // The model sorts and the view places the rows of a folder just read a little later:
+    // the current folder is scrolled into view once they have settled.
+    scrollTimer_ = new QTimer(this);
+    scrollTimer_->setSingleShot(true);
+    scrollTimer_->setInterval(150);
+    connect(scrollTimer_, &QTimer::timeout, this, [this] {
+        dir1_->scrollTo(dir1_->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
     fillDrives();
     connect(drive1_, &QComboBox::currentIndexChanged, this, &FolderPane::driveChanged);
     connect(dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { folderClicked(index); });
+    // The model reads folders in the background; the way down to the current folder can
+    // only be opened as its folders arrive.
+    connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
+        if (revealing_) {
+            reveal();
+            revealing_ = path != folder_;
+        }
+    });
 }
 
 void FolderPane::fillDrives() {
@@ -67,14 +88,21 @@ void FolderPane::showFolder(const QString& folder) {
     drive1_->setCurrentText(drive);
     model_->setRootPath(drive);
     dir1_->setRootIndex(model_->index(drive));
-    const QModelIndex index = model_->index(folder);
+    quiet_ = false;
+    revealing_ = true;
+    reveal();
+}
+
+void FolderPane::reveal() {
+    quiet_ = true;
+    const QModelIndex index = model_->index(folder_);
     for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) {
         dir1_->expand(parent);
     }
     dir1_->expand(index);
     dir1_->setCurrentIndex(index);
-    dir1_->scrollTo(index);
     quiet_ = false;
+    scrollTimer_->start();
 }
 
 void FolderPane::driveChanged(int index) {
@@ -94,6 +122,7 @@ void FolderPane::folderClicked(const QModelIndex& index) {
     if (quiet_ || !index.isValid()) {
         return;
     }
+    revealing_ = false;
     const QString folder = model_->filePath(index);
     if (folder == folder_) {
         return;

@@ -10,6 +10,7 @@
 #include <map>
 
 class QFileSystemModel;
+class QTimer;
 
 namespace lark {
 
@@ -36,13 +37,16 @@ class FolderPane : public QObject {
     QString driveOf(const QString& path) const;
     void driveChanged(int index);
     void folderClicked(const QModelIndex& index);
+    void reveal();
 
     QComboBox* drive1_;
     QTreeView* dir1_;
     QFileSystemModel* model_;
+    QTimer* scrollTimer_;
     QString folder_;
     std::map<QString, QString> folderOnDrive_;  // the folder last shown on each drive
     bool quiet_ = false;
+    bool revealing_ = false;  // the folder list is still being read down to folder_
 };
 
 }  // namespace lark

@@ -14,6 +14,15 @@
 #include "mainwindow/twips.h"
 #include "mainwindow/variables_window.h"
 
+// Resources of a static library are registered by hand, outside any namespace.
+static void registerIcons() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(icons);
+        return true;
+    }();
+    (void)registered;
+}
+
 namespace lark {
 
 namespace {
@@ -45,8 +54,10 @@ QListWidget* newList(const char* name, QWidget* parent) {
 
 MainWindow::MainWindow(const MainWindowSetup& setup)
     : session_(setup.session), hosts_(setup.hosts), helpFile_(setup.helpFile), text_(session_) {
+    registerIcons();
     setObjectName(QStringLiteral("frmLarkspire"));
     setWindowTitle(QStringLiteral("Larkspire"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/larkspire.png")));
     CompilerUi ui;
     ui.setStatus = [this](const std::string& status) { setStatusText(status); };
     ui.processEvents = [this] { processEvents(); };
@@ -79,6 +90,9 @@ void MainWindow::createControls() {
     subs_ = newList("subs", area);
     toRun_ = newList("ToRun", area);
     toRun_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Entries are long paths: the middle gives way, the file and the section stay.
+    toRun_->setTextElideMode(Qt::ElideMiddle);
+    toRun_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(inps_, &QListWidget::currentRowChanged, this, [this] { sectionsChanged(); });
     connect(inps_, &QListWidget::itemDoubleClicked, this, [this] { cmdPick(); });
     connect(subs_, &QListWidget::itemDoubleClicked, this, [this] { cmdPick(); });

@@ -81,7 +81,7 @@ class MainWindow : public QMainWindow {
     QListWidget* toRun() const { return toRun_; }
     StatusPanels* statusPanels() const { return sbr1_; }
     QAction* action(const char* name) const;
-    VariablesWindow* variablesWindow() const { return vars_; }
+    VariablesWindow* variablesWindow() const;
     const ColumnLayout& columnLayout() const { return layout_; }
     bool folderPaneShown() const { return paneShown_; }
     int savedDirWidth() const { return savedDirWidth_; }

@@ -178,6 +178,8 @@ void MainWindow::variablesChanged() {
     }
 }
 
+VariablesWindow* MainWindow::variablesWindow() const { return vars_; }
+
 void MainWindow::mnuLists() {
     inps_->setFocus();
     if (!vars_) {

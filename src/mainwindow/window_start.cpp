@@ -1,7 +1,6 @@
 #include "mainwindow/window_start.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QMessageBox>
 #include <clocale>
 
@@ -15,11 +14,6 @@
 #include "mainwindow/message_window.h"
 #include "mainwindow/model/help_file.h"
 #include "mainwindow/model/instance_lock.h"
-
-// Resources of a static library are registered by hand, outside any namespace.
-static void registerIcons() {
-    Q_INIT_RESOURCE(icons);
-}
 
 namespace lark {
 
@@ -73,8 +67,6 @@ int RunMainWindow(int argc, char** argv, const std::function<void(MainWindow&)>&
     // mode, with the user's decimal separator only.
     std::setlocale(LC_ALL, "C");
     std::setlocale(LC_NUMERIC, "");
-    registerIcons();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/larkspire.png")));
     QApplication::setApplicationName(QStringLiteral("Larkspire"));
 
     const std::string programDir = ProgramFolder();

@@ -47,7 +47,8 @@ TEST(RestoreWindow, APlacementOffTheScreenIsBroughtBack) {
         int wantTop, wantLeft, wantWidth, wantHeight;
     } cases[] = {
         {"-200", "400", "10000", "6000", 0, 400, 10000, 6000},      // a negative top
-        {"300", "30000", "10000", "6000", 300, 9200, 10000, 6000},  // left beyond the screen
+        {"300", "30000", "10000", "6000", 300, 0, 10000, 6000},     // left beyond the screen
+        {"300", "15000", "10000", "6000", 300, 9200, 10000, 6000},  // sticks out at the right
         {"300", "400", "25000", "6000", 300, 0, 19200, 6000},       // wider than the screen
         {"9000", "400", "10000", "3000", 7800, 400, 10000, 3000},   // sticks out at the bottom
     };

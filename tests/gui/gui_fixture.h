@@ -1,0 +1,45 @@
+#pragma once
+// A program folder in a temporary folder with the English texts, an embedded MX project
+// with its inputs folder, and the main window started on it as the program starts it.
+
+#include <memory>
+#include <string>
+
+#include "foundation/ini_registry.h"
+#include "foundation/session.h"
+#include "hosts/cad_host.h"
+#include "hosts/embedded_mx/embedded_mx.h"
+#include "mainwindow/main_window.h"
+#include "support/test_support.h"
+
+namespace lark::test {
+
+class WindowFixture {
+  public:
+    // `settings` is the whole Larkspire.ini.
+    explicit WindowFixture(const std::string& settings = "[Language]\r\nlang=English\r\n");
+    ~WindowFixture();
+
+    // Start-up as the program does it; false when a check failed.
+    bool start();
+    MainWindow& window() { return *window_; }
+    // Closes the window and starts it again on the same folders.
+    void restart();
+
+    std::string program(const std::string& name) const { return dir_.file(name); }
+    std::string input(const std::string& name) const;  // in the project's inputs folder
+    std::string projectFile(const std::string& name) const;
+    std::string position(const char* key) const;  // Position.key of Larkspire.ini
+
+  private:
+    TempDir dir_;
+    std::unique_ptr<IniRegistry> registry_;
+    std::unique_ptr<EmbeddedMx> mx_;
+    FakeProcessTable processes_;
+    AbsentCadHost cad_;
+    std::unique_ptr<Hosts> hosts_;
+    Session session_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+}  // namespace lark::test

@@ -1,0 +1,78 @@
+// Takes pictures of the main window for the README, started like the program itself on
+// the program folder of LARKSPIRE_HOME (or of this executable).
+//
+//   main_window_snapshot window PICTURE
+//       picks the first source and its sections into the run list and saves the window;
+//   main_window_snapshot failure PICTURE ENTRY...
+//       puts the entries into the run list, runs it and saves the whole screen while the
+//       failure box is up (the box is then closed); the number of boxes shown is printed.
+//
+// Under Xvfb the whole-screen picture shows the box over the window.
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "mainwindow/main_window.h"
+#include "mainwindow/window_start.h"
+
+namespace {
+
+void saveScreen(const QString& picture) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    screen->grabWindow(0).save(picture);
+}
+
+void closeBoxAfterPicture(const QString& picture) {
+    QTimer::singleShot(600, [picture] {
+        saveScreen(picture);
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                box->accept();
+            }
+        }
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: main_window_snapshot window|failure PICTURE [ENTRY...]\n");
+        return 2;
+    }
+    const std::string mode = argv[1];
+    const QString picture = QString::fromLocal8Bit(argv[2]);
+    std::vector<std::string> entries(argv + 3, argv + argc);
+    int one = 1;
+    return lark::RunMainWindow(one, argv, [&](lark::MainWindow& window) {
+        if (mode == "window") {
+            window.cmdPickAll();
+            window.inps()->setCurrentRow(0);
+            if (window.subs()->count() == 0) {
+                window.cmdPick();
+            }
+            QTimer::singleShot(1500, [&window, picture] {
+                window.grab().save(picture);
+                window.close();
+            });
+            return;
+        }
+        QTimer::singleShot(400, [&window, picture, entries] {
+            for (const std::string& entry : entries) {
+                auto* item = new QListWidgetItem(QString::fromStdString(entry), window.toRun());
+                item->setData(Qt::UserRole, QByteArray::fromStdString(entry));
+            }
+            closeBoxAfterPicture(picture);
+            window.mnuRun();
+            std::printf("failure boxes shown: %d\n", window.failureBoxesShown());
+            window.close();
+        });
+    });
+}

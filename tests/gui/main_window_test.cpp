@@ -1,0 +1,222 @@
+// The main window on a project of its own: the browser, the run list, the run and its
+// failure box, the save toggles and the variables viewer.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include "gui/gui_fixture.h"
+#include "mainwindow/status_panels.h"
+#include "mainwindow/variables_window.h"
+
+using namespace lark;
+using lark::test::writeFile;
+
+namespace {
+
+QStringList texts(const QListWidget* list) {
+    QStringList result;
+    for (int i = 0; i < list->count(); ++i) {
+        result << list->item(i)->text();
+    }
+    return result;
+}
+
+void selectRows(QListWidget* list, std::initializer_list<int> rows, int current) {
+    list->clearSelection();
+    list->setCurrentRow(current, QItemSelectionModel::NoUpdate);
+    for (int row : rows) {
+        list->item(row)->setSelected(true);
+    }
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void browserShowsSourcesAndTheirSections();
+    void pickAddsSectionsButNeverHiddenOnes();
+    void moveAndDeleteFollowTheRunListRules();
+    void copyPutsEveryEntryWithCrLf();
+    void fileMenuStatesFollowTheLists();
+    void runStopsAtTheFailingEntryAndShowsOneBox();
+    void saveToggleClickedTwiceReturnsToItsFirstState();
+    void viewerShowsTheVariablesInTheTablesOrder();
+};
+
+void MainWindowTest::browserShowsSourcesAndTheirSections() {
+    test::WindowFixture f;
+    writeFile(f.input("b.lkf"), "moss\r\n");
+    writeFile(f.input("a.lkf"), "[a]\r\nmoss\r\n [not]\r\n[_b] x\r\n[c]d]\r\n");
+    QVERIFY(f.start());
+    MainWindow& w = f.window();
+    QCOMPARE(texts(w.inps()), (QStringList{"a.lkf", "b.lkf"}));
+    QCOMPARE(w.inps()->currentRow(), 0);
+    QCOMPARE(texts(w.subs()), (QStringList{"a", "_b", "c"}));
+    QVERIFY(w.subs()->isEnabled());
+    QCOMPARE(w.statusPanels()->panel("excl")->pictureKey(), QString("proj"));
+    QCOMPARE(w.statusPanels()->panel("dir")->text(),
+             QString::fromStdString(f.input("")).chopped(1));
+
+    w.inps()->setCurrentRow(1);  // a file without sections
+    QVERIFY(w.subs()->count() == 0);
+    QVERIFY(!w.subs()->isEnabled());
+    QVERIFY(!w.findChild<QPushButton*>("cmdPickAll")->isEnabled());
+}
+
+void MainWindowTest::pickAddsSectionsButNeverHiddenOnes() {
+    test::WindowFixture f;
+    writeFile(f.input("a.lkf"), "[a]\r\n[_b]\r\n[c]\r\n");
+    writeFile(f.input("plain.lkf"), "moss\r\n");
+    QVERIFY(f.start());
+    MainWindow& w = f.window();
+    const QString a = QString::fromStdString(f.input("a.lkf"));
+    w.cmdPickAll();
+    QCOMPARE(texts(w.toRun()), (QStringList{a + " [a]", a + " [c]"}));
+    w.subs()->setCurrentRow(1);  // _b
+    w.cmdPick();
+    QCOMPARE(w.toRun()->count(), 2);
+    w.inps()->setCurrentRow(1);
+    w.cmdPick();
+    QCOMPARE(w.toRun()->item(2)->text(), QString::fromStdString(f.input("plain.lkf")));
+}
+
+void MainWindowTest::moveAndDeleteFollowTheRunListRules() {
+    test::WindowFixture f;
+    QVERIFY(f.start());
+    MainWindow& w = f.window();
+    QListWidget* list = w.toRun();
+    list->addItems({"1", "2", "3", "4", "5"});
+    for (int i = 0; i < 5; ++i) {
+        list->item(i)->setData(Qt::UserRole, QByteArray::number(i + 1));
+    }
+    selectRows(list, {1, 2}, 2);
+    w.cmdUp();
+    QCOMPARE(texts(list), (QStringList{"2", "3", "1", "4", "5"}));
+    QVERIFY(list->item(0)->isSelected() && list->item(1)->isSelected());
+    QVERIFY(!list->item(2)->isSelected());
+
+    selectRows(list, {0, 2}, 0);  // not one block: nothing moves
+    w.cmdDown();
+    QCOMPARE(texts(list), (QStringList{"2", "3", "1", "4", "5"}));
+
+    selectRows(list, {1, 3}, 3);
+    w.deleteSelected();
+    QCOMPARE(texts(list), (QStringList{"2", "1", "5"}));
+    QCOMPARE(list->currentRow(), 2);
+    QCOMPARE(list->selectedItems().size(), 1);
+    QVERIFY(list->item(2)->isSelected());
+
+    w.deleteAll();
+    QCOMPARE(list->count(), 0);
+}
+
+void MainWindowTest::copyPutsEveryEntryWithCrLf() {
+    test::WindowFixture f;
+    QVERIFY(f.start());
+    f.window().toRun()->addItems({"a", "b"});
+    f.window().copyRunList();
+    QCOMPARE(QApplication::clipboard()->text(), QString("a\r\nb\r\n"));
+}
+
+void MainWindowTest::fileMenuStatesFollowTheLists() {
+    test::WindowFixture f;
+    writeFile(f.input("a.lkf"), "[a]\r\n");
+    QVERIFY(f.start());
+    MainWindow& w = f.window();
+    w.updateFileMenu();
+    QVERIFY(w.action("mnuEdit")->isEnabled());
+    QVERIFY(!w.action("mnuSelect")->isEnabled());  // a section must be chosen first
+    QVERIFY(w.action("mnuSelectAll")->isEnabled());
+    QVERIFY(!w.action("mnuRun")->isEnabled());
+    QVERIFY(!w.action("mnuDelete")->isEnabled());
+    w.subs()->setCurrentRow(0);
+    w.cmdPick();
+    w.toRun()->item(0)->setSelected(true);
+    w.updateFileMenu();
+    QVERIFY(w.action("mnuSelect")->isEnabled());
+    QVERIFY(w.action("mnuRun")->isEnabled());
+    QVERIFY(w.action("mnuDeleteAll")->isEnabled());
+    QVERIFY(w.action("mnuDelete")->isEnabled());
+    QVERIFY(!w.action("mnuAbout")->isEnabled());
+    QVERIFY(!w.action("mnuLongDraw")->isEnabled());
+}
+
+void MainWindowTest::runStopsAtTheFailingEntryAndShowsOneBox() {
+    test::WindowFixture f("[Language]\r\nlang=English\r\n[Position]\r\nSaveSingleFile=1\r\n");
+    writeFile(f.input("one.lkf"), "crea,first\r\n");
+    writeFile(f.input("three.lkf"), "crea,third\r\n");
+    writeFile(f.input("two.lkf"), "crea,second\r\nnonsense,line\r\n");
+    QVERIFY(f.start());
+    MainWindow& w = f.window();
+    for (int row : {0, 2, 1}) {  // one, two, three
+        w.inps()->setCurrentRow(row);
+        w.cmdPick();
+    }
+    QStringList boxes;
+    w.showFailure = [&boxes](const QString& title, const QString& text) {
+        boxes << title + ": " + text;
+    };
+    w.mnuRun();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes[0].startsWith(w.compiler().text("Messages.s4").c_str()));
+    QVERIFY(boxes[0].contains("nonsense,line"));
+    QVERIFY(w.toRun()->item(0)->isSelected() && w.toRun()->item(1)->isSelected());
+    QVERIFY(!w.toRun()->item(2)->isSelected());
+    const std::string combined = test::readFile(f.projectFile("complete.inp"));
+    QVERIFY(combined.find("crea,first") != std::string::npos);
+    QVERIFY(combined.find("three.lkf") == std::string::npos);
+    QCOMPARE(w.statusPanels()->panel("stat")->text(), QString("Ready"));
+    QCOMPARE(w.compiler().stopRun, 0);
+    QVERIFY(!w.running());
+}
+
+void MainWindowTest::saveToggleClickedTwiceReturnsToItsFirstState() {
+    test::WindowFixture f;
+    QVERIFY(f.start());
+    MainWindow& w = f.window();
+    StatusPanel* panel = w.statusPanels()->panel("savesep");
+    const QString plain = QString::fromStdString(w.compiler().text("StatusBar1.savesep"));
+    const QString active = QString::fromStdString(w.compiler().text("StatusBar1.saveact"));
+    QCOMPARE(panel->toolTip(), plain);
+    QCOMPARE(panel->pictureKey(), QString("savesepbw"));
+
+    QTest::mouseClick(panel, Qt::LeftButton);
+    QCOMPARE(panel->bevel(), 1);
+    QCOMPARE(panel->toolTip(), plain + " " + active);
+    QCOMPARE(panel->pictureKey(), QString("savesep"));
+    QVERIFY(w.action("mnuSaveSep")->isChecked());
+    QVERIFY(w.compiler().session.saveSepOn);
+
+    w.action("mnuSaveSep")->trigger();
+    QCOMPARE(panel->bevel(), 2);
+    QCOMPARE(panel->toolTip(), plain);
+    QVERIFY(!w.action("mnuSaveSep")->isChecked());
+    QVERIFY(!w.compiler().session.saveSepOn);
+
+    QTest::mouseClick(w.statusPanels()->panel("stat"), Qt::LeftButton);  // not a toggle
+    QCOMPARE(w.statusPanels()->panel("saveone")->bevel(), 2);
+}
+
+void MainWindowTest::viewerShowsTheVariablesInTheTablesOrder() {
+    test::WindowFixture f;
+    writeFile(f.input("vars.lkf"), "let,b=2,A=1\r\n");
+    QVERIFY(f.start());
+    MainWindow& w = f.window();
+    w.mnuLists();
+    QVERIFY(w.variablesWindow()->isVisible());
+    QCOMPARE(w.variablesWindow()->variablesList()->count(), 0);  // before any compilation
+    w.cmdPick();
+    w.mnuRun();
+    QCOMPARE(texts(w.variablesWindow()->variablesList()), (QStringList{"A=1", "b=2"}));
+    const QPoint offset = w.variablesWindow()->pos() - w.pos();
+    QVERIFY(offset.x() > 0 && offset.y() > 0);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
