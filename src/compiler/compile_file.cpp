@@ -82,7 +82,7 @@ LineResult compileLine(Compiler& compiler, OpenSource& source) {
     if (source.line.rfind("   ", 0) == 0) {
         compiler.fieldTable[0].clear();  // a note line is always an ordinary line
     }
-    if (const DirectiveHandler handler = FindDirective(compiler.fieldTable[0])) {
+    if (const DirectiveHandler handler = FindDirective(toLower(compiler.fieldTable[0]))) {
         return handler(compiler, source);
     }
     WriteCompiledLine(compiler, source.line);

@@ -68,12 +68,9 @@ bool SplitFields(Compiler& compiler) {
                 return false;
             }
         }
-        if (count == 0) {
-            field = toLower(field);
-        }
         compiler.fieldTable[count++] = field;
         // A comma in the last position ends the line without opening an empty field.
-        if (field == "if" || *end + 1 >= line.size()) {
+        if (equalsNoCase(field, "if") || *end + 1 >= line.size()) {
             return true;
         }
         start = *end + 1;

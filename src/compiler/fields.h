@@ -17,7 +17,8 @@ std::optional<size_t> NextField(std::string_view text, size_t start);
 
 // Splits compiler.lineBuf into compiler.fieldTable (cleared first). Each field is trimmed;
 // a field that begins and ends with "|" is replaced by its value. Stops after a field
-// "if". Field 0 is stored in lower case. Fails the compile (and returns false) on more
+// "if". Every field is kept as written (data lines are split the same way); the command
+// word is field 0 compared without regard to case. Fails the compile (and returns false) on more
 // than 15 fields or on a field that NextField cannot bound.
 bool SplitFields(Compiler& compiler);
 

@@ -71,21 +71,22 @@ class SplitFieldsTest : public ::testing::Test {
 
 using Fields = std::vector<std::string>;
 
-TEST_F(SplitFieldsTest, TrimsAndLowersTheCommandWord) {
-    EXPECT_EQ(split(" LET , a=1 ,  B "), (Fields{"let", "a=1", "B"}));
+TEST_F(SplitFieldsTest, TrimsAndKeepsEveryFieldAsWritten) {
+    EXPECT_EQ(split(" LET , a=1 ,  B "), (Fields{"LET", "a=1", "B"}));
+    EXPECT_EQ(split("IF,a=1,b=2"), (Fields{"IF"}));
     EXPECT_EQ(split("f(a,b)"), (Fields{"f(a,b)"}));
     EXPECT_EQ(split("x,\"a,b\",y"), (Fields{"x", "\"a,b\"", "y"}));
     EXPECT_EQ(split("a,,b"), (Fields{"a", "", "b"}));
 }
 
 TEST_F(SplitFieldsTest, StopsAfterIf) {
-    EXPECT_EQ(split("IF,a=b,c"), (Fields{"if"}));
+    EXPECT_EQ(split("IF,a=b,c"), (Fields{"IF"}));
     EXPECT_EQ(split("x,if,a,b"), (Fields{"x", "if"}));
 }
 
 TEST_F(SplitFieldsTest, ABarFieldIsReplacedByItsValue) {
     AssignList(c, "w=\"LET\",v=2");
-    EXPECT_EQ(split("|w|, |v+1| ,a|v|"), (Fields{"let", "3", "a|v|"}));
+    EXPECT_EQ(split("|w|, |v+1| ,a|v|"), (Fields{"LET", "3", "a|v|"}));
 }
 
 TEST_F(SplitFieldsTest, TakesFifteenFieldsEvenWithATrailingComma) {

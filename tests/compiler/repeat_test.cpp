@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
             "lead |count|\nrepeat\n|count|:|f1|:|f2|:|f3|:|repeat|\nendrepeat\ntrail |count|\n",
             "let,x=4\ninsert,m\nrepeat=single\nA,1\n## not data\nb,3-1,\"p,q\"\nc,|x|\nEND\n"
             "after\n",
-            // The first field is split like a command word, in lower case.
-            {"lead count", "1:a:1::single", "2:b:2:p,q:single", "3:c:4::single", "trail 3",
+            // Fields keep their case: a data line holds labels and names.
+            {"lead count", "1:A:1::single", "2:b:2:p,q:single", "3:c:4::single", "trail 3",
              "after"}},
         LoopCase{"SingleWithFewerAndMoreFields",
                  "repeat\n|f1|.|f2|.|f14|.|f15|\nendrepeat\n",
