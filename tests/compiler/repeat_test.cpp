@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"DoubleOverPairsOfDataLines",
                  "repeat\n|count| |f1_s|>|f1_e| |f2_s|>|f2_e| |repeat|\nendrepeat\n",
                  "insert,m\nrepeat=double\nA,1\nB\nC,3\nend\nafter\n",
-                 {"1 a>b 1> double", "2 b>c >3 double", "after"}},
+                 {"1 A>B 1> double", "2 B>C >3 double", "after"}},
         LoopCase{"DoubleTakesAFirstLineEndAsData",
                  "repeat\n|f1_s|>|f1_e|\nendrepeat\n",
                  "insert,m\nrepeat=double\nend\nx\nend\nafter\n",
