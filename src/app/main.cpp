@@ -1,8 +1,10 @@
-// larkspire with an entry runs it without a window; without one it opens the main window
-// (in a build without the window it prints its usage).
+// larkspire with an entry runs it without a window. Without one it opens the main window
+// when there is a display to show it on; otherwise (and in a build without the window)
+// it prints its usage.
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/command_line.h"
@@ -10,12 +12,26 @@
 #include "mainwindow/window_start.h"
 #endif
 
+namespace {
+
+bool isSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// An X or Wayland display, or a Qt platform chosen by hand (such as offscreen).
+bool displayAvailable() {
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc <= 1) {
 #ifdef LARKSPIRE_WITH_WINDOW
+    if (argc <= 1 && displayAvailable()) {
         return lark::RunMainWindow(argc, argv);
-#endif
     }
+#endif
     // Numbers are written with the decimal separator of the user's locale.
     std::setlocale(LC_NUMERIC, "");
     std::string entry;

@@ -53,7 +53,11 @@ QListWidget* newList(const char* name, QWidget* parent) {
 }  // namespace
 
 MainWindow::MainWindow(const MainWindowSetup& setup)
-    : session_(setup.session), hosts_(setup.hosts), helpFile_(setup.helpFile), text_(session_) {
+    : session_(setup.session),
+      hosts_(setup.hosts),
+      launcher_(setup.launcher),
+      helpFile_(setup.helpFile),
+      text_(session_) {
     registerIcons();
     setObjectName(QStringLiteral("frmLarkspire"));
     setWindowTitle(QStringLiteral("Larkspire"));

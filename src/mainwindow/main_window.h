@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "compiler/compiler.h"
+#include "foundation/program_launcher.h"
 #include "mainwindow/model/column_layout.h"
 #include "mainwindow/model/run_list_rules.h"
 #include "mainwindow/qt_text.h"
@@ -40,6 +41,7 @@ class VariablesWindow;
 struct MainWindowSetup {
     Session& session;
     Hosts& hosts;
+    ProgramLauncher& launcher;  // the editor and the help file are opened through it
     std::string helpFile;
 };
 
@@ -88,8 +90,9 @@ class MainWindow : public QMainWindow {
     bool running() const { return running_; }
     // The run message shown by the last run that stopped, and how many were shown.
     int failureBoxesShown() const { return failureBoxes_; }
-    // Test seam: when set, the failure of a run is handed here instead of a message box.
-    std::function<void(const QString& title, const QString& text)> showFailure;
+    // When set, the window's messages (the failure of a run among them) are handed here
+    // instead of being shown in a message box; the tests read them.
+    std::function<void(const QString& title, const QString& text)> messageHook;
 
     void setReady();
     void focusDefault();
@@ -149,11 +152,11 @@ class MainWindow : public QMainWindow {
     void setCommandsEnabled(bool enabled);
     void endRun();
     void reportFailure();
-    bool startProgram(const std::vector<std::string>& arguments);
     void showMessage(const QString& text);
 
     Session& session_;
     Hosts& hosts_;
+    ProgramLauncher& launcher_;
     std::string helpFile_;
     QtText text_;
     std::unique_ptr<Compiler> compiler_;

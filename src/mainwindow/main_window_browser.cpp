@@ -148,10 +148,12 @@ void MainWindow::mnuEdit() {
     if (file.empty()) {
         return;
     }
-    const ArgumentVector arguments = EditorArguments(hosts_.registry, file, ProgramOnPath);
-    if (arguments.empty() || !startProgram(arguments)) {
-        showMessage(text_.text("Window.noEditor", file));
+    for (const ArgumentVector& candidate : EditorCandidates(hosts_.registry, file)) {
+        if (launcher_.Start(candidate) == 0) {
+            return;
+        }
     }
+    showMessage(text_.text("Window.noEditor", file));
 }
 
 void MainWindow::focusDefault() {

@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProcess>
 #include <QToolBar>
 #include <filesystem>
 
@@ -140,8 +139,8 @@ void MainWindow::reportFailure() {
     ++failureBoxes_;
     const QString title = text_.text("Messages.s4");
     const QString message = text_.toQt(compiler_->runMessage);
-    if (showFailure) {
-        showFailure(title, message);
+    if (messageHook) {
+        messageHook(title, message);
         return;
     }
     if (!session_.cmdLineMode) {
@@ -178,7 +177,9 @@ void MainWindow::variablesChanged() {
     }
 }
 
-VariablesWindow* MainWindow::variablesWindow() const { return vars_; }
+VariablesWindow* MainWindow::variablesWindow() const {
+    return vars_;
+}
 
 void MainWindow::mnuLists() {
     inps_->setFocus();
@@ -200,21 +201,16 @@ void MainWindow::mnuChm() {
         showMessage(text_.text("Window.noHelp", helpFile_));
         return;
     }
-    const ArgumentVector arguments = DesktopOpenerArguments(helpFile_, ProgramOnPath);
-    if (arguments.empty() || !startProgram(arguments)) {
+    if (launcher_.Start(DesktopOpenerArguments(helpFile_)) != 0) {
         showMessage(text_.text("Window.noOpener", helpFile_));
     }
 }
 
-bool MainWindow::startProgram(const std::vector<std::string>& arguments) {
-    QStringList rest;
-    for (size_t i = 1; i < arguments.size(); ++i) {
-        rest << QtText::fromPath(arguments[i]);
-    }
-    return QProcess::startDetached(QtText::fromPath(arguments.front()), rest);
-}
-
 void MainWindow::showMessage(const QString& text) {
+    if (messageHook) {
+        messageHook(QStringLiteral("Larkspire"), text);
+        return;
+    }
     QMessageBox::warning(this, QStringLiteral("Larkspire"), text);
 }
 

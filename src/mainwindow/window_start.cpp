@@ -45,9 +45,10 @@ int runWithSession(Session& session, Registry& registry, const std::string& help
     }
     AbsentCadHost cad;
     Hosts hosts{mx, registry, processes, cad};
+    SpawnProgramLauncher launcher;
     int code = 0;
     {
-        MainWindow window(MainWindowSetup{session, hosts, helpFile});
+        MainWindow window(MainWindowSetup{session, hosts, launcher, helpFile});
         window.load();
         window.showInteractive();
         if (shown) {

@@ -36,7 +36,7 @@ bool WindowFixture::start() {
     LoadSession(session_, *mx_, processes_);
     hosts_ = std::make_unique<Hosts>(Hosts{*mx_, *registry_, processes_, cad_});
     window_ = std::make_unique<MainWindow>(
-        MainWindowSetup{session_, *hosts_, dir_.file("LarkspireEN.chm")});
+        MainWindowSetup{session_, *hosts_, launcher_, dir_.file("LarkspireEN.chm")});
     window_->load();
     window_->showInteractive();
     return true;

@@ -14,6 +14,15 @@
 
 namespace lark::test {
 
+// Records the programs it is asked to start and starts none.
+struct RecordingLauncher : ProgramLauncher {
+    std::vector<std::vector<std::string>> started;
+    int Start(const std::vector<std::string>& arguments) override {
+        started.push_back(arguments);
+        return 0;
+    }
+};
+
 class WindowFixture {
   public:
     // `settings` is the whole Larkspire.ini.
@@ -30,6 +39,8 @@ class WindowFixture {
     std::string input(const std::string& name) const;  // in the project's inputs folder
     std::string projectFile(const std::string& name) const;
     std::string position(const char* key) const;  // Position.key of Larkspire.ini
+    // The programs the window started, as argument vectors.
+    const std::vector<std::vector<std::string>>& started() const { return launcher_.started; }
 
   private:
     TempDir dir_;
@@ -37,6 +48,7 @@ class WindowFixture {
     std::unique_ptr<EmbeddedMx> mx_;
     FakeProcessTable processes_;
     AbsentCadHost cad_;
+    RecordingLauncher launcher_;
     std::unique_ptr<Hosts> hosts_;
     Session session_;
     std::unique_ptr<MainWindow> window_;

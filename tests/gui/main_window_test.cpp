@@ -47,6 +47,7 @@ class MainWindowTest : public QObject {
     void runStopsAtTheFailingEntryAndShowsOneBox();
     void saveToggleClickedTwiceReturnsToItsFirstState();
     void viewerShowsTheVariablesInTheTablesOrder();
+    void editAndHelpStartTheDesktopsPrograms();
 };
 
 void MainWindowTest::browserShowsSourcesAndTheirSections() {
@@ -159,7 +160,7 @@ void MainWindowTest::runStopsAtTheFailingEntryAndShowsOneBox() {
         w.cmdPick();
     }
     QStringList boxes;
-    w.showFailure = [&boxes](const QString& title, const QString& text) {
+    w.messageHook = [&boxes](const QString& title, const QString& text) {
         boxes << title + ": " + text;
     };
     w.mnuRun();
@@ -216,6 +217,27 @@ void MainWindowTest::viewerShowsTheVariablesInTheTablesOrder() {
     QCOMPARE(texts(w.variablesWindow()->variablesList()), (QStringList{"A=1", "b=2"}));
     const QPoint offset = w.variablesWindow()->pos() - w.pos();
     QVERIFY(offset.x() > 0 && offset.y() > 0);
+}
+
+void MainWindowTest::editAndHelpStartTheDesktopsPrograms() {
+    test::WindowFixture f;
+    writeFile(f.input("a b.lkf"), "moss\r\n");
+    QVERIFY(f.start());
+    MainWindow& w = f.window();
+    QStringList messages;
+    w.messageHook = [&messages](const QString&, const QString& text) { messages << text; };
+    w.mnuEdit();
+    QCOMPARE(f.started().size(), size_t(1));
+    QCOMPARE(f.started()[0], (std::vector<std::string>{"xdg-open", f.input("a b.lkf")}));
+
+    w.mnuChm();  // the help file is not there
+    QCOMPARE(f.started().size(), size_t(1));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].contains("LarkspireEN.chm"));
+    writeFile(f.program("LarkspireEN.chm"), "");
+    w.mnuChm();
+    QCOMPARE(f.started().back(),
+             (std::vector<std::string>{"xdg-open", f.program("LarkspireEN.chm")}));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -47,28 +47,24 @@ TEST(HelpFilePath, HungarianExactlyGivesTheHungarianFile) {
     EXPECT_EQ(HelpFilePath("/p", "English"), "/p/LarkspireEN.chm");
 }
 
-TEST(OpenCommand, TheRegisteredCommandWinsAndKeepsTheFileOneArgument) {
+TEST(OpenCommand, TheRegisteredCommandIsTheOnlyOneAndKeepsTheFileOneArgument) {
     test::FakeRegistry registry;
     registry.values["Software\\Classes\\.lkf"][""] = "Larkspire.Source";
     registry.values["Software\\Classes\\Larkspire.Source\\shell\\open\\command"][""] =
         "\"%SystemRoot%/bin/my editor\" --line 1 %1";
-    auto nothing = [](const std::string&) { return false; };
     setenv("SystemRoot", "/opt", 1);
-    EXPECT_EQ(EditorArguments(registry, "/p/a b.lkf", nothing),
-              (ArgumentVector{"/opt/bin/my editor", "--line", "1", "/p/a b.lkf"}));
+    EXPECT_EQ(EditorCandidates(registry, "/p/a b.lkf"),
+              (std::vector<ArgumentVector>{{"/opt/bin/my editor", "--line", "1", "/p/a b.lkf"}}));
 }
 
-TEST(OpenCommand, WithoutARegisteredCommandTheDesktopOpenerThenAnEditor) {
+TEST(OpenCommand, WithoutARegisteredCommandTheDesktopOpenerComesFirstThenEditors) {
     test::FakeRegistry registry;
-    auto only = [](std::string name) {
-        return [name](const std::string& program) { return program == name; };
-    };
-    EXPECT_EQ(EditorArguments(registry, "/p/a.lkf", only("xdg-open")),
-              (ArgumentVector{"xdg-open", "/p/a.lkf"}));
-    EXPECT_EQ(EditorArguments(registry, "/p/a.lkf", only("mousepad")),
-              (ArgumentVector{"mousepad", "/p/a.lkf"}));
-    EXPECT_TRUE(EditorArguments(registry, "/p/a.lkf", only("none")).empty());
-    EXPECT_TRUE(DesktopOpenerArguments("/p/x.chm", only("none")).empty());
+    const std::vector<ArgumentVector> candidates = EditorCandidates(registry, "/p/a.lkf");
+    ASSERT_GT(candidates.size(), 2u);
+    EXPECT_EQ(candidates.front(), (ArgumentVector{"xdg-open", "/p/a.lkf"}));
+    for (const ArgumentVector& editor : candidates) {
+        EXPECT_EQ(editor.back(), "/p/a.lkf");
+    }
 }
 
 TEST(InstanceLock, ASecondLockOnTheSameFileSeesTheFirst) {
