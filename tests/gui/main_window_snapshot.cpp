@@ -1,8 +1,8 @@
 // Takes pictures of the main window for the README, started like the program itself on
 // the program folder of LARKSPIRE_HOME (or of this executable).
 //
-//   main_window_snapshot window PICTURE
-//       picks the first source and its sections into the run list and saves the window;
+//   main_window_snapshot window PICTURE ENTRY...
+//       puts the entries into the run list and saves the window;
 //   main_window_snapshot failure PICTURE ENTRY...
 //       puts the entries into the run list, runs it and saves the whole screen while the
 //       failure box is up (the box is then closed); the number of boxes shown is printed.
@@ -40,6 +40,13 @@ void closeBoxAfterPicture(const QString& picture) {
     });
 }
 
+void addEntries(lark::MainWindow& window, const std::vector<std::string>& entries) {
+    for (const std::string& entry : entries) {
+        auto* item = new QListWidgetItem(QString::fromStdString(entry), window.toRun());
+        item->setData(Qt::UserRole, QByteArray::fromStdString(entry));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,11 +60,8 @@ int main(int argc, char** argv) {
     int one = 1;
     return lark::RunMainWindow(one, argv, [&](lark::MainWindow& window) {
         if (mode == "window") {
-            window.cmdPickAll();
-            window.inps()->setCurrentRow(0);
-            if (window.subs()->count() == 0) {
-                window.cmdPick();
-            }
+            addEntries(window, entries);
+            window.toRun()->setCurrentRow(1);
             QTimer::singleShot(1500, [&window, picture] {
                 window.grab().save(picture);
                 window.close();
@@ -65,10 +69,7 @@ int main(int argc, char** argv) {
             return;
         }
         QTimer::singleShot(400, [&window, picture, entries] {
-            for (const std::string& entry : entries) {
-                auto* item = new QListWidgetItem(QString::fromStdString(entry), window.toRun());
-                item->setData(Qt::UserRole, QByteArray::fromStdString(entry));
-            }
+            addEntries(window, entries);
             closeBoxAfterPicture(picture);
             window.mnuRun();
             std::printf("failure boxes shown: %d\n", window.failureBoxesShown());
