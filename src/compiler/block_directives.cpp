@@ -72,10 +72,19 @@ void endBlock(Compiler& compiler) {
     if (compiler.stopped()) {
         return;
     }
+    // A played script or key-in file was opened again, empty, by the flush; it is no
+    // longer needed once the block is over. A print file stays.
+    const std::string blockPath = compiler.outputPath;
+    const bool played =
+        endsWithNoCase(blockPath, "tmpinput.scr") || endsWithNoCase(blockPath, "tmpinput.key");
     if (switchOutput(compiler, compiler.session.projectDir + "tmpinput.txt",
                      OutputChannel::Mode::Truncate) &&
         !compiler.out.writeLine(Compiler::kFlagCreate)) {
         compiler.fail(compiler.text("Compiler.cannotWrite", compiler.outputPath));
+    }
+    if (played) {
+        std::error_code ignored;
+        std::filesystem::remove(blockPath, ignored);
     }
     compiler.setStatus(compiler.text("StatusBar1.stat3"));
 }

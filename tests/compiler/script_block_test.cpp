@@ -1,0 +1,77 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "compiler/compiler.h"
+#include "compiler/run_list.h"
+#include "support/fake_cad.h"
+#include "support/test_support.h"
+
+namespace lark {
+namespace {
+
+using test::CadCompilerFixture;
+using test::writeFile;
+
+// One running AutoCAD of release 17.2 with an open drawing.
+class ScriptBlockTest : public ::testing::Test {
+  protected:
+    ScriptBlockTest() {
+        const auto folder = fx.dir.path() / "AutoCAD";
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(std::string(LARKSPIRE_FIXTURE_DIR) + "/product-17.2.exe",
+                                   folder / "acad.exe");
+        fx.processes.processes.push_back({"acad.exe", (folder / "acad.exe").string()});
+        acad = &fx.fakeCad.addAutoCad("AutoCAD.Application");
+    }
+    int run(const std::string& content) {
+        writeFile(fx.project("main.lkf"), content);
+        return RunEntries(*fx.compiler, {"main.lkf"});
+    }
+    CadCompilerFixture fx;
+    test::FakeAutoCad* acad = nullptr;
+};
+
+TEST_F(ScriptBlockTest, AScriptIsPlayedAndDeletedAndTheEngineIsNotStarted) {
+    acad->addDrawing().variables["FILEDIA"] = "1";
+    acad->quiescentAnswers = {false, false};
+    std::string seenScript;
+    acad->onCommand = [&](test::FakeAcadDrawing&, const std::string&) {
+        seenScript = test::readFile(fx.project("tmpinput.scr"));
+    };
+    ASSERT_EQ(run("script\nZOOM,E\n\nREGEN\nendscript\n"), -1) << fx.compiler->runMessage;
+
+    const std::string script = fx.project("tmpinput.scr");
+    EXPECT_EQ(acad->commands, std::vector<std::string>{"_script\r" + script + "\r"});
+    EXPECT_EQ(seenScript, "ZOOM,E\r\n\r\nREGEN\r\n");
+    EXPECT_EQ(acad->quiescenceQuestions, 3);
+    EXPECT_EQ(acad->variable("FILEDIA"), "1");
+    EXPECT_TRUE(acad->visible);
+    EXPECT_FALSE(std::filesystem::exists(script));
+    EXPECT_TRUE(fx.mx.inputs.empty());
+    EXPECT_EQ(acad->openHandles, 0);
+}
+
+TEST_F(ScriptBlockTest, AutoCadWithoutADrawingGetsOne) {
+    ASSERT_EQ(run("script\nLINE\nendscript\n"), -1) << fx.compiler->runMessage;
+    ASSERT_EQ(acad->drawings.size(), 1u);
+    EXPECT_EQ(acad->drawings[0].commands.size(), 1u);
+}
+
+TEST_F(ScriptBlockTest, MxLinesAroundAScriptRunInTwoPieces) {
+    acad->addDrawing();
+    ASSERT_EQ(run("moss\nscript\nLINE\nendscript\ndisp\n"), -1) << fx.compiler->runMessage;
+    ASSERT_EQ(fx.mx.inputs.size(), 2u);
+    EXPECT_NE(fx.mx.inputs[0].find("moss\r\n"), std::string::npos);
+    EXPECT_NE(fx.mx.inputs[1].find("disp\r\n"), std::string::npos);
+}
+
+TEST_F(ScriptBlockTest, AKeyinFileIsQueuedInMicroStationAndDeleted) {
+    auto& microstation = fx.fakeCad.addMicroStation();
+    ASSERT_EQ(run("key-in\nplace line\nendkey-in\n"), -1) << fx.compiler->runMessage;
+    EXPECT_EQ(microstation.keyins, std::vector<std::string>{"@" + fx.project("tmpinput.key")});
+    EXPECT_FALSE(std::filesystem::exists(fx.project("tmpinput.key")));
+}
+
+}  // namespace
+}  // namespace lark
