@@ -186,6 +186,49 @@ TEST_F(CommandLineTest, BlocksRunFromTheCommandLine) {
     EXPECT_EQ(script.err.rfind(s15, 0), 0u) << script.err;
 }
 
+TEST_F(CommandLineTest, FunctionsLoopsAndConditionsCompileAsWritten) {
+    writeFile(project.file("inputs/lane.lkm"),
+              "   lane |count| of |lanes|\r\n"
+              "repeat\r\n"
+              "   |f1| at |format(f2, \"0.00\")|\r\n"
+              "endrepeat\r\n");
+    writeFile(project.file("inputs/outer.lkm"),
+              "repeat\r\n"
+              "insert,lane\r\n"
+              "repeat=single,lanes=|count|\r\n"
+              "A1,|lanes*1.5|\r\n"
+              "end\r\n"
+              "endrepeat\r\n");
+    writeFile(project.file("main.lkf"),
+              "crea,roads\r\n"
+              "#if exist(roads) then found=yes else found=no\r\n"
+              "#if found=\"yes\" then note=model\r\n"
+              "#if 10>9 then big=1 else big=0\r\n"
+              "disp,|found|,|note|,|big|\r\n"
+              "disp,|len(\"abcdef\")|,|left(\"abcdef\",2)|,|right(\"abcdef\",2)|,"
+              "|mid(\"abcdef\",2,3)|\r\n"
+              "disp,|replace(\"a-b-c\",\"-\",\"+\")|,|find(\"a-b-c\",\"-\")|,|abs(0-2)|,"
+              "|int(2.7)|,|sqr(16)|,|sgn(0-5)|\r\n"
+              "disp,|format(1234.5,\"#,##0.000\")|,|format(lg(1000),\"0\")|\r\n"
+              "insert,outer\r\n"
+              "repeat=2\r\n"
+              "dele,roads\r\n");
+    const RunResult result = run({project.file("main.lkf")});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string body =
+        "crea,roads\r\n"
+        "disp,yes,model,1\r\n"
+        "disp,6,ab,ef,bcd\r\n"
+        "disp,a+b+c,2,2,2,4,-1\r\n"
+        "disp,1,234.500,3\r\n"
+        "   lane 1 of 1\r\n"
+        "   A1 at 1.50\r\n"
+        "   lane 2 of 2\r\n"
+        "   A1 at 3.00\r\n"
+        "dele,roads\r\n";
+    EXPECT_EQ(readFile(project.file("compiled_main.inp")), body);
+}
+
 TEST_F(CommandLineTest, StartUpFailuresExitWithTwo) {
     const RunResult usage = run({});
     EXPECT_EQ(usage.exitCode, 2);
