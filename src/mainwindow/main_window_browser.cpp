@@ -113,7 +113,9 @@ void MainWindow::sectionsChanged() {
     const std::string file = selectedSourceFile();
     if (!file.empty()) {
         for (const std::string& label : ReadSectionLabels(file)) {
-            subs_->addItem(text_.toQt(label));
+            // The label keeps its bytes: the run-list entry names the section exactly.
+            auto* item = new QListWidgetItem(text_.toQt(label), subs_);
+            item->setData(Qt::UserRole, QByteArray::fromStdString(label));
         }
     }
     const bool hasSections = subs_->count() > 0;

@@ -72,7 +72,7 @@ void MainWindow::cmdPick() {
     if (hasSections) {
         subs_->setFocus();
         if (subs_->currentRow() >= 0) {
-            section = text_.fromQt(subs_->currentItem()->text());
+            section = subs_->currentItem()->data(Qt::UserRole).toByteArray().toStdString();
         }
     } else {
         inps_->setFocus();

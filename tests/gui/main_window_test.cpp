@@ -85,6 +85,15 @@ void MainWindowTest::pickAddsSectionsButNeverHiddenOnes() {
     w.inps()->setCurrentRow(1);
     w.cmdPick();
     QCOMPARE(w.toRun()->item(2)->text(), QString::fromStdString(f.input("plain.lkf")));
+
+    writeFile(f.input("accent.lkf"), "[\xE9szak]\r\n");  // "észak" in Windows-1250
+    w.mnuRefresh();
+    w.inps()->setCurrentRow(1);
+    QCOMPARE(w.subs()->item(0)->text(), QString::fromUtf8("\u00E9szak"));
+    w.subs()->setCurrentRow(0);
+    w.cmdPick();
+    QCOMPARE(w.toRun()->item(3)->data(Qt::UserRole).toByteArray(),
+             QByteArray::fromStdString(f.input("accent.lkf") + " [\xE9szak]"));
 }
 
 void MainWindowTest::moveAndDeleteFollowTheRunListRules() {
