@@ -44,7 +44,7 @@ TEST(ArrangeColumns, ANarrowWindowSqueezesFromTheRight) {
     EXPECT_EQ(l.inps.right(), l.img2.left);
     EXPECT_EQ(l.img1.right(), l.inps.left);
     EXPECT_EQ(l.dir.right(), l.img1.left);
-    EXPECT_EQ(l.dir.width, 5025);
+    EXPECT_EQ(l.dir.width, 4800);
     EXPECT_EQ(l.drive.width, l.dir.width);
 }
 
@@ -52,7 +52,7 @@ TEST(ArrangeColumns, TheSectionsListGivesWayBeforeTheInputList) {
     ColumnLayout l = layoutWith(3000, 2000, 2000);
     ArrangeColumns(l, kMinWindowWidth);
     EXPECT_EQ(l.toRun.width, kMinListWidth);
-    EXPECT_EQ(l.subs.width, 1525);
+    EXPECT_EQ(l.subs.width, 1300);
     EXPECT_EQ(l.inps.width, 2000);
     EXPECT_EQ(l.dir.width, 3000);
 }

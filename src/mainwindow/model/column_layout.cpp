@@ -10,7 +10,7 @@ constexpr int kLabelTop = 60;
 constexpr int kListTop = 330;
 constexpr int kDesignListHeight = 4500;
 constexpr int kDriveHeight = 315;
-constexpr int kPickWidth = 735;
+constexpr int kPickWidth = 960;
 constexpr int kPickHeight = 375;
 constexpr int kMoveButtonSize = 360;
 
