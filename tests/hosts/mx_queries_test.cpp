@@ -1,0 +1,134 @@
+#include "hosts/engine_fixture.h"
+#include "hosts/mx_data_access.h"
+
+namespace lark::test {
+namespace {
+
+// road: MC01 (partner GC01, three points, the second discontinuous, a text on the
+// third), M000, M001, N001; other: empty.
+class QueriesTest : public EngineTest {
+  protected:
+    QueriesTest() {
+        runOk({"crea,road", "crea,other", "geni,road", "080,MC01,GC01",
+               pointLine(100, 200, 5, 0) + pointLine(1.5, 0, 0, 0),
+               pointLine(103, 204, -2, 5) + std::string(48, ' ') + std::string(16, ' ') + " D",
+               pointLine(106, 208, 7, 10) + std::string(48, ' ') + "X001", kTerminator, "080,M000",
+               pointLine(1, 1, 1, 1), kTerminator, "080,M001", pointLine(1, 1, 1, 1), kTerminator,
+               "080,N001", pointLine(1, 1, 1, 1), kTerminator, "999"});
+    }
+    MxPointNumbers numbers;
+    MxPointTexts texts;
+};
+
+TEST_F(QueriesTest, StringExistsIgnoresTheCaseOfModelAndLabel) {
+    EXPECT_TRUE(mx->StringExists("ROAD", "mc01"));
+    EXPECT_TRUE(mx->StringExists(" road ", "MC01"));
+    EXPECT_FALSE(mx->StringExists("road", "MC02"));
+    EXPECT_FALSE(mx->StringExists("other", "MC01"));
+    EXPECT_FALSE(mx->StringExists("nowhere", "MC01"));
+    EXPECT_FALSE(mx->StringExists("road", "MC0"));
+}
+
+TEST_F(QueriesTest, StringInfoAndPointsOfAString) {
+    MxStringInfo info;
+    ASSERT_EQ(mx->GetStringInfo("road", "mc01", info), kMxOk);
+    EXPECT_EQ(info, (MxStringInfo{8, 4, 0, 10, 3, 5, -2, 7}));
+    ASSERT_EQ(mx->GetStringPoint("road", "MC01", 3, numbers, texts), kMxOk);
+    EXPECT_EQ(numbers[0], 106);
+    EXPECT_EQ(numbers[3], 10);  // the chainage
+    EXPECT_EQ(texts[0], "X001");
+    ASSERT_EQ(mx->GetStringPoint("road", "MC01", 1, numbers, texts), kMxOk);
+    EXPECT_EQ(numbers[4], 1.5);
+
+    EXPECT_EQ(mx->GetStringPoint("road", "MC01", 4, numbers, texts), kMxNoPoint);
+    EXPECT_EQ(numbers, MxPointNumbers{});  // cleared, not the values of point 1
+    EXPECT_EQ(mx->GetStringPoint("road", "MC01", 0, numbers, texts), kMxNoPoint);
+    EXPECT_EQ(mx->GetStringPoint("road", "ZZZZ", 1, numbers, texts), kMxNoString);
+    EXPECT_EQ(mx->GetStringInfo("nowhere", "MC01", info), kMxNoModel);
+    EXPECT_EQ(info, MxStringInfo{});
+}
+
+TEST_F(QueriesTest, DataRecordsArePointsOfTheStringLastAskedAbout) {
+    EXPECT_EQ(mx->GetDataRecord(1, numbers, texts), kMxNoString);
+    MxStringInfo info;
+    ASSERT_EQ(mx->GetStringInfo("road", "MC01", info), kMxOk);
+    ASSERT_EQ(mx->GetDataRecord(2, numbers, texts), kMxOk);
+    EXPECT_EQ(numbers[2], -2);
+    EXPECT_EQ(mx->GetDataRecord(4, numbers, texts), kMxNoPoint);
+
+    // A change through this engine or another one on the project is seen.
+    runOk({"edit,road", "005,3=MC01,9=2", "999"});
+    ASSERT_EQ(mx->GetDataRecord(1, numbers, texts), kMxOk);
+    EXPECT_EQ(numbers[0], 103);
+    EmbeddedMx other(program.str());
+    other.OpenSession();
+    writeFile(other.ProjectFolder() + "/inputs/other.txt",
+              "edit,road\r\n026,3=MC01,5=7.5\r\n999\r\n");
+    ASSERT_EQ(other.ModelCommand("input", {"inputs/other.txt"}), 0);
+    ASSERT_EQ(mx->GetDataRecord(2, numbers, texts), kMxOk);
+    EXPECT_EQ(numbers[3], 7.5);
+    runOk({"edit,road", "031,3=MC01", "999"});
+    EXPECT_EQ(mx->GetDataRecord(1, numbers, texts), kMxNoString);
+}
+
+TEST_F(QueriesTest, LabelProposalsAndCounts) {
+    EXPECT_EQ(mx->FreeStringName("road", "M"), "M002");
+    EXPECT_EQ(mx->FreeStringName("road", "0"), "0000");
+    EXPECT_EQ(mx->FreeStringName("road", ""), "0000");
+    EXPECT_EQ(mx->FreeStringName("road", "MC01"), "");
+    EXPECT_EQ(mx->FreeStringName("nowhere", "M"), "");
+
+    std::string label;
+    EXPECT_EQ(mx->NextLabel("road", "m", label), kMxOk);
+    EXPECT_EQ(label, "MC02");  // after the highest, MC01
+    EXPECT_EQ(mx->NextLabel("road", "M0", label), kMxOk);
+    EXPECT_EQ(label, "M002");
+    EXPECT_EQ(mx->NextLabel("other", "AB", label), kMxOk);
+    EXPECT_EQ(label, "AB00");
+    EXPECT_EQ(mx->NextLabel("road", "", label), kMxBadLabel);
+    EXPECT_EQ(mx->NextLabel("road", "ABCD", label), kMxBadLabel);
+    EXPECT_EQ(mx->NextLabel("nowhere", "M", label), kMxNoModel);
+    EXPECT_EQ(label, "");
+
+    int32_t count = -1;
+    EXPECT_EQ(mx->CountLabels("road", "m", count), kMxOk);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(mx->CountLabels("road", "M00", count), kMxOk);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(mx->CountLabels("road", "", count), kMxOk);
+    EXPECT_EQ(count, 4);
+    EXPECT_EQ(mx->CountLabels("road", "MC011", count), kMxBadLabel);
+    EXPECT_EQ(mx->CountLabels("nowhere", "M", count), kMxNoModel);
+}
+
+TEST_F(QueriesTest, DataAccessObjectsGiveModelsStringsAndPoints) {
+    const MxDataApplication application(*mx, -1);
+    const MxDataModels models = application.Models();
+    EXPECT_EQ(models.Count(), 2);
+    EXPECT_TRUE(models.Contains("ROAD"));
+    EXPECT_FALSE(models.Contains("nowhere"));
+    EXPECT_FALSE(models.Item("nowhere"));
+    EXPECT_EQ(models.Item(1)->Name(), "other");
+    EXPECT_FALSE(models.Item(2));
+
+    const MxDataStrings strings = models.Item("road")->Strings();
+    std::vector<std::string> labels;
+    for (const MxDataString& string : strings) {
+        labels.push_back(string.Label());
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"MC01", "M000", "M001", "N001"}));
+    EXPECT_TRUE(strings.Contains("mc01"));
+    EXPECT_FALSE(strings.Contains("MC02"));
+
+    const MxDataString mc01 = *strings.Item("mc01");
+    EXPECT_EQ(mc01.GetPointData(), (std::vector<double>{100, 200, 5, 103, 204, -2, 106, 208, 7}));
+    EXPECT_EQ(mc01.PointRecords(),
+              (std::vector<MxPointRecord>{{100, 200, 5, 0}, {103, 204, -2, 1}, {106, 208, 7, 0}}));
+    EXPECT_EQ(models.Item("other")->Strings().Count(), 0);
+
+    runOk({"edit,road", "031,3=MC01", "999"});
+    EXPECT_TRUE(mc01.PointRecords().empty());  // a string that is gone has no points
+}
+
+}  // namespace
+}  // namespace lark::test
