@@ -20,6 +20,7 @@
 
 namespace lark {
 
+class Clock;
 class Registry;
 class ProcessTable;
 
@@ -105,6 +106,9 @@ class Compiler {
     // The AutoCAD instance chosen by discovery, released by its users after use.
     std::unique_ptr<AcadApplication> acadApp;
     std::string supReport;
+
+    // The clock of date() and time(); nullptr is the system's local time.
+    const Clock* clock = nullptr;
 
     // The files read during the run; see SourceCache.
     SourceCache sourceCache;

@@ -4,12 +4,6 @@
 
 namespace lark {
 
-namespace {
-
-const Clock* installedClock = nullptr;
-
-}  // namespace
-
 LocalDateTime SystemClock::now() const {
     const std::time_t seconds = std::time(nullptr);
     std::tm local{};
@@ -24,17 +18,9 @@ LocalDateTime SystemClock::now() const {
             local.tm_hour,        local.tm_min,     second};
 }
 
-const Clock& CurrentClock() {
+const Clock& SystemLocalClock() {
     static const SystemClock systemClock;
-    return installedClock != nullptr ? *installedClock : systemClock;
-}
-
-ClockOverride::ClockOverride(const Clock& clock) : previous_(installedClock) {
-    installedClock = &clock;
-}
-
-ClockOverride::~ClockOverride() {
-    installedClock = previous_;
+    return systemClock;
 }
 
 }  // namespace lark

@@ -1,6 +1,6 @@
 #pragma once
-// The clock that the date and time functions read. Tests put a fixed clock in place with a
-// ClockOverride; everything else reads the local time of the system.
+// The clock that the date and time functions read: the compile's own (a fixed one in
+// tests) or the local time of the system.
 
 #include <compare>
 
@@ -30,19 +30,7 @@ class SystemClock : public Clock {
     LocalDateTime now() const override;
 };
 
-// The clock in use: the system clock unless a ClockOverride is alive.
-const Clock& CurrentClock();
-
-// Puts another clock in place for its lifetime; the one before it comes back afterwards.
-class ClockOverride {
-  public:
-    explicit ClockOverride(const Clock& clock);
-    ~ClockOverride();
-    ClockOverride(const ClockOverride&) = delete;
-    ClockOverride& operator=(const ClockOverride&) = delete;
-
-  private:
-    const Clock* previous_;
-};
+// The system's local time, for a compile that has no clock of its own.
+const Clock& SystemLocalClock();
 
 }  // namespace lark

@@ -46,14 +46,22 @@ DateStyle DateStyleOf(const Compiler& compiler) {
     return style;
 }
 
+namespace {
+
+const Clock& clockOf(const Compiler& compiler) {
+    return compiler.clock != nullptr ? *compiler.clock : SystemLocalClock();
+}
+
+}  // namespace
+
 std::string DateFunction(Compiler& compiler, std::string_view /*name*/) {
     const DateStyle style = DateStyleOf(compiler);
-    return formatWith(CurrentClock().now(), style.shortDate, style);
+    return formatWith(clockOf(compiler).now(), style.shortDate, style);
 }
 
 std::string TimeFunction(Compiler& compiler, std::string_view /*name*/) {
     const DateStyle style = DateStyleOf(compiler);
-    return formatWith(CurrentClock().now(), style.shortTime, style);
+    return formatWith(clockOf(compiler).now(), style.shortTime, style);
 }
 
 }  // namespace lark

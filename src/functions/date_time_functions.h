@@ -1,5 +1,5 @@
 #pragma once
-// The functions date and time: the current date or time of day of CurrentClock(), written
+// The functions date and time: the current date or time of day of the compile's clock, written
 // in the short date or time format of the language file ([Functions] shortDate and
 // shortTime, display patterns).
 

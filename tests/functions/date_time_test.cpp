@@ -63,28 +63,25 @@ TEST(DatePattern, ReadsTextsOfNumericFieldsBack) {
 
 TEST(DateAndTime, WriteTheClockInTheShortFormatsOfTheLanguage) {
     const FixedClock clock({2024, 3, 15, 14, 5, 9});
-    const ClockOverride fixed(clock);
     test::expectValues({{"date()", "2024-03-15"},
                         {"TIME()", "14:05:09"},
                         {"format(date(), \"dd.mm.yyyy\")", "15.03.2024"},
                         {"format(date() & \" \" & time(), \"yy.mm.dd. hh:mm\")", "24.03.15. 14:05"},
-                        {"format(time(), \"h:nn AM/PM\")", "2:05 PM"}});
+                        {"format(time(), \"h:nn AM/PM\")", "2:05 PM"}},
+                       &clock);
 
     test::CompilerFixture fx;
+    fx.compiler->clock = &clock;
     fx.session.texts = LanguageTexts(std::string(LARKSPIRE_DATA_DIR) + "/Hungarian.lng");
     EXPECT_EQ(Evaluate(*fx.compiler, "date()"), "2024.03.15.");
     EXPECT_EQ(Evaluate(*fx.compiler, "format(date(), \"dddd, mmmm d.\")"),
               "p\xE9ntek, m\xE1rcius 15.");
 }
 
-TEST(DateAndTime, TheSystemClockComesBackAfterAnOverride) {
-    const LocalDateTime fixedAt{2001, 2, 3, 4, 5, 6};
-    {
-        const FixedClock clock(fixedAt);
-        const ClockOverride fixed(clock);
-        EXPECT_EQ(CurrentClock().now(), fixedAt);
-    }
-    EXPECT_GE(CurrentClock().now().year, 2024);
+TEST(DateAndTime, WithoutAClockOfItsOwnACompileReadsTheSystemClock) {
+    test::CompilerFixture fx;
+    const std::string year = Evaluate(*fx.compiler, "format(date(), \"yyyy\")");
+    EXPECT_GE(std::stoi(year), 2024) << year;
 }
 
 }  // namespace

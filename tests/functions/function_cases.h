@@ -19,9 +19,10 @@ struct CallCase {
 };
 
 // Every expression gives its value and the compile goes on.
-inline void expectValues(std::initializer_list<CallCase> cases) {
+inline void expectValues(std::initializer_list<CallCase> cases, const Clock* clock = nullptr) {
     for (const CallCase& k : cases) {
         CompilerFixture fx;
+        fx.compiler->clock = clock;
         EXPECT_EQ(Evaluate(*fx.compiler, k.expression), k.expected) << k.expression;
         EXPECT_EQ(fx.compiler->stopRun, 0) << k.expression << ": " << fx.compiler->runMessage;
     }
