@@ -229,6 +229,16 @@ TEST_F(CommandLineTest, FunctionsLoopsAndConditionsCompileAsWritten) {
     EXPECT_EQ(readFile(project.file("compiled_main.inp")), body);
 }
 
+TEST_F(CommandLineTest, AGuardedFunctionWithABadCountStopsTheRun) {
+    writeFile(project.file("f.lkf"), "moss\r\ndisp,|left(\"abc\",0-1)|\r\n");
+    const RunResult result = run({project.file("f.lkf")});
+    EXPECT_EQ(result.exitCode, 1);
+    const std::string firstLine = result.err.substr(0, result.err.find('\n'));
+    EXPECT_EQ(firstLine, fillPlaceholders(text("Messages.s16"), "1") + ": left(abc,-1)")
+        << result.err;
+    EXPECT_NE(result.err.find("f.lkf"), std::string::npos) << result.err;
+}
+
 TEST_F(CommandLineTest, StartUpFailuresExitWithTwo) {
     const RunResult usage = run({});
     EXPECT_EQ(usage.exitCode, 2);
