@@ -1,0 +1,118 @@
+// A source of ordinary MX lines compiled and run against the embedded engine, as a user
+// without MX runs one: it stores strings, edits, designs, draws and lists them, and a line
+// that names a missing string stops the run with the engine's reason.
+
+#include <gmock/gmock.h>
+
+#include "compiler/apply_one_file.h"
+#include "compiler/compiler.h"
+#include "hosts/engine_fixture.h"
+
+namespace lark::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+class EngineRunTest : public EngineTest {
+  protected:
+    EngineRunTest() {
+        session.programDir = program.str();
+        session.settingsIniPath = program.file("Larkspire.ini");
+        session.languageFilePath = englishLanguageFile();
+        session.texts = LanguageTexts(session.languageFilePath);
+        session.projectDir = mx->ProjectFolder() + "/";
+        session.saveSepPrefix = "compiled_";
+        compiler = std::make_unique<Compiler>(session, hosts);
+    }
+    // Writes the source into the inputs folder and compiles and runs it.
+    void runSource(const std::vector<std::string>& lines) {
+        std::string source;
+        for (const std::string& line : lines) {
+            source += line + "\r\n";
+        }
+        writeFile(project("inputs/road.lkf"), source);
+        compiler->stopRun = 0;
+        compiler->runMessage.clear();
+        ApplyOneFile(*compiler, project("inputs/road.lkf"));
+    }
+
+    FakeRegistry registry;
+    FakeProcessTable processes;
+    AbsentCadHost cad;
+    Session session;
+    Hosts hosts{*mx, registry, processes, cad};
+    std::unique_ptr<Compiler> compiler;
+};
+
+TEST_F(EngineRunTest, SourceStoresEditsDesignsDrawsAndListsStrings) {
+    runSource({
+        "## a road from ordinary MX lines",
+        "moss",
+        "crea,road",
+        "geni,road",
+        "080,GC01",
+        pointLine(1000, 500, 110, 0),
+        pointLine(1010, 500, 111, 0),
+        pointLine(1020, 500, 112, 0),
+        kTerminator,
+        "080,E001",
+        pointLine(1000, 503.5, 0, 0),
+        pointLine(1020, 503.5, 0, 0),
+        kTerminator,
+        "999",
+        "edit,road",
+        "029,GC01",
+        "026,3=MC01,5=15",
+        "999",
+        "desi,road",
+        "131,MC01,MC01,E001,,0,,-0.02,20,,-0.02",
+        "999",
+        "enha,long",
+        "805,2",
+        "882,3=S001,5=0,0,,20,2",
+        "999",
+        "over,road.lis,genio",
+        "geni,road",
+        "001format(8f12.3,4a4)",
+        "019,?C01,4=1",
+        "019,4=-1",
+        "081",
+        "999",
+        "over,,genio",
+        "disp",
+    });
+    ASSERT_EQ(compiler->stopRun, 0) << compiler->runMessage;
+    EXPECT_FALSE(mx->ModelExists(Compiler::kFlagModel));
+    EXPECT_EQ(xs("road", "MC01"), (std::vector<double>{1000, 1010, 1015, 1020}));
+    const auto edge = string("road", "E001");
+    EXPECT_NEAR(edge->points[0].z, 110 - 0.02 * 3.5, 1e-9);
+    EXPECT_NEAR(edge->points[1].z, 112 - 0.02 * 3.5, 1e-9);
+    EXPECT_EQ(mx->store().drawingElements(*mx->store().findDrawing("long")).size(), 1u);
+    const auto listing = splitLines(readFile(project("road.lis")));
+    ASSERT_EQ(listing.size(), 12u);
+    EXPECT_EQ(listing[0], "GENIO listing of model road");
+    EXPECT_EQ(listing[1], "080,GC01");
+    EXPECT_EQ(listing[6], "080,MC01,GC01");
+    const std::string noMore = pointLine(0, 0, 0, 0) + std::string(16, ' ');
+    EXPECT_EQ(listing[9], pointLine(1015, 500, 111.5, 15) + noMore);
+    EXPECT_EQ(listing[10], pointLine(0, 0, 0, 0) + noMore);
+    EXPECT_EQ(listing[11], "999");
+}
+
+TEST_F(EngineRunTest, LineNamingAMissingStringStopsTheRunWithTheEngineReason) {
+    runSource({"crea,road", "edit,road", "031,3=NONE", "999", "crea,never"});
+    ASSERT_EQ(compiler->stopRun, 1);
+    EXPECT_EQ(compiler->runMessage,
+              compiler->text("Messages.s5") + "\n" +
+                  compiler->text("Compiler.engineStop", "031,3=NONE",
+                                 "string NONE does not exist in model \"road\""));
+    EXPECT_TRUE(mx->ModelExists(Compiler::kFlagModel));
+    EXPECT_TRUE(mx->ModelExists("road"));
+    EXPECT_FALSE(mx->ModelExists("never"));
+    EXPECT_THAT(readFile(mx->runReportPath()),
+                HasSubstr("Line 4: 031,3=NONE\r\nReason: string NONE does not exist in model "
+                          "\"road\"\r\n"));
+}
+
+}  // namespace
+}  // namespace lark::test
