@@ -89,14 +89,14 @@ TEST_F(EngineRunTest, SourceStoresEditsDesignsDrawsAndListsStrings) {
     EXPECT_NEAR(edge->points[1].z, 112 - 0.02 * 3.5, 1e-9);
     EXPECT_EQ(mx->store().drawingElements(*mx->store().findDrawing("long")).size(), 1u);
     const auto listing = splitLines(readFile(project("road.lis")));
-    ASSERT_EQ(listing.size(), 12u);
+    ASSERT_EQ(listing.size(), 13u);
     EXPECT_EQ(listing[0], "GENIO listing of model road");
     EXPECT_EQ(listing[1], "080,GC01");
     EXPECT_EQ(listing[6], "080,MC01,GC01");
     const std::string noMore = pointLine(0, 0, 0, 0) + std::string(16, ' ');
     EXPECT_EQ(listing[9], pointLine(1015, 500, 111.5, 15) + noMore);
-    EXPECT_EQ(listing[10], pointLine(0, 0, 0, 0) + noMore);
-    EXPECT_EQ(listing[11], "999");
+    EXPECT_EQ(listing[11], pointLine(0, 0, 0, 0) + noMore);
+    EXPECT_EQ(listing[12], "999");
 }
 
 TEST_F(EngineRunTest, LineNamingAMissingStringStopsTheRunWithTheEngineReason) {
