@@ -51,6 +51,9 @@ class MxBlock {
     virtual MxStep line(MxRunContext& context, const MxInputLine& line) = 0;
     // The reason to give when the input ends while the block is still open.
     virtual std::string unfinished() const = 0;
+    // True when the block only takes the line into memory (a point line of a string it is
+    // reading), so that the line needs no transaction of its own.
+    virtual bool keepsInMemory(const MxInputLine&) const { return false; }
 };
 
 using MxCommand = std::function<MxStep(MxRunContext&, const MxInputLine&)>;

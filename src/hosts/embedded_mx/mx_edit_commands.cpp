@@ -137,7 +137,8 @@ MxStep createMasterString(MxRunContext& context, const MxModelRef& model, const 
     if (!fields.ok()) {
         return MxStep::fail(fields.failure());
     }
-    const std::string label = "M" + geometry.substr(1);
+    std::string label = geometry;
+    label[0] = 'M';
     if (label == geometry) {
         return MxStep::fail("string " + geometry + " cannot be the geometry of its own master");
     }

@@ -36,14 +36,17 @@ class GenioBlock : public MxBlock {
   public:
     explicit GenioBlock(MxModelRef model) : model_(std::move(model)) {}
 
+    bool keepsInMemory(const MxInputLine& line) const override {
+        return reading_ && isPointLine(line);
+    }
+
     MxStep line(MxRunContext& context, const MxInputLine& line) override {
         if (reading_) {
+            if (isPointLine(line)) {
+                return readPoint(line);
+            }
             if (isTerminatorLine(line.text)) {
                 return storeString(context);
-            }
-            const std::string code = line.verb();
-            if (code != "080" && code != "999") {
-                return readPoint(line);
             }
             if (MxStep stored = storeString(context); !stored.ok()) {
                 return stored;
@@ -82,6 +85,15 @@ class GenioBlock : public MxBlock {
     }
 
   private:
+    // While a string is read, every line but its terminator, 080 and 999 is a point line.
+    static bool isPointLine(const MxInputLine& line) {
+        if (isTerminatorLine(line.text)) {
+            return false;
+        }
+        const std::string code = line.verb();
+        return code != "080" && code != "999";
+    }
+
     MxStep setFormat(const MxInputLine& line) {
         std::string reason;
         auto format = parseGenioFormat(line.text, reason);

@@ -1,8 +1,8 @@
 #include "hosts/embedded_mx/mx_genio_format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "foundation/text.h"
 #include "hosts/embedded_mx/mx_option_fields.h"
@@ -38,9 +38,22 @@ std::vector<int> naturalOrder(int count) {
     return order;
 }
 
-// A value that rounds to zero is written 0.000, never -0.000.
-bool zeroText(const char* number) {
-    return std::string_view(number).find_first_of("123456789") == std::string_view::npos;
+// Appends the value as f12.3 does (right-aligned in 12 characters, three decimals); a
+// value that rounds to zero is written 0.000, never -0.000. False when it does not fit.
+bool appendNumber(std::string& out, double value) {
+    char digits[64];
+    const auto [end, error] =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 3);
+    std::string_view text(digits, error == std::errc() ? end - digits : 0);
+    if (text.empty() || !std::isfinite(value) || text.size() > kMxNumberWidth) {
+        return false;
+    }
+    if (text.front() == '-' && text.find_first_of("123456789") == std::string_view::npos) {
+        text.remove_prefix(1);
+    }
+    out.append(kMxNumberWidth - text.size(), ' ');
+    out.append(text);
+    return true;
 }
 
 // One group "Nf12.3" or "Ma4": adds its columns, or gives the reason.
@@ -193,14 +206,10 @@ bool appendPointLine(std::string& out, const MxPoint& point, const MxGenioFormat
     for (const bool isNumeric : format.numericColumns) {
         if (isNumeric) {
             const double value = numericDimension(point, order.numeric[numeric++]);
-            char buffer[64];
-            const int size = std::snprintf(buffer, sizeof buffer, "%12.3f", value);
-            if (!std::isfinite(value) || size != static_cast<int>(kMxNumberWidth)) {
+            if (!appendNumber(out, value)) {
                 reason = "the value " + showNumber(value) + " does not fit in f12.3";
                 return false;
             }
-            std::replace(buffer, buffer + size, '-', zeroText(buffer) ? ' ' : '-');
-            out.append(buffer, kMxNumberWidth);
         } else {
             const std::string& value = point.texts[order.text[text++] - 1];
             if (value.size() > kMxTextWidth) {

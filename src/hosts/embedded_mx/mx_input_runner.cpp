@@ -84,8 +84,11 @@ MxRunResult runMxInput(const std::string& inputPath, MxRunContext& context,
         const int number = ++result.lineCount;
         if (openBlock || !isNoteLine(text)) {
             const MxInputLine line = splitInputLine(number, text);
-            MxStep step = runAsTransaction(
-                context, [&] { return dispatch(context, commands, openBlock, line); });
+            MxStep step = openBlock && openBlock->keepsInMemory(line)
+                              ? openBlock->line(context, line)
+                              : runAsTransaction(context, [&] {
+                                    return dispatch(context, commands, openBlock, line);
+                                });
             if (!step.ok()) {
                 result.lineCount += countRemainingLines(in);
                 result.failure = MxInputFailure{number, text, std::move(step.failure)};
