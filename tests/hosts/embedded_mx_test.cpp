@@ -1,12 +1,8 @@
-#include "hosts/embedded_mx/embedded_mx.h"
-
 #include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "hosts/scoped_env.h"
-#include "support/test_support.h"
+#include "hosts/engine_fixture.h"
 
 namespace lark::test {
 namespace {
@@ -16,26 +12,10 @@ using ::testing::HasSubstr;
 
 constexpr const char* kFlag = "it is just a flag model";
 
-// An engine on a fresh program folder whose mx.ini names the project folder "project".
-class EmbeddedMxTest : public ::testing::Test {
+class EmbeddedMxTest : public EngineTest {
   protected:
-    EmbeddedMxTest() {
-        writeFile(program.file("mx.ini"), "[Project]\r\nfolder=project\r\n");
-        mx = std::make_unique<EmbeddedMx>(program.str());
-        mx->OpenSession();
-    }
-
-    // Writes the input into the project's inputs folder and runs it.
-    int32_t run(const std::string& content) {
-        const std::string path = mx->ProjectFolder() + "/inputs/input.txt";
-        writeFile(path, content);
-        return mx->ModelCommand("input", {path});
-    }
+    int32_t run(const std::string& content) { return runText(content); }
     std::string report() const { return readFile(mx->runReportPath()); }
-
-    ScopedEnv noProjectVariable{"LARKSPIRE_MX_PROJECT", std::nullopt};
-    TempDir program;
-    std::unique_ptr<EmbeddedMx> mx;
 };
 
 TEST_F(EmbeddedMxTest, OpenSessionCreatesTheProject) {

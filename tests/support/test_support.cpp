@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "foundation/text.h"
+#include "hosts/embedded_mx/mx_labels.h"
 
 namespace lark::test {
 
@@ -83,20 +84,6 @@ int32_t FakeMx::ModelCommand(std::string_view verb, const MxArgs& args) {
     return 0;
 }
 
-namespace {
-
-std::string upperAscii(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return upper;
-}
-
-}  // namespace
-
 const std::vector<FakeMx::Point>* FakeMx::findString(std::string_view model,
                                                      std::string_view label) {
     const auto inModel = strings.find(toLower(model));
@@ -104,7 +91,7 @@ const std::vector<FakeMx::Point>* FakeMx::findString(std::string_view model,
         return nullptr;
     }
     for (const auto& [name, points] : inModel->second) {
-        if (upperAscii(name) == upperAscii(label)) {
+        if (upperLabelText(name) == upperLabelText(label)) {
             return &points;
         }
     }
@@ -141,7 +128,7 @@ int32_t FakeMx::CountLabels(std::string_view model, std::string_view prefix, int
     const auto inModel = strings.find(toLower(model));
     if (inModel != strings.end()) {
         for (const auto& entry : inModel->second) {
-            count += upperAscii(entry.first).rfind(upperAscii(prefix), 0) == 0 ? 1 : 0;
+            count += upperLabelText(entry.first).rfind(upperLabelText(prefix), 0) == 0 ? 1 : 0;
         }
     }
     return 0;

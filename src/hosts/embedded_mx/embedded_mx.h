@@ -88,6 +88,8 @@ class EmbeddedMx : public MxEngine {
 
     // The queries (embedded_mx_queries.cpp).
     std::optional<MxModelRef> model(std::string_view name);
+    // Looks the string up for a point query and makes it the one asked about.
+    int32_t askString(std::string_view model, std::string_view label, const MxString*& string);
     // The string, read once and kept until the project changes.
     const MxString* queriedString(const MxModelRef& model, std::string_view label);
     void forgetQueries();

@@ -20,10 +20,19 @@ void clearPoint(MxPointNumbers& numbers, MxPointTexts& texts) {
     texts.fill("");
 }
 
-void fillPoint(const MxPoint& point, MxPointNumbers& numbers, MxPointTexts& texts) {
+// Point `number` (from 1) of the string into the arrays, which are cleared when there is
+// no such point.
+int32_t readPoint(const MxString& string, int32_t number, MxPointNumbers& numbers,
+                  MxPointTexts& texts) {
+    if (number < 1 || static_cast<size_t>(number) > string.points.size()) {
+        clearPoint(numbers, texts);
+        return kMxNoPoint;
+    }
+    const MxPoint& point = string.points[static_cast<size_t>(number) - 1];
     numbers = {point.x, point.y, point.z, point.chainage};
     std::copy_n(point.numbers.begin(), numbers.size() - 4, numbers.begin() + 4);
     std::copy(point.texts.begin(), point.texts.end(), texts.begin());
+    return kMxOk;
 }
 
 MxStringInfo infoOf(const MxString& string) {
@@ -138,55 +147,49 @@ int32_t EmbeddedMx::CountLabels(std::string_view modelName, std::string_view pre
     return kMxOk;
 }
 
-int32_t EmbeddedMx::GetStringInfo(std::string_view modelName, std::string_view label,
-                                  MxStringInfo& info) {
-    info.fill(0);
+int32_t EmbeddedMx::askString(std::string_view modelName, std::string_view label,
+                              const MxString*& string) {
     const auto found = model(modelName);
     if (!found) {
         return isOpen() ? kMxNoModel : kMxNotOpen;
     }
-    const MxString* string = queriedString(*found, label);
+    string = queriedString(*found, label);
     if (!string) {
         return kMxNoString;
     }
     asked_ = AskedString{*found, string->label};
-    info = infoOf(*string);
     return kMxOk;
+}
+
+int32_t EmbeddedMx::GetStringInfo(std::string_view modelName, std::string_view label,
+                                  MxStringInfo& info) {
+    info.fill(0);
+    const MxString* string = nullptr;
+    const int32_t result = askString(modelName, label, string);
+    if (result == kMxOk) {
+        info = infoOf(*string);
+    }
+    return result;
 }
 
 int32_t EmbeddedMx::GetStringPoint(std::string_view modelName, std::string_view label,
                                    int32_t point, MxPointNumbers& numbers, MxPointTexts& texts) {
-    clearPoint(numbers, texts);
-    const auto found = model(modelName);
-    if (!found) {
-        return isOpen() ? kMxNoModel : kMxNotOpen;
+    const MxString* string = nullptr;
+    const int32_t result = askString(modelName, label, string);
+    if (result != kMxOk) {
+        clearPoint(numbers, texts);
+        return result;
     }
-    const MxString* string = queriedString(*found, label);
-    if (!string) {
-        return kMxNoString;
-    }
-    asked_ = AskedString{*found, string->label};
-    if (point < 1 || static_cast<size_t>(point) > string->points.size()) {
-        return kMxNoPoint;
-    }
-    fillPoint(string->points[static_cast<size_t>(point) - 1], numbers, texts);
-    return kMxOk;
+    return readPoint(*string, point, numbers, texts);
 }
 
 int32_t EmbeddedMx::GetDataRecord(int32_t record, MxPointNumbers& numbers, MxPointTexts& texts) {
-    clearPoint(numbers, texts);
-    if (!isOpen()) {
-        return kMxNotOpen;
-    }
     const MxString* string = asked_ ? queriedString(asked_->model, asked_->label) : nullptr;
     if (!string) {
-        return kMxNoString;
+        clearPoint(numbers, texts);
+        return isOpen() ? kMxNoString : kMxNotOpen;
     }
-    if (record < 1 || static_cast<size_t>(record) > string->points.size()) {
-        return kMxNoPoint;
-    }
-    fillPoint(string->points[static_cast<size_t>(record) - 1], numbers, texts);
-    return kMxOk;
+    return readPoint(*string, record, numbers, texts);
 }
 
 std::vector<std::string> EmbeddedMx::DataModelNames() {

@@ -35,17 +35,12 @@ long pointNumber(MxOptionFields& fields, int number, const char* what, const MxS
 
 MxStep truncateString(MxRunContext& context, const MxModelRef& model, const MxInputLine& line) {
     MxOptionFields fields(line);
-    const std::string label = fields.label(3, "the string label");
-    if (!fields.ok()) {
+    auto string = loadFromField(context, model, fields, 3, "the string label");
+    if (!string) {
         return MxStep::fail(fields.failure());
     }
     if (!fields.has(6) && !fields.has(9)) {
         return MxStep::fail("005 needs the last point to keep (6=) or the first (9=)");
-    }
-    std::string reason;
-    auto string = loadExisting(context, model, label, reason);
-    if (!string) {
-        return MxStep::fail(reason);
     }
     const long last = fields.has(6) ? pointNumber(fields, 6, "the last point to keep", *string)
                                     : static_cast<long>(string->points.size());
@@ -66,14 +61,9 @@ MxStep truncateString(MxRunContext& context, const MxModelRef& model, const MxIn
 
 MxStep cutOutPoints(MxRunContext& context, const MxModelRef& model, const MxInputLine& line) {
     MxOptionFields fields(line);
-    const std::string label = fields.label(3, "the string label");
-    if (!fields.ok()) {
-        return MxStep::fail(fields.failure());
-    }
-    std::string reason;
-    auto string = loadExisting(context, model, label, reason);
+    auto string = loadFromField(context, model, fields, 3, "the string label");
     if (!string) {
-        return MxStep::fail(reason);
+        return MxStep::fail(fields.failure());
     }
     const long from = pointNumber(fields, 6, "the point before the gap", *string);
     const long to = pointNumber(fields, 9, "the point after the gap", *string);
@@ -104,21 +94,17 @@ MxStep deleteString(MxRunContext& context, const MxModelRef& model, const MxInpu
 
 MxStep insertPoint(MxRunContext& context, const MxModelRef& model, const MxInputLine& line) {
     MxOptionFields fields(line);
-    const std::string label = fields.label(3, "the string label");
+    auto string = loadFromField(context, model, fields, 3, "the string label");
     const double chainage = fields.number(5, "the chainage");
-    if (!fields.ok()) {
+    if (!string || !fields.ok()) {
         return MxStep::fail(fields.failure());
-    }
-    std::string reason;
-    auto string = loadExisting(context, model, label, reason);
-    if (!string) {
-        return MxStep::fail(reason);
     }
     const auto place = placeOfChainage(*string, chainage);
     if (!place) {
         const auto [low, high] = chainageRange(*string);
-        return MxStep::fail("chainage " + showNumber(chainage) + " lies outside string " + label +
-                            " (" + showNumber(low) + " to " + showNumber(high) + ")");
+        return MxStep::fail("chainage " + showNumber(chainage) + " lies outside string " +
+                            string->label + " (" + showNumber(low) + " to " + showNumber(high) +
+                            ")");
     }
     auto& points = string->points;
     if (points.size() < 2 || points[place->segment].chainage == chainage ||

@@ -75,18 +75,14 @@ std::optional<std::vector<MxString>> surfaceStrings(MxRunContext& context,
 MxStep cutSection(MxRunContext& context, const SectionBlock& block, const MxInputLine& line,
                   bool alongTriangleString) {
     MxOptionFields fields(line);
-    const std::string masterLabel = fields.label(1, "the master string");
+    const auto master = loadFromField(context, block.masterModel, fields, 1, "the master string");
     const std::string triangle =
         alongTriangleString ? fields.label(2, "the triangle string") : std::string();
     const std::string sectionLabel = fields.label(3, "the section string");
     if (!fields.ok()) {
         return MxStep::fail(fields.failure());
     }
-    std::string reason;
-    const auto master = loadExisting(context, block.masterModel, masterLabel, reason);
-    if (!master) {
-        return MxStep::fail(reason);
-    }
+    const std::string& masterLabel = master->label;
     if (master->points.empty()) {
         return MxStep::fail("master string " + masterLabel + " has no points");
     }
@@ -101,6 +97,7 @@ MxStep cutSection(MxRunContext& context, const SectionBlock& block, const MxInpu
                             " do not lie along master string " + masterLabel + " (" +
                             showNumber(low) + " to " + showNumber(high) + ")");
     }
+    std::string reason;
     const auto surface = surfaceStrings(context, block, triangle, reason);
     if (!surface) {
         return MxStep::fail(reason);

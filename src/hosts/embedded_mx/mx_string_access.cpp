@@ -29,6 +29,20 @@ std::optional<MxString> loadExisting(MxRunContext& context, const MxModelRef& mo
     return string;
 }
 
+std::optional<MxString> loadFromField(MxRunContext& context, const MxModelRef& model,
+                                      MxOptionFields& fields, int number, const char* what) {
+    const std::string label = fields.label(number, what);
+    if (!fields.ok()) {
+        return std::nullopt;
+    }
+    std::string reason;
+    auto string = loadExisting(context, model, label, reason);
+    if (!string) {
+        fields.fail(reason);
+    }
+    return string;
+}
+
 MxStep saveOrFail(MxRunContext& context, const MxModelRef& model, const MxString& string) {
     if (!context.store.saveString(model.id, string)) {
         return MxStep::fail("string " + string.label + " could not be stored in model \"" +

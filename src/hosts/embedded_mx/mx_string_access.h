@@ -6,6 +6,7 @@
 #include <string>
 
 #include "hosts/embedded_mx/mx_command.h"
+#include "hosts/embedded_mx/mx_option_fields.h"
 
 namespace lark {
 
@@ -22,6 +23,11 @@ std::string missingString(const std::string& label, const MxModelRef& model);
 // The string, or nullopt with the reason.
 std::optional<MxString> loadExisting(MxRunContext& context, const MxModelRef& model,
                                      const std::string& label, std::string& reason);
+
+// The string whose label is in field `number`; nullopt when the field is not a label or
+// the string does not exist, with the reason recorded in `fields`.
+std::optional<MxString> loadFromField(MxRunContext& context, const MxModelRef& model,
+                                      MxOptionFields& fields, int number, const char* what);
 
 // Stores the string; a failed step with the reason when the store refuses.
 MxStep saveOrFail(MxRunContext& context, const MxModelRef& model, const MxString& string);

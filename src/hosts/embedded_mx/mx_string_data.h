@@ -25,7 +25,7 @@ struct MxPoint {
 };
 
 struct MxString {
-    std::string label;    // four characters, compared case-sensitively
+    std::string label;    // four characters, in upper case (see mx_labels.h)
     std::string partner;  // the partner label of a master string, else ""
     // How many entries of MxPoint::numbers and MxPoint::texts are in use; the rest are
     // not stored and read back as 0 and "".
