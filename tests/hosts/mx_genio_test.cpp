@@ -179,7 +179,8 @@ TEST_F(GenioTest, LinesThatCannotBeCarriedOutStopTheRunWithTheirReason) {
 TEST_F(GenioTest, ModelOverAndOpenBlockFailures) {
     storeRoad();
     const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"geni,nowhere"}, "model \"nowhere\" does not exist"},
+        {{"geni,nowhere", "081,GC01"}, "model \"nowhere\" does not exist"},
+        {{"geni,nowhere", "019,*,4=1"}, "model \"nowhere\" does not exist"},
         {{"geni"}, "geni needs a model name"},
         {{"over,x.txt,dtm"}, "over knows only genio listings, not \"dtm\""},
         {{"over,x.txt"}, "over needs the kind of listing (genio) in field 2"},
@@ -192,6 +193,15 @@ TEST_F(GenioTest, ModelOverAndOpenBlockFailures) {
         EXPECT_EQ(reason(), expected);
     }
     EXPECT_FALSE(string("road", "AB01"));  // a string without its terminator is not stored
+    EXPECT_FALSE(mx->ModelExists("nowhere"));
+}
+
+TEST_F(GenioTest, FirstStringStoredInAMissingModelCreatesIt) {
+    storeRoad();
+    runOk({"over,road.lis,genio", "geni,road", "081,GC01", "999"});
+    runText("geni,copy\r\n" + readFile(project("road.lis")));
+    ASSERT_EQ(mx->LastInputFailure(), std::nullopt) << failureText();
+    EXPECT_EQ(string("copy", "GC01")->points, string("road", "GC01")->points);
 }
 
 TEST_F(GenioTest, ValuesThatTheListingCannotHoldStopTheListing) {

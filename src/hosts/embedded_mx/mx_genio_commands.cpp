@@ -9,7 +9,9 @@
 //   019,4=-1               closes the selection; the next 019 starts a new one
 //   081                    lists the selection; 081,LABEL lists one string
 //   080,LABEL[,PARTNER]    stores a string from the point lines that follow, up to the
-//                          terminator line (or a line 080,... or 999, which then runs)
+//                          terminator line (or a line 080,... or 999, which then runs);
+//                          the first string stored in a model that does not exist
+//                          creates it, so a listing can be read into a new model
 // A title line beginning with GENIO is passed over, so a listing reads back as input.
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "hosts/embedded_mx/mx_genio_listing.h"
 #include "hosts/embedded_mx/mx_labels.h"
 #include "hosts/embedded_mx/mx_option_fields.h"
+#include "hosts/embedded_mx/mx_string_access.h"
 
 namespace lark {
 
@@ -34,7 +37,7 @@ bool beginsWithCode(std::string_view text, std::string_view code) {
 
 class GenioBlock : public MxBlock {
   public:
-    explicit GenioBlock(MxModelRef model) : model_(std::move(model)) {}
+    explicit GenioBlock(std::string modelName) : modelName_(std::move(modelName)) {}
 
     bool keepsInMemory(const MxInputLine& line) const override {
         return reading_ && isPointLine(line);
@@ -148,9 +151,13 @@ class GenioBlock : public MxBlock {
             selection_.emplace();
             selectionClosed_ = false;
         }
+        const auto model = existingModel(context);
+        if (!model) {
+            return MxStep::fail(missingModel());
+        }
         const std::string pattern = selectionPattern(fields.text(1));
         bool matched = false;
-        for (const MxStringSummary& string : context.store.strings(model_.id)) {
+        for (const MxStringSummary& string : context.store.strings(model->id)) {
             if (matchesLabelPattern(string.label, pattern)) {
                 matched = true;
                 if (std::find(selection_->begin(), selection_->end(), string.label) ==
@@ -160,8 +167,7 @@ class GenioBlock : public MxBlock {
             }
         }
         if (!matched && !hasWildcards(pattern)) {
-            return MxStep::fail("string " + pattern + " does not exist in model \"" + model_.name +
-                                "\"");
+            return MxStep::fail(missingString(pattern, *model));
         }
         return {};
     }
@@ -179,21 +185,24 @@ class GenioBlock : public MxBlock {
         } else {
             return MxStep::fail("081 has nothing to list: select strings with 019 first");
         }
+        const auto model = existingModel(context);
+        if (!model) {
+            return MxStep::fail(missingModel());
+        }
         if (!titleWritten_) {
-            if (std::string reason = appendToListing(context, listingTitle(model_.name));
+            if (std::string reason = appendToListing(context, listingTitle(model->name));
                 !reason.empty()) {
                 return MxStep::fail(reason);
             }
             titleWritten_ = true;
         }
         for (const std::string& label : labels) {
-            const auto string = context.store.loadString(model_.id, label);
+            std::string reason;
+            const auto string = loadExisting(context, *model, label, reason);
             if (!string) {
-                return MxStep::fail("string " + label + " does not exist in model \"" +
-                                    model_.name + "\"");
+                return MxStep::fail(reason);
             }
             std::string text;
-            std::string reason;
             if (!appendStringListing(text, *string, format_, order_, reason)) {
                 return MxStep::fail(reason);
             }
@@ -234,15 +243,25 @@ class GenioBlock : public MxBlock {
         return {};
     }
 
+    // The model is created with the first string stored in it.
     MxStep storeString(MxRunContext& context) {
         MxString string = std::move(*reading_);
         reading_.reset();
-        if (!context.store.saveString(model_.id, string)) {
-            return MxStep::fail("string " + string.label +
-                                " could not be stored: " + context.store.lastError());
+        auto model = existingModel(context);
+        if (!model && context.store.createModel(modelName_)) {
+            model = existingModel(context);
         }
-        return {};
+        if (!model) {
+            return MxStep::fail("model \"" + modelName_ +
+                                "\" could not be created: " + context.store.lastError());
+        }
+        return saveOrFail(context, *model, string);
     }
+
+    std::optional<MxModelRef> existingModel(MxRunContext& context) const {
+        return context.store.findModel(modelName_);
+    }
+    std::string missingModel() const { return "model \"" + modelName_ + "\" does not exist"; }
 
     MxStep close(MxRunContext& context) {
         if (titleWritten_) {
@@ -253,7 +272,7 @@ class GenioBlock : public MxBlock {
         return MxStep::close();
     }
 
-    MxModelRef model_;
+    std::string modelName_;
     MxGenioFormat format_ = defaultGenioFormat();
     MxGenioOrder order_ = defaultGenioOrder();
     std::optional<std::vector<std::string>> selection_;
@@ -267,11 +286,7 @@ MxStep openGenio(MxRunContext& context, const MxInputLine& line) {
     if (name.empty()) {
         return MxStep::fail("geni needs a model name");
     }
-    auto model = context.store.findModel(name);
-    if (!model) {
-        return MxStep::fail("model \"" + name + "\" does not exist");
-    }
-    return MxStep::open(std::make_unique<GenioBlock>(std::move(*model)));
+    return MxStep::open(std::make_unique<GenioBlock>(name));
 }
 
 MxStep redirectListings(MxRunContext& context, const MxInputLine& line) {
