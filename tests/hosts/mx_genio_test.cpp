@@ -72,6 +72,26 @@ TEST_F(GenioTest, ListingReadBackAsInputGivesTheSameStrings) {
     EXPECT_TRUE(string("copy", "AB01")->points[3].discontinuous);
 }
 
+TEST_F(GenioTest, RequestsOfTheListingReadersPutTheirValuesInTheirColumns) {
+    runOk({"crea,xs", "geni,xs", "001,FORMAT (4F12.3,A4)", "080,X100",
+           "    1000.000    2000.000     101.500      -3.500E001",
+           "    1003.000    2000.000     101.400       0.000CL01", kTerminator, "999"});
+    // The section request of the trim command: offset in 37 to 48, crossed label in 49 to 52.
+    runOk({"over,tmptrimsect.txt,genio", "geni,xs", "001,FORMAT (4F12.3,A4)",
+           "003,ordr,4=1,1,2,3,4,5", "019,X100,4=1", "019,4=-1", "081", "999", "over,,genio"});
+    const auto section = splitLines(readFile(project("tmptrimsect.txt")));
+    ASSERT_EQ(section.size(), 6u);
+    EXPECT_EQ(section[2][8], '.');
+    EXPECT_EQ(section[2][20], '.');
+    EXPECT_EQ(section[2].substr(36, 12), "      -3.500");
+    EXPECT_EQ(section[2].substr(48, 4), "E001");
+    EXPECT_EQ(section[4].substr(0, 24), kTerminator);
+    // The level query's request: the level in 25 to 36.
+    runOk({"over," + mx->ProjectFolder() + "/tmpminmax.txt,genio", "geni,xs",
+           "001format(8f12.3,4a4)", "081,x100", "999", "over,,genio"});
+    EXPECT_EQ(splitLines(readFile(project("tmpminmax.txt")))[3].substr(24, 12), "     101.400");
+}
+
 TEST_F(GenioTest, StoringAStringReplacesOneOfTheSameLabel) {
     storeRoad();
     runOk({"geni,road", "080,GC01", pointLine(1, 2, 3, 4), kTerminator, "999"});
