@@ -281,7 +281,7 @@ class GenioBlock : public MxBlock {
     std::optional<MxString> reading_;  // the string whose point lines are being read
 };
 
-MxStep openGenio(MxRunContext& context, const MxInputLine& line) {
+MxStep openGenio(MxRunContext&, const MxInputLine& line) {
     const std::string& name = line.field(1);
     if (name.empty()) {
         return MxStep::fail("geni needs a model name");
