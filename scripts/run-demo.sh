@@ -10,7 +10,7 @@ cp demo/*.lkf demo/*.lkm "$project/inputs/"
 status=0
 build/bin/larkspire demo.lkf || status=$?
 echo "larkspire exited with $status"
-for saved in "$project/complete.inp" "$project/compiled_demo.inp"; do
+for saved in "$project/complete.inp" "$project/demo-summary.txt"; do
     if [ -f "$saved" ]; then
         echo "---- $saved"
         cat "$saved"
