@@ -126,9 +126,16 @@ LineResult EndBlock(Compiler& compiler, OpenSource&) {
 }
 
 void CloseOpenBlock(Compiler& compiler) {
-    if (!compiler.stopped() && !OutputIsMxInput(compiler)) {
-        endBlock(compiler);
+    if (OutputIsMxInput(compiler)) {
+        return;
     }
+    if (compiler.stopped()) {
+        // The block file keeps what was written before the stop; it is neither played nor
+        // given the MX frame, and with the channel closed nothing more is written into it.
+        compiler.out.close();
+        return;
+    }
+    endBlock(compiler);
 }
 
 }  // namespace lark

@@ -13,7 +13,8 @@ LineResult BeginPrint(Compiler& compiler, OpenSource& source);
 LineResult EndBlock(Compiler& compiler, OpenSource& source);
 
 // A source that ends inside a block: the block is closed as if its end directive stood at
-// the end, so a script or key-in file is played and the MX input gets its frame back.
+// the end, so a script or key-in file is played and the MX input gets its frame back. A
+// compile that stopped inside a block only has the block file closed.
 void CloseOpenBlock(Compiler& compiler);
 
 }  // namespace lark

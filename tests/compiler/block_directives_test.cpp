@@ -80,6 +80,16 @@ TEST_F(BlockDirectivesTest, ASourceThatEndsInsideABlockClosesIt) {
     EXPECT_EQ(fx.mx.inputs.size(), 1u);
 }
 
+// The print file keeps the lines written before the stop and receives no frame line.
+TEST_F(BlockDirectivesTest, AStopInsideAPrintBlockLeavesThePrintFileAlone) {
+    ASSERT_EQ(run("moss\nprint,list.txt\nlisted\n|unclosed\nendprint\n"), 0);
+    EXPECT_EQ(c().runMessage.rfind(c().text("Compiler.oddBars", "|unclosed"), 0), 0u)
+        << c().runMessage;
+    EXPECT_EQ(readFile(fx.project("list.txt")), "listed\r\n");
+    EXPECT_EQ(readFile(fx.project("compiled_main.inp")).find("listed"), std::string::npos);
+    EXPECT_EQ(fx.mx.inputs.size(), 1u);
+}
+
 TEST_F(BlockDirectivesTest, AScriptBlockWithoutAutoCadStopsBeforeAnythingIsPlayed) {
     EXPECT_EQ(run("script\nZOOM\nendscript\nmoss\n"), 0);
     EXPECT_EQ(c().runMessage.rfind(c().text("Messages.s15", ""), 0), 0u) << c().runMessage;
