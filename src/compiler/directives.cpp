@@ -1,5 +1,6 @@
 #include "compiler/directives.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -42,7 +43,9 @@ LineResult reset(Compiler& compiler, OpenSource&) {
 }
 
 LineResult let(Compiler& compiler, OpenSource&) {
-    AssignList(compiler, std::string_view(compiler.lineBuf).substr(4));
+    // The assignments follow "let,"; a bare "let" has none.
+    const std::string_view line(compiler.lineBuf);
+    AssignList(compiler, line.substr(std::min<size_t>(4, line.size())));
     return SkipTest(compiler);
 }
 

@@ -174,5 +174,11 @@ TEST_F(CompileFileTest, ALineOfSixteenFieldsStops) {
     EXPECT_EQ(fx.compiler->runMessage.rfind(fx.compiler->text("Compiler.tooManyFields"), 0), 0u);
 }
 
+TEST_F(CompileFileTest, ALetOrHashLineWithoutAssignmentsDoesNothing) {
+    source("main.lkf", "let\nLET\n#\nafter\n");
+    EXPECT_EQ(compile("main.lkf"), Lines{"after"});
+    EXPECT_EQ(fx.compiler->stopRun, 0) << fx.compiler->runMessage;
+}
+
 }  // namespace
 }  // namespace lark
