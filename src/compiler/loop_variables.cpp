@@ -56,8 +56,10 @@ void ShiftPairFields(Compiler& compiler) {
         if (exists(compiler, start)) {
             SetLoopVariable(compiler, start, "");
         }
+        // Copied as it stands: evaluated again, a quoted "p,q" would be cut at its comma
+        // and "A-02" would become -2, so the next pair would not start with this line.
         if (exists(compiler, end)) {
-            AssignList(compiler, start + "=" + LookupVariable(compiler, end));
+            SetLoopVariable(compiler, start, LookupVariable(compiler, end));
         }
     }
 }

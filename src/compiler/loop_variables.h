@@ -30,7 +30,7 @@ std::string FieldVariable(int field, std::string_view suffix);
 void AssignDataFields(Compiler& compiler, std::string_view line, std::string_view suffix);
 
 // After a pair of a double loop: every start variable that exists is emptied and then
-// takes the value of its end variable, when that exists, evaluated once more.
+// takes the value of its end variable, when that exists, as it stands.
 void ShiftPairFields(Compiler& compiler);
 
 }  // namespace lark

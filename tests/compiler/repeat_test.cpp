@@ -112,6 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "repeat\n|count| |f1_s|>|f1_e| |f2_s|>|f2_e| |repeat|\nendrepeat\n",
                  "insert,m\nrepeat=double\nA,1\nB\nC,3\nend\nafter\n",
                  {"1 A>B 1> double", "2 B>C >3 double", "after"}},
+        // The later line of a pair starts the next pair as the body saw it: a quoted text
+        // is not evaluated again, nor cut at its comma.
+        LoopCase{"DoublePassesTheLaterLineOnAsItStands",
+                 "repeat\n|f1_s|>|f1_e| |f2_s|>|f2_e|\nendrepeat\n",
+                 "insert,m\nrepeat=double\na,b\n\"p,q\",\"A-02\"\nc,d\nend\nafter\n",
+                 {"a>p,q b>A-02", "p,q>c A-02>d", "after"}},
         LoopCase{"DoubleTakesAFirstLineEndAsData",
                  "repeat\n|f1_s|>|f1_e|\nendrepeat\n",
                  "insert,m\nrepeat=double\nend\nx\nend\nafter\n",
