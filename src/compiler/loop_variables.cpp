@@ -28,6 +28,12 @@ bool LoopEnded(const Compiler& compiler) {
     return LookupVariable(compiler, "repeat") == "end";
 }
 
+void EndSkip(Compiler& compiler, std::string_view before) {
+    if (!compiler.stopped() && LookupVariable(compiler, "repeat") == "skip") {
+        SetLoopVariable(compiler, "repeat", before);
+    }
+}
+
 void IncrementCount(Compiler& compiler) {
     const double previous = TextToNumber(LookupVariable(compiler, "count"));
     SetLoopVariable(compiler, "count", NumberToText(previous + 1));

@@ -18,6 +18,11 @@ void SetLoopVariable(Compiler& compiler, std::string_view name, std::string_view
 // True when the body has set `repeat` to "end", which ends the loop.
 bool LoopEnded(const Compiler& compiler);
 
+// A "skip" leaves the rest of the module that set it, not the file that inserted it: once
+// that module has returned, `repeat` goes back to `before`, the value it had when the
+// module began, when it still says "skip".
+void EndSkip(Compiler& compiler, std::string_view before);
+
 // `count` := its value plus 1, written as a number.
 void IncrementCount(Compiler& compiler);
 

@@ -20,8 +20,12 @@ struct RepeatedModule {
     const std::string& module;
     const OpenSource& inserting;
 
+    // A skip inside one part leaves only that part: the next part, and the inserting file,
+    // go on and see `repeat` as the part found it.
     void compile(const std::string& params, CompileMode mode) const {
+        const std::string before = LookupVariable(compiler, "repeat");
         CompileFile(compiler, module, inserting.folder, inserting.fullPath, params, mode);
+        EndSkip(compiler, before);
     }
     void body() const { compile("", CompileMode::Repeating); }
 };

@@ -104,6 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "repeat\nbody |f1|\nif f1=b then repeat=end\nendrepeat\ntrail\n",
                  "insert,m\nrepeat=single\na\nb\nc\nend\nafter\n",
                  {"body a", "body b", "trail", "after"}},
+        // A skip leaves the rest of one repetition only: the trailing part and the
+        // inserting file go on, even after lines that test for a skip.
+        LoopCase{"SkipInTheLastRepetitionStaysInside",
+                 "repeat\na|count|\nif count=2 then repeat=skip\nb|count|\nendrepeat\n"
+                 "let,t=1\ntrail\n",
+                 "insert,m\nrepeat=2\nlet,x=1\nafter\n",
+                 {"a1", "b1", "a2", "trail", "after"}},
         LoopCase{"DataLinesWithoutEndRunToTheEndOfTheFile",
                  "repeat\n|f1|\nendrepeat\n",
                  "insert,m\nrepeat=single\na\nb\n",
@@ -202,8 +209,8 @@ TEST(RepeatEndToEnd, SavesTheCompiledTextOfNestedLoopsAndConditions) {
     EXPECT_EQ(readFile(fx.project("compiled_main.inp")),
               "moss\r\n"
               "leading,2\r\n"
-              "o,1\r\nnote,first,*\r\nn,1,AB01\r\nn,2,AB02\r\np,10,20,ab\r\npt,2,skip\r\n"
-              "o,2\r\nnote,later,-\r\nn,1,AB01\r\nn,2,AB02\r\np,10,20,ab\r\npt,2,skip\r\n"
+              "o,1\r\nnote,first,*\r\nn,1,AB01\r\nn,2,AB02\r\np,10,20,ab\r\npt,2,double\r\n"
+              "o,2\r\nnote,later,-\r\nn,1,AB01\r\nn,2,AB02\r\np,10,20,ab\r\npt,2,double\r\n"
               "trailing,2\r\n"
               "r,1,x,1\r\nr,2,y,2\r\n"
               "crea,road\r\n"
