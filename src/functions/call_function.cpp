@@ -1,5 +1,6 @@
 #include "functions/call_function.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -35,7 +36,7 @@ struct Function {
 };
 
 // The vocabulary, in the order the names are tested; the first equal name wins.
-constexpr std::array<Function, 41> kVocabulary{{
+constexpr std::array<Function, 39> kVocabulary{{
     {"sheets", notAvailable},       {"input", notAvailable},        {"getdata", notAvailable},
     {"getchain", notAvailable},     {"getpoint", notAvailable},     {"getdist", notAvailable},
     {"getdistance", notAvailable},  {"getlength", notAvailable},    {"getminmax", notAvailable},
@@ -50,6 +51,10 @@ constexpr std::array<Function, 41> kVocabulary{{
     {"tan", ArithmeticFunction},    {"atn", ArithmeticFunction},    {"ln", ArithmeticFunction},
     {"lg", ArithmeticFunction},     {"date", DateFunction},         {"time", TimeFunction},
 }};
+
+// A size larger than the list would leave entries with an empty name and no body.
+static_assert(std::ranges::none_of(kVocabulary,
+                                   [](const Function& f) { return f.body == nullptr; }));
 
 const Function* functionNamed(std::string_view name) {
     for (const Function& function : kVocabulary) {
