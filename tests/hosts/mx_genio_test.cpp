@@ -122,8 +122,9 @@ TEST_F(GenioTest, SelectionPatternsUseTheLabelWildcards) {
         std::vector<std::string> listed;
     };
     const Case cases[] = {
-        {{"m"}, {"M001", "MA12"}}, {{"?001"}, {"M001", "N001"}},     {{"M#*"}, {"M001"}},
-        {{"[!M]*"}, {"N001"}},     {{"N*", "*1"}, {"N001", "M001"}}, {{"Z*"}, {}},
+        {{"m"}, {"M001", "MA12"}},     {{"?001"}, {"M001", "N001"}},     {{"M#*"}, {"M001"}},
+        {{"[!M]*"}, {"N001"}},         {{"N*", "*1"}, {"N001", "M001"}}, {{"Z*"}, {}},
+        {{"[mn]0"}, {"M001", "N001"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> input = {"over,select.txt,genio", "geni,m"};

@@ -28,7 +28,10 @@ TEST(MxLabels, SelectionPatternsArePaddedUpperCase) {
     EXPECT_EQ(selectionPattern("m"), "M???");
     EXPECT_EQ(selectionPattern("m  1"), "M??1");
     EXPECT_EQ(selectionPattern("m*"), "M*");
-    EXPECT_EQ(selectionPattern("[ab]1"), "[AB]1");
+    // A bracket list stands for one character of the label, so it is padded by that count.
+    EXPECT_EQ(selectionPattern("[ab]1"), "[AB]1??");
+    EXPECT_EQ(selectionPattern("[!a-c]b01"), "[!A-C]B01");
+    EXPECT_EQ(selectionPattern("[ab"), "[AB?");  // an unclosed bracket is itself a character
 }
 
 TEST(MxLabels, CountingRunsThroughDigitsThenLetters) {

@@ -99,6 +99,17 @@ long counterSize(size_t width) {
     return size;
 }
 
+// How many label characters a pattern without "*" stands for: a closed "[...]" list is one.
+size_t patternLength(std::string_view pattern) {
+    size_t length = 0;
+    for (size_t i = 0; i < pattern.size(); ++i, ++length) {
+        if (pattern[i] == '[' && pattern.find(']', i + 1) != std::string_view::npos) {
+            i = pattern.find(']', i + 1);
+        }
+    }
+    return length;
+}
+
 }  // namespace
 
 std::string upperLabelText(std::string_view text) {
@@ -134,8 +145,11 @@ std::string selectionPattern(std::string_view text) {
             c = '?';
         }
     }
-    if (pattern.find_first_of("*[") == std::string::npos && pattern.size() < kMxLabelSize) {
-        pattern.resize(kMxLabelSize, '?');
+    if (pattern.find('*') == std::string::npos) {
+        const size_t length = patternLength(pattern);
+        if (length < kMxLabelSize) {
+            pattern.append(kMxLabelSize - length, '?');
+        }
     }
     return pattern;
 }

@@ -29,8 +29,9 @@ std::optional<std::string> normalLabel(std::string_view text);
 bool matchesLabelPattern(std::string_view label, std::string_view pattern);
 
 // A selection pattern as a GENIO selection line gives it: upper-cased, blanks read as
-// "?", and a plain pattern (no "*", no "[") shorter than a label padded with "?", so
-// that "M" selects every label beginning with M.
+// "?", and a pattern without "*" that stands for fewer characters than a label has (a
+// "[...]" list stands for one) padded with "?", so that "M" selects every label beginning
+// with M and "[AB]1" every label beginning with A1 or B1.
 std::string selectionPattern(std::string_view text);
 bool hasWildcards(std::string_view pattern);
 
