@@ -134,6 +134,16 @@ TEST_F(SectionTest, CommandsThatCannotBeCarriedOutGiveResultsAndReasons) {
     EXPECT_FALSE(mx->StringExists("ref", "LS01"));
 }
 
+TEST_F(SectionTest, MasterTooLongToCutEveryFiveStopsTheOption) {
+    // A chainage typed with a wrong exponent would otherwise cut 200 billion points.
+    runOk({"geni,ref", "080,MLNG", pointLine(100, 101, 0, 0),
+           "     112.000     101.000       0.000        1e12", kTerminator, "999"});
+    EXPECT_NE(run({"sect,tri,ref,ref", "177,MLNG,TRIA,LS01", "999"}), 0);
+    EXPECT_EQ(reason(),
+              "the chainages 0 to 1e+12 would give more than 1000000 section points, one every 5");
+    EXPECT_FALSE(mx->StringExists("ref", "LS01"));
+}
+
 TEST_F(SectionTest, AnInputRunEndsACommandLeftOpen) {
     ASSERT_EQ(mx->ModelCommand("edit", {"ref"}), 0);
     runOk({"crea,after"});

@@ -28,6 +28,9 @@ namespace lark {
 namespace {
 
 constexpr double kStationInterval = 5;
+// A section of more points than this comes from a chainage typed wrong, not from a road:
+// cutting it would run for hours and fill the memory.
+constexpr double kMostStations = 1e6;
 
 struct SectionBlock {
     MxModelRef surface, masterModel, targetModel;
@@ -96,6 +99,11 @@ MxStep cutSection(MxRunContext& context, const SectionBlock& block, const MxInpu
         return MxStep::fail("the chainages " + showNumber(from) + " to " + showNumber(to) +
                             " do not lie along master string " + masterLabel + " (" +
                             showNumber(low) + " to " + showNumber(high) + ")");
+    }
+    if ((to - from) / kStationInterval > kMostStations) {
+        return MxStep::fail("the chainages " + showNumber(from) + " to " + showNumber(to) +
+                            " would give more than " + showNumber(kMostStations) +
+                            " section points, one every " + showNumber(kStationInterval));
     }
     std::string reason;
     const auto surface = surfaceStrings(context, block, triangle, reason);
