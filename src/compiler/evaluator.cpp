@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "compiler/compiler.h"
 #include "compiler/fields.h"
@@ -18,6 +19,24 @@ namespace {
 
 constexpr std::string_view kOperatorsWeakestFirst = "&+-*/^";
 constexpr size_t npos = std::string_view::npos;
+
+// Every bracket level and every operator split of an expression is one level of Evaluate
+// calling itself. Far beyond any written expression, but well before the stack runs out,
+// a text nested deeper stops the compile.
+constexpr int kMaxNesting = 2000;
+
+// The levels of Evaluate under way. The compiler runs on one thread; the guard keeps the
+// count right on every return path.
+thread_local int evaluateNesting = 0;
+
+class NestingLevel {
+  public:
+    NestingLevel() { ++evaluateNesting; }
+    ~NestingLevel() { --evaluateNesting; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+    bool tooDeep() const { return evaluateNesting > kMaxNesting; }
+};
 
 // The arithmetic of one operator step; `expression` names the step in a failure message.
 std::string applyTo(Compiler& compiler, std::string_view left, char op, std::string_view right,
@@ -100,6 +119,11 @@ std::optional<size_t> findSplit(std::string_view text, char& op) {
 
 std::string Evaluate(Compiler& compiler, std::string_view expression) {
     if (compiler.stopped()) {
+        return {};
+    }
+    const NestingLevel level;
+    if (level.tooDeep()) {
+        compiler.fail(compiler.text("Compiler.tooNested", std::to_string(kMaxNesting)));
         return {};
     }
     std::string text = trim(expression);

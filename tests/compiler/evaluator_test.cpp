@@ -170,5 +170,22 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Compiler.tooManyArguments",
                                   "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16"}));
 
+TEST_F(EvaluatorTest, ATextNestedTooDeeplyStopsTheCompileInsteadOfTheProgram) {
+    const std::string brackets = std::string(20000, '(') + "1" + std::string(20000, ')');
+    std::string sum = "1";
+    for (int i = 0; i < 20000; ++i) {
+        sum += "+1";
+    }
+    for (const std::string& expression : {brackets, sum}) {
+        test::CompilerFixture local;
+        Compiler& compiler = *local.compiler;
+        Evaluate(compiler, expression);
+        EXPECT_EQ(compiler.stopRun, 1);
+        EXPECT_FALSE(compiler.text("Compiler.tooNested").empty());
+        EXPECT_THAT(compiler.runMessage, StartsWith(compiler.text("Compiler.tooNested", "2000")));
+    }
+    EXPECT_EQ(Evaluate(c, std::string(1000, '(') + "2" + std::string(1000, ')') + "*3"), "6");
+}
+
 }  // namespace
 }  // namespace lark
