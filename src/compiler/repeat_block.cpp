@@ -44,6 +44,9 @@ std::optional<std::string> eachCount(const std::string& value) {
     return first == std::string::npos ? std::string("0") : digits.substr(first);
 }
 
+// Beyond this a counter of doubles no longer steps by one, so the loop would never end.
+constexpr double kMaxRepetitions = 9007199254740992.0;  // 2^53
+
 // The number of repetitions, rounded to the nearest whole number, halves to even.
 double repetitions(const std::string& rep) {
     const double n = std::nearbyint(TextToNumber(rep));
@@ -52,6 +55,10 @@ double repetitions(const std::string& rep) {
 
 void runCountLoop(Compiler& compiler, const RepeatedModule& module, const std::string& rep) {
     const double n = repetitions(rep);
+    if (n > kMaxRepetitions) {  // also an overflow such as 1e400
+        compiler.fail(compiler.text("Loops.countTooLarge", rep));
+        return;
+    }
     // The leading part decides: it may still turn an "each" loop into a plain count.
     const bool isEach = startsWithEach(LookupVariable(compiler, "repeat"));
     for (double i = 1; i <= n && !compiler.stopped(); ++i) {
