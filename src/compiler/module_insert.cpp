@@ -4,6 +4,7 @@
 
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
+#include "compiler/loop_variables.h"
 #include "compiler/repeat_block.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
@@ -44,6 +45,7 @@ LineResult InsertModule(Compiler& compiler, OpenSource& source) {
         return LineResult::Next;
     }
     CompileFile(compiler, module, source.folder, source.fullPath, params, CompileMode::Whole);
+    EndSkip(compiler, repeat);  // a skip leaves the module, not the file that inserted it
     return LineResult::Next;
 }
 

@@ -8,17 +8,12 @@ namespace lark {
 
 namespace {
 
-std::string fileNameOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
+// Blank lines reach AutoCAD scripts and print files, never the MX input or a key-in file.
+// A print file is recognised by not being one of those two, not by its base name: a print
+// file may well be called tmpinput.csv.
 bool takesBlankLines(const std::string& outputPath) {
-    const std::string name = toLower(fileNameOf(outputPath));
-    const size_t dot = name.find_last_of('.');
-    const std::string base = dot == std::string::npos ? name : name.substr(0, dot);
-    const std::string extension = dot == std::string::npos ? "" : name.substr(dot + 1);
-    return base != "tmpinput" || extension == "scr";
+    return !endsWithNoCase(outputPath, "tmpinput.txt") &&
+           !endsWithNoCase(outputPath, "tmpinput.key");
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ TEST_F(BlockDirectivesTest, PrintReplacesOrAppends) {
     EXPECT_EQ(readFile(fx.project("list.txt")), "new\r\n");
     run("print,out/sub.txt\nin a folder\n");
     EXPECT_EQ(readFile(fx.project("out/sub.txt")), "in a folder\r\n");
+    run("print,tmpinput.csv\na\n\nb\nendprint\n");
+    EXPECT_EQ(readFile(fx.project("tmpinput.csv")), "a\r\n\r\nb\r\n");
 }
 
 TEST_F(BlockDirectivesTest, APrintFileOutsideTheProjectIsRefused) {

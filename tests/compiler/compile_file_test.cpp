@@ -113,6 +113,12 @@ TEST_F(CompileFileTest, SkipEndsTheModuleButNotTheInsertingFile) {
     EXPECT_EQ(compile("main.lkf"), (Lines{"before", "after"}));
 }
 
+TEST_F(CompileFileTest, ASkipInAPlainModuleDoesNotCutTheInsertingFileLater) {
+    source("part.lkm", "before\nlet,repeat=skip\nskipped\n");
+    source("main.lkf", "insert,part.\nlet,x=1\nafter |x|\n");
+    EXPECT_EQ(compile("main.lkf"), (Lines{"before", "after 1"}));
+}
+
 TEST_F(CompileFileTest, ResetForgetsGlobalsToo) {
     source("main.lkf", "let,g_a=1,b=2\nreset\n|g_a| |b|\n");
     EXPECT_EQ(compile("main.lkf"), Lines{"g_a b"});
