@@ -1,5 +1,6 @@
 #include "compiler/source_stream.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,7 +23,15 @@ std::optional<std::vector<std::string>> ReadFileLines(const std::string& path) {
     return splitLines(content.str());
 }
 
+namespace {
+
+// The coarsest step in which file systems keep modification times.
+constexpr auto kTimeStep = std::chrono::seconds(2);
+
+}  // namespace
+
 SourceLines SourceCache::load(const std::string& path) {
+    const auto now = std::filesystem::file_time_type::clock::now();
     std::error_code error;
     const auto modified = std::filesystem::last_write_time(path, error);
     if (error) {
@@ -33,7 +42,10 @@ SourceLines SourceCache::load(const std::string& path) {
         return nullptr;
     }
     const auto hit = entries_.find(path);
-    if (hit != entries_.end() && hit->second.modified == modified && hit->second.size == size) {
+    // A file changed within one time step of being read may have changed again since
+    // without its time showing it.
+    if (hit != entries_.end() && hit->second.modified == modified && hit->second.size == size &&
+        modified + kTimeStep < hit->second.readAt) {
         return hit->second.lines;
     }
     auto read = ReadFileLines(path);
@@ -41,7 +53,7 @@ SourceLines SourceCache::load(const std::string& path) {
         return nullptr;
     }
     auto lines = std::make_shared<const std::vector<std::string>>(std::move(*read));
-    entries_[path] = Entry{modified, size, lines};
+    entries_[path] = Entry{modified, size, lines, now};
     return lines;
 }
 

@@ -24,7 +24,8 @@ std::optional<std::vector<std::string>> ReadFileLines(const std::string& path);
 
 // The lines of the files read during a run, keyed by path. An entry is used only while
 // the file's time and size are unchanged, so a file written during the run (a print
-// block, copyfile) is read again.
+// block, copyfile) is read again. File systems keep times in steps (two seconds on some),
+// so a file that had changed shortly before it was read is read again every time.
 class SourceCache {
   public:
     SourceLines load(const std::string& path);
@@ -34,6 +35,7 @@ class SourceCache {
         std::filesystem::file_time_type modified;
         std::uintmax_t size = 0;
         SourceLines lines;
+        std::filesystem::file_time_type readAt;  // when the lines were read
     };
     std::map<std::string, Entry> entries_;
 };

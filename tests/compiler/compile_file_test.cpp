@@ -1,5 +1,7 @@
 #include "compiler/compile_file.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "compiler/compiler.h"
@@ -184,6 +186,18 @@ TEST_F(CompileFileTest, ALetOrHashLineWithoutAssignmentsDoesNothing) {
     source("main.lkf", "let\nLET\n#\nafter\n");
     EXPECT_EQ(compile("main.lkf"), Lines{"after"});
     EXPECT_EQ(fx.compiler->stopRun, 0) << fx.compiler->runMessage;
+}
+
+// File systems keep times in steps (up to two seconds on some shares): a module rewritten
+// with the same size within one step looks unchanged by its time and size alone.
+TEST_F(CompileFileTest, AModuleRewrittenWithinOneTimeStepIsReadAgain) {
+    const std::string module = source("gen.lkm", "disp,1\n");
+    source("main.lkf", "insert,gen.\n");
+    EXPECT_EQ(compile("main.lkf"), Lines{"disp,1"});
+    const auto stamp = std::filesystem::last_write_time(module);
+    writeFile(module, "disp,2\n");
+    std::filesystem::last_write_time(module, stamp);
+    EXPECT_EQ(compile("main.lkf"), Lines{"disp,2"});
 }
 
 }  // namespace
