@@ -91,6 +91,7 @@ class Compiler {
     std::array<std::string, kMaxFields> argTable;
     int16_t argCount = 0;
     int16_t gI = 0;
+    int evaluateNesting = 0;  // levels of Evaluate under way
 
     // Results of the last MX point or record query, and the labels of the last "each".
     std::array<double, 16> pointNumbers{};

@@ -25,17 +25,18 @@ constexpr size_t npos = std::string_view::npos;
 // a text nested deeper stops the compile.
 constexpr int kMaxNesting = 2000;
 
-// The levels of Evaluate under way. The compiler runs on one thread; the guard keeps the
+// One level of Evaluate under way, counted in the compile's context; the guard keeps the
 // count right on every return path.
-thread_local int evaluateNesting = 0;
-
 class NestingLevel {
   public:
-    NestingLevel() { ++evaluateNesting; }
-    ~NestingLevel() { --evaluateNesting; }
+    explicit NestingLevel(int& count) : count_(count) { ++count_; }
+    ~NestingLevel() { --count_; }
     NestingLevel(const NestingLevel&) = delete;
     NestingLevel& operator=(const NestingLevel&) = delete;
-    bool tooDeep() const { return evaluateNesting > kMaxNesting; }
+    bool tooDeep() const { return count_ > kMaxNesting; }
+
+  private:
+    int& count_;
 };
 
 // The arithmetic of one operator step; `expression` names the step in a failure message.
@@ -121,7 +122,7 @@ std::string Evaluate(Compiler& compiler, std::string_view expression) {
     if (compiler.stopped()) {
         return {};
     }
-    const NestingLevel level;
+    const NestingLevel level(compiler.evaluateNesting);
     if (level.tooDeep()) {
         compiler.fail(compiler.text("Compiler.tooNested", std::to_string(kMaxNesting)));
         return {};
