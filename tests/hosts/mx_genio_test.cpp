@@ -106,6 +106,20 @@ TEST_F(GenioTest, NextHeaderOrEndOfBlockEndsThePointsOfAString) {
     EXPECT_EQ(xs("m", "BBBB"), (std::vector<double>{2, 3}));
 }
 
+TEST_F(GenioTest, PointLineOutsideAStringStopsTheRunButANoteDoesNot) {
+    // A point at 0,0 reads as the end of its string: the points after it must not be lost
+    // as if they were notes.
+    ASSERT_NE(run({"crea,m", "geni,m", "080,LOCA", pointLine(0, 0, 5, 0), pointLine(10, 0, 6, 10),
+                   kTerminator, "999"}),
+              0);
+    EXPECT_EQ(mx->LastInputFailure()->lineNumber, 5);
+    EXPECT_EQ(reason(),
+              "a point line outside a string: a line before it at 0,0 may have ended the string");
+    runOk({"geni,m", "   1 note, and 2 more", "080,NOTE", pointLine(1, 2, 3, 4), kTerminator,
+           "   12 apples", "999"});
+    EXPECT_EQ(xs("m", "NOTE"), std::vector<double>{1});
+}
+
 TEST_F(GenioTest, OrderLineChoosesTheDimensionsOfTheColumns) {
     storeRoad();
     runOk({"over,order.txt,genio", "geni,road", "001format(2f12.3,1a4)", "003,ordr,4=1,4,3",

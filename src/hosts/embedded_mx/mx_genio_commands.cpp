@@ -55,6 +55,10 @@ class GenioBlock : public MxBlock {
                 return stored;
             }
         }
+        if (isStrayPointLine(line.text)) {
+            return MxStep::fail(
+                "a point line outside a string: a line before it at 0,0 may have ended the string");
+        }
         if (isNoteLine(line.text) || startsWithNoCase(line.text, "GENIO")) {
             return {};
         }
@@ -95,6 +99,15 @@ class GenioBlock : public MxBlock {
         }
         const std::string code = line.verb();
         return code != "080" && code != "999";
+    }
+
+    // A line whose first two columns hold numbers is a point, not a note: outside a string
+    // it is one that a point at 0,0 (read as the terminator) cut off from its string.
+    static bool isStrayPointLine(std::string_view text) {
+        const std::string_view first = text.substr(0, std::min(text.size(), kMxNumberWidth));
+        const std::string_view second =
+            text.size() > kMxNumberWidth ? text.substr(kMxNumberWidth, kMxNumberWidth) : "";
+        return parseMxNumber(first) && parseMxNumber(second);
     }
 
     MxStep setFormat(const MxInputLine& line) {
