@@ -13,6 +13,8 @@
 //                          the first string stored in a model that does not exist
 //                          creates it, so a listing can be read into a new model
 // A title line beginning with GENIO is passed over, so a listing reads back as input.
+// Lines beginning with a blank are notes, except a point line outside a string, which
+// stops the run (a point at 0,0 before it read as the terminator).
 
 #include <algorithm>
 
