@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libsqlite3-dev libgtest-dev libgmock-dev
-          libbenchmark-dev clang-format qt6-base-dev libgl-dev)
+          libbenchmark-dev clang-format qt6-base-dev libgl-dev locales)
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
@@ -16,4 +16,13 @@ if [ ${#missing[@]} -gt 0 ]; then
     if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
     "${sudo_cmd[@]}" apt-get update
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# A locale with a decimal comma, so that the tests of number conversions in such a locale run.
+if ! locale -a 2>/dev/null | grep -qi '^hu_HU\.utf-\?8$'; then
+    if command -v localedef >/dev/null 2>&1 && [ -d /usr/share/i18n/locales ]; then
+        sudo_cmd=()
+        if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+        "${sudo_cmd[@]}" localedef -i hu_HU -f UTF-8 hu_HU.UTF-8 || echo "hu_HU.UTF-8 could not be made; its tests are skipped"
+    fi
 fi

@@ -14,6 +14,16 @@ std::string_view decimalSeparator() {
     return point != nullptr && *point != '\0' ? std::string_view(point) : std::string_view(".");
 }
 
+// The decimal point of a number text is "." (as sources are written) or the separator of
+// LC_NUMERIC (as NumberToText writes numbers); the length of the one at `i`, or 0.
+size_t separatorLength(std::string_view text, size_t i) {
+    if (i < text.size() && text[i] == '.') {
+        return 1;
+    }
+    const std::string_view locale = decimalSeparator();
+    return text.substr(i, locale.size()) == locale ? locale.size() : 0;
+}
+
 bool isDigit(std::string_view text, size_t i) {
     return i < text.size() && text[i] >= '0' && text[i] <= '9';
 }
@@ -44,9 +54,9 @@ NumberSpan scanNumber(std::string_view text) {
     const size_t intStart = i;
     i = skipDigits(text, i);
     bool digits = i > intStart;
-    const std::string_view separator = decimalSeparator();
-    if (text.substr(i, separator.size()) == separator) {
-        const size_t fracStart = i + separator.size();
+    const size_t separator = separatorLength(text, i);
+    if (separator > 0) {
+        const size_t fracStart = i + separator;
         const size_t fracEnd = skipDigits(text, fracStart);
         if (digits || fracEnd > fracStart) {
             i = fracEnd;
@@ -77,8 +87,16 @@ double TextToNumber(std::string_view text) {
         return 0.0;
     }
     // strtod reads the separator of the same LC_NUMERIC; the span holds nothing else it
-    // could take differently (no hex, no "inf"), and it gives +-HUGE_VAL on overflow.
-    const std::string number(text.substr(span.begin, span.end - span.begin));
+    // could take differently (no hex, no "inf"), and it gives +-HUGE_VAL on overflow. A "."
+    // is handed over as LC_NUMERIC's separator, which is the one strtod reads.
+    std::string number(text.substr(span.begin, span.end - span.begin));
+    const std::string_view locale = decimalSeparator();
+    if (locale != ".") {
+        const size_t point = number.find('.');
+        if (point != std::string::npos) {
+            number.replace(point, 1, locale);
+        }
+    }
     return std::strtod(number.c_str(), nullptr);
 }
 

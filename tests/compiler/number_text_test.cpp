@@ -70,9 +70,9 @@ TEST(TextToNumber, AnOverlongNumberIsInfinite) {
     EXPECT_EQ(TextToNumber("1E-400"), 0.0);
 }
 
-TEST(NumberText, BothWaysUseTheLocaleSeparator) {
+TEST(NumberText, NumbersAreWrittenWithTheLocaleSeparatorAndReadWithEither) {
     const char* comma = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "hu_HU.UTF-8", "hu_HU.utf8"}) {
+    for (const char* name : {"hu_HU.UTF-8", "hu_HU.utf8", "de_DE.UTF-8", "de_DE.utf8"}) {
         if (std::setlocale(LC_NUMERIC, name) != nullptr) {
             comma = name;
             break;
@@ -87,7 +87,7 @@ TEST(NumberText, BothWaysUseTheLocaleSeparator) {
     std::setlocale(LC_NUMERIC, "C");
     EXPECT_EQ(text, "3,5");
     EXPECT_DOUBLE_EQ(value, 2.25);
-    EXPECT_DOUBLE_EQ(dotted, 2);
+    EXPECT_DOUBLE_EQ(dotted, 2.25);  // as sources are written
 }
 
 }  // namespace
