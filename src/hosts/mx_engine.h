@@ -139,7 +139,7 @@ class MxEngine {
     virtual int32_t GetStringPoint(std::string_view model, std::string_view label, int32_t point,
                                    MxPointNumbers& numbers, MxPointTexts& texts);
     // Record `record`: point `record` of the string last asked about, as it stands now.
-    // Results: kMxNoString (none asked about, or it is gone), kMxNoPoint.
+    // Results: kMxNoString (none asked about, the last ask failed, or it is gone), kMxNoPoint.
     virtual int32_t GetDataRecord(int32_t record, MxPointNumbers& numbers, MxPointTexts& texts);
 
     // What the data-access objects of mx_data_access.h read; callers use those objects.

@@ -55,6 +55,11 @@ TEST_F(QueriesTest, DataRecordsArePointsOfTheStringLastAskedAbout) {
     ASSERT_EQ(mx->GetDataRecord(2, numbers, texts), kMxOk);
     EXPECT_EQ(numbers[2], -2);
     EXPECT_EQ(mx->GetDataRecord(4, numbers, texts), kMxNoPoint);
+    // An ask about a missing string leaves no string to read records of, not the one before.
+    EXPECT_EQ(mx->GetStringPoint("road", "ZZZZ", 1, numbers, texts), kMxNoString);
+    EXPECT_EQ(mx->GetDataRecord(2, numbers, texts), kMxNoString);
+    EXPECT_EQ(numbers, MxPointNumbers{});
+    ASSERT_EQ(mx->GetStringInfo("road", "MC01", info), kMxOk);
 
     // A change through this engine or another one on the project is seen.
     runOk({"edit,road", "005,3=MC01,9=2", "999"});

@@ -149,6 +149,8 @@ int32_t EmbeddedMx::CountLabels(std::string_view modelName, std::string_view pre
 
 int32_t EmbeddedMx::askString(std::string_view modelName, std::string_view label,
                               const MxString*& string) {
+    // A failed ask leaves no string asked about, so records never come from an older one.
+    asked_.reset();
     const auto found = model(modelName);
     if (!found) {
         return isOpen() ? kMxNoModel : kMxNotOpen;
