@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -47,6 +48,10 @@ bool MainWindow::restoreWindow() {
                       twipsX(this, width()), twipsY(this, height()));
     resize(pixelsX(this, w.width), pixelsY(this, w.height));
     move(screen.left() + pixelsX(this, w.left), screen.top() + pixelsY(this, w.top));
+    // A window that has never been shown lays out its area only when it appears; the
+    // columns are arranged before that (the folder pane's toggle, the first resize), and
+    // on the area's default size they would be squeezed for good.
+    layout()->activate();
     if (w.dirWidth) {
         layout_.dir.width = *w.dirWidth;
     }

@@ -33,6 +33,7 @@ class WindowStateTest : public QObject {
     void aNegativeTopPutsTheWindowAtTheTopEdge();
     void anOutOfRangeWidthCentresTheWindow();
     void aHiddenPaneReopensAtItsStoredWidth();
+    void wideStoredColumnsComeBackAsTheyWere();
     void closingWritesThePositionBackAndTheNextStartUsesIt();
     void theLastFileIsSelectedAgain();
     void startupMessageWidensToItsText();
@@ -90,6 +91,22 @@ void WindowStateTest::aHiddenPaneReopensAtItsStoredWidth() {
     QVERIFY(w.folderPaneShown());
     QCOMPARE(w.columnLayout().dir.width, 2000);
     QCOMPARE(f.position("Dir"), std::string("True"));
+}
+
+// Columns that fill a wide window keep their widths: the window is laid out on its own
+// size, not on the size its area has before it is first shown.
+void WindowStateTest::wideStoredColumnsComeBackAsTheyWere() {
+    for (const char* dir : {"True", "False"}) {
+        test::WindowFixture f(settingsWith(std::string("Dir=") + dir +
+                                           "\r\nTop=0\r\nLeft=0\r\nWidth=12000\r\n"
+                                           "Height=6000\r\ndirWidth=2000\r\ninpWidth=3000\r\n"
+                                           "subWidth=3000\r\nrunWidth=1500\r\n"));
+        QVERIFY(f.start());
+        const ColumnLayout& l = f.window().columnLayout();
+        QCOMPARE(l.inps.width, 3000);
+        QCOMPARE(l.subs.width, 3000);
+        QCOMPARE(f.window().savedDirWidth(), 2000);
+    }
 }
 
 void WindowStateTest::closingWritesThePositionBackAndTheNextStartUsesIt() {
