@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "gui/gui_fixture.h"
@@ -48,6 +49,7 @@ class MainWindowTest : public QObject {
     void saveToggleClickedTwiceReturnsToItsFirstState();
     void viewerShowsTheVariablesInTheTablesOrder();
     void editAndHelpStartTheDesktopsPrograms();
+    void nothingElseRunsWhileTheEngineRuns();
 };
 
 void MainWindowTest::browserShowsSourcesAndTheirSections() {
@@ -247,6 +249,33 @@ void MainWindowTest::editAndHelpStartTheDesktopsPrograms() {
     w.mnuChm();
     QCOMPARE(f.started().back(),
              (std::vector<std::string>{"xdg-open", f.program("LarkspireEN.chm")}));
+}
+
+// The window paints while the engine runs; the commands that arrive then are refused, and
+// the menu's check marks keep telling the state of the save toggles.
+void MainWindowTest::nothingElseRunsWhileTheEngineRuns() {
+    test::WindowFixture f;
+    writeFile(f.input("a.lkf"), "crea,first\r\n");
+    QVERIFY(f.start());
+    MainWindow& w = f.window();
+    w.activateWindow();
+    w.cmdPick();
+    bool arrived = false;
+    QTimer::singleShot(0, &w, [&] {
+        arrived = w.running();
+        QTest::keyClick(&w, Qt::Key_F5, Qt::ControlModifier);    // mnuSaveOne
+        QTest::keyClick(&w, Qt::Key_Delete, Qt::ShiftModifier);  // mnuDeleteAll
+        QTest::mouseClick(w.statusPanels()->panel("savesep"), Qt::LeftButton);
+    });
+    w.mnuRun();
+    QVERIFY(arrived);
+    QCOMPARE(w.toRun()->count(), 1);
+    QCOMPARE(w.statusPanels()->panel("saveone")->bevel(), 2);
+    QCOMPARE(w.statusPanels()->panel("savesep")->bevel(), 2);
+    QVERIFY(!w.action("mnuSaveOne")->isChecked());
+    QVERIFY(!w.action("mnuSaveSep")->isChecked());
+    QTest::keyClick(&w, Qt::Key_F5, Qt::ControlModifier);  // after the run it toggles
+    QCOMPARE(w.statusPanels()->panel("saveone")->bevel(), 1);
 }
 
 QTEST_MAIN(MainWindowTest)
