@@ -217,7 +217,9 @@ void MainWindowTest::saveToggleClickedTwiceReturnsToItsFirstState() {
 
 void MainWindowTest::viewerShowsTheVariablesInTheTablesOrder() {
     test::WindowFixture f;
-    writeFile(f.input("vars.lkf"), "let,b=2,A=1\r\n");
+    // The whole item text is sorted, so "a1=4" comes before "A=1"; only the exact prefix
+    // "zTMP" hides a variable.
+    writeFile(f.input("vars.lkf"), "let,b=2,A=1,ZTMPx=3,a1=4\r\n");
     QVERIFY(f.start());
     MainWindow& w = f.window();
     w.mnuLists();
@@ -225,7 +227,8 @@ void MainWindowTest::viewerShowsTheVariablesInTheTablesOrder() {
     QCOMPARE(w.variablesWindow()->variablesList()->count(), 0);  // before any compilation
     w.cmdPick();
     w.mnuRun();
-    QCOMPARE(texts(w.variablesWindow()->variablesList()), (QStringList{"A=1", "b=2"}));
+    QCOMPARE(texts(w.variablesWindow()->variablesList()),
+             (QStringList{"a1=4", "A=1", "b=2", "ZTMPx=3"}));
     const QPoint offset = w.variablesWindow()->pos() - w.pos();
     QVERIFY(offset.x() > 0 && offset.y() > 0);
 }
