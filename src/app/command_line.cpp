@@ -32,7 +32,7 @@ int printUsage(const Session& session) {
 
 }  // namespace
 
-int RunCommandLine(const std::string& entry) {
+int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes) {
     const std::string programDir = ProgramFolder();
     IniRegistry registry(programDir + "/registry.ini");
     ProcProcessTable processes;
@@ -41,6 +41,9 @@ int RunCommandLine(const std::string& entry) {
     const StartupResult started = InitialiseSession(session, programDir, registry);
     if (!started.ok) {
         std::cerr << ForConsole(started.message, session.codepage) << "\n";
+        if (boxes.startupFailed && !entry.empty()) {
+            boxes.startupFailed(session, started.message);
+        }
         return kStartupFailed;
     }
     if (entry.empty()) {
@@ -49,10 +52,12 @@ int RunCommandLine(const std::string& entry) {
     EmbeddedMx mx(programDir);
     LoadSession(session, mx, processes);
     if (!mx.openError().empty()) {
-        std::cerr << ForConsole(session.texts.text("Cli.projectFailed", mx.ProjectFolder(),
-                                                   mx.openError()),
-                                session.codepage)
-                  << "\n";
+        const std::string message =
+            session.texts.text("Cli.projectFailed", mx.ProjectFolder(), mx.openError());
+        std::cerr << ForConsole(message, session.codepage) << "\n";
+        if (boxes.startupFailed) {
+            boxes.startupFailed(session, message);
+        }
         return kStartupFailed;
     }
     AbsentCadHost cad;
@@ -62,6 +67,9 @@ int RunCommandLine(const std::string& entry) {
     int code = kRunComplete;
     if (stoppedAt >= 0) {
         std::cerr << ForConsole(compiler.runMessage, session.codepage) << "\n";
+        if (boxes.runStopped) {
+            boxes.runStopped(session, compiler.runMessage);
+        }
         code = kRunStopped;
     }
     SetReady(compiler);

@@ -1,6 +1,6 @@
-// larkspire with an entry runs it without a window. Without one it opens the main window
-// when there is a display to show it on; otherwise (and in a build without the window)
-// it prints its usage.
+// larkspire with an entry runs it without a window (a failure is shown in a message box
+// too when a display is there). Without one it opens the main window when there is a
+// display to show it on; otherwise (and in a build without the window) it prints its usage.
 
 #include <clocale>
 #include <cstdio>
@@ -9,6 +9,7 @@
 
 #include "app/command_line.h"
 #ifdef LARKSPIRE_WITH_WINDOW
+#include "mainwindow/command_line_boxes.h"
 #include "mainwindow/window_start.h"
 #endif
 
@@ -38,5 +39,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         entry += (i > 1 ? " " : "") + std::string(argv[i]);
     }
-    return lark::RunCommandLine(entry);
+    lark::CommandLineBoxes boxes;
+#ifdef LARKSPIRE_WITH_WINDOW
+    // Where a display is there, a stopped run is also shown in a box, as in the window.
+    if (displayAvailable()) {
+        boxes = lark::WindowCommandLineBoxes(argc, argv);
+    }
+#endif
+    return lark::RunCommandLine(entry, boxes);
 }

@@ -53,7 +53,11 @@ class CommandLineTest : public ::testing::Test {
         std::vector<std::string> env{"LARKSPIRE_HOME=" + home.str(), "LANG=C"};
         for (char** e = environ; *e != nullptr; ++e) {
             const std::string item(*e);
-            if (item.rfind("LARKSPIRE_", 0) != 0 && item.rfind("LANG=", 0) != 0) {
+            // No display: a message box would wait for a user who is not there.
+            const bool display = item.rfind("DISPLAY=", 0) == 0 ||
+                                 item.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+                                 item.rfind("QT_QPA_PLATFORM=", 0) == 0;
+            if (item.rfind("LARKSPIRE_", 0) != 0 && item.rfind("LANG=", 0) != 0 && !display) {
                 env.push_back(item);
             }
         }
