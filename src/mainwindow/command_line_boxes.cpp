@@ -29,13 +29,7 @@ CommandLineBoxes WindowCommandLineBoxes(int argc, char** argv) {
     CommandLineBoxes boxes;
     boxes.startupFailed = [argv](const Session& session, const std::string& message) {
         ensureApplication(argumentCount, argv);
-        const QtText text(session);
-        // Before the language file is read the message names a file of the file system.
-        const bool haveTexts = !session.texts.path().empty();
-        MessageWindow box(text.text("Messages.s0"),
-                          haveTexts ? text.toQt(message) : QtText::fromPath(message),
-                          text.text("Caption4.s18"));
-        box.exec();
+        ShowStartupMessage(session, message);
     };
     boxes.runStopped = [argv](const Session& session, const std::string& message) {
         ensureApplication(argumentCount, argv);

@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "foundation/session.h"
+#include "mainwindow/qt_text.h"
+
 namespace lark {
 
 MessageWindow::MessageWindow(const QString& title, const QString& text, const QString& okText,
@@ -38,6 +41,15 @@ MessageWindow::MessageWindow(const QString& title, const QString& text, const QS
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(320);
+}
+
+void ShowStartupMessage(const Session& session, const std::string& message) {
+    const QtText text(session);
+    const bool haveTexts = !session.texts.path().empty();
+    MessageWindow box(text.text("Messages.s0"),
+                      haveTexts ? text.toQt(message) : QtText::fromPath(message),
+                      text.text("Caption4.s18"));
+    box.exec();
 }
 
 }  // namespace lark

@@ -3,6 +3,7 @@
 // one text, one OK button. It widens itself to fit the text.
 
 #include <QDialog>
+#include <string>
 
 class QLabel;
 class QPushButton;
@@ -24,5 +25,11 @@ class MessageWindow : public QDialog {
     QLabel* lblMessage_;
     QPushButton* okButton_;
 };
+
+struct Session;
+
+// A fatal start-up message in the message window, waiting until it is closed. Before the
+// language file is read, the message names a file of the file system.
+void ShowStartupMessage(const Session& session, const std::string& message);
 
 }  // namespace lark

@@ -21,17 +21,6 @@ namespace {
 
 constexpr int kStartupFailed = 2;  // the exit code of a start that did not get through
 
-// The fatal start-up message in the program's own message window.
-void showStartupMessage(const Session& session, const std::string& message) {
-    const QtText text(session);
-    // Before the language file is read the message is a file name of the file system.
-    const bool haveTexts = !session.texts.path().empty();
-    MessageWindow box(text.text("Messages.s0"),
-                      haveTexts ? text.toQt(message) : QtText::fromPath(message),
-                      text.text("Caption4.s18"));
-    box.exec();
-}
-
 int runWithSession(Session& session, Registry& registry, const std::string& helpFile,
                    const std::function<void(MainWindow&)>& shown) {
     ProcProcessTable processes;
@@ -76,7 +65,7 @@ int RunMainWindow(int argc, char** argv, const std::function<void(MainWindow&)>&
     session.cmdLineMode = false;
     const StartupResult started = InitialiseSession(session, programDir, registry);
     if (!started.ok) {
-        showStartupMessage(session, started.message);
+        ShowStartupMessage(session, started.message);
         return kStartupFailed;
     }
     const std::string helpFile =
