@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
         return lark::RunMainWindow(argc, argv);
     }
 #endif
-    // Numbers are written with the decimal separator of the user's locale.
+    // Number texts are read with the user's decimal separator too; they are always written
+    // with a point.
     std::setlocale(LC_NUMERIC, "");
     std::string entry;
     for (int i = 1; i < argc; ++i) {

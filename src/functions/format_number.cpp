@@ -1,6 +1,5 @@
 #include "functions/format_number.h"
 
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -88,28 +87,10 @@ char fractionDigit(const Decimal& d, int index) {
     return at >= 0 && at < static_cast<long>(d.digits.size()) ? d.digits[at] : '0';
 }
 
-struct Separators {
-    std::string decimal = ".";
-    std::string thousands = ",";
-};
-
-// LC_NUMERIC's, as in every number text. A thousands separator of several bytes (a UTF-8
-// blank) is no byte of the code page: a comma stands in, or a blank where the comma is the
-// decimal separator.
-Separators separators() {
-    Separators s;
-    const std::lconv* conv = std::localeconv();
-    if (conv->decimal_point != nullptr && conv->decimal_point[0] != '\0') {
-        s.decimal = conv->decimal_point;
-    }
-    const std::string locale = conv->thousands_sep != nullptr ? conv->thousands_sep : "";
-    if (locale.size() == 1) {
-        s.thousands = locale;
-    } else if (s.decimal == ",") {
-        s.thousands = " ";
-    }
-    return s;
-}
+// A formatted number is a number text like every other: "." and "," whatever LC_NUMERIC
+// says, so that it reads back as the same number and a comma never splits an MX field.
+constexpr std::string_view kDecimalPoint = ".";
+constexpr std::string_view kThousandsSeparator = ",";
 
 // What each piece of a number section does.
 enum class Role {
@@ -301,8 +282,7 @@ std::optional<NumberRendering> FormatNumberSection(double magnitude,
     for (const std::string& part : spread) {
         total += part.size();
     }
-    const Separators sep = separators();
-    IntegerWriter integer(total, layout.grouping, sep.thousands);
+    IntegerWriter integer(total, layout.grouping, std::string(kThousandsSeparator));
 
     NumberRendering result{{}, d.isZero()};
     std::string& out = result.text;
@@ -325,7 +305,7 @@ std::optional<NumberRendering> FormatNumberSection(double magnitude,
                 integer.write(spread[integerIndex++], out);
                 break;
             case Role::Point:
-                out += sep.decimal;
+                out += kDecimalPoint;
                 break;
             case Role::FractionDigit: {
                 const char digit = fractionDigit(d, fractionIndex);

@@ -54,7 +54,7 @@ int runWithSession(Session& session, Registry& registry, const std::string& help
 int RunMainWindow(int argc, char** argv, const std::function<void(MainWindow&)>& shown) {
     QApplication app(argc, argv);
     // Qt takes the whole locale of the user; the core keeps the C locale of command-line
-    // mode, with the user's decimal separator only.
+    // mode, with the user's decimal separator only (read as well as the point).
     std::setlocale(LC_ALL, "C");
     std::setlocale(LC_NUMERIC, "");
     QApplication::setApplicationName(QStringLiteral("Larkspire"));

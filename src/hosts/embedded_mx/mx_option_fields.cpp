@@ -125,9 +125,11 @@ std::optional<double> parseMxNumber(std::string_view text) {
 }
 
 std::string showNumber(double value) {
+    // As %.12g in the C locale: "." whatever LC_NUMERIC says.
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.12g", value);
-    return buffer;
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 12);
+    return std::string(buffer, result.ptr);
 }
 
 }  // namespace lark
