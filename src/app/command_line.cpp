@@ -11,6 +11,7 @@
 #include "foundation/proc_process_table.h"
 #include "foundation/program_folder.h"
 #include "foundation/startup.h"
+#include "functions/builtin_functions.h"
 #include "hosts/embedded_mx/embedded_mx.h"
 
 namespace lark {
@@ -63,6 +64,7 @@ int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes) {
     AbsentCadHost cad;
     Hosts hosts{mx, registry, processes, cad};
     Compiler compiler(session, hosts);
+    RegisterBuiltinFunctions(compiler.functions);
     const int stoppedAt = RunEntries(compiler, {entry});
     int code = kRunComplete;
     if (stoppedAt >= 0) {

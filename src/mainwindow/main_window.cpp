@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "functions/builtin_functions.h"
 #include "mainwindow/folder_pane.h"
 #include "mainwindow/splitter_image.h"
 #include "mainwindow/status_panels.h"
@@ -67,6 +68,7 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
     ui.processEvents = [this] { processEvents(); };
     ui.variablesChanged = [this] { variablesChanged(); };
     compiler_ = std::make_unique<Compiler>(session_, hosts_, ui);
+    RegisterBuiltinFunctions(compiler_->functions);
 
     layout_ = DesignLayout();
     createControls();
