@@ -12,12 +12,12 @@ using Outcome = LongSectionDrawResult::Outcome;
 class DrawLongSectionTest : public test::EngineTest {
   protected:
     DrawLongSectionTest() {
-        runOk({"geni,Road", "080,AB12", test::pointLine(1000, 1000, 100, 0),
-               test::pointLine(1100, 1000, 101, 100), test::pointLine(1200, 1050, 99, 211.803),
-               test::kTerminator, "080,GL01", test::pointLine(1000, 1001, 98, 0),
-               test::pointLine(1200, 1051, 97, 200), test::kTerminator, "999"});
-        runOk({"geni,tri", "080,TR01", test::pointLine(1000, 1010, 95, 0),
-               test::pointLine(1200, 1010, 96, 0), test::kTerminator, "999"});
+        runOk({"geni,Road", "080,AB12", test::PointLine(1000, 1000, 100, 0),
+               test::PointLine(1100, 1000, 101, 100), test::PointLine(1200, 1050, 99, 211.803),
+               test::kTerminator, "080,GL01", test::PointLine(1000, 1001, 98, 0),
+               test::PointLine(1200, 1051, 97, 200), test::kTerminator, "999"});
+        runOk({"geni,tri", "080,TR01", test::PointLine(1000, 1010, 95, 0),
+               test::PointLine(1200, 1010, 96, 0), test::kTerminator, "999"});
         document.set("Mref", "Road");
         document.set("Geom", "ab12");
         document.set("Trph", "GL01");
@@ -29,7 +29,7 @@ class DrawLongSectionTest : public test::EngineTest {
                                          mx->ProjectFolder() + "/",
                                          [this](const std::string& entry) {
                                              entries.push_back(entry);
-                                             sources.push_back(test::readFile(entry));
+                                             sources.push_back(test::ReadFile(entry));
                                              stringsDuringRun = mx->DataStringLabels("road");
                                              return runMessage;
                                          },
@@ -37,7 +37,7 @@ class DrawLongSectionTest : public test::EngineTest {
         return DrawLongSection(setup, document);
     }
 
-    LanguageTexts texts{test::englishLanguageFile()};
+    LanguageTexts texts{test::EnglishLanguageFile()};
     LkdDocument document = LkdDocument::Defaults();
     std::optional<std::string> runMessage;
     std::vector<std::string> entries;

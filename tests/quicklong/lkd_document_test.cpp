@@ -7,13 +7,13 @@
 namespace lark {
 namespace {
 
-using test::readFile;
+using test::ReadFile;
 using test::TempDir;
-using test::writeFile;
+using test::WriteFile;
 
-LkdDocument loaded(const std::string& content, LkdDocument document = LkdDocument::Defaults()) {
+LkdDocument Loaded(const std::string& content, LkdDocument document = LkdDocument::Defaults()) {
     TempDir dir;
-    writeFile(dir.file("a.lkd"), content);
+    WriteFile(dir.file("a.lkd"), content);
     EXPECT_TRUE(LoadLkdFile(dir.file("a.lkd"), document));
     return document;
 }
@@ -26,17 +26,17 @@ const char* const kDefaultFile =
 TEST(LkdDocument, DefaultsAreWrittenInTabOrderWithTheirBlanks) {
     TempDir dir;
     ASSERT_TRUE(SaveLkdFile(dir.file("new.lkd"), LkdDocument::Defaults()));
-    EXPECT_EQ(readFile(dir.file("new.lkd")), kDefaultFile);
-    EXPECT_EQ(loaded(kDefaultFile, LkdDocument{}), LkdDocument::Defaults());
+    EXPECT_EQ(ReadFile(dir.file("new.lkd")), kDefaultFile);
+    EXPECT_EQ(Loaded(kDefaultFile, LkdDocument{}), LkdDocument::Defaults());
 }
 
 TEST(LkdDocument, RowsKeepTheUsersOrderThroughASave) {
-    LkdDocument document = loaded("labl=pk02,3,255,1\r\nlabl=pk01,2,16776960,5\r\n");
+    LkdDocument document = Loaded("labl=pk02,3,255,1\r\nlabl=pk01,2,16776960,5\r\n");
     ASSERT_EQ(document.rows.size(), 2u);
     EXPECT_EQ(document.rows[0], (LkdRow{"pk02", "3", 255, 1}));
     TempDir dir;
     ASSERT_TRUE(SaveLkdFile(dir.file("b.lkd"), document));
-    const std::string saved = readFile(dir.file("b.lkd"));
+    const std::string saved = ReadFile(dir.file("b.lkd"));
     EXPECT_NE(saved.find("Mgro=\r\nlabl=pk02,3,255,1\r\nlabl=pk01,2,16776960,5\r\nHS=  1000\r\n"),
               std::string::npos);
 }
@@ -45,29 +45,29 @@ TEST(LkdDocument, LinesApplyInTurnAndTheGridIsEmptied) {
     LkdDocument before = LkdDocument::Defaults();
     before.set("XS", "50");
     before.rows.push_back({"ab01", "1", 0, 0});
-    const LkdDocument after = loaded("datum=12.5\r\n", before);
+    const LkdDocument after = Loaded("datum=12.5\r\n", before);
     EXPECT_EQ(after.value("datum"), "12.5");
     EXPECT_EQ(after.value("XS"), "50");
     EXPECT_TRUE(after.rows.empty());
 
     const LkdDocument values =
-        loaded("DPF=a=b\r\nno equals sign\r\n\r\nunknown=1\r\nHS=  1000\r\nXS=1\r\nXS=2\r\n");
+        Loaded("DPF=a=b\r\nno equals sign\r\n\r\nunknown=1\r\nHS=  1000\r\nXS=1\r\nXS=2\r\n");
     EXPECT_EQ(values.value("DPF"), "a=b");
     EXPECT_EQ(values.value("HS"), "  1000");
     EXPECT_EQ(values.value("XS"), "2");
 }
 
 TEST(LkdDocument, OptionsAreOneOfAGroupAndWrittenAsMinusOneOrZero) {
-    const LkdDocument second = loaded("gr2=-1\r\n");
+    const LkdDocument second = Loaded("gr2=-1\r\n");
     EXPECT_EQ(second.value("gr1"), "0");
     EXPECT_EQ(second.value("gr2"), "-1");
     EXPECT_EQ(second.value("gr3"), "0");
     EXPECT_EQ(second.value("typ1"), "-1");  // the other group is left alone
-    EXPECT_EQ(loaded("gr2=-1\r\ngr1=5\r\n").value("gr1"), "-1");
-    EXPECT_EQ(loaded("gr2=-1\r\ngr1=5\r\n").value("gr2"), "0");
-    EXPECT_EQ(loaded("gr1=x\r\n").value("gr1"), "0");
-    EXPECT_EQ(loaded("datumAuto=0\r\n").value("datumAuto"), "0");
-    EXPECT_EQ(loaded("datumAuto=7\r\n").value("datumAuto"), "1");  // refused: stays
+    EXPECT_EQ(Loaded("gr2=-1\r\ngr1=5\r\n").value("gr1"), "-1");
+    EXPECT_EQ(Loaded("gr2=-1\r\ngr1=5\r\n").value("gr2"), "0");
+    EXPECT_EQ(Loaded("gr1=x\r\n").value("gr1"), "0");
+    EXPECT_EQ(Loaded("datumAuto=0\r\n").value("datumAuto"), "0");
+    EXPECT_EQ(Loaded("datumAuto=7\r\n").value("datumAuto"), "1");  // refused: stays
 }
 
 TEST(LkdDocument, RowsAreSplitPlainlyAtCommas) {
@@ -102,9 +102,9 @@ TEST(LkdDocument, AMissingFileReadsAsEmptyAndIsNotCreated) {
 
 TEST(LkdDocument, SavingReplacesTheFileWhole) {
     TempDir dir;
-    writeFile(dir.file("c.lkd"), std::string(5000, 'x'));
+    WriteFile(dir.file("c.lkd"), std::string(5000, 'x'));
     ASSERT_TRUE(SaveLkdFile(dir.file("c.lkd"), LkdDocument::Defaults()));
-    EXPECT_EQ(readFile(dir.file("c.lkd")), kDefaultFile);
+    EXPECT_EQ(ReadFile(dir.file("c.lkd")), kDefaultFile);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
     EXPECT_FALSE(SaveLkdFile(dir.file("no/such/folder.lkd"), LkdDocument::Defaults()));
 }
@@ -121,7 +121,7 @@ TEST(Defmods, TheValueStandsTwoLinesBelowTheModelsHeader) {
     TempDir dir;
     EXPECT_EQ(ReadDefmods(dir.str() + "/", "road"), std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(dir.file("defmods.txt")));
-    writeFile(dir.file("defmods.txt"), content);
+    WriteFile(dir.file("defmods.txt"), content);
     EXPECT_EQ(ReadDefmods(dir.str() + "/", "road"), "GL01");
 }
 

@@ -24,7 +24,7 @@ class LongSectionSourceTest : public ::testing::Test {
                                  QuickLongVarsOf(texts));
     }
 
-    LanguageTexts texts{test::englishLanguageFile()};
+    LanguageTexts texts{test::EnglishLanguageFile()};
     LkdDocument document = LkdDocument::Defaults();
 };
 

@@ -76,7 +76,7 @@ MxStep OpenDrawing(MxRunContext& context, const MxInputLine& line) {
         return MxStep::fail("drawing \"" + name +
                             "\" cannot be opened: " + context.store.lastError());
     }
-    if (equalsNoCase(line.field(2), "new") && !context.store.clearDrawing(*drawing)) {
+    if (EqualsNoCase(line.field(2), "new") && !context.store.clearDrawing(*drawing)) {
         return MxStep::fail("drawing \"" + name +
                             "\" cannot be begun afresh: " + context.store.lastError());
     }

@@ -8,7 +8,7 @@
 namespace lark {
 
 std::optional<std::string> DefmodsValue(std::string_view content, std::string_view model) {
-    const std::vector<std::string> lines = splitLines(content);
+    const std::vector<std::string> lines = SplitLines(content);
     if (lines.empty()) {
         return std::nullopt;
     }

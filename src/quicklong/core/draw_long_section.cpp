@@ -13,28 +13,28 @@ namespace {
 
 using Result = LongSectionDrawResult;
 
-Result refuse(const LanguageTexts& texts, const char* messageKey, const char* focusKey,
+Result Refuse(const LanguageTexts& texts, const char* messageKey, const char* focusKey,
               const std::string& first = {}) {
     return {Result::Outcome::Refused, texts.text(messageKey, first), focusKey, ""};
 }
 
-Result refuse(const DrawRefusal& refusal) {
+Result Refuse(const DrawRefusal& refusal) {
     return {Result::Outcome::Refused, refusal.message, refusal.focusKey, ""};
 }
 
-int groundSource(const LkdDocument& document) {
+int GroundSource(const LkdDocument& document) {
     if (document.optionOn("gr2")) {
         return 2;
     }
     return document.optionOn("gr3") ? 3 : 1;
 }
 
-bool isLabel(const std::string& name) {
+bool IsLabel(const std::string& name) {
     return name.size() == 4;
 }
 
 // The master string along the geometry string, created once and kept.
-bool ensureMasterString(MxEngine& mx, const std::string& model, const std::string& geometry,
+bool EnsureMasterString(MxEngine& mx, const std::string& model, const std::string& geometry,
                         const std::string& master) {
     if (mx.StringExists(model, master)) {
         return true;
@@ -50,53 +50,53 @@ bool ensureMasterString(MxEngine& mx, const std::string& model, const std::strin
 }
 
 // The checks that need the project: the models and strings of the document.
-std::optional<Result> checkProject(const LongSectionDrawSetup& setup, const LkdDocument& document,
+std::optional<Result> CheckProject(const LongSectionDrawSetup& setup, const LkdDocument& document,
                                    const std::string& refModel) {
     MxEngine& mx = setup.mx;
     const LanguageTexts& texts = setup.texts;
-    const int source = groundSource(document);
+    const int source = GroundSource(document);
     if (source == 2) {
         const std::string& model = document.value("Mtri");
         if (model.empty()) {
-            return refuse(texts, "Messages5.s7", "Mtri");
+            return Refuse(texts, "Messages5.s7", "Mtri");
         }
         if (!mx.ModelExists(model)) {
-            return refuse(texts, "Messages5.s8", "Mtri");
+            return Refuse(texts, "Messages5.s8", "Mtri");
         }
         const std::string& triangles = document.value("Tria");
-        if (!isLabel(triangles) || !mx.StringExists(model, triangles)) {
-            return refuse(texts, "Messages5.s9", "Tria");
+        if (!IsLabel(triangles) || !mx.StringExists(model, triangles)) {
+            return Refuse(texts, "Messages5.s9", "Tria");
         }
     }
     if (source == 3) {
         const std::string& model = document.value("Mgro");
         if (model.empty()) {
-            return refuse(texts, "Messages5.s10", "Mgro");
+            return Refuse(texts, "Messages5.s10", "Mgro");
         }
         if (!mx.ModelExists(model)) {
-            return refuse(texts, "Messages5.s11", "Mgro");
+            return Refuse(texts, "Messages5.s11", "Mgro");
         }
     }
     if (source == 1) {
         const std::string& ground = document.value("Trph");
-        if (!isLabel(ground) || !mx.StringExists(refModel, ground)) {
-            return refuse(texts, "Messages5.s12", "Trph");
+        if (!IsLabel(ground) || !mx.StringExists(refModel, ground)) {
+            return Refuse(texts, "Messages5.s12", "Trph");
         }
     }
     for (const LkdRow& row : document.rows) {
-        if (!isLabel(row.text) || !mx.StringExists(refModel, row.text)) {
-            return refuse(texts, "Messages5.s20", kLkdRowKey, row.text);
+        if (!IsLabel(row.text) || !mx.StringExists(refModel, row.text)) {
+            return Refuse(texts, "Messages5.s20", kLkdRowKey, row.text);
         }
     }
-    if (trim(document.value("DPF")).empty()) {
-        return refuse(texts, "Messages5.s22", "DPF");
+    if (Trim(document.value("DPF")).empty()) {
+        return Refuse(texts, "Messages5.s22", "DPF");
     }
     return std::nullopt;
 }
 
 // Cuts the ground string `ground` along the master string from the triangulation
 // (source 2) or the ground model (source 3).
-void cutGroundString(MxEngine& mx, const LkdDocument& document, const LongSectionValues& values,
+void CutGroundString(MxEngine& mx, const LkdDocument& document, const LongSectionValues& values,
                      int source) {
     MxArgs args;
     args[0] = document.value(source == 2 ? "Mtri" : "Mgro");
@@ -114,7 +114,7 @@ void cutGroundString(MxEngine& mx, const LkdDocument& document, const LongSectio
     }
 }
 
-void deleteString(MxEngine& mx, const std::string& model, const std::string& label) {
+void DeleteString(MxEngine& mx, const std::string& model, const std::string& label) {
     if (!mx.StringExists(model, label)) {
         return;
     }
@@ -131,7 +131,7 @@ class TemporaryString {
   public:
     TemporaryString(MxEngine& mx, std::string model, std::string label)
         : mx_(mx), model_(std::move(model)), label_(std::move(label)) {}
-    ~TemporaryString() { deleteString(mx_, model_, label_); }
+    ~TemporaryString() { DeleteString(mx_, model_, label_); }
     TemporaryString(const TemporaryString&) = delete;
     TemporaryString& operator=(const TemporaryString&) = delete;
 
@@ -141,10 +141,10 @@ class TemporaryString {
     std::string label_;
 };
 
-Result writeAndRun(const LongSectionDrawSetup& setup, const LongSectionValues& values) {
+Result WriteAndRun(const LongSectionDrawSetup& setup, const LongSectionValues& values) {
     const std::string sourcePath = LongSectionSourcePath(setup.projectDir);
     if (!WriteWholeFile(sourcePath, LongSectionSource(values, QuickLongVarsOf(setup.texts)))) {
-        return refuse(setup.texts, "Messages5.s21", "", sourcePath);
+        return Refuse(setup.texts, "Messages5.s21", "", sourcePath);
     }
     const std::optional<std::string> stopped = setup.run(sourcePath);
     if (setup.setStatus) {
@@ -170,46 +170,46 @@ LongSectionDrawResult DrawLongSection(const LongSectionDrawSetup& setup,
                                       const LkdDocument& document) {
     MxEngine& mx = setup.mx;
     const LanguageTexts& texts = setup.texts;
-    const std::string refModel = toLower(document.value("Mref"));
+    const std::string refModel = ToLower(document.value("Mref"));
     if (refModel.empty()) {
-        return refuse(texts, "Messages5.s5", "Mref");
+        return Refuse(texts, "Messages5.s5", "Mref");
     }
-    const std::string geometry = toLower(document.value("Geom"));
-    if (!isLabel(geometry) || !mx.StringExists(refModel, geometry)) {
-        return refuse(texts, "Messages5.s6", "Geom");
+    const std::string geometry = ToLower(document.value("Geom"));
+    if (!IsLabel(geometry) || !mx.StringExists(refModel, geometry)) {
+        return Refuse(texts, "Messages5.s6", "Geom");
     }
     if (const auto refusal = CheckTypedValues(document, texts)) {
-        return refuse(*refusal);
+        return Refuse(*refusal);
     }
     const std::string modulePath = LongSectionModulePath(setup.programDir, texts);
     for (const std::string& folder : {setup.programDir, setup.projectDir}) {
         if (const auto refusal = CheckSourceFolder(folder, texts)) {
-            return refuse(*refusal);
+            return Refuse(*refusal);
         }
     }
     const std::string master = "m" + geometry.substr(1);
-    if (!ensureMasterString(mx, refModel, geometry, master)) {
-        return refuse(texts, "Messages5.s19", "Geom", master);
+    if (!EnsureMasterString(mx, refModel, geometry, master)) {
+        return Refuse(texts, "Messages5.s19", "Geom", master);
     }
-    if (const auto refusal = checkProject(setup, document, refModel)) {
+    if (const auto refusal = CheckProject(setup, document, refModel)) {
         return *refusal;
     }
-    const int source = groundSource(document);
+    const int source = GroundSource(document);
     if (source == 1) {
-        return writeAndRun(setup,
+        return WriteAndRun(setup,
                            MakeLongSectionValues(document, modulePath, document.value("Trph")));
     }
     const std::string ground = mx.FreeStringName(refModel, "0");
     if (ground.empty()) {
-        return refuse(texts, "Messages5.s17", "Mref");
+        return Refuse(texts, "Messages5.s17", "Mref");
     }
     const LongSectionValues values = MakeLongSectionValues(document, modulePath, ground);
     TemporaryString temporary(mx, refModel, ground);
-    cutGroundString(mx, document, values, source);
+    CutGroundString(mx, document, values, source);
     if (!mx.StringExists(refModel, ground)) {
-        return refuse(texts, "Messages5.s18", source == 2 ? "Tria" : "Mgro");
+        return Refuse(texts, "Messages5.s18", source == 2 ? "Tria" : "Mgro");
     }
-    return writeAndRun(setup, values);
+    return WriteAndRun(setup, values);
 }
 
 }  // namespace lark

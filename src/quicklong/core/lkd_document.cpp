@@ -28,7 +28,7 @@ namespace {
 
 constexpr size_t kRowsAfter = 16;  // index of "Mgro"
 
-int fieldIndex(std::string_view key) {
+int FieldIndex(std::string_view key) {
     for (size_t i = 0; i < kLkdFields.size(); ++i) {
         if (key == kLkdFields[i].key) {
             return static_cast<int>(i);
@@ -37,12 +37,12 @@ int fieldIndex(std::string_view key) {
     return -1;
 }
 
-const std::string& emptyText() {
+const std::string& EmptyText() {
     static const std::string empty;
     return empty;
 }
 
-int64_t leadingWhole(std::string_view text) {
+int64_t LeadingWhole(std::string_view text) {
     const double number = LeadingNumber(text);
     return std::isfinite(number) ? std::llround(number) : 0;
 }
@@ -121,12 +121,12 @@ LkdDocument LkdDocument::Defaults() {
 }
 
 const std::string& LkdDocument::value(std::string_view key) const {
-    const int index = fieldIndex(key);
-    return index < 0 ? emptyText() : values_[static_cast<size_t>(index)];
+    const int index = FieldIndex(key);
+    return index < 0 ? EmptyText() : values_[static_cast<size_t>(index)];
 }
 
 bool LkdDocument::set(std::string_view key, std::string_view value) {
-    const int index = fieldIndex(key);
+    const int index = FieldIndex(key);
     if (index < 0) {
         return false;
     }
@@ -151,7 +151,7 @@ bool LkdDocument::set(std::string_view key, std::string_view value) {
             slot = "-1";
             return true;
         case LkdKind::Check: {
-            const int64_t number = leadingWhole(value);
+            const int64_t number = LeadingWhole(value);
             if (number < 0 || number > 2) {
                 return false;
             }
@@ -194,18 +194,18 @@ LkdRow ParseLkdRow(std::string_view value) {
     size_t start = 0;
     while (fields.size() < 4) {
         const size_t comma = value.find(',', start);
-        fields.push_back(trim(value.substr(start, comma - start)));
+        fields.push_back(Trim(value.substr(start, comma - start)));
         if (comma == std::string_view::npos) {
             break;
         }
         start = comma + 1;
     }
     fields.resize(4);
-    return LkdRow{fields[0], fields[1], leadingWhole(fields[2]), leadingWhole(fields[3])};
+    return LkdRow{fields[0], fields[1], LeadingWhole(fields[2]), LeadingWhole(fields[3])};
 }
 
 std::string FormatLkdRow(const LkdRow& row) {
-    return row.text + "," + trim(row.lineType) + "," + std::to_string(row.displayColour) + "," +
+    return row.text + "," + Trim(row.lineType) + "," + std::to_string(row.displayColour) + "," +
            std::to_string(row.colourNumber);
 }
 

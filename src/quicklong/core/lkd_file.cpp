@@ -18,7 +18,7 @@ bool LoadLkdFile(const std::string& path, LkdDocument& document) {
         content = *read;
     }
     document.rows.clear();
-    for (const std::string& line : splitLines(content)) {
+    for (const std::string& line : SplitLines(content)) {
         document.applyLine(line);
     }
     return true;

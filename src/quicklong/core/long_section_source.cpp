@@ -8,12 +8,12 @@ namespace lark {
 
 namespace {
 
-std::string quoted(const std::string& value) {
+std::string Quoted(const std::string& value) {
     return "\"" + value + "\"";
 }
 
 // An empty chainage means the end of the string: two quotes, so the parameter is set.
-std::string chainage(const std::string& value) {
+std::string Chainage(const std::string& value) {
     return value.empty() ? "\"\"" : value;
 }
 
@@ -32,7 +32,7 @@ class LineWriter {
     std::string line_;
 };
 
-std::string insertLine(const LongSectionValues& values, const QuickLongVar& q,
+std::string InsertLine(const LongSectionValues& values, const QuickLongVar& q,
                        const char* section) {
     return "insert," + values.modulePath + " [" + q(section) + "]";
 }
@@ -40,7 +40,7 @@ std::string insertLine(const LongSectionValues& values, const QuickLongVar& q,
 // The number of level lines that fit on the sheet; a negative count (a sheet smaller than
 // its margins, or a high datum) would repeat the section once as a whole, so the
 // expression keeps it at 0: (n + |n|) / 2.
-std::string levelsRepeatLine(const QuickLongVar& q) {
+std::string LevelsRepeatLine(const QuickLongVar& q) {
     const std::string count =
         "(" + q("SheetHeight") + "-" + q("MarginBottom") + "-" + q("MarginTop") + "-z0-2)/5";
     return "repeat=|int((" + count + "+abs(" + count + "))/2)|";
@@ -54,39 +54,39 @@ QuickLongVar QuickLongVarsOf(const LanguageTexts& texts) {
 
 std::string LongSectionRowLine(const LkdRow& row, const QuickLongVar& q) {
     std::string lineType;
-    const std::string type = trim(row.lineType);
+    const std::string type = Trim(row.lineType);
     const double number = LeadingNumber(type);
     if (!type.empty() && number == 2) {
-        lineType = quoted(q("LinetypeBoth"));
+        lineType = Quoted(q("LinetypeBoth"));
     } else if (!type.empty() && number == 3) {
-        lineType = quoted(q("LinetypeLeft"));
+        lineType = Quoted(q("LinetypeLeft"));
     } else if (!type.empty() && number == 4) {
-        lineType = quoted(q("LinetypeRight"));
+        lineType = Quoted(q("LinetypeRight"));
     }
-    return toLower(quoted(row.text) + "," + lineType + "," + std::to_string(row.colourNumber));
+    return ToLower(Quoted(row.text) + "," + lineType + "," + std::to_string(row.colourNumber));
 }
 
 std::vector<std::string> LongSectionSourceLines(const LongSectionValues& v, const QuickLongVar& q) {
     std::vector<std::string> lines{"moss", ""};
     if (v.datumAuto) {
-        lines.push_back(insertLine(v, q, "SectionZMin"));
+        lines.push_back(InsertLine(v, q, "SectionZMin"));
         lines.push_back(LineWriter(q)
-                            .param("ReferenceModelName", quoted(v.refModel))
-                            .param("MasterString", quoted(v.masterString))
-                            .param("GroundLongsectionString", quoted(v.groundString))
+                            .param("ReferenceModelName", Quoted(v.refModel))
+                            .param("MasterString", Quoted(v.masterString))
+                            .param("GroundLongsectionString", Quoted(v.groundString))
                             .param("VerticalScale", v.verticalScale)
-                            .param("StartChainage", chainage(v.startChainage))
-                            .param("EndChainage", chainage(v.endChainage))
+                            .param("StartChainage", Chainage(v.startChainage))
+                            .param("EndChainage", Chainage(v.endChainage))
                             .done());
         lines.push_back("");
     }
-    lines.push_back(insertLine(v, q, "SectionMain"));
+    lines.push_back(InsertLine(v, q, "SectionMain"));
     lines.push_back(LineWriter(q)
-                        .param("ReferenceModelName", quoted(v.refModel))
-                        .param("MasterString", quoted(v.masterString))
-                        .param("GroundLongsectionString", quoted(v.groundString))
-                        .param("StartChainage", chainage(v.startChainage))
-                        .param("EndChainage", chainage(v.endChainage))
+                        .param("ReferenceModelName", Quoted(v.refModel))
+                        .param("MasterString", Quoted(v.masterString))
+                        .param("GroundLongsectionString", Quoted(v.groundString))
+                        .param("StartChainage", Chainage(v.startChainage))
+                        .param("EndChainage", Chainage(v.endChainage))
                         .continued());
     lines.push_back(LineWriter(q)
                         .param("SheetHeight", v.sheetHeight)
@@ -99,20 +99,20 @@ std::vector<std::string> LongSectionSourceLines(const LongSectionValues& v, cons
                         .param("HorizontalScale", v.horizontalScale)
                         .param("VerticalScale", v.verticalScale)
                         .param("ChainageInterval", v.chainageInterval)
-                        .param("DatumLevel", v.datumAuto ? q("ReturnZMin") : quoted(v.datum))
+                        .param("DatumLevel", v.datumAuto ? q("ReturnZMin") : Quoted(v.datum))
                         .continued());
     lines.push_back(
-        LineWriter(q).param("DPFName", quoted(v.drawingFile)).param("Form", quoted(v.form)).done());
+        LineWriter(q).param("DPFName", Quoted(v.drawingFile)).param("Form", Quoted(v.form)).done());
     lines.push_back("");
-    lines.push_back(insertLine(v, q, "SectionOthers"));
+    lines.push_back(InsertLine(v, q, "SectionOthers"));
     lines.push_back("repeat=single");
     for (const LkdRow& row : v.rows) {
         lines.push_back(LongSectionRowLine(row, q));
     }
     lines.push_back("end");
     lines.push_back("");
-    lines.push_back(insertLine(v, q, "SectionLevels"));
-    lines.push_back(levelsRepeatLine(q));
+    lines.push_back(InsertLine(v, q, "SectionLevels"));
+    lines.push_back(LevelsRepeatLine(q));
     lines.push_back("");
     lines.push_back("disp");
     return lines;

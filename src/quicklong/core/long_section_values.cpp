@@ -32,22 +32,22 @@ constexpr std::array<NamedKey, 7> kNames{{{"Mref", "Caption5.cmod"},
                                           {"Mgro", "Caption5.cmtr"},
                                           {"DPF", "Caption5.cdrf"}}};
 
-DrawRefusal notANumber(const LanguageTexts& texts, const char* captionKey, const std::string& value,
+DrawRefusal NotANumber(const LanguageTexts& texts, const char* captionKey, const std::string& value,
                        const char* focusKey) {
     return {texts.text("Messages5.s14", texts.text(captionKey), value), focusKey};
 }
 
-DrawRefusal unsafeText(const LanguageTexts& texts, const char* captionKey, const std::string& value,
+DrawRefusal UnsafeText(const LanguageTexts& texts, const char* captionKey, const std::string& value,
                        const char* focusKey) {
     return {texts.text("Messages5.s15", texts.text(captionKey), value), focusKey};
 }
 
-std::string number(const LkdDocument& document, const char* key) {
+std::string Number(const LkdDocument& document, const char* key) {
     return NormalizeTypedNumber(document.value(key)).value_or("");
 }
 
-std::string chainage(const LkdDocument& document, const char* key) {
-    return trim(document.value(key)).empty() ? "" : number(document, key);
+std::string Chainage(const LkdDocument& document, const char* key) {
+    return Trim(document.value(key)).empty() ? "" : Number(document, key);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ std::string SheetHeightText(const std::string& sheet) {
     if (!sheet.empty() && sheet[0] == 'A') {
         return sheet.size() > 5 ? sheet.substr(5, 4) : "";
     }
-    return trim(sheet);
+    return Trim(sheet);
 }
 
 std::string DrawingForm(const LkdDocument& document) {
@@ -70,31 +70,31 @@ std::optional<DrawRefusal> CheckTypedValues(const LkdDocument& document,
                                             const LanguageTexts& texts) {
     for (const NamedKey& name : kNames) {
         if (!IsSourceSafeText(document.value(name.key))) {
-            return unsafeText(texts, name.captionKey, document.value(name.key), name.key);
+            return UnsafeText(texts, name.captionKey, document.value(name.key), name.key);
         }
     }
     for (const LkdRow& row : document.rows) {
         if (!IsSourceSafeText(row.text)) {
-            return unsafeText(texts, "Caption5.fmts", row.text, kLkdRowKey);
+            return UnsafeText(texts, "Caption5.fmts", row.text, kLkdRowKey);
         }
     }
     for (const NamedKey& name : kChainages) {
         const std::string& value = document.value(name.key);
-        if (!trim(value).empty() && !NormalizeTypedNumber(value)) {
-            return notANumber(texts, name.captionKey, value, name.key);
+        if (!Trim(value).empty() && !NormalizeTypedNumber(value)) {
+            return NotANumber(texts, name.captionKey, value, name.key);
         }
     }
     const std::string sheet = SheetHeightText(document.value("SW"));
     if (!NormalizeTypedNumber(sheet)) {
-        return notANumber(texts, "Caption5.cshh", document.value("SW"), "SW");
+        return NotANumber(texts, "Caption5.cshh", document.value("SW"), "SW");
     }
     for (const NamedKey& name : kNumbers) {
         if (!NormalizeTypedNumber(document.value(name.key))) {
-            return notANumber(texts, name.captionKey, document.value(name.key), name.key);
+            return NotANumber(texts, name.captionKey, document.value(name.key), name.key);
         }
     }
     if (document.value("datumAuto") != "1" && !NormalizeTypedNumber(document.value("datum"))) {
-        return notANumber(texts, "Caption5.cdat", document.value("datum"), "datum");
+        return NotANumber(texts, "Caption5.cdat", document.value("datum"), "datum");
     }
     return std::nullopt;
 }
@@ -111,22 +111,22 @@ LongSectionValues MakeLongSectionValues(const LkdDocument& document, const std::
                                         const std::string& groundString) {
     LongSectionValues v;
     v.modulePath = modulePath;
-    v.refModel = toLower(document.value("Mref"));
-    const std::string geometry = toLower(document.value("Geom"));
+    v.refModel = ToLower(document.value("Mref"));
+    const std::string geometry = ToLower(document.value("Geom"));
     v.masterString = "m" + (geometry.size() > 1 ? geometry.substr(1) : "");
-    v.groundString = toLower(groundString);
-    v.startChainage = chainage(document, "XS");
-    v.endChainage = chainage(document, "XE");
+    v.groundString = ToLower(groundString);
+    v.startChainage = Chainage(document, "XS");
+    v.endChainage = Chainage(document, "XE");
     v.sheetHeight = NormalizeTypedNumber(SheetHeightText(document.value("SW"))).value_or("");
-    v.marginLeft = number(document, "ML");
-    v.marginBottom = number(document, "MB");
-    v.marginRight = number(document, "MR");
-    v.marginTop = number(document, "MT");
-    v.horizontalScale = number(document, "HS");
-    v.verticalScale = number(document, "VS");
-    v.chainageInterval = number(document, "IN");
+    v.marginLeft = Number(document, "ML");
+    v.marginBottom = Number(document, "MB");
+    v.marginRight = Number(document, "MR");
+    v.marginTop = Number(document, "MT");
+    v.horizontalScale = Number(document, "HS");
+    v.verticalScale = Number(document, "VS");
+    v.chainageInterval = Number(document, "IN");
     v.datumAuto = document.value("datumAuto") == "1";
-    v.datum = v.datumAuto ? "" : number(document, "datum");
+    v.datum = v.datumAuto ? "" : Number(document, "datum");
     v.drawingFile = document.value("DPF");
     v.form = DrawingForm(document);
     v.rows = document.rows;

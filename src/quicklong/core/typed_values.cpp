@@ -8,14 +8,14 @@ namespace lark {
 
 namespace {
 
-bool isDigit(char c) {
+bool IsDigit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 
 // Digits from `pos` on; their number.
-size_t digitsAt(const std::string& text, size_t pos) {
+size_t DigitsAt(const std::string& text, size_t pos) {
     size_t end = pos;
-    while (end < text.size() && isDigit(text[end])) {
+    while (end < text.size() && IsDigit(text[end])) {
         ++end;
     }
     return end - pos;
@@ -24,20 +24,20 @@ size_t digitsAt(const std::string& text, size_t pos) {
 }  // namespace
 
 std::optional<std::string> NormalizeTypedNumber(std::string_view typed) {
-    const std::string text = trim(typed);
+    const std::string text = Trim(typed);
     size_t pos = 0;
     std::string sign;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
         sign = text[pos] == '-' ? "-" : "";
         ++pos;
     }
-    const size_t whole = digitsAt(text, pos);
+    const size_t whole = DigitsAt(text, pos);
     std::string result = whole > 0 ? text.substr(pos, whole) : "0";
     pos += whole;
     size_t fraction = 0;
     if (pos < text.size() && (text[pos] == '.' || text[pos] == ',')) {
         ++pos;
-        fraction = digitsAt(text, pos);
+        fraction = DigitsAt(text, pos);
         if (fraction > 0) {
             result += "." + text.substr(pos, fraction);
         }
@@ -53,7 +53,7 @@ std::optional<std::string> NormalizeTypedNumber(std::string_view typed) {
             exponentSign = text[exponent] == '-' ? "-" : "";
             ++exponent;
         }
-        const size_t digits = digitsAt(text, exponent);
+        const size_t digits = DigitsAt(text, exponent);
         if (digits == 0) {
             return std::nullopt;
         }
