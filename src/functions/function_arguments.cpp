@@ -9,7 +9,7 @@
 namespace lark {
 
 std::optional<double> ReadNumberText(std::string_view text) {
-    return WholeTextToNumber(trim(text));
+    return WholeTextToNumber(Trim(text));
 }
 
 std::optional<double> NumberArgument(std::string_view text) {

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kStartupFailed = 2;  // the exit code of a start that did not get through
 
-int runWithSession(Session& session, Registry& registry, const std::string& helpFile,
+int RunWithSession(Session& session, Registry& registry, const std::string& helpFile,
                    const std::function<void(MainWindow&)>& shown) {
     ProcProcessTable processes;
     EmbeddedMx mx(session.programDir);
@@ -77,7 +77,7 @@ int RunMainWindow(int argc, char** argv, const std::function<void(MainWindow&)>&
                              text.text("Messages.s1", "Larkspire"));
         return kStartupFailed;
     }
-    return runWithSession(session, registry, helpFile, shown);
+    return RunWithSession(session, registry, helpFile, shown);
 }
 
 }  // namespace lark

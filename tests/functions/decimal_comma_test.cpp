@@ -32,7 +32,7 @@ TEST_F(DecimalCommaLocale, TheLocaleReallyHasADecimalComma) {
 }
 
 TEST_F(DecimalCommaLocale, ArithmeticWritesAPoint) {
-    test::expectValues({{"7/2", "3.5"},
+    test::ExpectValues({{"7/2", "3.5"},
                         {"1/3", "0.333333333333333"},
                         {"2,5*2", "5"},
                         {"2.5*2", "5"},
@@ -41,7 +41,7 @@ TEST_F(DecimalCommaLocale, ArithmeticWritesAPoint) {
 }
 
 TEST_F(DecimalCommaLocale, FormatReadsEitherSeparatorAndWritesPointAndComma) {
-    test::expectValues({{"format(3.5,\"0.00\")", "3.50"},
+    test::ExpectValues({{"format(3.5,\"0.00\")", "3.50"},
                         {"format(7/2,\"0.00\")", "3.50"},
                         {"format(\"3,5\",\"0.00\")", "3.50"},
                         {"format(1234.5, \"#,##0.00\")", "1,234.50"},
