@@ -20,9 +20,9 @@ namespace lark {
 namespace {
 
 namespace fs = std::filesystem;
-using test::readFile;
+using test::ReadFile;
 using test::TempDir;
-using test::writeFile;
+using test::WriteFile;
 
 const fs::path kWorkload = fs::path(LARKSPIRE_FIXTURE_DIR) / "long_compile";
 
@@ -80,7 +80,7 @@ TEST(LongCompile, SavesTheFixtureByteForByte) {
     for (const char* name : {"Larkspire.ini", "English.lng", "registry.ini"}) {
         fs::copy_file(std::string(LARKSPIRE_DATA_DIR) + "/" + name, home.file(name));
     }
-    writeFile(home.file("mx.ini"), "[Project]\r\nfolder=" + project.str() + "\r\n");
+    WriteFile(home.file("mx.ini"), "[Project]\r\nfolder=" + project.str() + "\r\n");
     WriteIniString("Position", "SaveSingleFile", "1", home.file("Larkspire.ini"));
     WriteIniString("Position", "SaveSeparateFiles", "1", home.file("Larkspire.ini"));
     for (const auto& item : fs::directory_iterator(kWorkload)) {
@@ -92,10 +92,10 @@ TEST(LongCompile, SavesTheFixtureByteForByte) {
 
     ASSERT_EQ(runProgram(home, project.file("main.lkf")), 0);
     for (const char* saved : {"complete.inp", "compiled_main.inp", "report.txt"}) {
-        const std::string expected = readFile(kWorkload / (std::string(saved) + ".expected"));
+        const std::string expected = ReadFile(kWorkload / (std::string(saved) + ".expected"));
         ASSERT_FALSE(expected.empty()) << saved;
         // No EXPECT_EQ of two 70 kB texts: the first differing line says enough.
-        const std::string actual = withoutFolder(readFile(project.file(saved)), project.str());
+        const std::string actual = withoutFolder(ReadFile(project.file(saved)), project.str());
         if (actual != expected) {
             size_t at = 0;
             while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) {

@@ -102,10 +102,11 @@ MxRunResult RunMxInput(const std::string& inputPath, MxRunContext& context,
                     }
                     return stopAt(MxInputFailure{number, text, std::move(step.failure)});
                 }
-            } else if (std::optional<MxInputFailure> failure = batch.run(number, text, [&]() -> MxStep& {
-                           step = Dispatch(context, commands, openBlock, line);
-                           return step;
-                       })) {
+            } else if (std::optional<MxInputFailure> failure =
+                           batch.run(number, text, [&]() -> MxStep& {
+                               step = Dispatch(context, commands, openBlock, line);
+                               return step;
+                           })) {
                 return stopAt(std::move(*failure));
             }
             if (step.closesBlock) {

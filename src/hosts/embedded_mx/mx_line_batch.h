@@ -23,8 +23,9 @@ class MxLineBatch {
     MxLineBatch(const MxLineBatch&) = delete;
     MxLineBatch& operator=(const MxLineBatch&) = delete;
 
-    // Runs the line's step (which returns its MxStep by reference) in a savepoint; the failure of the line, or of a commit (then
-    // reported at the first line that the commit would have saved), or nothing.
+    // Runs the line's step (which returns its MxStep by reference) in a savepoint; the failure of
+    // the line, or of a commit (then reported at the first line that the commit would have saved),
+    // or nothing.
     template <typename Step>
     std::optional<MxInputFailure> run(int number, std::string_view text, Step&& step) {
         if (std::optional<MxInputFailure> failure = beginLine(number, text)) {
@@ -51,7 +52,7 @@ class MxLineBatch {
 
     MxStore& store_;
     bool open_ = false;
-    int firstNumber_ = 0;     // the batch's first line, where a failed commit is reported
+    int firstNumber_ = 0;  // the batch's first line, where a failed commit is reported
     std::string firstText_;
     int lines_ = 0;
     std::chrono::steady_clock::time_point started_;
