@@ -22,7 +22,7 @@ namespace lark {
 
 namespace {
 
-QLabel* newLabel(const QString& text, const char* name, QWidget* parent) {
+QLabel* NewLabel(const QString& text, const char* name, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     return label;
@@ -40,22 +40,22 @@ AboutWindow::AboutWindow(const AboutSetup& setup, QWidget* owner)
     setWindowTitle(text_.text("Caption2.s0"));
     setModal(true);
 
-    lblTitle_ = newLabel(QStringLiteral("Larkspire"), "lblTitle", this);
+    lblTitle_ = NewLabel(QStringLiteral("Larkspire"), "lblTitle", this);
     QFont big = lblTitle_->font();
     big.setPointSizeF(big.pointSizeF() * 1.8);
     big.setBold(true);
     lblTitle_->setFont(big);
-    lblVersion_ = newLabel(text_.text("Caption2.s1") + QStringLiteral(": ") +
+    lblVersion_ = NewLabel(text_.text("Caption2.s1") + QStringLiteral(": ") +
                                QString::fromStdString(VersionText(CurrentVersion())),
                            "lblVersion", this);
     lblDescription_ =
-        newLabel(text_.text("Caption2.s4") + QStringLiteral(" ") + text_.text("Caption2.s5"),
+        NewLabel(text_.text("Caption2.s4") + QStringLiteral(" ") + text_.text("Caption2.s5"),
                  "lblDescription", this);
     lblDescription_->setWordWrap(true);
-    lblRuntime_ = newLabel(
+    lblRuntime_ = NewLabel(
         text_.toQt(session_.texts.text("Caption2.runtime", qVersion(), sqlite3_libversion())),
         "lblRuntime", this);
-    lblAuth1_ = newLabel(text_.text("Caption2.s3") + QStringLiteral(":"), "lblAuth1", this);
+    lblAuth1_ = NewLabel(text_.text("Caption2.s3") + QStringLiteral(":"), "lblAuth1", this);
     usrAuthor_ = new AuthorBlock(ReadIniString("Language", "lang", session_.settingsIniPath), this);
     connect(usrAuthor_, &AuthorBlock::mailClicked, this, &AboutWindow::openMail);
     connect(usrAuthor_, &AuthorBlock::webClicked, this, &AboutWindow::openWeb);

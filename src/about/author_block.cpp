@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kMail = "larkspire@example.org";
 constexpr const char* kWeb = "https://larkspire.example.org";
 
-QLabel* link(const QString& text, const QString& objectName, QWidget* parent) {
+QLabel* LinkLabel(const QString& text, const QString& objectName, QWidget* parent) {
     auto* label =
         new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(text.toHtmlEscaped()), parent);
     label->setObjectName(objectName);
@@ -43,8 +43,8 @@ AuthorBlock::AuthorBlock(const std::string& languageSetting, QWidget* parent) : 
     name_->setObjectName(QStringLiteral("lblName"));
     telephone_ = new QLabel(lines.telephone, this);
     telephone_->setObjectName(QStringLiteral("lblTelephone"));
-    mail_ = link(lines.mail, QStringLiteral("lblMail"), this);
-    web_ = link(lines.web, QStringLiteral("lblWeb"), this);
+    mail_ = LinkLabel(lines.mail, QStringLiteral("lblMail"), this);
+    web_ = LinkLabel(lines.web, QStringLiteral("lblWeb"), this);
     connect(mail_, &QLabel::linkActivated, this, [this, lines] { emit mailClicked(lines.mail); });
     connect(web_, &QLabel::linkActivated, this, [this, lines] { emit webClicked(lines.web); });
 

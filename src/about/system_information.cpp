@@ -12,7 +12,7 @@ constexpr const char* kMsinfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 constexpr const char* kLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 constexpr const char* kToolName = "MSINFO32.EXE";
 
-bool isRegularFile(const std::string& path) {
+bool IsRegularFile(const std::string& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
 }
@@ -42,7 +42,7 @@ std::optional<std::string> SystemInformationTool(
 
 bool StartSysInfo(Registry& registry, ProgramLauncher& launcher,
                   const std::function<void(const std::string&)>& unavailable) {
-    const std::optional<std::string> tool = SystemInformationTool(registry, isRegularFile);
+    const std::optional<std::string> tool = SystemInformationTool(registry, IsRegularFile);
     // The path is one argument: nothing in the registry value can add arguments.
     if (!tool || launcher.Start({*tool}) != 0) {
         unavailable(kSysInfoUnavailable);

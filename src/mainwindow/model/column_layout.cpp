@@ -16,7 +16,7 @@ constexpr int kMoveButtonSize = 360;
 
 // The splitter goes right after `left`, one splitter wide, and `next` right after it,
 // no narrower than a list may be.
-void placeAfter(const TwipsRect& left, TwipsRect& splitter, TwipsRect& next) {
+void PlaceAfter(const TwipsRect& left, TwipsRect& splitter, TwipsRect& next) {
     splitter.left = left.right();
     splitter.width = kSplitterWidth;
     next.left = splitter.right();
@@ -25,7 +25,7 @@ void placeAfter(const TwipsRect& left, TwipsRect& splitter, TwipsRect& next) {
     }
 }
 
-void placeRunList(ColumnLayout& l, int windowWidth) {
+void PlaceRunList(ColumnLayout& l, int windowWidth) {
     l.toRun.left = l.img3.right() + l.cmdPick.width + kRightMargin;
     if (windowWidth - l.toRun.left - kRightMargin < kMinListWidth) {
         l.toRun.left = windowWidth - kMinListWidth - kRightMargin;
@@ -36,7 +36,7 @@ void placeRunList(ColumnLayout& l, int windowWidth) {
     }
 }
 
-void placeButtons(ColumnLayout& l) {
+void PlaceButtons(ColumnLayout& l) {
     l.cmdPick.left = l.toRun.left - l.cmdPick.width - kRightMargin;
     l.cmdPickAll.left = l.toRun.left - l.cmdPickAll.width - kRightMargin;
     l.cmdUp.top = l.toRun.top;
@@ -47,7 +47,7 @@ void placeButtons(ColumnLayout& l) {
 
 // Squeezes the sections list, then the input list, from the right; the folder pane takes
 // what is left.
-void squeezeFromRight(ColumnLayout& l) {
+void SqueezeFromRight(ColumnLayout& l) {
     if (l.img3.left - l.subs.left < kMinListWidth) {
         l.subs.left = l.img3.left - kMinListWidth;
         l.subs.width = kMinListWidth;
@@ -94,14 +94,14 @@ void ArrangeColumns(ColumnLayout& l, int windowWidth) {
     l.subs.width = WantedWidth(l.subs.width, l.subsSqueezed);
     l.drive.left = l.dir.left;
     l.drive.width = l.dir.width;
-    placeAfter(l.dir, l.img1, l.inps);
-    placeAfter(l.inps, l.img2, l.subs);
+    PlaceAfter(l.dir, l.img1, l.inps);
+    PlaceAfter(l.inps, l.img2, l.subs);
     l.img3.left = l.subs.right();
     l.img3.width = kSplitterWidth;
-    placeRunList(l, windowWidth);
-    placeButtons(l);
+    PlaceRunList(l, windowWidth);
+    PlaceButtons(l);
     const int before[] = {l.dir.width, l.inps.width, l.subs.width};
-    squeezeFromRight(l);
+    SqueezeFromRight(l);
     l.dirSqueezed = {before[0], l.dir.width};
     l.inpsSqueezed = {before[1], l.inps.width};
     l.subsSqueezed = {before[2], l.subs.width};
