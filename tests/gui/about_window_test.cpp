@@ -18,7 +18,7 @@
 #include "gui/gui_fixture.h"
 
 using namespace lark;
-using lark::test::writeFile;
+using lark::test::WriteFile;
 
 namespace {
 
@@ -35,9 +35,9 @@ struct Launcher : ProgramLauncher {
 // A session on the English texts with the language setting `lang`.
 struct AboutFixture {
     explicit AboutFixture(const std::string& lang = "English") {
-        writeFile(dir.file("Larkspire.ini"), "[Language]\r\nlang=" + lang + "\r\n");
+        WriteFile(dir.file("Larkspire.ini"), "[Language]\r\nlang=" + lang + "\r\n");
         session.settingsIniPath = dir.file("Larkspire.ini");
-        session.texts = LanguageTexts(test::englishLanguageFile());
+        session.texts = LanguageTexts(test::EnglishLanguageFile());
     }
     AboutSetup setup() { return AboutSetup{session, registry, launcher}; }
     test::TempDir dir;
@@ -126,7 +126,7 @@ void AboutWindowTest::systemInformationComesFromTheRegistry() {
         f.registry.values[kLocation]["MSINFO"] = f.dir.file("tools");
     }
     if (toolThere) {
-        writeFile(f.dir.file("tools/MSINFO32.EXE"), "");
+        WriteFile(f.dir.file("tools/MSINFO32.EXE"), "");
     }
     AboutWindow about(f.setup(), nullptr);
     QStringList messages;

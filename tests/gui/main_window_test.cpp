@@ -292,7 +292,7 @@ void MainWindowTest::nothingElseRunsWhileTheEngineRuns() {
 // section the chosen one.
 void MainWindowTest::pickAddsNothingWhileNoSectionIsSelected() {
     test::WindowFixture f;
-    writeFile(f.input("a.lkf"), "[a]\r\n[b]\r\n");
+    WriteFile(f.input("a.lkf"), "[a]\r\n[b]\r\n");
     QVERIFY(f.start());
     MainWindow& w = f.window();
     QVERIFY(w.subs()->selectedItems().isEmpty());
@@ -303,12 +303,12 @@ void MainWindowTest::pickAddsNothingWhileNoSectionIsSelected() {
     QCOMPARE(w.toRun()->count(), 0);
     w.subs()->setCurrentRow(1);
     w.cmdPick();
-    QCOMPARE(texts(w.toRun()), (QStringList{QString::fromStdString(f.input("a.lkf")) + " [b]"}));
+    QCOMPARE(Texts(w.toRun()), (QStringList{QString::fromStdString(f.input("a.lkf")) + " [b]"}));
 }
 
 void MainWindowTest::shortcutsActAsSoonAsASelectionAllowsThem() {
     test::WindowFixture f;
-    writeFile(f.input("a.lkf"), "[a]\r\n");
+    WriteFile(f.input("a.lkf"), "[a]\r\n");
     QVERIFY(f.start());
     MainWindow& w = f.window();
     w.activateWindow();

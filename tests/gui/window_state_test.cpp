@@ -146,7 +146,7 @@ void WindowStateTest::theLastFileIsSelectedAgain() {
 
 void WindowStateTest::columnsSqueezedByANarrowWindowGrowBack() {
     test::WindowFixture f(
-        settingsWith("Top=0\r\nLeft=0\r\nWidth=14000\r\nHeight=6000\r\n"
+        SettingsWith("Top=0\r\nLeft=0\r\nWidth=14000\r\nHeight=6000\r\n"
                      "Dir=True\r\ndirWidth=3000\r\ninpWidth=3000\r\n"
                      "subWidth=3000\r\nrunWidth=1500\r\n"));
     QVERIFY(f.start());

@@ -58,7 +58,7 @@ TEST(ArrangeColumns, TheSectionsListGivesWayBeforeTheInputList) {
 }
 
 TEST(ArrangeColumns, AWindowWidenedAgainGivesTheSqueezedWidthsBackFromTheLeft) {
-    ColumnLayout l = layoutWith(3000, 2000, 2000);
+    ColumnLayout l = LayoutWith(3000, 2000, 2000);
     ArrangeColumns(l, 6000);  // squeezes every list and the pane
     ASSERT_EQ(l.subs.width, kMinListWidth);
     ASSERT_EQ(l.inps.width, kMinListWidth);
@@ -77,7 +77,7 @@ TEST(ArrangeColumns, AWindowWidenedAgainGivesTheSqueezedWidthsBackFromTheLeft) {
 }
 
 TEST(ArrangeColumns, AWidthSetAfterASqueezeIsKept) {
-    ColumnLayout l = layoutWith(3000, 2000, 2000);
+    ColumnLayout l = LayoutWith(3000, 2000, 2000);
     ArrangeColumns(l, kMinWindowWidth);
     ASSERT_EQ(l.subs.width, 1300);
     l.subs.width = 1000;  // a splitter, not the squeeze

@@ -45,7 +45,7 @@ TEST(HelpFilePath, HungarianExactlyGivesTheHungarianGuideWhereItIsThere) {
     test::TempDir dir;
     const std::string english = dir.file("guide/en/index.html");
     EXPECT_EQ(HelpFilePath(dir.str(), "Hungarian"), english);  // no Hungarian pages yet
-    test::writeFile(dir.file("guide/hu/index.html"), "");
+    test::WriteFile(dir.file("guide/hu/index.html"), "");
     EXPECT_EQ(HelpFilePath(dir.str(), "Hungarian"), dir.file("guide/hu/index.html"));
     EXPECT_EQ(HelpFilePath(dir.str(), "hungarian"), english);
     EXPECT_EQ(HelpFilePath(dir.str(), "English"), english);
