@@ -6,33 +6,34 @@ namespace lark {
 
 namespace {
 
-void write(const std::string& ini, const char* key, const std::string& value) {
-    WriteIniString("Position", key, value, ini);
-}
-
-void write(const std::string& ini, const char* key, int value) {
-    write(ini, key, std::to_string(value));
+const char* paneShownText(bool shown) {
+    return shown ? "True" : "False";
 }
 
 }  // namespace
 
+// One replacement of the file for the whole state: a program killed while it saves leaves
+// the old settings or the new ones, never a mixture or an empty file.
 void SaveWindowSettings(const std::string& ini, const WindowState& s) {
-    write(ini, "Top", s.top);
-    write(ini, "Left", s.left);
-    write(ini, "Width", s.width);
-    write(ini, "Height", s.height);
-    SavePaneShown(ini, s.paneShown);
-    write(ini, "dirWidth", s.dirWidth);
-    write(ini, "inpWidth", s.inpWidth);
-    write(ini, "subWidth", s.subWidth);
-    write(ini, "runWidth", s.runWidth);
-    write(ini, "SaveSingleFile", s.saveOneBevel);
-    write(ini, "SaveSeparateFiles", s.saveSepBevel);
-    write(ini, "LastFile", s.lastFile);
+    const auto number = [](int value) { return std::to_string(value); };
+    WriteIniStrings("Position",
+                    {{"Top", number(s.top)},
+                     {"Left", number(s.left)},
+                     {"Width", number(s.width)},
+                     {"Height", number(s.height)},
+                     {"Dir", paneShownText(s.paneShown)},
+                     {"dirWidth", number(s.dirWidth)},
+                     {"inpWidth", number(s.inpWidth)},
+                     {"subWidth", number(s.subWidth)},
+                     {"runWidth", number(s.runWidth)},
+                     {"SaveSingleFile", number(s.saveOneBevel)},
+                     {"SaveSeparateFiles", number(s.saveSepBevel)},
+                     {"LastFile", s.lastFile}},
+                    ini);
 }
 
 void SavePaneShown(const std::string& ini, bool shown) {
-    write(ini, "Dir", shown ? "True" : "False");
+    WriteIniString("Position", "Dir", paneShownText(shown), ini);
 }
 
 }  // namespace lark
