@@ -11,7 +11,7 @@ namespace lark {
 
 namespace {
 
-bool consoleIsUtf8() {
+bool ConsoleIsUtf8() {
     const std::string previous = std::setlocale(LC_CTYPE, nullptr);
     std::setlocale(LC_CTYPE, "");
     const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
@@ -22,7 +22,7 @@ bool consoleIsUtf8() {
 }  // namespace
 
 std::string ForConsole(const std::string& text, const std::string& codepage) {
-    return consoleIsUtf8() ? CodePageToUtf8(text, codepage) : text;
+    return ConsoleIsUtf8() ? CodePageToUtf8(text, codepage) : text;
 }
 
 }  // namespace lark

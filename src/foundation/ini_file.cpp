@@ -11,7 +11,7 @@ namespace {
 
 // A file without any write permission counts as read-only even for a user whom the system
 // would let write it anyway, as a read-only attribute does.
-bool isReadOnly(const std::string& file) {
+bool IsReadOnly(const std::string& file) {
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
     if (error || !std::filesystem::exists(status)) {
@@ -44,7 +44,7 @@ std::string WriteIniString(std::string_view section, std::string_view key, std::
 
 std::string WriteIniStrings(std::string_view section, const std::vector<IniSetting>& settings,
                             const std::string& file) {
-    if (isReadOnly(file)) {
+    if (IsReadOnly(file)) {
         return "0";
     }
     IniDocument document;

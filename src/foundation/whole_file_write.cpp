@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The file that is really replaced: the end of a chain of symbolic links.
-fs::path finalTarget(const fs::path& path) {
+fs::path FinalTarget(const fs::path& path) {
     std::error_code error;
     fs::path target = path;
     for (int hops = 0; hops < 40 && fs::is_symlink(target, error); ++hops) {
@@ -28,7 +28,7 @@ fs::path finalTarget(const fs::path& path) {
     return target;
 }
 
-bool writeAll(int fd, const std::string& content) {
+bool WriteAll(int fd, const std::string& content) {
     size_t done = 0;
     while (done < content.size()) {
         const ssize_t written = ::write(fd, content.data() + done, content.size() - done);
@@ -45,7 +45,7 @@ bool writeAll(int fd, const std::string& content) {
 
 // The folder's entry for the renamed file reaches the disk too, so that after a power cut
 // the file is found under its name.
-void syncFolder(const fs::path& folder) {
+void SyncFolder(const fs::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         ::fsync(fd);
@@ -54,7 +54,7 @@ void syncFolder(const fs::path& folder) {
 }
 
 // What a file created the ordinary way would get.
-mode_t newFileMode() {
+mode_t NewFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -63,7 +63,7 @@ mode_t newFileMode() {
 }  // namespace
 
 bool WriteFileWhole(const std::string& path, const std::string& content) {
-    const fs::path target = finalTarget(path);
+    const fs::path target = FinalTarget(path);
     std::string pattern =
         (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
@@ -73,11 +73,11 @@ bool WriteFileWhole(const std::string& path, const std::string& content) {
         return false;
     }
     struct stat old {};
-    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
-    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
+    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, content) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok && ::rename(name.data(), target.c_str()) == 0) {
-        syncFolder(target.parent_path());
+        SyncFolder(target.parent_path());
         return true;
     }
     ::unlink(name.data());

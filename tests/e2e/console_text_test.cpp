@@ -12,7 +12,7 @@ namespace {
 using ConsoleTextTest = test::ProgramRunTest;
 
 TEST_F(ConsoleTextTest, AnUndefinedByteBecomesAReplacementCharacterAndTheRestIsConverted) {
-    test::writeFile(project.file("bad.lkf"), "dele,\xE1rv\x81z\r\n");
+    test::WriteFile(project.file("bad.lkf"), "dele,\xE1rv\x81z\r\n");
     const test::RunResult result = run({project.file("bad.lkf")}, {{"LANG=C.UTF-8"}});
     EXPECT_EQ(result.exitCode, 1);
     const std::string quoted = std::string("dele,\xC3\xA1rv") + kReplacementCharacter + "z";

@@ -6,7 +6,7 @@ namespace lark {
 
 namespace {
 
-const char* paneShownText(bool shown) {
+const char* PaneShownText(bool shown) {
     return shown ? "True" : "False";
 }
 
@@ -21,7 +21,7 @@ void SaveWindowSettings(const std::string& ini, const WindowState& s) {
                      {"Left", number(s.left)},
                      {"Width", number(s.width)},
                      {"Height", number(s.height)},
-                     {"Dir", paneShownText(s.paneShown)},
+                     {"Dir", PaneShownText(s.paneShown)},
                      {"dirWidth", number(s.dirWidth)},
                      {"inpWidth", number(s.inpWidth)},
                      {"subWidth", number(s.subWidth)},
@@ -33,7 +33,7 @@ void SaveWindowSettings(const std::string& ini, const WindowState& s) {
 }
 
 void SavePaneShown(const std::string& ini, bool shown) {
-    WriteIniString("Position", "Dir", paneShownText(shown), ini);
+    WriteIniString("Position", "Dir", PaneShownText(shown), ini);
 }
 
 }  // namespace lark
