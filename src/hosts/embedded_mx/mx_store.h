@@ -48,6 +48,13 @@ class MxStore {
     bool begin();
     bool commit();
     void rollback();
+    bool inTransaction() const;
+
+    // A savepoint around one input line inside a transaction: endLine() keeps its changes
+    // for the transaction's commit, undoLine() takes them back and leaves the rest.
+    bool beginLine();
+    bool endLine();
+    void undoLine();
 
     // Models, named without regard to case.
     std::optional<MxModelRef> findModel(std::string_view name);
