@@ -37,10 +37,10 @@ class SplitterImage;
 class StatusPanel;
 class StatusPanels;
 class VariablesWindow;
+class Workbench;
 
 struct MainWindowSetup {
-    Session& session;
-    Hosts& hosts;
+    Workbench& workbench;       // opened: its compiler runs the window's run list
     ProgramLauncher& launcher;  // the editor and the help file are opened through it
     std::string helpFile;
 };
@@ -76,7 +76,7 @@ class MainWindow : public QMainWindow {
     void updateFileMenu();
 
     // What the window holds, for the start-up and the tests.
-    Compiler& compiler() { return *compiler_; }
+    Compiler& compiler() { return compiler_; }
     QString currentFolder() const;
     QListWidget* inps() const { return inps_; }
     QListWidget* subs() const { return subs_; }
@@ -159,7 +159,7 @@ class MainWindow : public QMainWindow {
     ProgramLauncher& launcher_;
     std::string helpFile_;
     QtText text_;
-    std::unique_ptr<Compiler> compiler_;
+    Compiler& compiler_;
 
     ColumnLayout layout_;
     bool paneShown_ = true;

@@ -1,4 +1,4 @@
-#include "mainwindow/command_line_boxes.h"
+#include "mainwindow/window_command_line_boxes.h"
 
 #include <QApplication>
 #include <QMessageBox>
