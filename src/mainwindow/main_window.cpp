@@ -81,8 +81,8 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
 }
 
 MainWindow::~MainWindow() {
-    // The compiler outlives the window: it must not call back into it.
-    compiler_.ui = {};
+    stopFollowingLists();  // the lists go after the window; they must not call it then
+    compiler_.ui = {};     // the compiler outlives the window: it must not call it either
 }
 
 void MainWindow::createControls() {
@@ -151,6 +151,8 @@ void MainWindow::setTexts() {
     cmdUp_->setToolTip(text_.text("Window.up"));
     cmdDown_->setToolTip(text_.text("Window.down"));
     sbr1_->panel("excl")->setToolTip(text_.text("StatusBar1.excl"));
+    sbr1_->fitStatusTexts({text_.text("StatusBar1.stat1"), text_.text("StatusBar1.stat2"),
+                           text_.text("StatusBar1.stat3"), text_.text("StatusBar1.stat4")});
     for (const char* key : {"saveone", "savesep"}) {
         StatusPanel* panel = sbr1_->panel(key);
         panel->setToolTip(text_.text((std::string("StatusBar1.") + key).c_str()));

@@ -22,7 +22,10 @@ set(LARKSPIRE_LAYER_CHECKS
     "commands|workbench/workbench.h|hidden"
     "workbench|workbench/workbench.h|sees"
     "workbench|app/command_line.h|hidden"
-    "app|mainwindow/main_window.h|hidden")
+    "app|mainwindow/main_window.h|hidden"
+    "qt_common|mainwindow/main_window.h|hidden"
+    "about|mainwindow/main_window.h|hidden"
+    "about|workbench/workbench.h|hidden")
 
 set(probe_dir ${CMAKE_CURRENT_BINARY_DIR}/layer_checks)
 foreach(check ${LARKSPIRE_LAYER_CHECKS})
@@ -30,6 +33,9 @@ foreach(check ${LARKSPIRE_LAYER_CHECKS})
     list(GET fields 0 layer)
     list(GET fields 1 header)
     list(GET fields 2 expected)
+    if(NOT TARGET larkspire_${layer})
+        continue()  # a window layer in a build without Qt
+    endif()
     if(NOT EXISTS ${CMAKE_SOURCE_DIR}/src/${header})
         message(FATAL_ERROR "Layer check of ${header}: no such header in src")
     endif()
