@@ -55,6 +55,7 @@ foreach(check ${LARKSPIRE_LAYER_CHECKS})
                 ${probe_dir}/${probe}.cpp)
     if(expected STREQUAL "hidden")
         set_tests_properties(layers.${layer}.${expected}.${header} PROPERTIES
-            PASS_REGULAR_EXPRESSION "${header}: No such file or directory")
+            # as g++ and clang++ say it
+            PASS_REGULAR_EXPRESSION "${header}: No such file or directory;'${header}' file not found")
     endif()
 endforeach()
