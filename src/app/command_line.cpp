@@ -57,9 +57,9 @@ int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes) {
     const int stoppedAt = RunEntries(compiler, {entry});
     int code = kRunComplete;
     if (stoppedAt >= 0) {
-        std::cerr << ForConsole(compiler.runMessage, session.codepage) << "\n";
+        std::cerr << ForConsole(compiler.status.runMessage, session.codepage) << "\n";
         if (boxes.runStopped) {
-            boxes.runStopped(session, compiler.runMessage);
+            boxes.runStopped(session, compiler.status.runMessage);
         }
         code = kRunStopped;
     }

@@ -39,13 +39,12 @@ void RunCompiledOutput(Compiler& compiler) {
     if (!SaveCompiledOutput(compiler) || compiler.stopped()) {
         return;
     }
-    if (NothingToRun(compiler.outputPath)) {
+    if (NothingToRun(compiler.out.path())) {
         return;
     }
     compiler.setStatus(compiler.text("StatusBar1.stat3"));
     compiler.processEvents();
-    compiler.mxArgs[0] = compiler.outputPath;
-    compiler.lastResult = compiler.hosts.mx.ModelCommand("input", compiler.mxArgs);
+    compiler.hosts.mx.ModelCommand("input", MxArgs{compiler.out.path()});
     compiler.processEvents();
     compiler.setStatus(compiler.text("StatusBar1.stat2"));
     if (compiler.hosts.mx.ModelExists(Compiler::kFlagModel)) {

@@ -139,7 +139,7 @@ void MainWindow::setCommandsEnabled(bool enabled) {
 void MainWindow::reportFailure() {
     ++failureBoxes_;
     const QString title = text_.text("Messages.s4");
-    const QString message = text_.toQt(compiler_.runMessage);
+    const QString message = text_.toQt(compiler_.status.runMessage);
     if (messageHook) {
         messageHook(title, message);
         return;

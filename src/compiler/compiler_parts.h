@@ -1,0 +1,69 @@
+#pragma once
+// The parts of the state of one compile, one for each stage that keeps state of its own.
+// The compiler holds one of each; a stage's files touch their own part.
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "compiler/source_stream.h"
+#include "compiler/variable_table.h"
+#include "hosts/cad_host.h"
+
+namespace lark {
+
+// The failure convention of a run: the first failure sets both, every level of the
+// compiler returns, and the caller shows the message.
+struct RunStatus {
+    int16_t stopRun = 0;  // 1 = stop
+    std::string runMessage;
+
+    bool stopped() const { return stopRun == 1; }
+    // Sets both, unless a failure came first.
+    void fail(std::string message);
+    // The idle state between runs.
+    void clear();
+};
+
+// One open source file or section, for telling the user where a compile stopped.
+struct SourceFrame {
+    std::string displayName;  // the file name as the user knows it
+    int lineNumber = 0;       // the line read last, 1-based
+    std::string fullPath;     // the file that is open
+};
+
+// The reader's part: the chain of open files and the lines of the files read.
+struct SourceStack {
+    std::deque<SourceFrame> frames;  // innermost last; a deque keeps frames in place
+    SourceCache cache;               // see SourceCache
+};
+
+// Variables and evaluation.
+struct Variables {
+    VariableTable varTable;
+    int32_t tmpVarCounter = 0;  // the last temporary name handed out
+    int evaluateNesting = 0;    // levels of Evaluate under way
+};
+
+// The saved copies of the compiled text (see SaveCompiledOutput).
+struct SavedFiles {
+    std::string currentSourceEntry;  // the run-list entry being compiled
+    std::string saveSepPath;         // the separate file of that entry
+    std::string lastSavedSource;     // the entry whose header the combined file has last
+    std::string lastLineOne = std::string(999, ' ');  // last line of the combined file
+    std::string lastLineSep = std::string(999, ' ');  // last line of the separate file
+};
+
+// What the MX data queries found last, for the repeat loops that use it.
+struct MxQueryResults {
+    std::vector<std::string> eachList;  // labels of the last "each"; eachList[0] is entry 1
+};
+
+// The AutoCAD instance chosen by discovery, released by its users after use.
+struct CadAttachment {
+    std::unique_ptr<AcadApplication> acadApp;
+};
+
+}  // namespace lark
