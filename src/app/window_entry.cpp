@@ -1,8 +1,7 @@
-// The entry points of the window module (see window_module.h): the main window, and the
-// message boxes of command-line mode.
+// The entry points of the window module: the main window, and the message boxes of
+// command-line mode. Their names and types are the ones app/window_module.h looks up.
 
-#include "app/window_module.h"
-#include "mainwindow/command_line_boxes.h"
+#include "mainwindow/window_command_line_boxes.h"
 #include "mainwindow/window_start.h"
 
 extern "C" __attribute__((visibility("default"))) int LarkspireRunMainWindow(int argc,
