@@ -9,7 +9,7 @@
 #include "compiler/run_list.h"
 #include "foundation/ini_registry.h"
 #include "foundation/proc_process_table.h"
-#include "foundation/program_folder.h"
+#include "foundation/program_folders.h"
 #include "foundation/startup.h"
 #include "hosts/embedded_mx/embedded_mx.h"
 
@@ -33,12 +33,12 @@ int PrintUsage(const Session& session) {
 }  // namespace
 
 int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes) {
-    const std::string programDir = ProgramFolder();
-    IniRegistry registry(programDir + "/registry.ini");
+    const ProgramFolders folders = FindProgramFolders();
+    IniRegistry registry(folders.configDir + "/registry.ini");
     ProcProcessTable processes;
     Session session;
     session.cmdLineMode = !entry.empty();
-    const StartupResult started = InitialiseSession(session, programDir, registry);
+    const StartupResult started = InitialiseSession(session, folders, registry);
     if (!started.ok) {
         std::cerr << ForConsole(started.message, session.codepage) << "\n";
         if (boxes.startupFailed && !entry.empty()) {
@@ -49,7 +49,7 @@ int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes) {
     if (entry.empty()) {
         return PrintUsage(session);
     }
-    EmbeddedMx mx(programDir);
+    EmbeddedMx mx(folders.configDir);
     LoadSession(session, mx, processes);
     if (!mx.openError().empty()) {
         const std::string message =

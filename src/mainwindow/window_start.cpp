@@ -7,7 +7,7 @@
 #include "foundation/ini_file.h"
 #include "foundation/ini_registry.h"
 #include "foundation/proc_process_table.h"
-#include "foundation/program_folder.h"
+#include "foundation/program_folders.h"
 #include "foundation/startup.h"
 #include "hosts/embedded_mx/embedded_mx.h"
 #include "mainwindow/main_window.h"
@@ -24,7 +24,7 @@ constexpr int kStartupFailed = 2;  // the exit code of a start that did not get 
 int RunWithSession(Session& session, Registry& registry, const std::string& helpFile,
                    const std::function<void(MainWindow&)>& shown) {
     ProcProcessTable processes;
-    EmbeddedMx mx(session.programDir);
+    EmbeddedMx mx(session.configDir);
     LoadSession(session, mx, processes);
     const QtText text(session);
     if (!mx.openError().empty()) {
@@ -59,17 +59,17 @@ int RunMainWindow(int argc, char** argv, const std::function<void(MainWindow&)>&
     std::setlocale(LC_NUMERIC, "");
     QApplication::setApplicationName(QStringLiteral("Larkspire"));
 
-    const std::string programDir = ProgramFolder();
-    IniRegistry registry(programDir + "/registry.ini");
+    const ProgramFolders folders = FindProgramFolders();
+    IniRegistry registry(folders.configDir + "/registry.ini");
     Session session;
     session.cmdLineMode = false;
-    const StartupResult started = InitialiseSession(session, programDir, registry);
+    const StartupResult started = InitialiseSession(session, folders, registry);
     if (!started.ok) {
         ShowStartupMessage(session, started.message);
         return kStartupFailed;
     }
     const std::string helpFile =
-        HelpFilePath(programDir, ReadIniString("Language", "lang", session.settingsIniPath));
+        HelpFilePath(folders.programDir, ReadIniString("Language", "lang", session.settingsIniPath));
     const InstanceLock lock(InstanceLockPath());
     if (lock.anotherInstanceRuns()) {
         const QtText text(session);
