@@ -30,7 +30,7 @@ std::string ChoiceOf(Compiler& compiler) {
 void WriteLog(const Compiler& compiler, const DiscoveryLog& log) {
     const std::filesystem::path path =
         std::filesystem::path(compiler.session.configDir.empty() ? compiler.session.programDir
-                                                             : compiler.session.configDir) /
+                                                                 : compiler.session.configDir) /
         kLogName;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << DiscoveryLogText(log);

@@ -1,7 +1,7 @@
 #include "foundation/program_folders.h"
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "foundation/program_folder.h"
 

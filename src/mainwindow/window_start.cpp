@@ -68,8 +68,8 @@ int RunMainWindow(int argc, char** argv, const std::function<void(MainWindow&)>&
         ShowStartupMessage(session, started.message);
         return kStartupFailed;
     }
-    const std::string helpFile =
-        HelpFilePath(folders.programDir, ReadIniString("Language", "lang", session.settingsIniPath));
+    const std::string helpFile = HelpFilePath(
+        folders.programDir, ReadIniString("Language", "lang", session.settingsIniPath));
     const InstanceLock lock(InstanceLockPath());
     if (lock.anotherInstanceRuns()) {
         const QtText text(session);

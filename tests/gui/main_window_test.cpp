@@ -4,11 +4,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QListWidget>
-#include <QPushButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTreeView>
