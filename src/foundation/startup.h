@@ -8,8 +8,6 @@
 
 namespace lark {
 
-class MxEngine;
-class ProcessTable;
 class Registry;
 
 struct StartupResult {
@@ -27,9 +25,5 @@ StartupResult InitialiseSession(Session& session, const ProgramFolders& folders,
 // The same with every file in one folder.
 StartupResult InitialiseSession(Session& session, const std::string& programDir,
                                 Registry& registry);
-
-// Opens the MX session and reads the project and macro folders, the engine's command
-// line and the save settings.
-void LoadSession(Session& session, MxEngine& mx, ProcessTable& processes);
 
 }  // namespace lark
