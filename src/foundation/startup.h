@@ -3,12 +3,11 @@
 
 #include <string>
 
+#include "foundation/program_folders.h"
 #include "foundation/session.h"
 
 namespace lark {
 
-class MxEngine;
-class ProcessTable;
 class Registry;
 
 struct StartupResult {
@@ -21,11 +20,10 @@ struct StartupResult {
 std::string CodepageName(const std::string& setting);
 
 // The settings file and the language file must exist, and MX must be set up.
+StartupResult InitialiseSession(Session& session, const ProgramFolders& folders,
+                                Registry& registry);
+// The same with every file in one folder.
 StartupResult InitialiseSession(Session& session, const std::string& programDir,
                                 Registry& registry);
-
-// Opens the MX session and reads the project and macro folders, the engine's command
-// line and the save settings.
-void LoadSession(Session& session, MxEngine& mx, ProcessTable& processes);
 
 }  // namespace lark
