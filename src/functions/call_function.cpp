@@ -10,9 +10,17 @@
 #include "compiler/fields.h"
 #include "foundation/text.h"
 #include "functions/arithmetic_functions.h"
+#include "functions/cad_values.h"
 #include "functions/date_time_functions.h"
+#include "functions/each_query.h"
 #include "functions/format_function.h"
 #include "functions/identifier.h"
+#include "functions/input_function.h"
+#include "functions/label_queries.h"
+#include "functions/minmax_query.h"
+#include "functions/point_queries.h"
+#include "functions/project_values.h"
+#include "functions/string_measures.h"
 #include "functions/text_functions.h"
 
 namespace lark {
@@ -37,19 +45,45 @@ struct Function {
 
 // The vocabulary, in the order the names are tested; the first equal name wins.
 constexpr std::array<Function, 39> kVocabulary{{
-    {"sheets", NotAvailable},       {"input", NotAvailable},        {"getdata", NotAvailable},
-    {"getchain", NotAvailable},     {"getpoint", NotAvailable},     {"getdist", NotAvailable},
-    {"getdistance", NotAvailable},  {"getlength", NotAvailable},    {"getminmax", NotAvailable},
-    {"getnextlabel", NotAvailable}, {"getfreelabel", NotAvailable}, {"each", NotAvailable},
-    {"format", FormatFunction},     {"pls", NotAvailable},          {"getname", NotAvailable},
-    {"xlget", NotAvailable},        {"getlispvar", NotAvailable},   {"getacadvar", NotAvailable},
-    {"getparam", NotAvailable},     {"len", LenFunction},           {"replace", ReplaceFunction},
-    {"find", FindFunction},         {"left", LeftFunction},         {"right", RightFunction},
-    {"mid", MidFunction},           {"char", MidFunction},          {"abs", ArithmeticFunction},
-    {"int", ArithmeticFunction},    {"sqr", ArithmeticFunction},    {"sgn", ArithmeticFunction},
-    {"exp", ArithmeticFunction},    {"sin", ArithmeticFunction},    {"cos", ArithmeticFunction},
-    {"tan", ArithmeticFunction},    {"atn", ArithmeticFunction},    {"ln", ArithmeticFunction},
-    {"lg", ArithmeticFunction},     {"date", DateFunction},         {"time", TimeFunction},
+    {"sheets", SheetsFunction},
+    {"input", InputFunction},
+    {"getdata", GetDataFunction},
+    {"getchain", GetChainFunction},
+    {"getpoint", GetPointFunction},
+    {"getdist", GetDistFunction},
+    {"getdistance", GetDistFunction},
+    {"getlength", GetLengthFunction},
+    {"getminmax", GetMinMaxFunction},
+    {"getnextlabel", GetNextLabelFunction},
+    {"getfreelabel", GetFreeLabelFunction},
+    {"each", EachFunction},
+    {"format", FormatFunction},
+    {"pls", NotAvailable},
+    {"getname", NotAvailable},
+    {"xlget", NotAvailable},
+    {"getlispvar", GetLispVarFunction},
+    {"getacadvar", GetAcadVarFunction},
+    {"getparam", GetParamFunction},
+    {"len", LenFunction},
+    {"replace", ReplaceFunction},
+    {"find", FindFunction},
+    {"left", LeftFunction},
+    {"right", RightFunction},
+    {"mid", MidFunction},
+    {"char", MidFunction},
+    {"abs", ArithmeticFunction},
+    {"int", ArithmeticFunction},
+    {"sqr", ArithmeticFunction},
+    {"sgn", ArithmeticFunction},
+    {"exp", ArithmeticFunction},
+    {"sin", ArithmeticFunction},
+    {"cos", ArithmeticFunction},
+    {"tan", ArithmeticFunction},
+    {"atn", ArithmeticFunction},
+    {"ln", ArithmeticFunction},
+    {"lg", ArithmeticFunction},
+    {"date", DateFunction},
+    {"time", TimeFunction},
 }};
 
 // A size larger than the list would leave entries with an empty name and no body.

@@ -70,10 +70,7 @@ TEST(Vocabulary, NamesMatchWholeAndInAnyCase) {
 }
 
 TEST(Vocabulary, FunctionsOfLaterVersionsStopTheCompileWithTheirName) {
-    for (const char* name :
-         {"sheets", "input", "getdata", "getchain", "getpoint", "getdist", "getdistance",
-          "getlength", "getminmax", "getnextlabel", "getfreelabel", "each", "pls", "getname",
-          "xlget", "getlispvar", "getacadvar", "getparam"}) {
+    for (const char* name : {"pls", "getname", "xlget"}) {
         test::CompilerFixture fx;
         EXPECT_EQ(Evaluate(*fx.compiler, std::string("1+") + name + "(a, b)"), "") << name;
         EXPECT_EQ(fx.compiler->runMessage, std::string("The function ") + name +
@@ -88,9 +85,9 @@ TEST(Vocabulary, ACallWithMoreThanFifteenArgumentsFailsBeforeAnyIsEvaluated) {
     EXPECT_EQ(fx.compiler->stopRun, 0);
 
     // A later-version function as an argument would fail on its own if it ran.
-    EXPECT_EQ(Evaluate(*fx.compiler, "LEN(sheets(x)," + fifteen + ")"), "");
+    EXPECT_EQ(Evaluate(*fx.compiler, "LEN(pls(x)," + fifteen + ")"), "");
     EXPECT_EQ(fx.compiler->runMessage,
-              "A function call may have at most 15 arguments: sheets(x)," + fifteen);
+              "A function call may have at most 15 arguments: pls(x)," + fifteen);
 }
 
 }  // namespace
