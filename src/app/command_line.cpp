@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "compiler/compiler.h"
 #include "compiler/run_list.h"
@@ -12,10 +13,26 @@
 #include "foundation/program_folder.h"
 #include "foundation/startup.h"
 #include "hosts/embedded_mx/embedded_mx.h"
+#include "mainwindow/model/code_page.h"
 
 namespace lark {
 
 namespace {
+
+// What input() asks for, on a terminal or from a pipe: the prompt goes to standard error
+// (standard output may carry the compiled input), the answer is the next line of standard
+// input; at its end nobody is there to answer.
+std::optional<std::string> AskOnConsole(const Session& session, const std::string& prompt) {
+    std::cerr << ForConsole(prompt, session.codepage) << "\n";
+    std::string line;
+    if (!std::getline(std::cin, line)) {
+        return std::nullopt;
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return ConsoleIsUtf8() ? Utf8ToCodePage(line, session.codepage) : line;
+}
 
 int PrintUsage(const Session& session) {
     std::string usage = session.texts.text("Cli.usage");
@@ -62,7 +79,11 @@ int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes) {
     }
     AbsentCadHost cad;
     Hosts hosts{mx, registry, processes, cad};
-    Compiler compiler(session, hosts);
+    CompilerUi ui;
+    ui.askInput = [&session](const std::string& prompt, const std::string&) {
+        return AskOnConsole(session, prompt);
+    };
+    Compiler compiler(session, hosts, ui);
     const int stoppedAt = RunEntries(compiler, {entry});
     int code = kRunComplete;
     if (stoppedAt >= 0) {

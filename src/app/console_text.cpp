@@ -8,8 +8,6 @@
 
 namespace lark {
 
-namespace {
-
 bool ConsoleIsUtf8() {
     const std::string previous = std::setlocale(LC_CTYPE, nullptr);
     std::setlocale(LC_CTYPE, "");
@@ -17,8 +15,6 @@ bool ConsoleIsUtf8() {
     std::setlocale(LC_CTYPE, previous.c_str());
     return utf8;
 }
-
-}  // namespace
 
 std::string ForConsole(const std::string& text, const std::string& codepage) {
     if (!ConsoleIsUtf8()) {

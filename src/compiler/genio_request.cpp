@@ -32,6 +32,7 @@ std::optional<std::vector<std::string>> RunGenioRequest(Compiler& compiler,
     }
     RunMxLinesNow(compiler, GenioRequestLines(compiler.session.projectDir, request));
     if (compiler.stopped()) {
+        std::filesystem::remove(path, error);  // what a broken-off run began to write
         return std::nullopt;
     }
     std::optional<std::vector<std::string>> listing = ReadFileLines(path);
