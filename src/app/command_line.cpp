@@ -8,12 +8,12 @@
 
 #include "compiler/compiler.h"
 #include "compiler/run_list.h"
+#include "foundation/code_page.h"
 #include "foundation/ini_registry.h"
 #include "foundation/proc_process_table.h"
 #include "foundation/program_folder.h"
 #include "foundation/startup.h"
 #include "hosts/embedded_mx/embedded_mx.h"
-#include "mainwindow/model/code_page.h"
 
 namespace lark {
 
