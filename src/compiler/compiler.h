@@ -17,6 +17,7 @@
 #include "compiler/variable_table.h"
 #include "foundation/session.h"
 #include "hosts/cad_host.h"
+#include "hosts/hosts.h"
 #include "hosts/mx_engine.h"
 
 namespace lark {
@@ -24,14 +25,6 @@ namespace lark {
 class Clock;
 class Registry;
 class ProcessTable;
-
-// The applications the compiler talks to, owned by whoever builds the compiler.
-struct Hosts {
-    MxEngine& mx;
-    Registry& registry;
-    ProcessTable& processes;
-    CadHost& cad;
-};
 
 // What the window (or the command line) lets the compiler show while it runs.
 struct CompilerUi {

@@ -3,7 +3,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
-#include "mainwindow/qt_text.h"
+#include "qt_common/qt_text.h"
 
 namespace lark {
 

@@ -14,6 +14,7 @@
 #include "mainwindow/status_panels.h"
 #include "mainwindow/twips.h"
 #include "mainwindow/variables_window.h"
+#include "workbench/workbench.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void RegisterIcons() {
@@ -54,8 +55,9 @@ QListWidget* NewList(const char* name, QWidget* parent) {
 }  // namespace
 
 MainWindow::MainWindow(const MainWindowSetup& setup)
-    : session_(setup.session),
-      hosts_(setup.hosts),
+    : session_(setup.workbench.session()),
+      hosts_(setup.workbench.hosts()),
+      compiler_(setup.workbench.compiler()),
       launcher_(setup.launcher),
       helpFile_(setup.helpFile),
       text_(session_) {
@@ -70,7 +72,7 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
     ui.askInput = [this](const std::string& prompt, const std::string& title) {
         return AskInputBox(this, text_, prompt, title);
     };
-    compiler_ = std::make_unique<Compiler>(session_, hosts_, ui);
+    compiler_.ui = ui;
 
     layout_ = DesignLayout();
     createControls();
@@ -84,6 +86,7 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
 
 MainWindow::~MainWindow() {
     stopFollowingLists();  // the lists go after the window; they must not call it then
+    compiler_.ui = {};     // the compiler outlives the window: it must not call it either
 }
 
 void MainWindow::createControls() {
