@@ -38,24 +38,24 @@ std::optional<std::string> EvaluateLisp(AcadApplication& acad, const std::string
 
 }  // namespace
 
-std::string GetLispVarFunction(Compiler& compiler, std::string_view /*name*/) {
+std::string GetLispVarFunction(Compiler& compiler, const CallArgs& args) {
     compiler.lastResult = ConnectAutoCAD(compiler);
     if (compiler.stopped() || !compiler.acadApp) {
         return {};
     }
-    const std::optional<std::string> value = EvaluateLisp(*compiler.acadApp, compiler.argTable[0]);
+    const std::optional<std::string> value = EvaluateLisp(*compiler.acadApp, args[0]);
     compiler.acadApp.reset();
     return value.value_or("");
 }
 
-std::string GetAcadVarFunction(Compiler& compiler, std::string_view /*name*/) {
+std::string GetAcadVarFunction(Compiler& compiler, const CallArgs& args) {
     compiler.lastResult = ConnectAutoCAD(compiler);
     if (compiler.stopped() || !compiler.acadApp) {
         return {};
     }
     std::optional<std::string> value;
     if (auto document = compiler.acadApp->ActiveDocument()) {
-        value = document->GetVariable(compiler.argTable[0]);
+        value = document->GetVariable(args[0]);
     }
     compiler.acadApp.reset();
     return value.value_or("");

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "compiler/call_args.h"
+
 namespace lark {
 
 class Compiler;
@@ -12,10 +14,10 @@ class Compiler;
 // getlispvar(expression): AutoCAD evaluates the AutoLISP expression into the system
 // variable USERS5, which is read once AutoCAD is quiescent and then given back its old
 // value. Empty when an automation call fails.
-std::string GetLispVarFunction(Compiler& compiler, std::string_view name);
+std::string GetLispVarFunction(Compiler& compiler, const CallArgs& args);
 
 // getacadvar(variable): the system variable of the active drawing; empty when it cannot
 // be read.
-std::string GetAcadVarFunction(Compiler& compiler, std::string_view name);
+std::string GetAcadVarFunction(Compiler& compiler, const CallArgs& args);
 
 }  // namespace lark

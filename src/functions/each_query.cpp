@@ -21,8 +21,8 @@ std::vector<std::string> MatchingLabels(const std::vector<std::string>& labels,
     return matching;
 }
 
-std::string EachFunction(Compiler& compiler, std::string_view name) {
-    const auto& a = compiler.argTable;
+std::string EachFunction(Compiler& compiler, const CallArgs& args) {
+    const CallArgs& a = args;
     compiler.eachList.clear();  // a failed call never leaves the list of an earlier one
     FlushOutput(compiler);
     if (compiler.stopped()) {
@@ -32,7 +32,7 @@ std::string EachFunction(Compiler& compiler, std::string_view name) {
     const MxDataApplication application(compiler.hosts.mx, 0);
     const MxDataModels models = application.Models();
     if (!models.Contains(a[0])) {
-        return FailQuery(compiler, "Functions.noModel", name, 2, a[0]);
+        return FailQuery(compiler, "Functions.noModel", args, 2, a[0]);
     }
     std::vector<std::string> labels;
     for (const MxDataString& string : models.Item(a[0])->Strings()) {

@@ -5,12 +5,12 @@
 
 namespace lark {
 
-std::string InputFunction(Compiler& compiler, std::string_view /*name*/) {
+std::string InputFunction(Compiler& compiler, const CallArgs& args) {
     FlushOutput(compiler);
     if (compiler.stopped() || !compiler.ui.askInput) {
         return {};
     }
-    const std::string prompt = compiler.text("Messages.s10") + "\n\n" + compiler.argTable[0];
+    const std::string prompt = compiler.text("Messages.s10") + "\n\n" + args[0];
     return compiler.ui.askInput(prompt, "Larkspire").value_or("");
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "compiler/call_args.h"
+
 namespace lark {
 
 class Compiler;
@@ -11,6 +13,6 @@ class Compiler;
 // Runs the output so far, then asks through the compiler's window (an input box titled
 // "Larkspire" with Messages.s10, an empty line and the prompt; on the command line a line
 // of standard input). Empty when the user cancels or no answer comes.
-std::string InputFunction(Compiler& compiler, std::string_view name);
+std::string InputFunction(Compiler& compiler, const CallArgs& args);
 
 }  // namespace lark

@@ -62,8 +62,8 @@ std::optional<std::string> FreeLabelSearch(MxEngine& mx, std::string_view model,
     return Search{mx, model}.from(std::string(prefix));
 }
 
-std::string GetNextLabelFunction(Compiler& compiler, std::string_view /*name*/) {
-    const auto& a = compiler.argTable;
+std::string GetNextLabelFunction(Compiler& compiler, const CallArgs& args) {
+    const CallArgs& a = args;
     FlushOutput(compiler);
     if (compiler.stopped() || !compiler.hosts.mx.ModelExists(a[0]) || !IsUsablePrefix(a[1])) {
         return {};
@@ -73,8 +73,8 @@ std::string GetNextLabelFunction(Compiler& compiler, std::string_view /*name*/) 
     return compiler.lastResult == kMxOk ? label : std::string();
 }
 
-std::string GetFreeLabelFunction(Compiler& compiler, std::string_view /*name*/) {
-    const auto& a = compiler.argTable;
+std::string GetFreeLabelFunction(Compiler& compiler, const CallArgs& args) {
+    const CallArgs& a = args;
     FlushOutput(compiler);
     if (compiler.stopped() || !compiler.hosts.mx.ModelExists(a[0]) || !IsUsablePrefix(a[1])) {
         return {};

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "compiler/call_args.h"
+
 namespace lark {
 
 class Compiler;
@@ -12,12 +14,12 @@ class MxEngine;
 
 // getnextlabel(model, prefix): the label the engine proposes after the highest one with
 // the prefix; empty when the model does not exist or the prefix is not 1 to 3 characters.
-std::string GetNextLabelFunction(Compiler& compiler, std::string_view name);
+std::string GetNextLabelFunction(Compiler& compiler, const CallArgs& args);
 
 // getfreelabel(model, prefix): the first label with the prefix that no string of the
 // model uses (see FreeLabelSearch); empty as for getnextlabel, and when every label with
 // the prefix is in use.
-std::string GetFreeLabelFunction(Compiler& compiler, std::string_view name);
+std::string GetFreeLabelFunction(Compiler& compiler, const CallArgs& args);
 
 // The search behind getfreelabel, counting labels through the engine: the prefix padded
 // with "0" first, then counting in base 36 (0 to 9, then a to z) at the last place, a

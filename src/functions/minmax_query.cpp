@@ -50,8 +50,8 @@ std::string LevelExtremesText(const LevelExtremes& extremes) {
     return text;
 }
 
-std::string GetMinMaxFunction(Compiler& compiler, std::string_view /*name*/) {
-    const auto& a = compiler.argTable;
+std::string GetMinMaxFunction(Compiler& compiler, const CallArgs& args) {
+    const CallArgs& a = args;
     const GenioRequest request{"tmpminmax.txt", a[0], {"001format(8f12.3,4a4)", "081," + a[1]}};
     const std::optional<std::vector<std::string>> listing = RunGenioRequest(compiler, request);
     if (!listing) {

@@ -6,12 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "compiler/call_args.h"
+
 namespace lark {
 
 class Compiler;
 
 // "Pmin:" and ",Pmax:" each followed by a point index right-aligned in six characters.
-std::string GetMinMaxFunction(Compiler& compiler, std::string_view name);
+std::string GetMinMaxFunction(Compiler& compiler, const CallArgs& args);
 
 struct LevelExtremes {
     int minIndex = 0;  // from 1; 0 when no point has a level

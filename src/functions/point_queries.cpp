@@ -69,12 +69,12 @@ std::string PointNotFound(Compiler& compiler, std::string_view model, std::strin
 
 }  // namespace
 
-std::string GetDataFunction(Compiler& compiler, std::string_view name) {
-    const auto& a = compiler.argTable;
+std::string GetDataFunction(Compiler& compiler, const CallArgs& args) {
+    const CallArgs& a = args;
     const std::optional<int32_t> record = WholeIndexArgument(a[0]);
     const std::optional<size_t> field = FieldIndex(a[2]);
     if (!record || !field) {
-        return FailArguments(compiler, name, 3);
+        return FailCall(compiler, args, 3);
     }
     FlushOutput(compiler);
     if (compiler.stopped()) {
@@ -85,17 +85,17 @@ std::string GetDataFunction(Compiler& compiler, std::string_view name) {
     if (compiler.lastResult != kMxOk) {
         const char* key =
             compiler.lastResult == kMxNoPoint ? "Functions.noRecord" : "Functions.noStringAsked";
-        return FailQuery(compiler, key, name, 3, a[0]);
+        return FailQuery(compiler, key, args, 3, a[0]);
     }
     const bool text = ToLower(a[1]).rfind("txt", 0) == 0;
     return FieldValue(compiler, text ? FieldKind::Text : FieldKind::Number, *field);
 }
 
-std::string GetChainFunction(Compiler& compiler, std::string_view name) {
-    const auto& a = compiler.argTable;
+std::string GetChainFunction(Compiler& compiler, const CallArgs& args) {
+    const CallArgs& a = args;
     const std::optional<int32_t> p = WholeIndexArgument(a[2]);
     if (!p) {
-        return FailArguments(compiler, name, 3);
+        return FailCall(compiler, args, 3);
     }
     FlushOutput(compiler);
     if (compiler.stopped()) {
@@ -103,16 +103,16 @@ std::string GetChainFunction(Compiler& compiler, std::string_view name) {
     }
     const std::optional<int32_t> point = ResolvePoint(compiler, a[0], a[1], *p);
     if (!point) {
-        return FailLookup(compiler, compiler.lastResult, name, 3, a[0], a[1], *p);
+        return FailLookup(compiler, compiler.lastResult, args, 3, a[0], a[1], *p);
     }
     if (AskPoint(compiler, a[0], a[1], *point) != kMxOk) {
-        return FailLookup(compiler, compiler.lastResult, name, 3, a[0], a[1], *p);
+        return FailLookup(compiler, compiler.lastResult, args, 3, a[0], a[1], *p);
     }
     return NumberToText(compiler.pointNumbers[3]);
 }
 
-std::string GetPointFunction(Compiler& compiler, std::string_view name) {
-    const auto& a = compiler.argTable;
+std::string GetPointFunction(Compiler& compiler, const CallArgs& args) {
+    const CallArgs& a = args;
     const std::optional<int32_t> p = Trim(a[2]).empty() ? 0 : WholeIndexArgument(a[2]);
     const std::string kind = ToLower(a[3]);
     const FieldKind fieldKind = kind.rfind("txt", 0) == 0   ? FieldKind::Text
@@ -120,7 +120,7 @@ std::string GetPointFunction(Compiler& compiler, std::string_view name) {
                                                             : FieldKind::None;
     const std::optional<size_t> field = FieldIndex(a[4]);
     if (!p || (*p != 0 && fieldKind != FieldKind::None && !field)) {
-        return FailArguments(compiler, name, 5);
+        return FailArguments(compiler, args, 5);
     }
     FlushOutput(compiler);
     if (compiler.stopped()) {

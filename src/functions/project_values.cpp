@@ -65,8 +65,8 @@ std::string CurrentDpfValue(std::string_view content) {
     return Trim(value);
 }
 
-std::string GetParamFunction(Compiler& compiler, std::string_view /*name*/) {
-    const std::string parameter = ToLower(Trim(compiler.argTable[0]));
+std::string GetParamFunction(Compiler& compiler, const CallArgs& args) {
+    const std::string parameter = ToLower(Trim(args[0]));
     if (parameter == "projectdir") {
         return compiler.session.projectDir;
     }
@@ -79,8 +79,8 @@ std::string GetParamFunction(Compiler& compiler, std::string_view /*name*/) {
     return EngineParameter(compiler, parameter);
 }
 
-std::string SheetsFunction(Compiler& compiler, std::string_view /*name*/) {
-    const std::string& file = compiler.argTable[0];
+std::string SheetsFunction(Compiler& compiler, const CallArgs& args) {
+    const std::string& file = args[0];
     if (file.empty()) {
         return "0";
     }

@@ -3,15 +3,16 @@
 #include <cmath>
 
 #include "compiler/compiler.h"
+#include "foundation/text.h"
 #include "functions/function_arguments.h"
 #include "hosts/mx_engine.h"
 
 namespace lark {
 
-std::string CallText(const Compiler& compiler, std::string_view name, int shown) {
-    std::string call = std::string(name) + "(";
-    for (int i = 0; i < shown && i < Compiler::kMaxFields; ++i) {
-        call += (i > 0 ? "," : "") + compiler.argTable[static_cast<size_t>(i)];
+std::string CallText(const CallArgs& args, int shown) {
+    std::string call = ToLower(args.name) + "(";
+    for (int i = 0; i < shown; ++i) {
+        call += (i > 0 ? "," : "") + args[static_cast<size_t>(i)];
     }
     return call + ")";
 }
@@ -28,28 +29,28 @@ std::optional<int32_t> WholeIndexArgument(std::string_view text) {
     return static_cast<int32_t>(whole);
 }
 
-std::string FailArguments(Compiler& compiler, std::string_view name, int shown) {
-    compiler.fail(compiler.text("Messages.s16") + ": " + CallText(compiler, name, shown));
+std::string FailArguments(Compiler& compiler, const CallArgs& args, int shown) {
+    compiler.fail(compiler.text("Messages.s16") + ": " + CallText(args, shown));
     return {};
 }
 
-std::string FailQuery(Compiler& compiler, std::string_view key, std::string_view name, int shown,
+std::string FailQuery(Compiler& compiler, std::string_view key, const CallArgs& args, int shown,
                       std::string_view detail) {
-    compiler.fail(compiler.text(key, CallText(compiler, name, shown), detail));
+    compiler.fail(compiler.text(key, CallText(args, shown), detail));
     return {};
 }
 
-std::string FailLookup(Compiler& compiler, int32_t result, std::string_view name, int shown,
+std::string FailLookup(Compiler& compiler, int32_t result, const CallArgs& args, int shown,
                        std::string_view model, std::string_view label, int32_t point) {
     switch (result) {
         case kMxNoModel:
-            return FailQuery(compiler, "Functions.noModel", name, shown, model);
+            return FailQuery(compiler, "Functions.noModel", args, shown, model);
         case kMxNoString:
-            return FailQuery(compiler, "Functions.noString", name, shown, label);
+            return FailQuery(compiler, "Functions.noString", args, shown, label);
         case kMxNoPoint:
-            return FailQuery(compiler, "Functions.noPoint", name, shown, std::to_string(point));
+            return FailQuery(compiler, "Functions.noPoint", args, shown, std::to_string(point));
         default:
-            return FailQuery(compiler, "Functions.engineRefused", name, shown,
+            return FailQuery(compiler, "Functions.engineRefused", args, shown,
                              std::to_string(result));
     }
 }

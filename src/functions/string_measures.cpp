@@ -49,12 +49,12 @@ DistPoint FindDistPoint(const MxDataModels& models, std::string_view model, std:
 
 }  // namespace
 
-std::string GetDistFunction(Compiler& compiler, std::string_view name) {
-    const auto& a = compiler.argTable;
+std::string GetDistFunction(Compiler& compiler, const CallArgs& args) {
+    const CallArgs& a = args;
     const std::optional<int32_t> p1 = WholeIndexArgument(a[2]);
     const std::optional<int32_t> p2 = WholeIndexArgument(a[5]);
     if (!p1 || !p2) {
-        return FailArguments(compiler, name, 6);
+        return FailArguments(compiler, args, 6);
     }
     FlushOutput(compiler);
     if (compiler.stopped()) {
@@ -77,8 +77,8 @@ std::string GetDistFunction(Compiler& compiler, std::string_view name) {
     return NumberToText(std::sqrt(dx * dx + dy * dy + (slope ? dz * dz : 0.0)));
 }
 
-std::string GetLengthFunction(Compiler& compiler, std::string_view name) {
-    const auto& a = compiler.argTable;
+std::string GetLengthFunction(Compiler& compiler, const CallArgs& args) {
+    const CallArgs& a = args;
     FlushOutput(compiler);
     if (compiler.stopped()) {
         return {};
@@ -86,11 +86,11 @@ std::string GetLengthFunction(Compiler& compiler, std::string_view name) {
     const MxDataApplication application(compiler.hosts.mx, -1);
     const MxDataModels models = application.Models();
     if (!models.Contains(a[0])) {
-        return FailQuery(compiler, "Functions.noModel", name, 2, a[0]);
+        return FailQuery(compiler, "Functions.noModel", args, 2, a[0]);
     }
     const std::optional<MxDataString> string = models.Item(a[0])->Strings().Item(a[1]);
     if (!string) {
-        return FailQuery(compiler, "Functions.noString", name, 2, a[1]);
+        return FailQuery(compiler, "Functions.noString", args, 2, a[1]);
     }
     const std::vector<MxPointRecord> points = string->PointRecords();
     compiler.pointCount = static_cast<int32_t>(points.size());

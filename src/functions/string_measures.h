@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "compiler/call_args.h"
+
 namespace lark {
 
 class Compiler;
@@ -13,10 +15,10 @@ class Compiler;
 // distance, the slope distance when mode begins with "slop". A negative p counts from the
 // end (-1 the last point). Codes instead of a distance: -11 / -21 no such model, -12 / -22
 // no such string, -13 / -23 no such point (p 0 included) for the first / second point.
-std::string GetDistFunction(Compiler& compiler, std::string_view name);
+std::string GetDistFunction(Compiler& compiler, const CallArgs& args);
 
 // getlength(model, string [, mode]): the length along the string, in plan when mode is
 // "plan"; a segment that starts at a discontinuous point counts nothing.
-std::string GetLengthFunction(Compiler& compiler, std::string_view name);
+std::string GetLengthFunction(Compiler& compiler, const CallArgs& args);
 
 }  // namespace lark
