@@ -93,7 +93,8 @@ TEST(Vocabulary, IsRegisteredInTheOrderTheNamesAreTested) {
             "mid",         "char",      "abs",       "int",          "sqr",          "sgn",
             "exp",         "sin",       "cos",       "tan",          "atn",          "ln",
             "lg",          "date",      "time"}));
-    EXPECT_EQ(table.find("sheets"), &NotYetAvailable);
+    EXPECT_EQ(table.find("pls"), &NotYetAvailable);
+    EXPECT_EQ(table.find("getdist"), table.find("getdistance"));
     EXPECT_EQ(table.find("mid"), table.find("char"));
 }
 

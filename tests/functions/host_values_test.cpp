@@ -99,7 +99,7 @@ TEST(Input, AsksThroughTheWindowWithTheMessageAndThePrompt) {
         asked.push_back(title + "|" + prompt);
         return answer;
     };
-    fx.compiler = std::make_unique<Compiler>(fx.session, fx.hosts, ui);
+    fx.compiler->ui = ui;
     test::WriteFile(fx.project("main.lkf"), "crea,a\nlet,v=input(Width?)\n");
     ApplyOneFile(*fx.compiler, fx.project("main.lkf"));
     EXPECT_EQ(fx.compiler->runMessage, "");

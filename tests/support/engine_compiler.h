@@ -19,6 +19,7 @@
 #include "compiler/apply_one_file.h"
 #include "compiler/compiler.h"
 #include "compiler/variables.h"
+#include "functions/builtin_functions.h"
 #include "hosts/embedded_mx/embedded_mx.h"
 #include "hosts/scoped_env.h"
 #include "support/fake_cad.h"
@@ -54,6 +55,7 @@ struct EngineCompilerFixture {
         session.saveSepPrefix = "compiled_";
         hosts = std::make_unique<Hosts>(Hosts{*mx, registry, processes, cad});
         compiler = std::make_unique<Compiler>(session, *hosts);
+        RegisterBuiltinFunctions(compiler->functions);
     }
     ~EngineCompilerFixture() { compiler.reset(); }
 
