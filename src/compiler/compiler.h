@@ -3,6 +3,7 @@
 // built-in functions and the command handlers. Nothing of it lives in globals.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,10 @@ struct CompilerUi {
     std::function<void(const std::string&)> setStatus;  // the status panel "stat"
     std::function<void()> processEvents;                // let the window paint
     std::function<void()> variablesChanged;             // after each compaction
+    // The value input() asks for: the prompt and the title in, what the user typed out;
+    // nullopt when the user cancelled or nobody can answer (the end of standard input).
+    std::function<std::optional<std::string>(const std::string& prompt, const std::string& title)>
+        askInput;
 };
 
 class Compiler {

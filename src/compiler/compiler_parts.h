@@ -11,6 +11,7 @@
 #include "compiler/source_stream.h"
 #include "compiler/variable_table.h"
 #include "hosts/cad_host.h"
+#include "hosts/mx_engine.h"
 
 namespace lark {
 
@@ -56,9 +57,16 @@ struct SavedFiles {
     std::string lastLineSep = std::string(999, ' ');  // last line of the separate file
 };
 
-// What the MX data queries found last, for the repeat loops that use it.
+// What the MX data queries found last: the point or record asked for, the string's
+// information, and the labels of the last "each" for the repeat loops that use them.
 struct MxQueryResults {
+    MxPointNumbers pointNumbers{};
+    MxPointTexts pointTexts;
+    MxStringInfo stringInfo{};
+    int32_t pointCount = 0;  // the number of points of the string asked about last
+    int32_t lastResult = 0;  // the engine's answer to the last query (kMxOk or its failure)
     std::vector<std::string> eachList;  // labels of the last "each"; eachList[0] is entry 1
+    std::string eachPattern;            // the four-character pattern of the last each()
 };
 
 // The AutoCAD instance chosen by discovery, released by its users after use.

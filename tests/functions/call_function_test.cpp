@@ -72,10 +72,7 @@ TEST(Vocabulary, NamesMatchWholeAndInAnyCase) {
 }
 
 TEST(Vocabulary, FunctionsOfLaterVersionsStopTheCompileWithTheirName) {
-    for (const char* name :
-         {"sheets", "input", "getdata", "getchain", "getpoint", "getdist", "getdistance",
-          "getlength", "getminmax", "getnextlabel", "getfreelabel", "each", "pls", "getname",
-          "xlget", "getlispvar", "getacadvar", "getparam"}) {
+    for (const char* name : {"pls", "getname", "xlget"}) {
         test::CompilerFixture fx;
         EXPECT_EQ(Evaluate(*fx.compiler, std::string("1+") + name + "(a, b)"), "") << name;
         EXPECT_EQ(fx.compiler->status.runMessage,
@@ -97,7 +94,8 @@ TEST(Vocabulary, IsRegisteredInTheOrderTheNamesAreTested) {
             "mid",         "char",      "abs",       "int",          "sqr",          "sgn",
             "exp",         "sin",       "cos",       "tan",          "atn",          "ln",
             "lg",          "date",      "time"}));
-    EXPECT_EQ(table.find("sheets"), &NotYetAvailable);
+    EXPECT_EQ(table.find("pls"), &NotYetAvailable);
+    EXPECT_EQ(table.find("getdist"), table.find("getdistance"));
     EXPECT_EQ(table.find("mid"), table.find("char"));
 }
 
@@ -108,9 +106,9 @@ TEST(Vocabulary, ACallWithMoreThanFifteenArgumentsFailsBeforeAnyIsEvaluated) {
     EXPECT_EQ(fx.compiler->status.stopRun, 0);
 
     // A later-version function as an argument would fail on its own if it ran.
-    EXPECT_EQ(Evaluate(*fx.compiler, "LEN(sheets(x)," + fifteen + ")"), "");
+    EXPECT_EQ(Evaluate(*fx.compiler, "LEN(pls(x)," + fifteen + ")"), "");
     EXPECT_EQ(fx.compiler->status.runMessage,
-              "A function call may have at most 15 arguments: sheets(x)," + fifteen);
+              "A function call may have at most 15 arguments: pls(x)," + fifteen);
 }
 
 }  // namespace
