@@ -137,7 +137,8 @@ bool MainWindow::holdProject(ProjectLock& lock) {
     if (lock.held()) {
         return true;
     }
-    compiler_.runMessage = session_.texts.text("Project.lockFailed", lock.path(), lock.error());
+    compiler_.status.runMessage =
+        session_.texts.text("Project.lockFailed", lock.path(), lock.error());
     return false;
 }
 
