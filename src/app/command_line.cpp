@@ -23,9 +23,11 @@ int PrintUsage(const Session& session) {
         usage = "Usage: larkspire SOURCE [[label]]";
     }
     std::cout << ForConsole(usage, session.codepage) << "\n";
-    const std::string more = session.texts.text("Cli.usage2");
-    if (!more.empty()) {
-        std::cout << ForConsole(more, session.codepage) << "\n";
+    for (const char* key : {"Cli.usage2", "Cli.usage3"}) {
+        const std::string more = session.texts.text(key);
+        if (!more.empty()) {
+            std::cout << ForConsole(more, session.codepage) << "\n";
+        }
     }
     return kStartupFailed;
 }

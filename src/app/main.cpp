@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #ifdef LARKSPIRE_WITH_WINDOW
 #include "mainwindow/command_line_boxes.h"
+#include "app/drawing_export.h"
 #include "mainwindow/window_start.h"
 #endif
 
@@ -29,6 +30,10 @@ bool DisplayAvailable() {
 
 int main(int argc, char** argv) {
 #ifdef LARKSPIRE_WITH_WINDOW
+    // --draw DRAWING FILE.svg: the picture of a drawing, painted by Qt without a window.
+    if (argc == 4 && std::string(argv[1]) == "--draw") {
+        return lark::ExportDrawing(argv[2], argv[3]);
+    }
     if (argc <= 1 && DisplayAvailable()) {
         return lark::RunMainWindow(argc, argv);
     }
