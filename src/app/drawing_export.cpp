@@ -35,7 +35,8 @@ int ExportDrawing(const std::string& drawing, const std::string& svgPath) {
     EmbeddedMx mx(programDir);
     LoadSession(session, mx, processes);
     if (!mx.openError().empty()) {
-        Say(std::cerr, session, session.texts.text("Cli.projectFailed", mx.ProjectFolder(), mx.openError()));
+        Say(std::cerr, session,
+            session.texts.text("Cli.projectFailed", mx.ProjectFolder(), mx.openError()));
         return 2;
     }
     const auto lines = mx.DrawingLines(drawing);
@@ -49,7 +50,8 @@ int ExportDrawing(const std::string& drawing, const std::string& svgPath) {
         Say(std::cerr, session, session.texts.text("Cli.svgFailed", svgPath));
         return 1;
     }
-    Say(std::cout, session, session.texts.text("Cli.svgWritten", svgPath, std::to_string(lines->size())));
+    Say(std::cout, session,
+        session.texts.text("Cli.svgWritten", svgPath, std::to_string(lines->size())));
     return 0;
 }
 

@@ -9,8 +9,8 @@
 
 #include "app/command_line.h"
 #ifdef LARKSPIRE_WITH_WINDOW
-#include "mainwindow/command_line_boxes.h"
 #include "app/drawing_export.h"
+#include "mainwindow/command_line_boxes.h"
 #include "mainwindow/window_start.h"
 #endif
 

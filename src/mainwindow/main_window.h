@@ -36,6 +36,7 @@ class Registry;
 class SplitterImage;
 class StatusPanel;
 class StatusPanels;
+class QuickLongWindow;
 class VariablesWindow;
 
 struct MainWindowSetup {
@@ -73,6 +74,9 @@ class MainWindow : public QMainWindow {
     void mnuEdit();
     void mnuChm();
     void mnuAbout();
+    // Opens the long-section window and hides this one until it is closed.
+    void mnuLongDraw();
+    QuickLongWindow* quickLongWindow() const;
     void toggleSavePanel(const QString& key);
     void updateFileMenu();
 
@@ -191,6 +195,7 @@ class MainWindow : public QMainWindow {
     QMenu* mnuInps_ = nullptr;
     QMenu* mnuToRun_ = nullptr;
     QPointer<VariablesWindow> vars_;
+    QPointer<QuickLongWindow> quickLong_;
 };
 
 }  // namespace lark

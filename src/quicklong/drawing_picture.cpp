@@ -91,8 +91,9 @@ bool WriteDrawingSvg(const std::vector<MxDrawingLine>& lines, const QString& pat
     const qreal ratio = extent.isEmpty() || extent.width() == 0
                             ? 1
                             : std::clamp(extent.height() / extent.width(), 0.05, 20.0);
-    const QSize size = ratio <= 1 ? QSize(longSide, std::max(1, int(std::lround(longSide * ratio))))
-                                  : QSize(std::max(1, int(std::lround(longSide / ratio))), longSide);
+    const QSize size = ratio <= 1
+                           ? QSize(longSide, std::max(1, int(std::lround(longSide * ratio))))
+                           : QSize(std::max(1, int(std::lround(longSide / ratio))), longSide);
     {
         QFile probe(path);
         if (!probe.open(QIODevice::WriteOnly)) {

@@ -28,6 +28,7 @@ FurtherStringsGrid::FurtherStringsGrid(const QlText& text, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setAutoScroll(false);  // the row commands decide what is in view
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalHeader()->setVisible(false);
     verticalHeader()->setDefaultSectionSize(22);
@@ -108,6 +109,7 @@ int FurtherStringsGrid::topRow() const {
 }
 
 void FurtherStringsGrid::setTopRow(int row) {
+    updateGeometries();  // the scroll range of the rows as they are now
     verticalScrollBar()->setValue(std::max(row, 1) - 1);
 }
 

@@ -6,7 +6,7 @@ namespace lark {
 
 QPixmap LineTypePicture(int t) {
     static const Qt::PenStyle kStyles[kLineTypeCount] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
-                                                          Qt::DashDotLine};
+                                                         Qt::DashDotLine};
     if (t < 1 || t > kLineTypeCount) {
         return {};
     }

@@ -122,7 +122,8 @@ void MxPicker::report() {
 void MxPicker::showHint() {
     const QString problem = hint();
     box_->setToolTip(problem.isEmpty() ? toolTip() : problem);
-    box_->setStyleSheet(problem.isEmpty() ? QString() : QStringLiteral("QComboBox{color:#b00000;}"));
+    box_->setStyleSheet(problem.isEmpty() ? QString()
+                                          : QStringLiteral("QComboBox{color:#b00000;}"));
 }
 
 }  // namespace lark

@@ -13,7 +13,10 @@
 namespace lark {
 
 QuickLongWindow::QuickLongWindow(const QuickLongSetup& setup, QWidget* parent)
-    : QMainWindow(parent), session_(setup.session), mx_(setup.mx), setup_(setup),
+    : QMainWindow(parent),
+      session_(setup.session),
+      mx_(setup.mx),
+      setup_(setup),
       text_(setup.session) {
     setObjectName(QStringLiteral("frmLong"));
     untitledName_ = session_.texts.text("Caption5.sFN");
@@ -62,10 +65,8 @@ void QuickLongWindow::createMenus() {
     QMenu* draw = bar->addMenu(text_.text("Menu5.Draw"));
     draw->setObjectName(QStringLiteral("mnuDraw"));
     add(draw, "mnuLongDraw", "Menu5.Long", Qt::CTRL | Qt::Key_D, &QuickLongWindow::mnuLongDraw);
-    // The about window comes with a window of its own; until then it cannot be chosen.
-    QAction* about = draw->addAction(text_.text("Menu1.About"));
-    about->setObjectName(QStringLiteral("mnuAbout"));
-    about->setEnabled(false);
+    add(draw, "mnuAbout", "Menu1.About", {}, &QuickLongWindow::mnuAbout)
+        ->setEnabled(static_cast<bool>(setup_.showAbout));
 }
 
 void QuickLongWindow::createToolbar() {
@@ -82,6 +83,7 @@ void QuickLongWindow::createToolbar() {
         {"save", "mnuSave", QStyle::SP_DialogSaveButton},
         {"saveas", "mnuSaveas", QStyle::SP_DriveFDIcon},
         {"draw", "mnuLongDraw", QStyle::SP_MediaPlay},
+        {"about", "mnuAbout", QStyle::SP_MessageBoxInformation},
     };
     for (const auto& button : buttons) {
         QAction* item = action(button.action);
@@ -93,6 +95,12 @@ void QuickLongWindow::createToolbar() {
 
 QAction* QuickLongWindow::action(const char* name) const {
     return findChild<QAction*>(QLatin1String(name));
+}
+
+void QuickLongWindow::mnuAbout() {
+    if (setup_.showAbout) {
+        setup_.showAbout(this);
+    }
 }
 
 void QuickLongWindow::setCaption() {

@@ -49,6 +49,8 @@ struct QuickLongSetup {
     std::function<std::optional<std::string>(const std::string& entry)> run;
     // The main window's status panel.
     std::function<void(const std::string& text)> setStatus;
+    // Shows the about window, modal and owned by `owner`.
+    std::function<void(QWidget* owner)> showAbout;
 };
 
 class QuickLongWindow : public QMainWindow {
@@ -63,6 +65,7 @@ class QuickLongWindow : public QMainWindow {
     void mnuSave();
     void mnuSaveAs();
     void mnuLongDraw();
+    void mnuAbout();
 
     // The document as the controls hold it, and a document put into them.
     LkdDocument document() const;

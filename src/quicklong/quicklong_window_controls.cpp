@@ -137,10 +137,9 @@ QGroupBox* QuickLongWindow::createSheetFrame() {
     auto* layout = new QGridLayout(frame);
     txtDPF_ = Field(QStringLiteral("txtDPF"), frame, 160);
     controls_["DPF"] = txtDPF_;
-    cbxSW_ = ComboWithEntries("cbxSW",
-                              {"A5 - 21.0cm", "A4 - 29.7cm", "A3 - 42.0cm", "A2 - 59.4cm",
-                               "A1 - 84.1cm"},
-                              "A4 - 29.7cm", frame);
+    cbxSW_ = ComboWithEntries(
+        "cbxSW", {"A5 - 21.0cm", "A4 - 29.7cm", "A3 - 42.0cm", "A2 - 59.4cm", "A1 - 84.1cm"},
+        "A4 - 29.7cm", frame);
     controls_["SW"] = cbxSW_;
     layout->addWidget(Caption("lblDPF", frame), 0, 0);
     layout->addWidget(txtDPF_, 0, 1, 1, 4);
@@ -164,10 +163,10 @@ QGroupBox* QuickLongWindow::createScalesFrame() {
                                   {"    100", "    200", "    250", "    500", "  1000", "  2000",
                                    "  5000", "10000", "20000"},
                                   "  1000", frame);
-    cbxSCL_[1] = ComboWithEntries("cbxSCL1",
-                                  {"      10", "      20", "      50", "    100", "    200",
-                                   "    500", "  1000", "  2000"},
-                                  "    100", frame);
+    cbxSCL_[1] = ComboWithEntries(
+        "cbxSCL1",
+        {"      10", "      20", "      50", "    100", "    200", "    500", "  1000", "  2000"},
+        "    100", frame);
     controls_["HS"] = cbxSCL_[0];
     controls_["VS"] = cbxSCL_[1];
     for (int i = 0; i < 2; ++i) {
@@ -277,12 +276,14 @@ void QuickLongWindow::setTexts() {
         set(name, key);
     }
     const std::pair<QWidget*, const char*> tips[] = {
-        {mxmRef_, "Caption5.tt51"},  {mxsGeom_, "Caption5.tt52"},    {txtXS_, "Caption5.tt53"},
-        {txtXE_, "Caption5.tt54"},   {txtDPF_, "Caption5.tt61"},     {cbxSW_, "Caption5.tt62"},
-        {txtMARG_[0], "Caption5.tt6l"}, {txtMARG_[1], "Caption5.tt6b"}, {txtMARG_[2], "Caption5.tt6r"},
-        {txtMARG_[3], "Caption5.tt6t"}, {optTYP_[0], "Caption5.tt21"},  {optTYP_[1], "Caption5.tt22"},
-        {optTYP_[2], "Caption5.tt23"},  {cbxSCL_[0], "Caption5.ttli"},  {cbxSCL_[1], "Caption5.ttli"},
-        {cbxRP_, "Caption5.ttli"},
+        {mxmRef_, "Caption5.tt51"},     {mxsGeom_, "Caption5.tt52"},
+        {txtXS_, "Caption5.tt53"},      {txtXE_, "Caption5.tt54"},
+        {txtDPF_, "Caption5.tt61"},     {cbxSW_, "Caption5.tt62"},
+        {txtMARG_[0], "Caption5.tt6l"}, {txtMARG_[1], "Caption5.tt6b"},
+        {txtMARG_[2], "Caption5.tt6r"}, {txtMARG_[3], "Caption5.tt6t"},
+        {optTYP_[0], "Caption5.tt21"},  {optTYP_[1], "Caption5.tt22"},
+        {optTYP_[2], "Caption5.tt23"},  {cbxSCL_[0], "Caption5.ttli"},
+        {cbxSCL_[1], "Caption5.ttli"},  {cbxRP_, "Caption5.ttli"},
     };
     for (const auto& [widget, key] : tips) {
         widget->setToolTip(text_.text(key));

@@ -48,9 +48,9 @@ std::string QuickLongWindow::value(const std::string& key) const {
         return option->isChecked() ? "-1" : "0";
     }
     if (auto* check = qobject_cast<QCheckBox*>(widget)) {
-        return std::to_string(check->checkState() == Qt::Checked          ? 1
+        return std::to_string(check->checkState() == Qt::Checked            ? 1
                               : check->checkState() == Qt::PartiallyChecked ? 2
-                                                                             : 0);
+                                                                            : 0);
     }
     return "";
 }

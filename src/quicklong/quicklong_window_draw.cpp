@@ -12,8 +12,9 @@
 namespace lark {
 
 void QuickLongWindow::mnuLongDraw() {
-    const LongSectionDrawSetup setup{mx_, session_.texts, session_.programDir, session_.projectDir,
-                                     setup_.run, setup_.setStatus};
+    const LongSectionDrawSetup setup{
+        mx_,        session_.texts,  session_.programDir, session_.projectDir,
+        setup_.run, setup_.setStatus};
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const LongSectionDrawResult result = DrawLongSection(setup, document());
     QApplication::restoreOverrideCursor();

@@ -21,9 +21,11 @@ StringChoiceWindow::StringChoiceWindow(MxEngine& mx, const QlText& text, QWidget
     picker_->setHints(text.text("Caption5.cSN4"), text.text("Caption5.cMNINS"));
     layout->addWidget(picker_);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* okButton = buttons->addButton(text.text("Caption4.s18"), QDialogButtonBox::AcceptRole);
+    QPushButton* okButton =
+        buttons->addButton(text.text("Caption4.s18"), QDialogButtonBox::AcceptRole);
     okButton->setObjectName(QStringLiteral("cmdOK"));
-    QPushButton* cancel = buttons->addButton(text.text("Caption4.s19"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel =
+        buttons->addButton(text.text("Caption4.s19"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(okButton, &QPushButton::clicked, this, &StringChoiceWindow::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

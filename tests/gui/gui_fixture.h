@@ -32,6 +32,8 @@ class WindowFixture {
     // Start-up as the program does it; false when a check failed.
     bool start();
     MainWindow& window() { return *window_; }
+    EmbeddedMx& mx() { return *mx_; }
+    Session& session() { return session_; }
     // Closes the window and starts it again on the same folders.
     void restart();
 
