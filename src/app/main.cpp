@@ -9,9 +9,9 @@
 
 #include "app/command_line.h"
 #ifdef LARKSPIRE_WITH_WINDOW
-#include "app/drawing_export.h"
-#include "mainwindow/command_line_boxes.h"
+#include "mainwindow/window_command_line_boxes.h"
 #include "mainwindow/window_start.h"
+#include "quicklong/drawing_export.h"
 #endif
 
 namespace {

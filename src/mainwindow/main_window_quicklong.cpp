@@ -11,14 +11,14 @@ namespace lark {
 void MainWindow::mnuLongDraw() {
     if (!quickLong_) {
         QuickLongSetup setup{
-            session_, hosts_.mx,
+            workbench_,
             [this](const std::string& entry) -> std::optional<std::string> {
                 beginRun();
-                const int stoppedAt = RunEntries(*compiler_, {entry});
+                const int stoppedAt = RunEntries(compiler_, {entry});
                 endRun();
                 std::optional<std::string> message;
                 if (stoppedAt >= 0) {
-                    message = compiler_->runMessage;
+                    message = compiler_.runMessage;
                 }
                 setReady();
                 return message;

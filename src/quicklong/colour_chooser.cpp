@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "qt_common/qt_text.h"
 #include "quicklong/core/mx_colours.h"
-#include "quicklong/ql_text.h"
 
 namespace lark {
 
-MxColourChooser::MxColourChooser(const QlText& text, QWidget* parent) : QDialog(parent) {
+MxColourChooser::MxColourChooser(const QtText& text, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("mxColourPicker"));
     setWindowTitle(text.text("Caption5.fmtc"));
     auto* layout = new QGridLayout(this);

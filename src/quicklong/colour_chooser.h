@@ -9,12 +9,12 @@ class QLineEdit;
 
 namespace lark {
 
-class QlText;
+class QtText;
 
 class MxColourChooser : public QDialog {
     Q_OBJECT
   public:
-    MxColourChooser(const QlText& text, QWidget* parent);
+    MxColourChooser(const QtText& text, QWidget* parent);
 
     // Shows the chooser modally with `colourNumber` marked; a choice is written into
     // `answerBox`, closing without a choice leaves it alone.

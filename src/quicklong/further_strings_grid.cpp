@@ -3,9 +3,9 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include "qt_common/qt_text.h"
 #include "quicklong/core/mx_colours.h"
 #include "quicklong/line_type_images.h"
-#include "quicklong/ql_text.h"
 
 namespace lark {
 
@@ -22,7 +22,7 @@ QColor DisplayColour(int64_t rgb) {
 
 }  // namespace
 
-FurtherStringsGrid::FurtherStringsGrid(const QlText& text, QWidget* parent)
+FurtherStringsGrid::FurtherStringsGrid(const QtText& text, QWidget* parent)
     : QTableWidget(0, 3, parent), text_(text) {
     setObjectName(QStringLiteral("grid"));
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -13,7 +13,7 @@
 
 namespace lark {
 
-class QlText;
+class QtText;
 
 class FurtherStringsGrid : public QTableWidget {
     Q_OBJECT
@@ -21,7 +21,7 @@ class FurtherStringsGrid : public QTableWidget {
     static constexpr int64_t kNewRowColour = 16776960;  // cyan, red in the low byte
     static constexpr int64_t kNewRowColourNumber = 5;
 
-    FurtherStringsGrid(const QlText& text, QWidget* parent);
+    FurtherStringsGrid(const QtText& text, QWidget* parent);
 
     void setHeaderTexts(const QString& name, const QString& lineType, const QString& colour);
 
@@ -63,7 +63,7 @@ class FurtherStringsGrid : public QTableWidget {
     void setRow(int index, const LkdRow& row);
     QTableWidgetItem* cell(int index, int column);
 
-    const QlText& text_;
+    const QtText& text_;
 };
 
 }  // namespace lark

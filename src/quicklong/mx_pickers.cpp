@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "hosts/mx_engine.h"
-#include "quicklong/ql_text.h"
+#include "qt_common/qt_text.h"
 
 namespace lark {
 
@@ -29,7 +29,7 @@ void RefreshingComboBox::showPopup() {
     QComboBox::showPopup();
 }
 
-MxPicker::MxPicker(Kind kind, MxEngine& mx, const QlText& text, QWidget* parent)
+MxPicker::MxPicker(Kind kind, MxEngine& mx, const QtText& text, QWidget* parent)
     : QWidget(parent), kind_(kind), mx_(mx), text_(text) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

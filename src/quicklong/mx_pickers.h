@@ -16,7 +16,7 @@ class QLabel;
 namespace lark {
 
 class MxEngine;
-class QlText;
+class QtText;
 
 // A box that fills its list afresh each time it opens, so the list is the project's now.
 class RefreshingComboBox : public QComboBox {
@@ -34,7 +34,7 @@ class MxPicker : public QWidget {
     Q_OBJECT
   public:
     enum class Kind { Model, String };
-    MxPicker(Kind kind, MxEngine& mx, const QlText& text, QWidget* parent);
+    MxPicker(Kind kind, MxEngine& mx, const QtText& text, QWidget* parent);
 
     void setCaption(const QString& caption);
     // The texts the picker shows when a name is not in the project (a model picker) or
@@ -66,7 +66,7 @@ class MxPicker : public QWidget {
 
     Kind kind_;
     MxEngine& mx_;
-    const QlText& text_;
+    const QtText& text_;
     QLabel* caption_ = nullptr;
     RefreshingComboBox* box_ = nullptr;
     QString wrongName_;

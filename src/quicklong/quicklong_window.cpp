@@ -7,17 +7,19 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "hosts/embedded_mx/embedded_mx.h"
 #include "quicklong/colour_chooser.h"
 #include "quicklong/string_choice_window.h"
+#include "workbench/workbench.h"
 
 namespace lark {
 
 QuickLongWindow::QuickLongWindow(const QuickLongSetup& setup, QWidget* parent)
     : QMainWindow(parent),
-      session_(setup.session),
-      mx_(setup.mx),
+      session_(setup.workbench.session()),
+      mx_(setup.workbench.mx()),
       setup_(setup),
-      text_(setup.session) {
+      text_(setup.workbench.session()) {
     setObjectName(QStringLiteral("frmLong"));
     untitledName_ = session_.texts.text("Caption5.sFN");
     docName_ = untitledName_;

@@ -18,8 +18,8 @@
 #include <string>
 
 #include "foundation/session.h"
+#include "qt_common/qt_text.h"
 #include "quicklong/core/lkd_document.h"
-#include "quicklong/ql_text.h"
 
 class QAction;
 class QButtonGroup;
@@ -40,10 +40,10 @@ class MxColourChooser;
 class MxEngine;
 class MxPicker;
 class StringChoiceWindow;
+class Workbench;
 
 struct QuickLongSetup {
-    Session& session;
-    MxEngine& mx;
+    Workbench& workbench;  // opened: its session, its engine and its compiler
     // Compiles and runs an entry as the main window's run list does: nullopt when it went
     // through, else the run message.
     std::function<std::optional<std::string>(const std::string& entry)> run;
@@ -148,7 +148,7 @@ class QuickLongWindow : public QMainWindow {
     Session& session_;
     MxEngine& mx_;
     QuickLongSetup setup_;
-    QlText text_;
+    QtText text_;
 
     std::map<std::string, QWidget*> controls_;  // by document key
     MxPicker* mxmRef_ = nullptr;

@@ -118,7 +118,7 @@ bool QuickLongWindow::loadSettingsFile(std::string path) {
             return false;
         }
         dialogPath_ = chosen;
-        path = QlText::toPath(chosen);
+        path = QtText::toPath(chosen);
     }
     {
         BusyCursor busy;
@@ -147,7 +147,7 @@ bool QuickLongWindow::writeSettingsFile() {
         dialogPath_ = chosen;
     }
     askFileName_ = true;
-    const std::string path = QlText::toPath(dialogPath_);
+    const std::string path = QtText::toPath(dialogPath_);
     {
         BusyCursor busy;
         if (!SaveLkdFile(path, document())) {

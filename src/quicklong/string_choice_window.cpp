@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt_common/qt_text.h"
 #include "quicklong/mx_pickers.h"
-#include "quicklong/ql_text.h"
 
 namespace lark {
 
-StringChoiceWindow::StringChoiceWindow(MxEngine& mx, const QlText& text, QWidget* parent)
+StringChoiceWindow::StringChoiceWindow(MxEngine& mx, const QtText& text, QWidget* parent)
     : QDialog(parent), text_(text) {
     setObjectName(QStringLiteral("frmElse"));
     setWindowTitle(text.text("Caption5.cstrc"));

@@ -10,12 +10,12 @@ namespace lark {
 
 class MxEngine;
 class MxPicker;
-class QlText;
+class QtText;
 
 class StringChoiceWindow : public QDialog {
     Q_OBJECT
   public:
-    StringChoiceWindow(MxEngine& mx, const QlText& text, QWidget* parent);
+    StringChoiceWindow(MxEngine& mx, const QtText& text, QWidget* parent);
 
     MxPicker* picker() const { return picker_; }
     // The name chosen by OK; "" after Cancel.
@@ -32,7 +32,7 @@ class StringChoiceWindow : public QDialog {
 
   private:
     MxPicker* picker_ = nullptr;
-    const QlText& text_;
+    const QtText& text_;
     QString chosen_;
 };
 

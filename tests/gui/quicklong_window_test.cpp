@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "gui/gui_fixture.h"
+#include "hosts/embedded_mx/embedded_mx.h"
 #include "quicklong/core/mx_colours.h"
 #include "quicklong/drawing_picture.h"
 #include "quicklong/drawing_preview.h"
