@@ -32,6 +32,7 @@ class QToolButton;
 namespace lark {
 
 class FolderPane;
+class ProjectLock;
 class Registry;
 class SplitterImage;
 class StatusPanel;
@@ -156,6 +157,7 @@ class MainWindow : public QMainWindow {
     void setStatusText(const std::string& status);
     void processEvents();
     void variablesChanged();
+    bool holdProject(ProjectLock& lock);
     void beginRun();
     void setCommandsEnabled(bool enabled);
     void endRun();
