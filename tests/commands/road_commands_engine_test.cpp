@@ -38,8 +38,8 @@ class RoadCommandTest : public EngineTest {
         }
         WriteFile(project("inputs/road.lkf"), source);
         mx->ModelCommand("dele", {"road"});
-        compiler->stopRun = 0;
-        compiler->runMessage.clear();
+        compiler->status.stopRun = 0;
+        compiler->status.runMessage.clear();
         ApplyOneFile(*compiler, project("inputs/road.lkf"));
     }
     // A model with a geometry string, its master string and an edge 3.5 to each side.
@@ -83,7 +83,7 @@ class RoadCommandTest : public EngineTest {
 TEST_F(RoadCommandTest, LabelMoveCopiesTheStringsWithTheirLabelsPermuted) {
     runSource(
         with(road(), {"labelmove,road,copy", "order=4321", "## the C01 strings", "?C01", "end"}));
-    ASSERT_EQ(compiler->stopRun, 0) << compiler->runMessage;
+    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
     const auto geometry = string("copy", "10CG");
     const auto master = string("copy", "10CM");
     ASSERT_TRUE(geometry && master);
@@ -114,8 +114,8 @@ TEST_F(RoadCommandTest, LabelMoveRefusesWhatWouldLoseAString) {
     for (const Case& c : cases) {
         mx->ModelCommand("dele", {"copy"});
         runSource(with(road(), c.lines));
-        EXPECT_EQ(compiler->stopRun, 1) << c.name;
-        EXPECT_THAT(compiler->runMessage, HasSubstr(c.message)) << c.name;
+        EXPECT_EQ(compiler->status.stopRun, 1) << c.name;
+        EXPECT_THAT(compiler->status.runMessage, HasSubstr(c.message)) << c.name;
         EXPECT_FALSE(mx->ModelExists("copy")) << c.name;
     }
 }
@@ -124,7 +124,7 @@ TEST_F(RoadCommandTest, SuperelevationDesignsTheLanesInTheEngine) {
     runSource(with(road(), {"superelevation,road",
                             "mast=MC01,subrL=MC01,subrR=MC01,laneL=E01L,laneR=E01R,emer=no", "e,^",
                             "u,^", "end"}));
-    ASSERT_EQ(compiler->stopRun, 0) << compiler->runMessage;
+    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
     for (const char* edge : {"E01L", "E01R"}) {
         const auto lane = string("road", edge);
         ASSERT_TRUE(lane) << edge;
@@ -141,7 +141,7 @@ TEST_F(RoadCommandTest, SuperelevationPutsTheRunoffIntoTheMasterString) {
     runSource(with(road(), {"superelevation,road",
                             "mast=MC01,subrL=MC01,subrR=MC01,laneL=E01L,laneR=E01R,emer=no",
                             "0,^,2.5", "100,/,4", "end"}));
-    ASSERT_EQ(compiler->stopRun, 0) << compiler->runMessage;
+    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
     // The right side turns at 0 - 2 * (-0.025) * 100 / 0.065.
     const auto master = string("road", "MC01");
     ASSERT_TRUE(master);
@@ -158,11 +158,12 @@ TEST_F(RoadCommandTest, SuperelevationPutsTheRunoffIntoTheMasterString) {
 TEST_F(RoadCommandTest, SuperelevationStopsWithoutItsMasterOrItsEnd) {
     runSource(with(
         road(), {"superelevation,road", "mast=XC01,subrL=MC01,subrR=MC01", "e,^", "u,^", "end"}));
-    EXPECT_EQ(compiler->stopRun, 1);
-    EXPECT_THAT(compiler->runMessage, HasSubstr("needs the master string XC01"));
+    EXPECT_EQ(compiler->status.stopRun, 1);
+    EXPECT_THAT(compiler->status.runMessage, HasSubstr("needs the master string XC01"));
     runSource(with(road(), {"superelevation,road", "mast=MC01,subrL=MC01,subrR=MC01", "0,^"}));
-    EXPECT_EQ(compiler->stopRun, 1);
-    EXPECT_THAT(compiler->runMessage, HasSubstr("superelevation command has no line \"end\""));
+    EXPECT_EQ(compiler->status.stopRun, 1);
+    EXPECT_THAT(compiler->status.runMessage,
+                HasSubstr("superelevation command has no line \"end\""));
 }
 
 }  // namespace
