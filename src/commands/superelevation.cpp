@@ -101,7 +101,7 @@ void Superelevation(Compiler& compiler, const std::string& model, OpenSource& so
     if (!table) {
         return;
     }
-    compiler.supReport += SuperelevationReport(design, *table, source.fullPath, tableLine);
+    compiler.reports.supReport += SuperelevationReport(design, *table, source.fullPath, tableLine);
     for (const std::string& line : SuperelevationLines(design, *table)) {
         WriteCompiledLine(compiler, line);
     }

@@ -58,6 +58,7 @@ class Compiler {
     OutputChannel out;       // the current output, its path and its kind
     SavedFiles saved;        // the saved copies of the compiled text
     MxQueryResults query;    // what the last MX data query found
+    CommandReports reports;  // what the commands report beside the output
     CadAttachment attached;  // the AutoCAD the scripts are played in
 
     // The clock of date() and time(); nullptr is the system's local time.

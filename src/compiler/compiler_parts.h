@@ -69,6 +69,11 @@ struct MxQueryResults {
     std::string eachPattern;            // the four-character pattern of the last each()
 };
 
+// What the commands report to the user beside the output: the variables viewer shows it.
+struct CommandReports {
+    std::string supReport;  // the superelevation reports of the run
+};
+
 // The AutoCAD instance chosen by discovery, released by its users after use.
 struct CadAttachment {
     std::unique_ptr<AcadApplication> acadApp;

@@ -10,6 +10,7 @@ namespace lark {
 
 int RunEntries(Compiler& compiler, const std::vector<std::string>& entries,
                const std::function<void(size_t)>& onEntry) {
+    compiler.reports.supReport.clear();
     std::error_code ignored;  // a combined file that cannot be deleted is appended to
     std::filesystem::remove(compiler.session.saveOnePath, ignored);
     compiler.saved.lastSavedSource.clear();

@@ -65,7 +65,7 @@ void VariablesWindow::refresh(bool withReport) {
     lstVars_->addItems(items);
     lstVars_->setUpdatesEnabled(true);
     if (withReport) {
-        txtChai_->clear();  // no command writes a report yet
+        txtChai_->setPlainText(text_.toQt(compiler_.reports.supReport));
     }
 }
 

@@ -133,8 +133,8 @@ TEST_F(RoadCommandTest, SuperelevationDesignsTheLanesInTheEngine) {
         }
     }
     EXPECT_EQ(xs("road", "MC01"), (std::vector<double>{1000, 1050, 1100}));  // no 026 line
-    EXPECT_THAT(compiler->supReport, HasSubstr("mast= MC01\n"));
-    EXPECT_THAT(compiler->supReport, HasSubstr("      0.0000\n    100.0000\nend\n"));
+    EXPECT_THAT(compiler->reports.supReport, HasSubstr("mast= MC01\n"));
+    EXPECT_THAT(compiler->reports.supReport, HasSubstr("      0.0000\n    100.0000\nend\n"));
 }
 
 TEST_F(RoadCommandTest, SuperelevationPutsTheRunoffIntoTheMasterString) {
