@@ -1,13 +1,12 @@
 #include "app/command_line.h"
 
-#include "app/console_text.h"
-
-#include <cstdio>
 #include <iostream>
 
+#include "app/console_text.h"
 #include "compiler/compiler.h"
 #include "compiler/run_list.h"
 #include "foundation/program_folders.h"
+#include "foundation/version.h"
 #include "hosts/embedded_mx/embedded_mx.h"
 #include "workbench/workbench.h"
 
@@ -15,49 +14,70 @@ namespace lark {
 
 namespace {
 
+using Action = CommandLineOptions::Action;
+
+void PrintText(std::ostream& out, const Session& session, const std::string& text,
+               const char* indent = "") {
+    out << indent << ForConsole(text, session.codepage) << "\n";
+}
+
 int PrintUsage(const Session& session) {
     std::string usage = session.texts.text("Cli.usage");
     if (usage.empty()) {
-        usage = "Usage: larkspire SOURCE [[label]]";
+        usage = "Usage: larkspire [OPTION]... SOURCE [[label]]";
     }
-    std::cout << ForConsole(usage, session.codepage) << "\n";
+    PrintText(std::cout, session, usage);
     const std::string more = session.texts.text("Cli.usage2");
     if (!more.empty()) {
-        std::cout << ForConsole(more, session.codepage) << "\n";
+        PrintText(std::cout, session, more);
     }
     return kStartupFailed;
 }
 
-}  // namespace
+int PrintHelp(const Session& session) {
+    PrintUsage(session);
+    std::cout << "\n";
+    PrintText(std::cout, session, session.texts.text("Cli.options"));
+    for (const char* key : {"Cli.optD", "Cli.optCompileOnly", "Cli.optVersion", "Cli.optHelp"}) {
+        PrintText(std::cout, session, session.texts.text(key), "  ");
+    }
+    std::cout << "\n";
+    PrintText(std::cout, session, session.texts.text("Cli.exitCodes"));
+    PrintText(std::cout, session, session.texts.text("Cli.exitCodes2"));
+    return kRunComplete;
+}
 
-int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes) {
-    Workbench workbench(FindProgramFolders());
+// The compiled MX input, piece by piece, as the terminal shows texts.
+void PrintPiece(const Session& session, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        PrintText(std::cout, session, line);
+    }
+    std::cout.flush();
+}
+
+int RunEntry(Workbench& workbench, const CommandLineOptions& options,
+             const CommandLineBoxes& boxes) {
     const Session& session = workbench.session();
-    const StartupResult started = workbench.start(!entry.empty());
-    if (!started.ok) {
-        std::cerr << ForConsole(started.message, session.codepage) << "\n";
-        if (boxes.startupFailed && !entry.empty()) {
-            boxes.startupFailed(session, started.message);
-        }
-        return kStartupFailed;
-    }
-    if (entry.empty()) {
-        return PrintUsage(session);
-    }
     if (const std::string openError = workbench.openProject(); !openError.empty()) {
         const std::string message =
             session.texts.text("Cli.projectFailed", workbench.mx().ProjectFolder(), openError);
-        std::cerr << ForConsole(message, session.codepage) << "\n";
+        PrintText(std::cerr, session, message);
         if (boxes.startupFailed) {
             boxes.startupFailed(session, message);
         }
         return kStartupFailed;
     }
     Compiler& compiler = workbench.compiler();
-    const int stoppedAt = RunEntries(compiler, {entry});
+    compiler.presets = options.assignments;
+    if (options.compileOnly) {
+        compiler.compileOnly = [&session](const std::vector<std::string>& lines) {
+            PrintPiece(session, lines);
+        };
+    }
+    const int stoppedAt = RunEntries(compiler, {options.entry});
     int code = kRunComplete;
     if (stoppedAt >= 0) {
-        std::cerr << ForConsole(compiler.runMessage, session.codepage) << "\n";
+        PrintText(std::cerr, session, compiler.runMessage);
         if (boxes.runStopped) {
             boxes.runStopped(session, compiler.runMessage);
         }
@@ -66,6 +86,47 @@ int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes) {
     SetReady(compiler);
     workbench.close();
     return code;
+}
+
+}  // namespace
+
+int RunCommandLine(const CommandLineOptions& options, const CommandLineBoxes& boxes) {
+    if (options.action == Action::Version) {
+        std::cout << "Larkspire " << VersionText(CurrentVersion()) << "\n";
+        return kRunComplete;
+    }
+    const bool running = options.action == Action::Run;
+    Workbench workbench(FindProgramFolders());
+    const Session& session = workbench.session();
+    const StartupResult started = workbench.start(running);
+    // The help and a refusal need only the texts, which a failed check may already have.
+    const bool haveTexts = !session.texts.path().empty();
+    if (options.action == Action::Help && haveTexts) {
+        return PrintHelp(session);
+    }
+    if (options.action == Action::Refused && haveTexts) {
+        PrintText(std::cerr, session,
+                  session.texts.text(options.refusalKey, options.refusalArgument));
+        return kStartupFailed;
+    }
+    if (!started.ok) {
+        PrintText(std::cerr, session, started.message);
+        if (boxes.startupFailed && running) {
+            boxes.startupFailed(session, started.message);
+        }
+        return kStartupFailed;
+    }
+    if (!running) {
+        return PrintUsage(session);
+    }
+    return RunEntry(workbench, options, boxes);
+}
+
+int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes) {
+    CommandLineOptions options;
+    options.entry = entry;
+    options.action = entry.empty() ? Action::Window : Action::Run;
+    return RunCommandLine(options, boxes);
 }
 
 }  // namespace lark

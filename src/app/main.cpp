@@ -1,11 +1,13 @@
 // larkspire with an entry runs it without a window (a failure is shown in a message box
 // too when a display is there). Without one it opens the main window when there is a
 // display to show it on; otherwise (and in a build without the window) it prints its usage.
+// The options (--help, --version, -D, --compile-only) are in app/command_line_options.h.
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #ifdef LARKSPIRE_WITH_WINDOW
@@ -28,24 +30,24 @@ bool DisplayAvailable() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const lark::CommandLineOptions options =
+        lark::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
 #ifdef LARKSPIRE_WITH_WINDOW
-    if (argc <= 1 && DisplayAvailable()) {
+    if (options.action == lark::CommandLineOptions::Action::Window && DisplayAvailable()) {
         return lark::RunMainWindow(argc, argv);
     }
 #endif
     // Number texts are read with the user's decimal separator too; they are always written
     // with a point.
     std::setlocale(LC_NUMERIC, "");
-    std::string entry;
-    for (int i = 1; i < argc; ++i) {
-        entry += (i > 1 ? " " : "") + std::string(argv[i]);
-    }
     lark::CommandLineBoxes boxes;
 #ifdef LARKSPIRE_WITH_WINDOW
-    // Where a display is there, a stopped run is also shown in a box, as in the window.
-    if (DisplayAvailable()) {
+    // Where a display is there, a stopped run is also shown in a box, as in the window;
+    // a compile without a run shows nothing but its output.
+    if (DisplayAvailable() && options.action == lark::CommandLineOptions::Action::Run &&
+        !options.compileOnly) {
         boxes = lark::WindowCommandLineBoxes(argc, argv);
     }
 #endif
-    return lark::RunCommandLine(entry, boxes);
+    return lark::RunCommandLine(options, boxes);
 }
