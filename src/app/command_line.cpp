@@ -1,10 +1,12 @@
 #include "app/command_line.h"
 
 #include <iostream>
+#include <optional>
 
 #include "app/console_text.h"
 #include "compiler/compiler.h"
 #include "compiler/run_list.h"
+#include "foundation/code_page.h"
 #include "foundation/program_folders.h"
 #include "foundation/version.h"
 #include "hosts/embedded_mx/embedded_mx.h"
@@ -19,6 +21,21 @@ using Action = CommandLineOptions::Action;
 void PrintText(std::ostream& out, const Session& session, const std::string& text,
                const char* indent = "") {
     out << indent << ForConsole(text, session.codepage) << "\n";
+}
+
+// What input() asks for, on a terminal or from a pipe: the prompt goes to standard error
+// (standard output may carry the compiled input), the answer is the next line of standard
+// input; at its end nobody is there to answer.
+std::optional<std::string> AskOnConsole(const Session& session, const std::string& prompt) {
+    std::cerr << ForConsole(prompt, session.codepage) << "\n";
+    std::string line;
+    if (!std::getline(std::cin, line)) {
+        return std::nullopt;
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return ConsoleIsUtf8() ? Utf8ToCodePage(line, session.codepage) : line;
 }
 
 int PrintUsage(const Session& session) {
@@ -68,6 +85,9 @@ int RunEntry(Workbench& workbench, const CommandLineOptions& options,
         return kStartupFailed;
     }
     Compiler& compiler = workbench.compiler();
+    compiler.ui.askInput = [&session](const std::string& prompt, const std::string&) {
+        return AskOnConsole(session, prompt);
+    };
     compiler.presets = options.assignments;
     if (options.compileOnly) {
         compiler.compileOnly = [&session](const std::vector<std::string>& lines) {
