@@ -8,6 +8,7 @@
 #include "compiler/run_list.h"
 #include "foundation/code_page.h"
 #include "foundation/program_folders.h"
+#include "foundation/project_lock.h"
 #include "foundation/version.h"
 #include "hosts/embedded_mx/embedded_mx.h"
 #include "workbench/workbench.h"
@@ -55,7 +56,8 @@ int PrintHelp(const Session& session) {
     PrintUsage(session);
     std::cout << "\n";
     PrintText(std::cout, session, session.texts.text("Cli.options"));
-    for (const char* key : {"Cli.optD", "Cli.optCompileOnly", "Cli.optVersion", "Cli.optHelp"}) {
+    for (const char* key :
+         {"Cli.optD", "Cli.optCompileOnly", "Cli.optNoWait", "Cli.optVersion", "Cli.optHelp"}) {
         PrintText(std::cout, session, session.texts.text(key), "  ");
     }
     std::cout << "\n";
@@ -72,6 +74,26 @@ void PrintPiece(const Session& session, const std::vector<std::string>& lines) {
     std::cout.flush();
 }
 
+// The run's hold on its project; "" when it is held, else the message why not.
+std::string HoldProject(ProjectLock& lock, const Session& session, ProjectWait wait) {
+    ProjectLock::Outcome outcome = lock.tryHold();
+    if (outcome == ProjectLock::Outcome::Busy && wait == ProjectWait::Wait) {
+        std::cerr << ForConsole(session.texts.text("Project.lockWaiting", session.projectDir),
+                                session.codepage)
+                  << std::endl;
+        outcome = lock.holdWaiting({});
+    }
+    switch (outcome) {
+        case ProjectLock::Outcome::Held:
+            return "";
+        case ProjectLock::Outcome::Busy:
+            return session.texts.text("Project.lockBusy", session.projectDir);
+        case ProjectLock::Outcome::Failed:
+            break;
+    }
+    return session.texts.text("Project.lockFailed", lock.path(), lock.error());
+}
+
 int RunEntry(Workbench& workbench, const CommandLineOptions& options,
              const CommandLineBoxes& boxes) {
     const Session& session = workbench.session();
@@ -83,6 +105,15 @@ int RunEntry(Workbench& workbench, const CommandLineOptions& options,
             boxes.startupFailed(session, message);
         }
         return kStartupFailed;
+    }
+    ProjectLock lock(session.projectDir);
+    const ProjectWait wait = options.noWait ? ProjectWait::Refuse : ProjectWait::Wait;
+    if (const std::string refused = HoldProject(lock, session, wait); !refused.empty()) {
+        PrintText(std::cerr, session, refused);
+        if (boxes.runStopped) {
+            boxes.runStopped(session, refused);
+        }
+        return kRunStopped;
     }
     Compiler& compiler = workbench.compiler();
     compiler.ui.askInput = [&session](const std::string& prompt, const std::string&) {
@@ -142,10 +173,11 @@ int RunCommandLine(const CommandLineOptions& options, const CommandLineBoxes& bo
     return RunEntry(workbench, options, boxes);
 }
 
-int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes) {
+int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes, ProjectWait wait) {
     CommandLineOptions options;
     options.entry = entry;
     options.action = entry.empty() ? Action::Window : Action::Run;
+    options.noWait = wait == ProjectWait::Refuse;
     return RunCommandLine(options, boxes);
 }
 

@@ -64,6 +64,8 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (arg == "--compile-only") {
             options.compileOnly = true;
+        } else if (arg == "--no-wait") {
+            options.noWait = true;
         } else if (arg == "-D") {
             if (i + 1 >= args.size() || !AddAssignment(options, args[i + 1])) {
                 return Refused("Cli.badAssignment", i + 1 < args.size() ? args[i + 1] : "");
@@ -81,7 +83,7 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
         // An option after the entry would silently become part of the entry's name.
         const std::string& arg = args[word];
         if (arg == "--help" || arg == "--version" || arg == "--compile-only" ||
-            arg.rfind("-D", 0) == 0) {
+            arg == "--no-wait" || arg.rfind("-D", 0) == 0) {
             return Refused("Cli.optionAfterEntry", arg);
         }
         options.entry += (word > i ? " " : "") + arg;

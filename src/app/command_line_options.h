@@ -7,6 +7,7 @@
 //   --help, --version                  print and end
 //   -D name=value, -Dname=value        assign a variable before the entry compiles
 //   --compile-only                     print the compiled MX input and run none of it
+//   --no-wait                          refuse at once when another run uses the project
 //   --                                 the end of the options
 //
 // An unknown option is refused, never taken as an entry.
@@ -24,6 +25,7 @@ struct CommandLineOptions {
     std::string entry;
     std::vector<Variable> assignments;  // in command-line order
     bool compileOnly = false;
+    bool noWait = false;
     // Refused: the language text's key and the argument it names.
     std::string refusalKey;
     std::string refusalArgument;
