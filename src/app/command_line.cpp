@@ -61,6 +61,11 @@ int PrintHelp(const Session& session) {
         PrintText(std::cout, session, session.texts.text(key), "  ");
     }
     std::cout << "\n";
+    PrintText(std::cout, session, session.texts.text("Cli.draw"));
+    for (const char* key : {"Cli.optDraw"}) {
+        PrintText(std::cout, session, session.texts.text(key), "  ");
+    }
+    std::cout << "\n";
     PrintText(std::cout, session, session.texts.text("Cli.exitCodes"));
     PrintText(std::cout, session, session.texts.text("Cli.exitCodes2"));
     return kRunComplete;

@@ -47,6 +47,15 @@ bool IsAssignableName(const std::string& name) {
 
 CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
     CommandLineOptions options;
+    if (!args.empty() && args[0] == "--draw") {
+        if (args.size() != 3) {
+            return Refused("Cli.drawArguments", "");
+        }
+        options.action = Action::Draw;
+        options.drawing = args[1];
+        options.drawingFile = args[2];
+        return options;
+    }
     size_t i = 0;
     for (; i < args.size() && IsOption(args[i]); ++i) {
         const std::string& arg = args[i];

@@ -9,6 +9,7 @@
 //   --compile-only                     print the compiled MX input and run none of it
 //   --no-wait                          refuse at once when another run uses the project
 //   --                                 the end of the options
+//   --draw DRAWING FILE.svg            the picture of a drawing of the project, alone
 //
 // An unknown option is refused, never taken as an entry.
 
@@ -20,12 +21,14 @@
 namespace lark {
 
 struct CommandLineOptions {
-    enum class Action { Window, Run, Help, Version, Refused };
+    enum class Action { Window, Run, Help, Version, Draw, Refused };
     Action action = Action::Window;
     std::string entry;
     std::vector<Variable> assignments;  // in command-line order
     bool compileOnly = false;
     bool noWait = false;
+    std::string drawing;      // Draw: the drawing's name
+    std::string drawingFile;  // Draw: the SVG file to write
     // Refused: the language text's key and the argument it names.
     std::string refusalKey;
     std::string refusalArgument;

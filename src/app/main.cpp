@@ -52,6 +52,14 @@ lark::CommandLineBoxes BoxesOnFirstUse(int argc, char** argv) {
 int main(int argc, char** argv) {
     const lark::CommandLineOptions options =
         lark::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    // --draw DRAWING FILE.svg: the picture of a drawing, which the window module paints.
+    if (options.action == lark::CommandLineOptions::Action::Draw) {
+        if (const std::optional<lark::WindowModule> window = lark::LoadWindowModule()) {
+            return window->exportDrawing(options.drawing.c_str(), options.drawingFile.c_str());
+        }
+        std::fprintf(stderr, "larkspire was built without its windows: --draw is not there\n");
+        return lark::kStartupFailed;
+    }
     if (options.action == lark::CommandLineOptions::Action::Window && DisplayAvailable()) {
         if (const std::optional<lark::WindowModule> window = lark::LoadWindowModule()) {
             return window->runMainWindow(argc, argv);

@@ -40,6 +40,9 @@ TEST(ParseCommandLine, OptionsComeBeforeTheEntryAndUnknownOnesAreRefused) {
         {{"-D", "=1", "a.lkf"}, Action::Refused, "", "Cli.badAssignment"},
         {{"-D9a=1", "a.lkf"}, Action::Refused, "", "Cli.badAssignment"},
         {{"--compile-only"}, Action::Refused, "", "Cli.needsSource"},
+        {{"--draw", "D1", "d1.svg"}, Action::Draw, "", ""},
+        {{"--draw", "D1"}, Action::Refused, "", "Cli.drawArguments"},
+        {{"--no-wait", "a.lkf"}, Action::Run, "a.lkf", ""},
     };
     for (const Case& c : cases) {
         const CommandLineOptions options = ParseCommandLine(c.args);
