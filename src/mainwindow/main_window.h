@@ -32,10 +32,12 @@ class QToolButton;
 namespace lark {
 
 class FolderPane;
+class ProjectLock;
 class Registry;
 class SplitterImage;
 class StatusPanel;
 class StatusPanels;
+class QuickLongWindow;
 class VariablesWindow;
 class Workbench;
 
@@ -73,6 +75,9 @@ class MainWindow : public QMainWindow {
     void mnuEdit();
     void mnuChm();
     void mnuAbout();
+    // Opens the long-section window and hides this one until it is closed.
+    void mnuLongDraw();
+    QuickLongWindow* quickLongWindow() const;
     void toggleSavePanel(const QString& key);
     void updateFileMenu();
 
@@ -152,12 +157,14 @@ class MainWindow : public QMainWindow {
     void setStatusText(const std::string& status);
     void processEvents();
     void variablesChanged();
+    bool holdProject(ProjectLock& lock);
     void beginRun();
     void setCommandsEnabled(bool enabled);
     void endRun();
     void reportFailure();
     void showMessage(const QString& text);
 
+    Workbench& workbench_;
     Session& session_;
     Hosts& hosts_;
     ProgramLauncher& launcher_;
@@ -191,6 +198,7 @@ class MainWindow : public QMainWindow {
     QMenu* mnuInps_ = nullptr;
     QMenu* mnuToRun_ = nullptr;
     QPointer<VariablesWindow> vars_;
+    QPointer<QuickLongWindow> quickLong_;
 };
 
 }  // namespace lark
