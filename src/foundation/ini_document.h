@@ -59,7 +59,7 @@ struct IniEntry {
 
 // The key and value of a line "key=value"; nullopt for headers, comments, blank lines and
 // lines without "=".
-std::optional<IniEntry> IniEntry(std::string_view line);
+std::optional<IniEntry> ParseIniEntry(std::string_view line);
 
 // Blanks and tabs removed from both ends, then one pair of matching surrounding quotes.
 std::string IniCleanValue(std::string_view raw);

@@ -16,7 +16,7 @@ using test::ReadFile;
 using test::WriteFile;
 
 // Runs main.lkf as a run-list entry; the variables stay for the test to read.
-std::string Run(CompilerFixture& fx, const std::string& main) {
+std::string RunMain(CompilerFixture& fx, const std::string& main) {
     WriteFile(fx.project("main.lkf"), main);
     ApplyOneFile(*fx.compiler, "main.lkf");
     return fx.compiler->runMessage;
@@ -41,7 +41,7 @@ class ConditionCases : public ::testing::TestWithParam<ConditionCase> {};
 TEST_P(ConditionCases, ApplyTheListOfTheirResult) {
     CompilerFixture fx;
     const ConditionCase& param = GetParam();
-    EXPECT_EQ(Run(fx, "let," + param.lets + "\n" + param.line + "\n"), "");
+    EXPECT_EQ(RunMain(fx, "let," + param.lets + "\n" + param.line + "\n"), "");
     EXPECT_EQ(Var(fx, "r"), param.r) << param.lets << " / " << param.line;
 }
 
@@ -78,11 +78,11 @@ INSTANTIATE_TEST_SUITE_P(Operators, ConditionCases,
 TEST(ConditionExist, RunsTheOutputSoFarBeforeAskingForAModel) {
     CompilerFixture fx;
     fx.mx.models.insert("terrain");
-    EXPECT_EQ(Run(fx,
-                  "crea,road\n"
-                  "if exist(road) then road=1 else road=0\n"
-                  "if exist(\"terrain\") then terrain=1 else terrain=0\n"
-                  "if exist(river) then river=1 else river=0\n"),
+    EXPECT_EQ(RunMain(fx,
+                      "crea,road\n"
+                      "if exist(road) then road=1 else road=0\n"
+                      "if exist(\"terrain\") then terrain=1 else terrain=0\n"
+                      "if exist(river) then river=1 else river=0\n"),
               "");
     EXPECT_EQ(Var(fx, "road"), "1");
     EXPECT_EQ(Var(fx, "terrain"), "1");
@@ -94,12 +94,12 @@ TEST(ConditionExist, RunsTheOutputSoFarBeforeAskingForAModel) {
 TEST(ConditionExist, AskForAStringOfAModelAfterRunningTheOutputSoFar) {
     CompilerFixture fx;
     fx.mx.strings["road"]["CL01"] = {};
-    EXPECT_EQ(Run(fx,
-                  "crea,first\n"
-                  "if exist(road,CL01) then cl=1 else cl=0\n"
-                  "if exist(\"road\", \"XX01\") then xx=1 else xx=0\n"
-                  "if exist(river,CL01) then river=1 else river=0\n"
-                  "crea,second\n"),
+    EXPECT_EQ(RunMain(fx,
+                      "crea,first\n"
+                      "if exist(road,CL01) then cl=1 else cl=0\n"
+                      "if exist(\"road\", \"XX01\") then xx=1 else xx=0\n"
+                      "if exist(river,CL01) then river=1 else river=0\n"
+                      "crea,second\n"),
               "");
     EXPECT_EQ(Var(fx, "cl"), "1");
     EXPECT_EQ(Var(fx, "xx"), "0");
@@ -109,7 +109,7 @@ TEST(ConditionExist, AskForAStringOfAModelAfterRunningTheOutputSoFar) {
 
 TEST(ConditionExist, TestsWithoutOneOrTwoArgumentsRunNothing) {
     CompilerFixture fx;
-    EXPECT_EQ(Run(fx, "crea,a\nif exist() then r=t\nif exist(a,b,c) then r=t\ncrea,b\n"), "");
+    EXPECT_EQ(RunMain(fx, "crea,a\nif exist() then r=t\nif exist(a,b,c) then r=t\ncrea,b\n"), "");
     EXPECT_EQ(fx.mx.inputs.size(), 1u);  // one piece: neither test flushed the output
 }
 
@@ -117,7 +117,7 @@ TEST(ConditionSkip, RepeatSkipLeavesTheRestOfTheModule) {
     CompilerFixture fx;
     WriteFile(fx.project("part.lkm"), "before\nif a=1 then repeat=skip\nskipped\n");
     fx.session.saveSepOn = true;
-    EXPECT_EQ(Run(fx, "let,a=1\ninsert,part.\nafter\n"), "");
+    EXPECT_EQ(RunMain(fx, "let,a=1\ninsert,part.\nafter\n"), "");
     EXPECT_EQ(ReadFile(fx.project("compiled_main.inp")), "before\r\nafter\r\n");
 }
 
@@ -136,7 +136,7 @@ class MalformedConditions : public ::testing::TestWithParam<MalformedCase> {};
 TEST_P(MalformedConditions, StopTheRun) {
     CompilerFixture fx;
     const MalformedCase& param = GetParam();
-    const std::string message = Run(fx, "let,r=0\n" + param.line + "\nlet,r=1\n");
+    const std::string message = RunMain(fx, "let,r=0\n" + param.line + "\nlet,r=1\n");
     EXPECT_EQ(message.rfind(fx.compiler->text(param.key, param.body) + "\n", 0), 0u) << message;
     EXPECT_EQ(Var(fx, "r"), "0");
 }
