@@ -1,5 +1,25 @@
 #include "app/console_text.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include "foundation/windows_code_page.h"
+
+namespace lark {
+
+// The console shows its own output code page; a text written to a file or a pipe keeps
+// the bytes of the code page, as the files of the program do.
+std::string ForConsole(const std::string& text, const std::string& codepage) {
+    DWORD mode = 0;
+    if (!::GetConsoleMode(::GetStdHandle(STD_ERROR_HANDLE), &mode)) {
+        return text;
+    }
+    return ConvertCodePage(text, CodePageNumber(codepage), ::GetConsoleOutputCP());
+}
+
+}  // namespace lark
+
+#else
 #include <iconv.h>
 #include <langinfo.h>
 
@@ -44,3 +64,5 @@ std::string ForConsole(const std::string& text, const std::string& codepage) {
 }
 
 }  // namespace lark
+
+#endif

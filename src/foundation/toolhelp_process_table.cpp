@@ -2,8 +2,9 @@
 
 #include "foundation/toolhelp_process_table.h"
 
-#include <tlhelp32.h>
 #include <windows.h>
+// tlhelp32.h needs the types of windows.h
+#include <tlhelp32.h>
 
 #include <vector>
 
