@@ -7,11 +7,9 @@
 
 #include "compiler/compiler.h"
 #include "compiler/run_list.h"
-#include "foundation/ini_registry.h"
-#include "foundation/proc_process_table.h"
 #include "foundation/program_folder.h"
-#include "foundation/startup.h"
 #include "hosts/embedded_mx/embedded_mx.h"
+#include "workbench/workbench.h"
 
 namespace lark {
 
@@ -33,12 +31,9 @@ int PrintUsage(const Session& session) {
 }  // namespace
 
 int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes) {
-    const std::string programDir = ProgramFolder();
-    IniRegistry registry(programDir + "/registry.ini");
-    ProcProcessTable processes;
-    Session session;
-    session.cmdLineMode = !entry.empty();
-    const StartupResult started = InitialiseSession(session, programDir, registry);
+    Workbench workbench(ProgramFolder());
+    const Session& session = workbench.session();
+    const StartupResult started = workbench.start(!entry.empty());
     if (!started.ok) {
         std::cerr << ForConsole(started.message, session.codepage) << "\n";
         if (boxes.startupFailed && !entry.empty()) {
@@ -49,20 +44,16 @@ int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes) {
     if (entry.empty()) {
         return PrintUsage(session);
     }
-    EmbeddedMx mx(programDir);
-    LoadSession(session, mx, processes);
-    if (!mx.openError().empty()) {
+    if (const std::string openError = workbench.openProject(); !openError.empty()) {
         const std::string message =
-            session.texts.text("Cli.projectFailed", mx.ProjectFolder(), mx.openError());
+            session.texts.text("Cli.projectFailed", workbench.mx().ProjectFolder(), openError);
         std::cerr << ForConsole(message, session.codepage) << "\n";
         if (boxes.startupFailed) {
             boxes.startupFailed(session, message);
         }
         return kStartupFailed;
     }
-    AbsentCadHost cad;
-    Hosts hosts{mx, registry, processes, cad};
-    Compiler compiler(session, hosts);
+    Compiler& compiler = workbench.compiler();
     const int stoppedAt = RunEntries(compiler, {entry});
     int code = kRunComplete;
     if (stoppedAt >= 0) {
@@ -73,7 +64,7 @@ int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes) {
         code = kRunStopped;
     }
     SetReady(compiler);
-    mx.CloseSession();
+    workbench.close();
     return code;
 }
 

@@ -4,9 +4,18 @@
 #include <windows.h>
 
 #include "foundation/windows_code_page.h"
+#else
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstring>
+
+#include "foundation/code_page.h"
+#endif
 
 namespace lark {
 
+#ifdef _WIN32
 // The console shows its own output code page; a text written to a file or a pipe keeps
 // the bytes of the code page, as the files of the program do.
 std::string ForConsole(const std::string& text, const std::string& codepage) {
@@ -16,18 +25,7 @@ std::string ForConsole(const std::string& text, const std::string& codepage) {
     }
     return ConvertCodePage(text, CodePageNumber(codepage), ::GetConsoleOutputCP());
 }
-
-}  // namespace lark
-
 #else
-#include <iconv.h>
-#include <langinfo.h>
-
-#include <clocale>
-#include <cstring>
-
-namespace lark {
-
 namespace {
 
 bool ConsoleIsUtf8() {
@@ -41,28 +39,8 @@ bool ConsoleIsUtf8() {
 }  // namespace
 
 std::string ForConsole(const std::string& text, const std::string& codepage) {
-    if (!ConsoleIsUtf8()) {
-        return text;
-    }
-    iconv_t converter = iconv_open("UTF-8", codepage.c_str());
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
-        return text;
-    }
-    std::string input = text;
-    std::string output(text.size() * 4 + 4, '\0');
-    char* in = input.data();
-    size_t inLeft = input.size();
-    char* out = output.data();
-    size_t outLeft = output.size();
-    const size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
-    iconv_close(converter);
-    if (result == static_cast<size_t>(-1)) {
-        return text;
-    }
-    output.resize(output.size() - outLeft);
-    return output;
+    return ConsoleIsUtf8() ? CodePageToUtf8(text, codepage) : text;
 }
+#endif
 
 }  // namespace lark
-
-#endif

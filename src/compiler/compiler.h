@@ -11,11 +11,15 @@
 #include <string_view>
 #include <vector>
 
+#include "compiler/directives.h"
+#include "compiler/function_table.h"
+#include "compiler/line_fields.h"
 #include "compiler/output_channel.h"
 #include "compiler/source_stream.h"
 #include "compiler/variable_table.h"
 #include "foundation/session.h"
 #include "hosts/cad_host.h"
+#include "hosts/hosts.h"
 #include "hosts/mx_engine.h"
 
 namespace lark {
@@ -23,14 +27,6 @@ namespace lark {
 class Clock;
 class Registry;
 class ProcessTable;
-
-// The applications the compiler talks to, owned by whoever builds the compiler.
-struct Hosts {
-    MxEngine& mx;
-    Registry& registry;
-    ProcessTable& processes;
-    CadHost& cad;
-};
 
 // What the window (or the command line) lets the compiler show while it runs.
 struct CompilerUi {
@@ -47,7 +43,7 @@ struct SourceFrame {
 
 class Compiler {
   public:
-    static constexpr int kMaxFields = 15;
+    static constexpr int kMaxFields = lark::kMaxFields;
     static constexpr int kMaxInsertDepth = 100;
     static constexpr const char* kFlagModel = "it is just a flag model";
     static constexpr const char* kFlagCreate = "crea,it is just a flag model";
@@ -58,6 +54,12 @@ class Compiler {
     Session& session;
     Hosts& hosts;
     CompilerUi ui;
+
+    // What a line's command word and a call's name stand for. The compiler registers its
+    // own directives; whoever builds the compiler registers the functions (see
+    // RegisterBuiltinFunctions) and the command handlers.
+    DirectiveTable directives;
+    FunctionTable functions;
 
     // Failure convention: the first failure sets both; every level returns.
     int16_t stopRun = 0;
@@ -86,11 +88,6 @@ class Compiler {
     // Variables and the current line.
     VariableTable vars;
     int32_t tmpVarCounter = 0;
-    std::string lineBuf;
-    std::array<std::string, kMaxFields> fieldTable;
-    std::array<std::string, kMaxFields> argTable;
-    int16_t argCount = 0;
-    int16_t gI = 0;
     int evaluateNesting = 0;  // levels of Evaluate under way
 
     // Results of the last MX point or record query, and the labels of the last "each".

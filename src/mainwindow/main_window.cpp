@@ -13,6 +13,7 @@
 #include "mainwindow/status_panels.h"
 #include "mainwindow/twips.h"
 #include "mainwindow/variables_window.h"
+#include "workbench/workbench.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void RegisterIcons() {
@@ -53,8 +54,9 @@ QListWidget* NewList(const char* name, QWidget* parent) {
 }  // namespace
 
 MainWindow::MainWindow(const MainWindowSetup& setup)
-    : session_(setup.session),
-      hosts_(setup.hosts),
+    : session_(setup.workbench.session()),
+      hosts_(setup.workbench.hosts()),
+      compiler_(setup.workbench.compiler()),
       launcher_(setup.launcher),
       helpFile_(setup.helpFile),
       text_(session_) {
@@ -66,7 +68,7 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
     ui.setStatus = [this](const std::string& status) { setStatusText(status); };
     ui.processEvents = [this] { processEvents(); };
     ui.variablesChanged = [this] { variablesChanged(); };
-    compiler_ = std::make_unique<Compiler>(session_, hosts_, ui);
+    compiler_.ui = ui;
 
     layout_ = DesignLayout();
     createControls();
@@ -78,7 +80,10 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
     resize(PixelsX(this, kDesignWidth), PixelsY(this, kDesignHeight));
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    stopFollowingLists();  // the lists go after the window; they must not call it then
+    compiler_.ui = {};     // the compiler outlives the window: it must not call it either
+}
 
 void MainWindow::createControls() {
     columnsArea_ = new ColumnsArea([this] { columnsResized(); });
@@ -146,6 +151,8 @@ void MainWindow::setTexts() {
     cmdUp_->setToolTip(text_.text("Window.up"));
     cmdDown_->setToolTip(text_.text("Window.down"));
     sbr1_->panel("excl")->setToolTip(text_.text("StatusBar1.excl"));
+    sbr1_->fitStatusTexts({text_.text("StatusBar1.stat1"), text_.text("StatusBar1.stat2"),
+                           text_.text("StatusBar1.stat3"), text_.text("StatusBar1.stat4")});
     for (const char* key : {"saveone", "savesep"}) {
         StatusPanel* panel = sbr1_->panel(key);
         panel->setToolTip(text_.text((std::string("StatusBar1.") + key).c_str()));

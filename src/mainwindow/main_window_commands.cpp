@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <filesystem>
 
+#include "about/about_window.h"
 #include "compiler/run_list.h"
 #include "foundation/ini_file.h"
 #include "mainwindow/main_window.h"
@@ -49,7 +50,7 @@ void MainWindow::showInteractive() {
 }
 
 void MainWindow::setReady() {
-    SetReady(*compiler_);
+    SetReady(compiler_);
     if (inps_->count() > 0 && inps_->currentRow() < 0) {
         inps_->setCurrentRow(0);
     }
@@ -103,7 +104,7 @@ void MainWindow::mnuRun() {
     toRun_->clearSelection();
     const std::vector<std::string> entries = runListEntries();
     beginRun();
-    const int stoppedAt = RunEntries(*compiler_, entries, [this](size_t i) {
+    const int stoppedAt = RunEntries(compiler_, entries, [this](size_t i) {
         const int row = static_cast<int>(i);
         toRun_->setCurrentRow(row, QItemSelectionModel::Select);
         toRun_->scrollToItem(toRun_->item(row));
@@ -138,7 +139,7 @@ void MainWindow::setCommandsEnabled(bool enabled) {
 void MainWindow::reportFailure() {
     ++failureBoxes_;
     const QString title = text_.text("Messages.s4");
-    const QString message = text_.toQt(compiler_->runMessage);
+    const QString message = text_.toQt(compiler_.runMessage);
     if (messageHook) {
         messageHook(title, message);
         return;
@@ -184,7 +185,7 @@ VariablesWindow* MainWindow::variablesWindow() const {
 void MainWindow::mnuLists() {
     inps_->setFocus();
     if (!vars_) {
-        vars_ = new VariablesWindow(*compiler_, text_, this);
+        vars_ = new VariablesWindow(compiler_, text_, this);
         vars_->setMinimumSize(PixelsX(this, kViewerMinimum), PixelsY(this, kViewerMinimum));
         vars_->resize(PixelsX(this, kViewerWidth), PixelsY(this, kViewerHeight));
     }
@@ -204,6 +205,11 @@ void MainWindow::mnuChm() {
     if (launcher_.Start(DesktopOpenerArguments(helpFile_)) != 0) {
         showMessage(text_.text("Window.noOpener", helpFile_));
     }
+}
+
+void MainWindow::mnuAbout() {
+    inps_->setFocus();
+    ShowAboutWindow(AboutSetup{session_, hosts_.registry, launcher_}, this);
 }
 
 void MainWindow::showMessage(const QString& text) {

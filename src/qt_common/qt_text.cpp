@@ -1,9 +1,9 @@
-#include "mainwindow/qt_text.h"
+#include "qt_common/qt_text.h"
 
 #include <QFile>
 
+#include "foundation/code_page.h"
 #include "foundation/session.h"
-#include "mainwindow/model/code_page.h"
 
 namespace lark {
 

@@ -1,0 +1,55 @@
+#include "workbench/workbench.h"
+
+#include "compiler/compiler.h"
+#include "foundation/system_platform.h"
+#include "functions/builtin_functions.h"
+#include "hosts/cad_host.h"
+#include "hosts/embedded_mx/embedded_mx.h"
+#include "workbench/load_session.h"
+
+namespace lark {
+
+Workbench::Workbench(std::string programDir, WorkbenchParts parts)
+    : programDir_(std::move(programDir)),
+      registry_(std::move(parts.registry)),
+      processes_(std::move(parts.processes)),
+      cad_(std::move(parts.cad)) {
+    if (!registry_) {
+        registry_ = MakeSystemRegistry(programDir_);
+    }
+    if (!processes_) {
+        processes_ = MakeSystemProcessTable();
+    }
+    if (!cad_) {
+        cad_ = std::make_unique<AbsentCadHost>();
+    }
+}
+
+Workbench::~Workbench() {
+    close();
+}
+
+StartupResult Workbench::start(bool cmdLineMode) {
+    session_.cmdLineMode = cmdLineMode;
+    return InitialiseSession(session_, programDir_, *registry_);
+}
+
+std::string Workbench::openProject() {
+    close();
+    compiler_.reset();
+    hosts_.reset();
+    mx_ = std::make_unique<EmbeddedMx>(programDir_);
+    LoadSession(session_, *mx_, *processes_);
+    hosts_ = std::make_unique<Hosts>(Hosts{*mx_, *registry_, *processes_, *cad_});
+    compiler_ = std::make_unique<Compiler>(session_, *hosts_);
+    RegisterBuiltinFunctions(compiler_->functions);
+    return mx_->openError();
+}
+
+void Workbench::close() {
+    if (mx_) {
+        mx_->CloseSession();
+    }
+}
+
+}  // namespace lark
