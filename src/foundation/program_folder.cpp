@@ -31,6 +31,8 @@ std::string WithoutTrailingSeparators(std::string folder) {
     return folder;
 }
 
+}  // namespace
+
 #ifdef _WIN32
 std::string ExecutableFolder() {
     std::wstring path(MAX_PATH, L'\0');
@@ -60,8 +62,6 @@ std::string ExecutableFolder() {
     return executable.parent_path().string();
 }
 #endif
-
-}  // namespace
 
 std::string ProgramFolder() {
     const char* home = std::getenv("LARKSPIRE_HOME");

@@ -24,8 +24,8 @@ std::unique_ptr<ProgramLauncher> MakeSystemLauncher() {
     return std::make_unique<CreateProcessLauncher>();
 }
 #else
-std::unique_ptr<Registry> MakeSystemRegistry(const std::string& programDir) {
-    return std::make_unique<IniRegistry>(programDir + "/registry.ini");
+std::unique_ptr<Registry> MakeSystemRegistry(const std::string& configDir) {
+    return std::make_unique<IniRegistry>(configDir + "/registry.ini");
 }
 
 std::unique_ptr<ProcessTable> MakeSystemProcessTable() {

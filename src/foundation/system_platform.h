@@ -11,8 +11,8 @@
 
 namespace lark {
 
-// On Windows the system registry; elsewhere registry.ini in the program folder.
-std::unique_ptr<Registry> MakeSystemRegistry(const std::string& programDir);
+// On Windows the system registry; elsewhere registry.ini in the configuration folder.
+std::unique_ptr<Registry> MakeSystemRegistry(const std::string& configDir);
 // On Windows a Toolhelp snapshot; elsewhere /proc.
 std::unique_ptr<ProcessTable> MakeSystemProcessTable();
 // On Windows CreateProcessW; elsewhere posix_spawnp.

@@ -10,12 +10,15 @@
 namespace lark {
 
 Workbench::Workbench(std::string programDir, WorkbenchParts parts)
-    : programDir_(std::move(programDir)),
+    : Workbench(ProgramFolders{programDir, programDir, ""}, std::move(parts)) {}
+
+Workbench::Workbench(ProgramFolders folders, WorkbenchParts parts)
+    : folders_(std::move(folders)),
       registry_(std::move(parts.registry)),
       processes_(std::move(parts.processes)),
       cad_(std::move(parts.cad)) {
     if (!registry_) {
-        registry_ = MakeSystemRegistry(programDir_);
+        registry_ = MakeSystemRegistry(folders_.configDir);
     }
     if (!processes_) {
         processes_ = MakeSystemProcessTable();
@@ -31,14 +34,14 @@ Workbench::~Workbench() {
 
 StartupResult Workbench::start(bool cmdLineMode) {
     session_.cmdLineMode = cmdLineMode;
-    return InitialiseSession(session_, programDir_, *registry_);
+    return InitialiseSession(session_, folders_, *registry_);
 }
 
 std::string Workbench::openProject() {
     close();
     compiler_.reset();
     hosts_.reset();
-    mx_ = std::make_unique<EmbeddedMx>(programDir_);
+    mx_ = std::make_unique<EmbeddedMx>(folders_.configDir);
     LoadSession(session_, *mx_, *processes_);
     hosts_ = std::make_unique<Hosts>(Hosts{*mx_, *registry_, *processes_, *cad_});
     compiler_ = std::make_unique<Compiler>(session_, *hosts_);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "foundation/process_table.h"
+#include "foundation/program_folders.h"
 #include "foundation/registry.h"
 #include "foundation/session.h"
 #include "foundation/startup.h"
@@ -33,6 +34,9 @@ struct WorkbenchParts {
 
 class Workbench {
   public:
+    // The program's read-only files and the files it writes may lie in two folders
+    // (an installation); a test or a build tree keeps them in one.
+    explicit Workbench(ProgramFolders folders, WorkbenchParts parts = {});
     explicit Workbench(std::string programDir, WorkbenchParts parts = {});
     ~Workbench();  // closes the MX session when it is open
     Workbench(const Workbench&) = delete;
@@ -58,7 +62,7 @@ class Workbench {
     Compiler& compiler() { return *compiler_; }
 
   private:
-    std::string programDir_;
+    ProgramFolders folders_;
     Session session_;
     std::unique_ptr<Registry> registry_;
     std::unique_ptr<ProcessTable> processes_;
