@@ -16,6 +16,10 @@
 namespace lark {
 
 #ifdef _WIN32
+bool ConsoleIsUtf8() {
+    return ::GetConsoleCP() == CP_UTF8;
+}
+
 // The console shows its own output code page; a text written to a file or a pipe keeps
 // the bytes of the code page, as the files of the program do.
 std::string ForConsole(const std::string& text, const std::string& codepage) {
@@ -26,8 +30,6 @@ std::string ForConsole(const std::string& text, const std::string& codepage) {
     return ConvertCodePage(text, CodePageNumber(codepage), ::GetConsoleOutputCP());
 }
 #else
-namespace {
-
 bool ConsoleIsUtf8() {
     const std::string previous = std::setlocale(LC_CTYPE, nullptr);
     std::setlocale(LC_CTYPE, "");
@@ -35,8 +37,6 @@ bool ConsoleIsUtf8() {
     std::setlocale(LC_CTYPE, previous.c_str());
     return utf8;
 }
-
-}  // namespace
 
 std::string ForConsole(const std::string& text, const std::string& codepage) {
     return ConsoleIsUtf8() ? CodePageToUtf8(text, codepage) : text;
