@@ -1,5 +1,6 @@
 #include "workbench/workbench.h"
 
+#include "commands/road_commands.h"
 #include "compiler/compiler.h"
 #include "foundation/system_platform.h"
 #include "functions/builtin_functions.h"
@@ -46,6 +47,7 @@ std::string Workbench::openProject() {
     hosts_ = std::make_unique<Hosts>(Hosts{*mx_, *registry_, *processes_, *cad_});
     compiler_ = std::make_unique<Compiler>(session_, *hosts_);
     RegisterBuiltinFunctions(compiler_->functions);
+    RegisterRoadCommands(compiler_->directives);
     return mx_->openError();
 }
 
