@@ -42,7 +42,7 @@ std::string SaveBaseName(const std::string& sourcePath) {
 }
 
 // Every variable is forgotten but the "g_" globals, which come back at the front of the
-// table with their values exactly as they were.
+// table with their values exactly as they were; then the presets are assigned.
 void KeepOnlyGlobals(Compiler& compiler) {
     std::vector<Variable> globals;
     for (const Variable& variable : compiler.variables.varTable.entries()) {
@@ -53,6 +53,9 @@ void KeepOnlyGlobals(Compiler& compiler) {
     compiler.variables.varTable.clear();
     for (const Variable& global : globals) {
         compiler.variables.varTable.assign(global.name, global.value);
+    }
+    for (const Variable& preset : compiler.variables.presets) {
+        compiler.variables.varTable.assign(preset.name, preset.value);
     }
     compiler.variables.tmpVarCounter = 0;
 }
@@ -70,11 +73,15 @@ void ApplyOneFile(Compiler& compiler, std::string_view entry) {
     const EntryPaths paths = SplitRunEntry(entry);
     compiler.saved.saveSepPath = compiler.session.projectDir + compiler.session.saveSepPrefix +
                                  SaveBaseName(paths.sourcePath) + paths.suffix + ".inp";
-    std::error_code ignored;
-    std::filesystem::remove(compiler.saved.saveSepPath, ignored);
+    if (!compiler.compileOnly) {  // a compile without a run keeps the last run's files
+        std::error_code ignored;
+        std::filesystem::remove(compiler.saved.saveSepPath, ignored);
+    }
 
     KeepOnlyGlobals(compiler);
-    DeleteFlagModel(compiler);
+    if (!compiler.compileOnly) {
+        DeleteFlagModel(compiler);
+    }
 
     if (!compiler.out.open(compiler.session.projectDir + "tmpinput.txt", OutputKind::MxInput,
                            OutputChannel::Mode::Truncate) ||

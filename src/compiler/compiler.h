@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "compiler/command_directives.h"
 #include "compiler/compiler_parts.h"
 #include "compiler/directives.h"
 #include "compiler/function_table.h"
@@ -50,6 +51,9 @@ class Compiler {
     // RegisterBuiltinFunctions) and the command handlers.
     DirectiveTable directives;
     FunctionTable functions;
+    // The handlers behind the command directives (see command_directives.h), registered by
+    // whoever builds the compiler.
+    CommandTable commands;
 
     // The parts of the compile's state, by stage.
     RunStatus status;        // stopRun and runMessage
@@ -81,6 +85,12 @@ class Compiler {
 
     // The status panel "stat" of the window, and its painting.
     void setStatus(const std::string& panelText) const;
+
+    // Compile only: when set, each finished piece of MX input is handed here instead of
+    // to the engine, and nothing else runs either: no flag model is deleted, no script or
+    // key-in is played, nothing is saved. A function that needs the lines above it to
+    // have run sees the project as it stands, and a note line in the output says so.
+    std::function<void(const std::vector<std::string>& lines)> compileOnly;
     void processEvents() const;
 };
 

@@ -44,6 +44,9 @@ struct SourceStack {
 // Variables and evaluation.
 struct Variables {
     VariableTable varTable;
+    // Assigned after each entry's variables are forgotten, before its first line compiles
+    // (the command line's -D name=value), in order.
+    std::vector<Variable> presets;
     int32_t tmpVarCounter = 0;  // the last temporary name handed out
     int evaluateNesting = 0;    // levels of Evaluate under way
 };

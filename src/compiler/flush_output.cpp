@@ -5,6 +5,7 @@
 #include "compiler/apply_one_file.h"
 #include "compiler/compiler.h"
 #include "compiler/connect_autocad.h"
+#include "compiler/output_lines.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -40,7 +41,18 @@ void FlushMxInput(Compiler& compiler) {
     if (!compiler.out.reopen(OutputChannel::Mode::Truncate) ||
         !compiler.out.writeLine(Compiler::kFlagCreate)) {
         compiler.fail(compiler.text("Compiler.cannotWrite", compiler.out.path()));
+        return;
     }
+    if (compiler.compileOnly) {
+        WriteNote(compiler, compiler.text("Outputs.compileOnly"));
+    }
+}
+
+// Compile only: the block's lines were compiled into their file, which nobody plays.
+void SkipPlaying(Compiler& compiler) {
+    compiler.out.close();
+    DeleteIfExists(compiler.out.path());
+    ReopenEmpty(compiler);
 }
 
 void PlayScript(Compiler& compiler, AcadApplication& acad) {
@@ -99,10 +111,18 @@ void FlushOutput(Compiler& compiler) {
             FlushMxInput(compiler);
             break;
         case OutputKind::Script:
-            FlushScript(compiler);
+            if (compiler.compileOnly) {
+                SkipPlaying(compiler);
+            } else {
+                FlushScript(compiler);
+            }
             break;
         case OutputKind::Keyin:
-            FlushKeyin(compiler);
+            if (compiler.compileOnly) {
+                SkipPlaying(compiler);
+            } else {
+                FlushKeyin(compiler);
+            }
             break;
         case OutputKind::Print:
             break;  // a print file stays as it is

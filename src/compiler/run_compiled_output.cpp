@@ -45,9 +45,26 @@ bool RunBrokeOff(Compiler& compiler, int32_t answer) {
            compiler.hosts.mx.ModelExists(Compiler::kFlagModel);
 }
 
+// Compile only: the piece as it was written, to whoever asked for it.
+void HandOverPiece(Compiler& compiler) {
+    if (compiler.stopped()) {
+        return;
+    }
+    const auto lines = ReadFileLines(compiler.out.path());
+    if (!lines) {
+        compiler.failPlain(compiler.text("Compiler.cannotRead", compiler.out.path()));
+        return;
+    }
+    compiler.compileOnly(*lines);
+}
+
 }  // namespace
 
 void RunCompiledOutput(Compiler& compiler) {
+    if (compiler.compileOnly) {
+        HandOverPiece(compiler);
+        return;
+    }
     if (!SaveCompiledOutput(compiler) || compiler.stopped()) {
         return;
     }
