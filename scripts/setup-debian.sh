@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libsqlite3-dev libgtest-dev libgmock-dev
-          libbenchmark-dev clang-format qt6-base-dev libgl-dev locales)
+          libbenchmark-dev clang-format qt6-base-dev libgl-dev locales
+          libreoffice-calc-nogui libreoffice-dev)
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
