@@ -17,6 +17,7 @@
 #include "foundation/session.h"
 #include "hosts/cad_host.h"
 #include "hosts/mx_engine.h"
+#include "hosts/spreadsheet_host.h"
 
 namespace lark {
 
@@ -30,6 +31,8 @@ struct Hosts {
     Registry& registry;
     ProcessTable& processes;
     CadHost& cad;
+    // nullptr: no spreadsheet in this build (the calls report it as not available).
+    SpreadsheetHost* spreadsheet = nullptr;
 };
 
 // What the window (or the command line) lets the compiler show while it runs.

@@ -14,6 +14,7 @@ std::string trimRight(std::string_view text);
 
 char foldByte(char c);  // lower case of one code-page byte
 std::string toLower(std::string_view text);
+std::string toUpper(std::string_view text);  // the letters foldByte folds, back up
 bool equalsNoCase(std::string_view a, std::string_view b);
 bool startsWithNoCase(std::string_view text, std::string_view prefix);
 bool endsWithNoCase(std::string_view text, std::string_view suffix);

@@ -56,6 +56,7 @@ class SpreadsheetWorkbook {
     // A copy of the sheet `source`, named `copyName`, placed before `source`.
     virtual bool CopySheet(std::string_view source, std::string_view copyName) = 0;
     virtual bool RemoveSheet(std::string_view name) = 0;
+    virtual bool RenameSheet(std::string_view name, std::string_view newName) = 0;
     virtual bool SetAutomaticCalculation(bool automatic) = 0;
 };
 

@@ -79,6 +79,17 @@ bool UnoWorkbook::RemoveSheet(std::string_view name) {
     }
 }
 
+bool UnoWorkbook::RenameSheet(std::string_view name, std::string_view newName) {
+    try {
+        const Reference<css::container::XNamed> sheet(
+            document_->getSheets()->getByName(session_->toUno(name)), UNO_QUERY_THROW);
+        sheet->setName(session_->toUno(newName));
+        return true;
+    } catch (const css::uno::Exception& exception) {
+        return session_->fail(exception);
+    }
+}
+
 bool UnoWorkbook::SetAutomaticCalculation(bool automatic) {
     try {
         const Reference<css::sheet::XCalculatable> calculation(document_, UNO_QUERY_THROW);

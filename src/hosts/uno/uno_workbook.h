@@ -20,6 +20,7 @@ class UnoWorkbook : public SpreadsheetWorkbook {
     std::unique_ptr<SpreadsheetSheet> Sheet(std::string_view name) override;
     bool CopySheet(std::string_view source, std::string_view copyName) override;
     bool RemoveSheet(std::string_view name) override;
+    bool RenameSheet(std::string_view name, std::string_view newName) override;
     bool SetAutomaticCalculation(bool automatic) override;
 
   private:
