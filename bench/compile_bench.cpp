@@ -87,7 +87,7 @@ class TemporaryProject {
 
 constexpr int kBodyLines = 10;
 
-std::string bodyModule() {
+std::string BodyModule() {
     std::string module = "## leading part\nrepeat\n";
     for (int k = 1; k <= kBodyLines; ++k) {
         const std::string n = std::to_string(k);
@@ -97,7 +97,7 @@ std::string bodyModule() {
 }
 
 // The language texts of the program folder next to this one, for readable messages.
-std::string languageFile() {
+std::string LanguageFile() {
     const std::string program = lark::ProgramFolder();
     for (const std::string& candidate :
          {program + "/English.lng", program + "/../bin/English.lng"}) {
@@ -109,9 +109,9 @@ std::string languageFile() {
 }
 
 // Compiles the body `repetitions` times; false when the compile stopped.
-bool measure(int repetitions) {
+bool Measure(int repetitions) {
     const TemporaryProject project;
-    project.write("body.lkm", bodyModule());
+    project.write("body.lkm", BodyModule());
     project.write("main.lkf",
                   "let,a=2.5,b=\"s-\"\ninsert,body\nrepeat=" + std::to_string(repetitions) + "\n");
 
@@ -121,7 +121,7 @@ bool measure(int repetitions) {
     lark::AbsentCadHost cad;
     lark::Hosts hosts{mx, registry, processes, cad};
     lark::Session session;
-    session.languageFilePath = languageFile();
+    session.languageFilePath = LanguageFile();
     session.texts = lark::LanguageTexts(session.languageFilePath);
     session.projectDir = project.folder() + "/";
     session.saveSepPrefix = "compiled_";
@@ -150,7 +150,7 @@ bool measure(int repetitions) {
 
 int main() {
     for (const int repetitions : {10000, 100000}) {
-        if (!measure(repetitions)) {
+        if (!Measure(repetitions)) {
             return 1;
         }
     }

@@ -37,14 +37,14 @@ class TemporaryProgramFolder {
     fs::path path_;
 };
 
-std::string pointLine(double x, double y, double z, double chainage) {
+std::string PointLine(double x, double y, double z, double chainage) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%12.3f%12.3f%12.3f%12.3f\r\n", x, y, z, chainage);
     return buffer;
 }
 
 // A GENIO block that stores the strings B000, B001, ... with points along a wavy line.
-void writeStoreInput(const std::string& path, int strings, int points) {
+void WriteStoreInput(const std::string& path, int strings, int points) {
     std::ofstream out(path, std::ios::binary);
     out << "crea,bench\r\ngeni,bench\r\n";
     for (int s = 0; s < strings; ++s) {
@@ -52,7 +52,7 @@ void writeStoreInput(const std::string& path, int strings, int points) {
         std::snprintf(label, sizeof label, "B%03d", s);
         out << "080," << label << "\r\n";
         for (int i = 0; i < points; ++i) {
-            out << pointLine(650000 + 0.5 * i, 250000 + 10 * s + (i % 7) * 0.125,
+            out << PointLine(650000 + 0.5 * i, 250000 + 10 * s + (i % 7) * 0.125,
                              100 + (i % 100) * 0.01, 0.5 * i);
         }
         out << "       0.000       0.000\r\n";
@@ -60,14 +60,14 @@ void writeStoreInput(const std::string& path, int strings, int points) {
     out << "999\r\n";
 }
 
-void writeListInput(const std::string& path) {
+void WriteListInput(const std::string& path) {
     std::ofstream(path, std::ios::binary)
         << "over,bench.lis,genio\r\ngeni,bench\r\n019,B*,4=1\r\n019,4=-1\r\n081\r\n999\r\n"
            "over,,genio\r\n";
 }
 
 // Runs the input and prints its time; false when the engine refused a line.
-bool timeRun(lark::EmbeddedMx& mx, const std::string& what, const std::string& path, long points) {
+bool TimeRun(lark::EmbeddedMx& mx, const std::string& what, const std::string& path, long points) {
     const auto start = std::chrono::steady_clock::now();
     const int32_t result = mx.ModelCommand("input", {path});
     const double seconds =
@@ -101,11 +101,11 @@ int main(int argc, char** argv) {
     }
     const std::string store = mx.ProjectFolder() + "/inputs/store.txt";
     const std::string list = mx.ProjectFolder() + "/inputs/list.txt";
-    writeStoreInput(store, strings, points);
-    writeListInput(list);
+    WriteStoreInput(store, strings, points);
+    WriteListInput(list);
     const long total = static_cast<long>(strings) * points;
     std::printf("%d strings of %d points (%ld points)\n", strings, points, total);
-    if (!timeRun(mx, "store", store, total) || !timeRun(mx, "list", list, total)) {
+    if (!TimeRun(mx, "store", store, total) || !TimeRun(mx, "list", list, total)) {
         return 1;
     }
     std::printf("database %.1f MB, listing %.1f MB\n",

@@ -17,7 +17,7 @@ namespace lark {
 
 namespace {
 
-int printUsage(const Session& session) {
+int PrintUsage(const Session& session) {
     std::string usage = session.texts.text("Cli.usage");
     if (usage.empty()) {
         usage = "Usage: larkspire SOURCE [[label]]";
@@ -47,7 +47,7 @@ int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes) {
         return kStartupFailed;
     }
     if (entry.empty()) {
-        return printUsage(session);
+        return PrintUsage(session);
     }
     EmbeddedMx mx(programDir);
     LoadSession(session, mx, processes);

@@ -10,7 +10,7 @@ namespace lark {
 
 namespace {
 
-bool consoleIsUtf8() {
+bool ConsoleIsUtf8() {
     const std::string previous = std::setlocale(LC_CTYPE, nullptr);
     std::setlocale(LC_CTYPE, "");
     const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
@@ -21,7 +21,7 @@ bool consoleIsUtf8() {
 }  // namespace
 
 std::string ForConsole(const std::string& text, const std::string& codepage) {
-    if (!consoleIsUtf8()) {
+    if (!ConsoleIsUtf8()) {
         return text;
     }
     iconv_t converter = iconv_open("UTF-8", codepage.c_str());

@@ -15,25 +15,26 @@
 
 namespace {
 
-bool isSet(const char* name) {
+bool IsSet(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
 }
 
 // An X or Wayland display, or a Qt platform chosen by hand (such as offscreen).
-bool displayAvailable() {
-    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM");
+bool DisplayAvailable() {
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
 #ifdef LARKSPIRE_WITH_WINDOW
-    if (argc <= 1 && displayAvailable()) {
+    if (argc <= 1 && DisplayAvailable()) {
         return lark::RunMainWindow(argc, argv);
     }
 #endif
-    // Numbers are written with the decimal separator of the user's locale.
+    // Number texts are read with the user's decimal separator too; they are always written
+    // with a point.
     std::setlocale(LC_NUMERIC, "");
     std::string entry;
     for (int i = 1; i < argc; ++i) {
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
     lark::CommandLineBoxes boxes;
 #ifdef LARKSPIRE_WITH_WINDOW
     // Where a display is there, a stopped run is also shown in a box, as in the window.
-    if (displayAvailable()) {
+    if (DisplayAvailable()) {
         boxes = lark::WindowCommandLineBoxes(argc, argv);
     }
 #endif

@@ -77,8 +77,8 @@ std::optional<EarthworkSettings> ReadSettings(Compiler& compiler) {
     if (!sheet) {
         return std::nullopt;
     }
-    const std::string fillmode = toLower(Evaluate(compiler, "fillmode"));
-    return EarthworkSettings{*volumes, *h0Volumes, *sections, toUpper(*sheet), fillmode == "new"};
+    const std::string fillmode = ToLower(Evaluate(compiler, "fillmode"));
+    return EarthworkSettings{*volumes, *h0Volumes, *sections, ToUpper(*sheet), fillmode == "new"};
 }
 
 // The codes of the points, needed only when there are cross-sections to read.
@@ -102,7 +102,7 @@ std::optional<PointCodes> ReadCodes(Compiler& compiler) {
         if (!code) {
             return std::nullopt;
         }
-        *targets[i] = code->empty() ? '\0' : toUpper(code->substr(0, 1))[0];
+        *targets[i] = code->empty() ? '\0' : ToUpper(code->substr(0, 1))[0];
     }
     return codes;
 }
@@ -116,7 +116,7 @@ std::string FloatText(float value) {
 
 // The leading number of a text as a locale-free reading gives it (0 when there is none).
 double LeadingNumber(std::string_view text) {
-    const std::string number = trim(text);
+    const std::string number = Trim(text);
     double value = 0;
     std::from_chars(number.data(), number.data() + number.size(), value);
     return value;

@@ -96,15 +96,15 @@ bool IsVolumeDataLine(std::string_view line, const std::string& lastChainage) {
 }
 
 std::string VolumeChainage(std::string_view line) {
-    return trim(Columns(line, 46, 10));
+    return Trim(Columns(line, 46, 10));
 }
 
 std::string VolumeFirst(std::string_view line) {
-    return trim(Columns(line, 57, 10));
+    return Trim(Columns(line, 57, 10));
 }
 
 std::string VolumeSecond(std::string_view line) {
-    return trim(Columns(line, 68, 10));
+    return Trim(Columns(line, 68, 10));
 }
 
 ListingReader::ListingReader(const std::string& path) {
@@ -124,7 +124,7 @@ std::optional<std::vector<SectionPoint>> FindSection(ListingReader& listing,
     bool found = false;
     while (!listing.atEnd()) {
         const std::string line = listing.readLine();
-        if (DotAt(line, 18) && trim(Columns(line, 12, 10)) == chainage) {
+        if (DotAt(line, 18) && Trim(Columns(line, 12, 10)) == chainage) {
             found = true;
             break;
         }
@@ -136,7 +136,7 @@ std::optional<std::vector<SectionPoint>> FindSection(ListingReader& listing,
     std::vector<SectionPoint> points;
     while (!listing.atEnd()) {
         const std::string line = listing.readLine();
-        if (trim(line).empty()) {
+        if (Trim(line).empty()) {
             if (!points.empty()) {
                 break;
             }

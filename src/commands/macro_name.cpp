@@ -13,10 +13,10 @@ std::vector<std::string> SplitAtDots(std::string_view text) {
     std::vector<std::string> parts;
     size_t start = 0;
     for (size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', start)) {
-        parts.emplace_back(trim(text.substr(start, dot - start)));
+        parts.emplace_back(Trim(text.substr(start, dot - start)));
         start = dot + 1;
     }
-    parts.emplace_back(trim(text.substr(start)));
+    parts.emplace_back(Trim(text.substr(start)));
     return parts;
 }
 
@@ -34,7 +34,7 @@ bool AllNamed(const std::vector<std::string>& parts) {
 std::optional<MacroName> ParseMacroName(std::string_view name) {
     const size_t bang = name.find('!');
     if (bang != std::string_view::npos) {
-        std::string book = trim(name.substr(0, bang));
+        std::string book = Trim(name.substr(0, bang));
         if (book.size() >= 2 && book.front() == '\'' && book.back() == '\'') {
             book = book.substr(1, book.size() - 2);
         }
@@ -43,10 +43,10 @@ std::optional<MacroName> ParseMacroName(std::string_view name) {
             book = book.substr(0, dot);
         }
         const std::vector<std::string> parts = SplitAtDots(name.substr(bang + 1));
-        if (parts.size() != 2 || !AllNamed(parts) || trim(book).empty()) {
+        if (parts.size() != 2 || !AllNamed(parts) || Trim(book).empty()) {
             return std::nullopt;
         }
-        return MacroName{trim(book), parts[0], parts[1]};
+        return MacroName{Trim(book), parts[0], parts[1]};
     }
     const std::vector<std::string> parts = SplitAtDots(name);
     if (!AllNamed(parts)) {

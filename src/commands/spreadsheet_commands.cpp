@@ -72,7 +72,7 @@ bool RunDitchMacro(Compiler& compiler, SpreadsheetHost& host, const MacroName& m
 }  // namespace
 
 std::optional<double> NumberValue(std::string_view text) {
-    const std::string number = trim(text);
+    const std::string number = Trim(text);
     double value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (!number.empty() && error == std::errc() && end == number.data() + number.size() &&
@@ -147,7 +147,7 @@ void DitchPips(Compiler& compiler, std::string_view model) {
         return;
     }
     MacroResult result;
-    RunDitchMacro(compiler, SpreadsheetOf(compiler), kDrawPips, {{path}, {toUpper(model)}},
+    RunDitchMacro(compiler, SpreadsheetOf(compiler), kDrawPips, {{path}, {ToUpper(model)}},
                   result);
 }
 
@@ -180,7 +180,7 @@ void DitchList(Compiler& compiler, std::string_view modelName) {
     const std::optional<double> last =
         first ? MasterChainage(compiler, model, master, points) : std::nullopt;
     if (!first || !last) {
-        compiler.fail(compiler.text("Spreadsheet.noMaster", trimRight(master), model));
+        compiler.fail(compiler.text("Spreadsheet.noMaster", TrimRight(master), model));
         return;
     }
     double chainages[2] = {*first, *last};
@@ -197,7 +197,7 @@ void DitchList(Compiler& compiler, std::string_view modelName) {
         chainages[i] = *number;
     }
     const std::vector<MacroArgument> arguments{
-        {path},           {toUpper(Fixed(*id, 2))}, {std::string(), true}, {model},
+        {path},           {ToUpper(Fixed(*id, 2))}, {std::string(), true}, {model},
         {master},         {Fixed(*left, 4)},      {Fixed(*right, 4)},    {chainages[0]},
         {chainages[1]},   {*first},               {*last}};
     MacroResult result;
@@ -205,12 +205,12 @@ void DitchList(Compiler& compiler, std::string_view modelName) {
         return;
     }
     const auto text = result.byReference.find(2);
-    if (text == result.byReference.end() || trim(text->second).empty()) {
+    if (text == result.byReference.end() || Trim(text->second).empty()) {
         compiler.fail(compiler.text("Messages.s12") + "\n" +
                       compiler.text("Spreadsheet.emptyResult", kConvertList.macro));
         return;
     }
-    for (const std::string& line : splitLines(text->second)) {
+    for (const std::string& line : SplitLines(text->second)) {
         WriteCompiledLine(compiler, line);
     }
     WriteCompiledLine(compiler, "");

@@ -17,7 +17,7 @@ struct EntryPaths {
     std::string suffix;  // "_[label]" for a section entry
 };
 
-EntryPaths splitRunEntry(std::string_view entry) {
+EntryPaths SplitRunEntry(std::string_view entry) {
     EntryPaths paths;
     const size_t blank = entry.rfind(" [");
     if (!entry.empty() && entry.back() == ']' && blank != std::string_view::npos) {
@@ -30,11 +30,11 @@ EntryPaths splitRunEntry(std::string_view entry) {
 }
 
 // The file name up to ".lkf"; a name without it keeps its name without the extension.
-std::string saveBaseName(const std::string& sourcePath) {
+std::string SaveBaseName(const std::string& sourcePath) {
     const std::string path = NativePath(sourcePath);
     const size_t slash = path.find_last_of('/');
     const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
-    const size_t lkf = toLower(file).find(".lkf");
+    const size_t lkf = ToLower(file).find(".lkf");
     if (lkf != std::string::npos) {
         return file.substr(0, lkf);
     }
@@ -43,7 +43,7 @@ std::string saveBaseName(const std::string& sourcePath) {
 
 // Every variable is forgotten but the "g_" globals, which come back at the front of the
 // table with their values exactly as they were.
-void keepOnlyGlobals(Compiler& compiler) {
+void KeepOnlyGlobals(Compiler& compiler) {
     std::vector<Variable> globals;
     for (const Variable& variable : compiler.vars.entries()) {
         if (variable.name.rfind("g_", 0) == 0) {
@@ -59,7 +59,7 @@ void keepOnlyGlobals(Compiler& compiler) {
     compiler.labelText = "S000";
 }
 
-void deleteFlagModel(Compiler& compiler) {
+void DeleteFlagModel(Compiler& compiler) {
     if (compiler.hosts.mx.ModelExists(Compiler::kFlagModel)) {
         compiler.mxArgs[0] = Compiler::kFlagModel;
         compiler.lastResult = compiler.hosts.mx.ModelCommand("dele", compiler.mxArgs);
@@ -71,14 +71,14 @@ void deleteFlagModel(Compiler& compiler) {
 void ApplyOneFile(Compiler& compiler, std::string_view entry) {
     compiler.outputPath = compiler.session.projectDir + "tmpinput.txt";
     compiler.currentSourceEntry = std::string(entry);
-    const EntryPaths paths = splitRunEntry(entry);
+    const EntryPaths paths = SplitRunEntry(entry);
     compiler.saveSepPath = compiler.session.projectDir + compiler.session.saveSepPrefix +
-                           saveBaseName(paths.sourcePath) + paths.suffix + ".inp";
+                           SaveBaseName(paths.sourcePath) + paths.suffix + ".inp";
     std::error_code ignored;
     std::filesystem::remove(compiler.saveSepPath, ignored);
 
-    keepOnlyGlobals(compiler);
-    deleteFlagModel(compiler);
+    KeepOnlyGlobals(compiler);
+    DeleteFlagModel(compiler);
 
     if (!compiler.out.open(compiler.outputPath, OutputChannel::Mode::Truncate) ||
         !compiler.out.writeLine(Compiler::kFlagCreate)) {

@@ -12,12 +12,12 @@ namespace lark {
 
 namespace {
 
-LineResult stopIfStopped(const Compiler& compiler) {
+LineResult StopIfStopped(const Compiler& compiler) {
     return compiler.stopped() ? LineResult::Return : LineResult::Next;
 }
 
 // Leaves the current output and opens `path` for the block's lines.
-bool switchOutput(Compiler& compiler, const std::string& path, OutputChannel::Mode mode) {
+bool SwitchOutput(Compiler& compiler, const std::string& path, OutputChannel::Mode mode) {
     compiler.out.close();
     compiler.outputPath = path;
     if (!compiler.out.open(path, mode)) {
@@ -27,7 +27,7 @@ bool switchOutput(Compiler& compiler, const std::string& path, OutputChannel::Mo
     return true;
 }
 
-LineResult beginPlayedBlock(Compiler& compiler, const char* noteKey, const char* fileName,
+LineResult BeginPlayedBlock(Compiler& compiler, const char* noteKey, const char* fileName,
                             const char* status) {
     WriteNote(compiler, compiler.text(noteKey));
     FlushOutput(compiler);
@@ -37,13 +37,13 @@ LineResult beginPlayedBlock(Compiler& compiler, const char* noteKey, const char*
     const std::string path = compiler.session.projectDir + fileName;
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
-    switchOutput(compiler, path, OutputChannel::Mode::Truncate);
+    SwitchOutput(compiler, path, OutputChannel::Mode::Truncate);
     compiler.setStatus(status);
-    return stopIfStopped(compiler);
+    return StopIfStopped(compiler);
 }
 
 // A print file lies inside the project folder and is no file of the compiler's own.
-bool isAcceptablePrintName(const std::string& name) {
+bool IsAcceptablePrintName(const std::string& name) {
     if (name.empty() || name.find(':') != std::string::npos) {
         return false;
     }
@@ -59,7 +59,7 @@ bool isAcceptablePrintName(const std::string& name) {
         ++depth;
     }
     for (const char* own : {"tmpinput.txt", "tmpinput.scr", "tmpinput.key"}) {
-        if (endsWithNoCase(name, own)) {
+        if (EndsWithNoCase(name, own)) {
             return false;
         }
     }
@@ -67,7 +67,7 @@ bool isAcceptablePrintName(const std::string& name) {
 }
 
 // Flushes the block and goes back to a fresh, framed MX input.
-void endBlock(Compiler& compiler) {
+void EndBlock(Compiler& compiler) {
     FlushOutput(compiler);
     if (compiler.stopped()) {
         return;
@@ -76,8 +76,8 @@ void endBlock(Compiler& compiler) {
     // longer needed once the block is over. A print file stays.
     const std::string blockPath = compiler.outputPath;
     const bool played =
-        endsWithNoCase(blockPath, "tmpinput.scr") || endsWithNoCase(blockPath, "tmpinput.key");
-    if (switchOutput(compiler, compiler.session.projectDir + "tmpinput.txt",
+        EndsWithNoCase(blockPath, "tmpinput.scr") || EndsWithNoCase(blockPath, "tmpinput.key");
+    if (SwitchOutput(compiler, compiler.session.projectDir + "tmpinput.txt",
                      OutputChannel::Mode::Truncate) &&
         !compiler.out.writeLine(Compiler::kFlagCreate)) {
         compiler.fail(compiler.text("Compiler.cannotWrite", compiler.outputPath));
@@ -92,16 +92,16 @@ void endBlock(Compiler& compiler) {
 }  // namespace
 
 LineResult BeginScript(Compiler& compiler, OpenSource&) {
-    return beginPlayedBlock(compiler, "Outputs.s9", "tmpinput.scr", "AutoCAD");
+    return BeginPlayedBlock(compiler, "Outputs.s9", "tmpinput.scr", "AutoCAD");
 }
 
 LineResult BeginKeyin(Compiler& compiler, OpenSource&) {
-    return beginPlayedBlock(compiler, "Outputs.s13", "tmpinput.key", "MicroStation");
+    return BeginPlayedBlock(compiler, "Outputs.s13", "tmpinput.key", "MicroStation");
 }
 
 LineResult BeginPrint(Compiler& compiler, OpenSource&) {
     const std::string name = compiler.fieldTable[1];
-    if (!isAcceptablePrintName(name)) {
+    if (!IsAcceptablePrintName(name)) {
         compiler.fail(compiler.text("Output.printOutside", name));
         return LineResult::Return;
     }
@@ -110,19 +110,19 @@ LineResult BeginPrint(Compiler& compiler, OpenSource&) {
     if (compiler.stopped()) {
         return LineResult::Return;
     }
-    const bool append = startsWithNoCase(compiler.fieldTable[2], "appe");
+    const bool append = StartsWithNoCase(compiler.fieldTable[2], "appe");
     const std::string path = compiler.session.projectDir + NativePath(name);
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    switchOutput(compiler, path,
+    SwitchOutput(compiler, path,
                  append ? OutputChannel::Mode::Append : OutputChannel::Mode::Truncate);
     compiler.setStatus("Print");
-    return stopIfStopped(compiler);
+    return StopIfStopped(compiler);
 }
 
 LineResult EndBlock(Compiler& compiler, OpenSource&) {
-    endBlock(compiler);
-    return stopIfStopped(compiler);
+    EndBlock(compiler);
+    return StopIfStopped(compiler);
 }
 
 void CloseOpenBlock(Compiler& compiler) {
@@ -135,7 +135,7 @@ void CloseOpenBlock(Compiler& compiler) {
         compiler.out.close();
         return;
     }
-    endBlock(compiler);
+    EndBlock(compiler);
 }
 
 }  // namespace lark

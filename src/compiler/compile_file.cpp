@@ -17,14 +17,14 @@ struct EntryParts {
     std::string label;  // "[name]" or ""
 };
 
-EntryParts splitEntry(std::string_view entry, const std::string& callerPath) {
+EntryParts SplitEntry(std::string_view entry, const std::string& callerPath) {
     EntryParts parts;
     const size_t bracket = entry.find('[');
     if (bracket == std::string_view::npos) {
         parts.path = std::string(entry);
     } else {
         parts.label = std::string(entry.substr(bracket));
-        parts.path = trimRight(entry.substr(0, bracket));
+        parts.path = TrimRight(entry.substr(0, bracket));
     }
     if (parts.path.empty()) {
         parts.path = callerPath;
@@ -49,22 +49,22 @@ class FrameGuard {
 
 // The line as the split sees it: "##" comments, "#" assignments and "if " conditions
 // rewritten into their directive form. The written form of an ordinary line is unchanged.
-std::string directiveForm(const std::string& line) {
+std::string DirectiveForm(const std::string& line) {
     if (line.rfind("##", 0) == 0) {
         return "rem";
     }
     std::string result = line;
     if (result.rfind('#', 0) == 0) {
         const std::string rest = result.substr(1);
-        result = startsWithNoCase(rest, "if ") ? "if," + rest.substr(3) : "let," + rest + ",";
+        result = StartsWithNoCase(rest, "if ") ? "if," + rest.substr(3) : "let," + rest + ",";
     }
-    if (startsWithNoCase(result, "if ")) {
+    if (StartsWithNoCase(result, "if ")) {
         result = "if," + result.substr(3);
     }
     return result;
 }
 
-LineResult compileLine(Compiler& compiler, OpenSource& source) {
+LineResult CompileLine(Compiler& compiler, OpenSource& source) {
     compiler.lineBuf = source.stream.readLine();
     if (compiler.lineBuf.rfind('[', 0) == 0) {
         return LineResult::Return;  // a section ends at the next label line
@@ -75,21 +75,21 @@ LineResult compileLine(Compiler& compiler, OpenSource& source) {
         return LineResult::Return;
     }
     source.line = compiler.lineBuf;
-    compiler.lineBuf = directiveForm(source.line);
+    compiler.lineBuf = DirectiveForm(source.line);
     if (!SplitFields(compiler)) {
         return LineResult::Return;
     }
     if (source.line.rfind("   ", 0) == 0) {
         compiler.fieldTable[0].clear();  // a note line is always an ordinary line
     }
-    if (const DirectiveHandler handler = FindDirective(toLower(compiler.fieldTable[0]))) {
+    if (const DirectiveHandler handler = FindDirective(ToLower(compiler.fieldTable[0]))) {
         return handler(compiler, source);
     }
     WriteCompiledLine(compiler, source.line);
     return LineResult::Next;
 }
 
-bool seekStart(Compiler& compiler, OpenSource& source, const SourceName& name,
+bool SeekStart(Compiler& compiler, OpenSource& source, const SourceName& name,
                const std::string& label) {
     if (!label.empty() && !source.stream.seekLine(label)) {
         compiler.fail(compiler.text("Messages.s13", name.fileName(), label));
@@ -117,7 +117,7 @@ void CompileFile(Compiler& compiler, std::string_view entry, const std::string& 
                                     std::string(entry)));
         return;
     }
-    const EntryParts parts = splitEntry(entry, callerPath);
+    const EntryParts parts = SplitEntry(entry, callerPath);
     const SourceName name = SplitSourceName(parts.path);
     const std::optional<std::string> found = FindSource(compiler, name, callerFolder);
     if (!found) {
@@ -132,13 +132,13 @@ void CompileFile(Compiler& compiler, std::string_view entry, const std::string& 
     OpenSource source{*found, ParentFolder(*found), std::move(*stream), std::string(params), mode,
                       {}};
     // A missing label or marker is reported at the line that named the file.
-    if (!seekStart(compiler, source, name, parts.label)) {
+    if (!SeekStart(compiler, source, name, parts.label)) {
         return;
     }
     FrameGuard guard(compiler, name.fileName(), source.stream.linesRead());
     source.stream.attach(&guard.frame());
     while (!compiler.stopped() && !source.stream.atEnd()) {
-        if (compileLine(compiler, source) == LineResult::Return) {
+        if (CompileLine(compiler, source) == LineResult::Return) {
             return;
         }
     }

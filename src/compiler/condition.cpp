@@ -25,8 +25,8 @@ struct ConditionParts {
     std::string elsePart;
 };
 
-std::optional<ConditionParts> splitConditionLine(Compiler& compiler, const std::string& body) {
-    const std::string lower = toLower(body);
+std::optional<ConditionParts> SplitConditionLine(Compiler& compiler, const std::string& body) {
+    const std::string lower = ToLower(body);
     const size_t then = lower.find(" then ");
     if (then == npos) {
         compiler.fail(compiler.text("Loops.noThen", body));
@@ -53,7 +53,7 @@ std::optional<ConditionParts> splitConditionLine(Compiler& compiler, const std::
 }
 
 // Every quoted text, quotes included, turned into "_" so that no operator is found inside.
-std::string maskQuotes(std::string text) {
+std::string MaskQuotes(std::string text) {
     for (size_t open = text.find('"'); open != npos; open = text.find('"', open)) {
         const size_t close = text.find('"', open + 1);
         if (close == npos) {
@@ -65,7 +65,7 @@ std::string maskQuotes(std::string text) {
     return text;
 }
 
-bool compare(std::string_view op, const std::string& left, const std::string& right) {
+bool Compare(std::string_view op, const std::string& left, const std::string& right) {
     if (op == "=") {
         return left == right;
     }
@@ -88,8 +88,8 @@ bool compare(std::string_view op, const std::string& left, const std::string& ri
 
 // The number of comma-separated arguments; 0 for a blank text, nullopt (and the compile
 // failed) when a bracket or quote has no partner.
-std::optional<int> countArguments(Compiler& compiler, std::string_view text) {
-    if (trim(text).empty()) {
+std::optional<int> CountArguments(Compiler& compiler, std::string_view text) {
+    if (Trim(text).empty()) {
         return 0;
     }
     int count = 0;
@@ -109,8 +109,8 @@ std::optional<int> countArguments(Compiler& compiler, std::string_view text) {
 }
 
 // exist(model) or exist(model, string); nullopt for any other number of arguments.
-std::optional<bool> testExists(Compiler& compiler, std::string_view arguments) {
-    const std::optional<int> count = countArguments(compiler, arguments);
+std::optional<bool> TestExists(Compiler& compiler, std::string_view arguments) {
+    const std::optional<int> count = CountArguments(compiler, arguments);
     if (!count || *count < 1 || *count > 2) {
         return std::nullopt;
     }
@@ -131,8 +131,8 @@ std::optional<bool> testExists(Compiler& compiler, std::string_view arguments) {
 }  // namespace
 
 std::optional<bool> TestCondition(Compiler& compiler, std::string_view text) {
-    const std::string condition = replaceAll(text, "|", "");
-    const std::string masked = maskQuotes(condition);
+    const std::string condition = ReplaceAll(text, "|", "");
+    const std::string masked = MaskQuotes(condition);
     for (const std::string_view op : kCompareOps) {
         const size_t p = masked.find(op);
         if (p == npos) {
@@ -144,22 +144,22 @@ std::optional<bool> TestCondition(Compiler& compiler, std::string_view text) {
         if (compiler.stopped()) {
             return std::nullopt;
         }
-        return compare(op, left, right);
+        return Compare(op, left, right);
     }
-    const std::string trimmedMask = trim(masked);
+    const std::string trimmedMask = Trim(masked);
     constexpr std::string_view kExist = "exist(";
     if (trimmedMask.rfind(kExist, 0) != 0 || trimmedMask.back() != ')') {
         return std::nullopt;
     }
     // Masking keeps every position, so the arguments are cut from the unmasked text.
-    const std::string trimmed = trim(condition);
-    return testExists(compiler, std::string_view(trimmed).substr(
+    const std::string trimmed = Trim(condition);
+    return TestExists(compiler, std::string_view(trimmed).substr(
                                     kExist.size(), trimmed.size() - kExist.size() - 1));
 }
 
 LineResult Condition(Compiler& compiler, OpenSource&) {
     const std::string body = compiler.lineBuf.size() > 3 ? compiler.lineBuf.substr(3) : "";
-    const std::optional<ConditionParts> parts = splitConditionLine(compiler, body);
+    const std::optional<ConditionParts> parts = SplitConditionLine(compiler, body);
     if (!parts) {
         return LineResult::Return;
     }

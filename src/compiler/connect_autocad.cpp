@@ -20,14 +20,14 @@ constexpr const char* kLogName = "acad-discovery.log";
 constexpr const char* kCannotAttach = "429";
 
 // g_acadver, or LATEST when the source never set it (the name evaluates to itself).
-std::string choiceOf(Compiler& compiler) {
-    const std::string value = trim(Evaluate(compiler, kChoiceVariable));
+std::string ChoiceOf(Compiler& compiler) {
+    const std::string value = Trim(Evaluate(compiler, kChoiceVariable));
     return value.empty() || value == kChoiceVariable ? "LATEST" : value;
 }
 
 // The log says why an instance was or was not chosen; a log that cannot be written must
 // not stop the script, so a failure here is ignored.
-void writeLog(const Compiler& compiler, const DiscoveryLog& log) {
+void WriteLog(const Compiler& compiler, const DiscoveryLog& log) {
     const std::filesystem::path path =
         std::filesystem::path(compiler.session.programDir) / kLogName;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -42,7 +42,7 @@ int ConnectAutoCAD(Compiler& compiler) {
         return 0;
     }
     DiscoveryInputs inputs;
-    inputs.choice = choiceOf(compiler);
+    inputs.choice = ChoiceOf(compiler);
     inputs.programFiles = SystemEnvironmentValue("ProgramFiles");
     inputs.programW6432 = SystemEnvironmentValue("ProgramW6432");
     if (compiler.stopped()) {
@@ -51,7 +51,7 @@ int ConnectAutoCAD(Compiler& compiler) {
     AcadChoice choice = ChooseAutoCad(inputs, compiler.hosts.processes, compiler.hosts.registry,
                                       FileProductVersion);
     if (!choice.found) {
-        writeLog(compiler, choice.log);
+        WriteLog(compiler, choice.log);
         compiler.fail(compiler.text("Messages.s15", choice.notFoundDetail));
         return 0;
     }
@@ -60,7 +60,7 @@ int ConnectAutoCAD(Compiler& compiler) {
         "error", compiler.acadApp ? std::string("0")
                                   : std::string(kCannotAttach) + " " +
                                         compiler.text("Discovery.cannotAttach", choice.className));
-    writeLog(compiler, choice.log);
+    WriteLog(compiler, choice.log);
     if (!compiler.acadApp) {
         compiler.fail(compiler.text("Messages.s17", choice.release));
         return 0;

@@ -11,7 +11,7 @@ namespace {
 
 // One repetition over a data line: its fields, the count and the loop's kind in `repeat`,
 // then the body. False when the compile stopped.
-bool repeatOverLine(Compiler& compiler, const std::string& line, std::string_view suffix,
+bool RepeatOverLine(Compiler& compiler, const std::string& line, std::string_view suffix,
                     std::string_view kind, const CompileBody& body) {
     AssignDataFields(compiler, line, suffix);
     IncrementCount(compiler);
@@ -31,7 +31,7 @@ std::optional<std::string> DataLines::next(bool endTest) {
         if (line.rfind("##", 0) == 0) {
             continue;
         }
-        if (endTest && equalsNoCase(line, "end")) {
+        if (endTest && EqualsNoCase(line, "end")) {
             return std::nullopt;
         }
         return line;
@@ -47,7 +47,7 @@ void DataLines::skipRest() {
 void RunSingleLoop(Compiler& compiler, DataLines& data, const CompileBody& body) {
     while (!compiler.stopped()) {
         const std::optional<std::string> line = data.next();
-        if (!line || !repeatOverLine(compiler, *line, "", "single", body)) {
+        if (!line || !RepeatOverLine(compiler, *line, "", "single", body)) {
             return;
         }
         if (LoopEnded(compiler)) {
@@ -65,7 +65,7 @@ void RunDoubleLoop(Compiler& compiler, DataLines& data, const CompileBody& body)
     AssignDataFields(compiler, *first, "_s");
     while (!compiler.stopped()) {
         const std::optional<std::string> line = data.next();
-        if (!line || !repeatOverLine(compiler, *line, "_e", "double", body)) {
+        if (!line || !RepeatOverLine(compiler, *line, "_e", "double", body)) {
             return;
         }
         ShiftPairFields(compiler);

@@ -15,34 +15,34 @@ namespace lark {
 
 namespace {
 
-LineResult fini(Compiler&, OpenSource&) {
+LineResult Fini(Compiler&, OpenSource&) {
     return LineResult::Return;
 }
 
-LineResult ignored(Compiler&, OpenSource&) {
+LineResult Ignored(Compiler&, OpenSource&) {
     return LineResult::Next;
 }
 
-LineResult defaults(Compiler& compiler, OpenSource& source) {
+LineResult Defaults(Compiler& compiler, OpenSource& source) {
     AssignList(compiler, source.stream.readParameterLines());
     AssignList(compiler, source.params);  // the inserting line's values win over the defaults
     return LineResult::Next;
 }
 
-LineResult repeatMarker(Compiler&, OpenSource& source) {
+LineResult RepeatMarker(Compiler&, OpenSource& source) {
     return source.mode == CompileMode::Leading ? LineResult::Return : LineResult::Next;
 }
 
-LineResult endRepeatMarker(Compiler&, OpenSource& source) {
+LineResult EndRepeatMarker(Compiler&, OpenSource& source) {
     return source.mode == CompileMode::Repeating ? LineResult::Return : LineResult::Next;
 }
 
-LineResult reset(Compiler& compiler, OpenSource&) {
+LineResult Reset(Compiler& compiler, OpenSource&) {
     compiler.vars.clear();
     return LineResult::Next;
 }
 
-LineResult let(Compiler& compiler, OpenSource&) {
+LineResult Let(Compiler& compiler, OpenSource&) {
     // The assignments follow "let,"; a bare "let" has none.
     const std::string_view line(compiler.lineBuf);
     AssignList(compiler, line.substr(std::min<size_t>(4, line.size())));
@@ -51,34 +51,34 @@ LineResult let(Compiler& compiler, OpenSource&) {
 
 // Directives that this version recognises but cannot carry out yet: they stop the compile
 // rather than reach the MX input as if they were MX lines.
-LineResult notAvailable(Compiler& compiler, OpenSource&) {
+LineResult NotAvailable(Compiler& compiler, OpenSource&) {
     compiler.fail(compiler.text("Compiler.notAvailable", compiler.fieldTable[0]));
     return LineResult::Return;
 }
 
-const std::map<std::string, DirectiveHandler, std::less<>>& directiveTable() {
+const std::map<std::string, DirectiveHandler, std::less<>>& DirectiveTable() {
     static const std::map<std::string, DirectiveHandler, std::less<>> table{
-        {"fini", fini},
+        {"fini", Fini},
         {"insert", InsertModule},
-        {"default", defaults},
-        {"option", ignored},
-        {"repeat", repeatMarker},
-        {"endrepeat", endRepeatMarker},
-        {"reset", reset},
-        {"let", let},
-        {"rem", ignored},
+        {"default", Defaults},
+        {"option", Ignored},
+        {"repeat", RepeatMarker},
+        {"endrepeat", EndRepeatMarker},
+        {"reset", Reset},
+        {"let", Let},
+        {"rem", Ignored},
         {"if", Condition},
-        {"labelmove", notAvailable},
-        {"trimsection", notAvailable},
-        {"drawxsection", notAvailable},
-        {"superelevation", notAvailable},
-        {"earthwork->excel", notAvailable},
-        {"ditch_list", notAvailable},
-        {"ditch_pips", notAvailable},
-        {"xlmacro", notAvailable},
-        {"xlput", notAvailable},
-        {"kill", notAvailable},
-        {"copyfile", notAvailable},
+        {"labelmove", NotAvailable},
+        {"trimsection", NotAvailable},
+        {"drawxsection", NotAvailable},
+        {"superelevation", NotAvailable},
+        {"earthwork->excel", NotAvailable},
+        {"ditch_list", NotAvailable},
+        {"ditch_pips", NotAvailable},
+        {"xlmacro", NotAvailable},
+        {"xlput", NotAvailable},
+        {"kill", NotAvailable},
+        {"copyfile", NotAvailable},
         {"script", BeginScript},
         {"endscript", EndBlock},
         {"key-in", BeginKeyin},
@@ -92,7 +92,7 @@ const std::map<std::string, DirectiveHandler, std::less<>>& directiveTable() {
 }  // namespace
 
 DirectiveHandler FindDirective(std::string_view commandWord) {
-    const auto& table = directiveTable();
+    const auto& table = DirectiveTable();
     const auto hit = table.find(commandWord);
     return hit == table.end() ? nullptr : hit->second;
 }

@@ -40,7 +40,7 @@ class NestingLevel {
 };
 
 // The arithmetic of one operator step; `expression` names the step in a failure message.
-std::string applyTo(Compiler& compiler, std::string_view left, char op, std::string_view right,
+std::string ApplyTo(Compiler& compiler, std::string_view left, char op, std::string_view right,
                     std::string_view expression) {
     if (op == '&') {
         return std::string(left) + std::string(right);
@@ -81,7 +81,7 @@ std::string applyTo(Compiler& compiler, std::string_view left, char op, std::str
 // Replaces every bracket pair by a temporary variable that holds the value of the group or
 // the result of the call, the pair with the last ")" first; brackets nested inside a pair
 // are reduced while its inside or its arguments are evaluated.
-std::optional<std::string> reduceBrackets(Compiler& compiler, std::string text) {
+std::optional<std::string> ReduceBrackets(Compiler& compiler, std::string text) {
     for (size_t close = text.rfind(')'); close != npos; close = text.rfind(')')) {
         size_t open = MatchParen(text, close, -1);
         if (open == npos) {
@@ -105,7 +105,7 @@ std::optional<std::string> reduceBrackets(Compiler& compiler, std::string text) 
 }
 
 // The last occurrence of the weakest operator present, unless it is the last character.
-std::optional<size_t> findSplit(std::string_view text, char& op) {
+std::optional<size_t> FindSplit(std::string_view text, char& op) {
     for (const char candidate : kOperatorsWeakestFirst) {
         const size_t p = text.rfind(candidate);
         if (p != npos && p + 1 < text.size()) {
@@ -127,7 +127,7 @@ std::string Evaluate(Compiler& compiler, std::string_view expression) {
         compiler.fail(compiler.text("Compiler.tooNested", std::to_string(kMaxNesting)));
         return {};
     }
-    std::string text = trim(expression);
+    std::string text = Trim(expression);
     if (text == "\"") {
         compiler.fail(compiler.text("Compiler.loneQuote", text));
         return {};
@@ -138,14 +138,14 @@ std::string Evaluate(Compiler& compiler, std::string_view expression) {
     if (text.find('|') != npos) {
         text = SubstituteExpressions(compiler, text);
     }
-    std::optional<std::string> reduced = reduceBrackets(compiler, std::move(text));
+    std::optional<std::string> reduced = ReduceBrackets(compiler, std::move(text));
     if (!reduced || compiler.stopped()) {
         return {};
     }
     text = std::move(*reduced);
 
     char op = 0;
-    const std::optional<size_t> split = findSplit(text, op);
+    const std::optional<size_t> split = FindSplit(text, op);
     if (!split) {
         return LookupVariable(compiler, text);
     }
@@ -154,12 +154,12 @@ std::string Evaluate(Compiler& compiler, std::string_view expression) {
     if (compiler.stopped()) {
         return {};
     }
-    return applyTo(compiler, left, op, right, text);
+    return ApplyTo(compiler, left, op, right, text);
 }
 
 std::string ApplyOperator(Compiler& compiler, std::string_view left, char op,
                           std::string_view right) {
-    return applyTo(compiler, left, op, right, std::string(left) + op + std::string(right));
+    return ApplyTo(compiler, left, op, right, std::string(left) + op + std::string(right));
 }
 
 size_t MatchParen(std::string_view text, size_t pos, int step) {

@@ -12,7 +12,7 @@ namespace lark {
 namespace {
 
 // The first comma after `pos`, or the end of the text.
-size_t commaAfter(std::string_view text, size_t pos) {
+size_t CommaAfter(std::string_view text, size_t pos) {
     const size_t comma = text.find(',', pos + 1);
     return comma == std::string_view::npos ? text.size() : comma;
 }
@@ -32,7 +32,7 @@ std::optional<size_t> NextField(std::string_view text, size_t start) {
         if (close == std::string_view::npos) {
             return std::nullopt;
         }
-        end = std::max(end, commaAfter(text, close));
+        end = std::max(end, CommaAfter(text, close));
     }
     const size_t quote = text.find('"', start);
     if (quote < comma) {
@@ -40,7 +40,7 @@ std::optional<size_t> NextField(std::string_view text, size_t start) {
         if (closing == std::string_view::npos) {
             return std::nullopt;
         }
-        end = std::max(end, commaAfter(text, closing));
+        end = std::max(end, CommaAfter(text, closing));
     }
     return end;
 }
@@ -61,7 +61,7 @@ bool SplitFields(Compiler& compiler) {
             compiler.fail(compiler.text("Compiler.tooManyFields", line));
             return false;
         }
-        std::string field = trim(std::string_view(line).substr(start, *end - start));
+        std::string field = Trim(std::string_view(line).substr(start, *end - start));
         if (field.size() >= 2 && field.front() == '|' && field.back() == '|') {
             field = Evaluate(compiler, std::string_view(field).substr(1, field.size() - 2));
             if (compiler.stopped()) {
@@ -70,7 +70,7 @@ bool SplitFields(Compiler& compiler) {
         }
         compiler.fieldTable[count++] = field;
         // A comma in the last position ends the line without opening an empty field.
-        if (equalsNoCase(field, "if") || *end + 1 >= line.size()) {
+        if (EqualsNoCase(field, "if") || *end + 1 >= line.size()) {
             return true;
         }
         start = *end + 1;

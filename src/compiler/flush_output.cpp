@@ -13,13 +13,13 @@ namespace {
 
 constexpr int kReopenRetries = 100;
 
-void deleteIfExists(const std::string& path) {
+void DeleteIfExists(const std::string& path) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
 }
 
 // The other application may still hold the file for a moment after it has played it.
-void reopenEmpty(Compiler& compiler) {
+void ReopenEmpty(Compiler& compiler) {
     for (int attempt = 0; attempt <= kReopenRetries; ++attempt) {
         if (compiler.out.open(compiler.outputPath, OutputChannel::Mode::Truncate)) {
             return;
@@ -28,7 +28,7 @@ void reopenEmpty(Compiler& compiler) {
     compiler.fail(compiler.text("Compiler.cannotWrite", compiler.outputPath));
 }
 
-void flushMxInput(Compiler& compiler) {
+void FlushMxInput(Compiler& compiler) {
     const bool written = compiler.out.writeLine(Compiler::kFlagDelete);
     if (!compiler.out.close() || !written) {
         compiler.fail(compiler.text("Compiler.cannotWrite", compiler.outputPath));
@@ -45,7 +45,7 @@ void flushMxInput(Compiler& compiler) {
 
 // Waits until AutoCAD has played the script. A question that fails means AutoCAD is gone,
 // and nothing is left to wait for.
-void waitUntilQuiescent(AcadApplication& acad) {
+void WaitUntilQuiescent(AcadApplication& acad) {
     while (true) {
         const std::optional<bool> quiescent = acad.IsQuiescent();
         if (!quiescent || *quiescent) {
@@ -54,7 +54,7 @@ void waitUntilQuiescent(AcadApplication& acad) {
     }
 }
 
-void playScript(Compiler& compiler, AcadApplication& acad) {
+void PlayScript(Compiler& compiler, AcadApplication& acad) {
     const std::optional<int> documents = acad.DocumentCount();
     if (documents && *documents == 0) {
         acad.AddDocument("acad");
@@ -66,27 +66,27 @@ void playScript(Compiler& compiler, AcadApplication& acad) {
         document->SetVariable("FILEDIA", "0");
         document->SendCommand("_script\r" + compiler.outputPath + "\r");
     }
-    waitUntilQuiescent(acad);
+    WaitUntilQuiescent(acad);
     if (auto document = acad.ActiveDocument(); document && filedia) {
         document->SetVariable("FILEDIA", *filedia);
     }
 }
 
-void flushScript(Compiler& compiler) {
+void FlushScript(Compiler& compiler) {
     compiler.out.close();
     compiler.lastResult = ConnectAutoCAD(compiler);
     if (compiler.stopped()) {
         return;
     }
     if (compiler.acadApp) {
-        playScript(compiler, *compiler.acadApp);
+        PlayScript(compiler, *compiler.acadApp);
     }
     compiler.acadApp.reset();
-    deleteIfExists(compiler.outputPath);
-    reopenEmpty(compiler);
+    DeleteIfExists(compiler.outputPath);
+    ReopenEmpty(compiler);
 }
 
-void flushKeyin(Compiler& compiler) {
+void FlushKeyin(Compiler& compiler) {
     compiler.out.close();
     auto microstation = compiler.hosts.cad.AttachMicroStation();
     if (!microstation) {
@@ -95,8 +95,8 @@ void flushKeyin(Compiler& compiler) {
     }
     microstation->SendKeyin("@" + compiler.outputPath);
     microstation.reset();
-    deleteIfExists(compiler.outputPath);
-    reopenEmpty(compiler);
+    DeleteIfExists(compiler.outputPath);
+    ReopenEmpty(compiler);
 }
 
 }  // namespace
@@ -106,12 +106,12 @@ void FlushOutput(Compiler& compiler) {
         return;
     }
     const std::string& path = compiler.outputPath;
-    if (endsWithNoCase(path, "tmpinput.txt")) {
-        flushMxInput(compiler);
-    } else if (endsWithNoCase(path, "tmpinput.scr")) {
-        flushScript(compiler);
-    } else if (endsWithNoCase(path, "tmpinput.key")) {
-        flushKeyin(compiler);
+    if (EndsWithNoCase(path, "tmpinput.txt")) {
+        FlushMxInput(compiler);
+    } else if (EndsWithNoCase(path, "tmpinput.scr")) {
+        FlushScript(compiler);
+    } else if (EndsWithNoCase(path, "tmpinput.key")) {
+        FlushKeyin(compiler);
     }
 }
 

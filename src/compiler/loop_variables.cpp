@@ -12,7 +12,7 @@ namespace lark {
 namespace {
 
 // A name that evaluates to itself counts as unset, whatever the table holds.
-bool exists(const Compiler& compiler, const std::string& name) {
+bool Exists(const Compiler& compiler, const std::string& name) {
     return LookupVariable(compiler, name) != name;
 }
 
@@ -59,12 +59,12 @@ void ShiftPairFields(Compiler& compiler) {
     for (int i = 1; i <= kDataFields && !compiler.stopped(); ++i) {
         const std::string start = FieldVariable(i, "_s");
         const std::string end = FieldVariable(i, "_e");
-        if (exists(compiler, start)) {
+        if (Exists(compiler, start)) {
             SetLoopVariable(compiler, start, "");
         }
         // Copied as it stands: evaluated again, a quoted "p,q" would be cut at its comma
         // and "A-02" would become -2, so the next pair would not start with this line.
-        if (exists(compiler, end)) {
+        if (Exists(compiler, end)) {
             SetLoopVariable(compiler, start, LookupVariable(compiler, end));
         }
     }

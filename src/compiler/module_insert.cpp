@@ -14,11 +14,11 @@ namespace lark {
 namespace {
 
 // Removes `ending` and the blanks before it; false when the name does not end with it.
-bool stripEnding(std::string& name, char ending) {
+bool StripEnding(std::string& name, char ending) {
     if (name.empty() || name.back() != ending) {
         return false;
     }
-    name = trimRight(std::string_view(name).substr(0, name.size() - 1));
+    name = TrimRight(std::string_view(name).substr(0, name.size() - 1));
     return true;
 }
 
@@ -27,10 +27,10 @@ bool stripEnding(std::string& name, char ending) {
 LineResult InsertModule(Compiler& compiler, OpenSource& source) {
     std::string module = compiler.fieldTable[1];
     std::string params;
-    if (stripEnding(module, ';')) {
+    if (StripEnding(module, ';')) {
         compiler.vars.clear();  // "name;" starts the module with no variables at all
         params = ",";
-    } else if (stripEnding(module, '.')) {
+    } else if (StripEnding(module, '.')) {
         params = ",";
     } else {
         params = source.stream.readParameterLines();

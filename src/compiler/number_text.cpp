@@ -1,5 +1,6 @@
 #include "compiler/number_text.h"
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -9,27 +10,27 @@ namespace lark {
 
 namespace {
 
-std::string_view decimalSeparator() {
+std::string_view DecimalSeparator() {
     const char* point = std::localeconv()->decimal_point;
     return point != nullptr && *point != '\0' ? std::string_view(point) : std::string_view(".");
 }
 
 // The decimal point of a number text is "." (as sources are written) or the separator of
 // LC_NUMERIC (as NumberToText writes numbers); the length of the one at `i`, or 0.
-size_t separatorLength(std::string_view text, size_t i) {
+size_t SeparatorLength(std::string_view text, size_t i) {
     if (i < text.size() && text[i] == '.') {
         return 1;
     }
-    const std::string_view locale = decimalSeparator();
+    const std::string_view locale = DecimalSeparator();
     return text.substr(i, locale.size()) == locale ? locale.size() : 0;
 }
 
-bool isDigit(std::string_view text, size_t i) {
+bool IsDigit(std::string_view text, size_t i) {
     return i < text.size() && text[i] >= '0' && text[i] <= '9';
 }
 
-size_t skipDigits(std::string_view text, size_t i) {
-    while (isDigit(text, i)) {
+size_t SkipDigits(std::string_view text, size_t i) {
+    while (IsDigit(text, i)) {
         ++i;
     }
     return i;
@@ -42,7 +43,7 @@ struct NumberSpan {
     size_t end = 0;
 };
 
-NumberSpan scanNumber(std::string_view text) {
+NumberSpan ScanNumber(std::string_view text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
         ++i;
@@ -52,12 +53,12 @@ NumberSpan scanNumber(std::string_view text) {
         ++i;
     }
     const size_t intStart = i;
-    i = skipDigits(text, i);
+    i = SkipDigits(text, i);
     bool digits = i > intStart;
-    const size_t separator = separatorLength(text, i);
+    const size_t separator = SeparatorLength(text, i);
     if (separator > 0) {
         const size_t fracStart = i + separator;
-        const size_t fracEnd = skipDigits(text, fracStart);
+        const size_t fracEnd = SkipDigits(text, fracStart);
         if (digits || fracEnd > fracStart) {
             i = fracEnd;
             digits = true;
@@ -72,36 +73,62 @@ NumberSpan scanNumber(std::string_view text) {
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
             ++j;
         }
-        if (isDigit(text, j)) {
-            i = skipDigits(text, j);
+        if (IsDigit(text, j)) {
+            i = SkipDigits(text, j);
         }
     }
     return {begin, i};
 }
 
+// Beyond the range of a double: strtod gives +-HUGE_VAL or a signed zero. It reads
+// LC_NUMERIC's separator, so the "." is handed over as that one.
+double OutOfRange(std::string_view number) {
+    std::string copy(number);
+    const std::string_view locale = DecimalSeparator();
+    if (const size_t point = copy.find('.'); point != std::string::npos && locale != ".") {
+        copy.replace(point, 1, locale);
+    }
+    return std::strtod(copy.c_str(), nullptr);
+}
+
 }  // namespace
 
 double TextToNumber(std::string_view text) {
-    const NumberSpan span = scanNumber(text);
+    const NumberSpan span = ScanNumber(text);
     if (span.begin == span.end) {
         return 0.0;
     }
-    // strtod reads the separator of the same LC_NUMERIC; the span holds nothing else it
-    // could take differently (no hex, no "inf"), and it gives +-HUGE_VAL on overflow. A "."
-    // is handed over as LC_NUMERIC's separator, which is the one strtod reads.
-    std::string number(text.substr(span.begin, span.end - span.begin));
-    const std::string_view locale = decimalSeparator();
-    if (locale != ".") {
-        const size_t point = number.find('.');
-        if (point != std::string::npos) {
-            number.replace(point, 1, locale);
-        }
+    // from_chars reads the C locale's "." whatever LC_NUMERIC says, and the span holds
+    // nothing else it could take differently (no hex, no "inf"); it takes no leading "+".
+    std::string_view number = text.substr(span.begin, span.end - span.begin);
+    if (number.front() == '+') {
+        number.remove_prefix(1);
     }
-    return std::strtod(number.c_str(), nullptr);
+    std::string owned;
+    const std::string_view locale = DecimalSeparator();
+    if (locale != "." && number.find(locale) != std::string_view::npos) {
+        owned = number;
+        owned.replace(owned.find(locale), locale.size(), ".");
+        number = owned;
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        return OutOfRange(number);
+    }
+    return value;
+}
+
+std::optional<double> WholeTextToNumber(std::string_view text) {
+    const NumberSpan span = ScanNumber(text);
+    if (span.begin != 0 || span.end != text.size() || span.end == 0) {
+        return std::nullopt;
+    }
+    return TextToNumber(text);
 }
 
 bool StartsWithNumber(std::string_view text) {
-    const NumberSpan span = scanNumber(text);
+    const NumberSpan span = ScanNumber(text);
     return span.begin != span.end;
 }
 
@@ -109,11 +136,18 @@ std::string NumberToText(double value) {
     if (value == 0.0) {
         return "0";  // also for -0
     }
-    // %G with 15 digits: exponent form exactly below 1E-4 and from 1E+15 on (after rounding),
-    // trailing zeros dropped, at least two exponent digits, LC_NUMERIC's separator.
+    // As %.15G in the C locale: exponent form exactly below 1E-4 and from 1E+15 on (after
+    // rounding), trailing zeros dropped, at least two exponent digits, and "." as the
+    // decimal point whatever LC_NUMERIC says, since a comma would split the MX field.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    return buffer;
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    for (char* c = buffer; c != result.ptr; ++c) {
+        if (*c == 'e') {
+            *c = 'E';
+        }
+    }
+    return std::string(buffer, result.ptr);
 }
 
 }  // namespace lark

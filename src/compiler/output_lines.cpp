@@ -11,19 +11,19 @@ namespace {
 // Blank lines reach AutoCAD scripts and print files, never the MX input or a key-in file.
 // A print file is recognised by not being one of those two, not by its base name: a print
 // file may well be called tmpinput.csv.
-bool takesBlankLines(const std::string& outputPath) {
-    return !endsWithNoCase(outputPath, "tmpinput.txt") &&
-           !endsWithNoCase(outputPath, "tmpinput.key");
+bool TakesBlankLines(const std::string& outputPath) {
+    return !EndsWithNoCase(outputPath, "tmpinput.txt") &&
+           !EndsWithNoCase(outputPath, "tmpinput.key");
 }
 
 }  // namespace
 
 bool OutputIsMxInput(const Compiler& compiler) {
-    return endsWithNoCase(compiler.outputPath, "tmpinput.txt");
+    return EndsWithNoCase(compiler.outputPath, "tmpinput.txt");
 }
 
 void WriteCompiledLine(Compiler& compiler, std::string_view line) {
-    if (trim(line).empty() && !takesBlankLines(compiler.outputPath)) {
+    if (Trim(line).empty() && !TakesBlankLines(compiler.outputPath)) {
         return;
     }
     if (!compiler.out.writeLine(line)) {

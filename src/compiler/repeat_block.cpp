@@ -30,12 +30,12 @@ struct RepeatedModule {
     void body() const { compile("", CompileMode::Repeating); }
 };
 
-bool startsWithEach(const std::string& text) {
+bool StartsWithEach(const std::string& text) {
     return text.rfind("each", 0) == 0;
 }
 
 // "each0000012" gives "12"; nullopt when no whole number follows "each".
-std::optional<std::string> eachCount(const std::string& value) {
+std::optional<std::string> EachCount(const std::string& value) {
     const std::string digits = value.substr(4);
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) {
         return std::nullopt;
@@ -48,19 +48,19 @@ std::optional<std::string> eachCount(const std::string& value) {
 constexpr double kMaxRepetitions = 9007199254740992.0;  // 2^53
 
 // The number of repetitions, rounded to the nearest whole number, halves to even.
-double repetitions(const std::string& rep) {
+double Repetitions(const std::string& rep) {
     const double n = std::nearbyint(TextToNumber(rep));
     return n > 0 ? n : 0;
 }
 
-void runCountLoop(Compiler& compiler, const RepeatedModule& module, const std::string& rep) {
-    const double n = repetitions(rep);
+void RunCountLoop(Compiler& compiler, const RepeatedModule& module, const std::string& rep) {
+    const double n = Repetitions(rep);
     if (n > kMaxRepetitions) {  // also an overflow such as 1e400
         compiler.fail(compiler.text("Loops.countTooLarge", rep));
         return;
     }
     // The leading part decides: it may still turn an "each" loop into a plain count.
-    const bool isEach = startsWithEach(LookupVariable(compiler, "repeat"));
+    const bool isEach = StartsWithEach(LookupVariable(compiler, "repeat"));
     for (double i = 1; i <= n && !compiler.stopped(); ++i) {
         SetLoopVariable(compiler, "count", NumberToText(i));
         SetLoopVariable(compiler, "repeat", rep);
@@ -88,8 +88,8 @@ void runCountLoop(Compiler& compiler, const RepeatedModule& module, const std::s
 void InsertRepeatedModule(Compiler& compiler, OpenSource& inserting, const std::string& module,
                           const std::string& params, const std::string& repeatValue) {
     std::string rep = repeatValue;
-    if (startsWithEach(rep)) {
-        const std::optional<std::string> count = eachCount(rep);
+    if (StartsWithEach(rep)) {
+        const std::optional<std::string> count = EachCount(rep);
         if (!count) {
             compiler.fail(compiler.text("Loops.eachWithoutNumber", rep));
             return;
@@ -116,7 +116,7 @@ void InsertRepeatedModule(Compiler& compiler, OpenSource& inserting, const std::
             RunDoubleLoop(compiler, data, body);
         }
     } else {
-        runCountLoop(compiler, parts, rep);
+        RunCountLoop(compiler, parts, rep);
     }
     parts.compile("", CompileMode::Trailing);
 }

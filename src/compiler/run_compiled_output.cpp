@@ -10,13 +10,13 @@ namespace {
 
 // A piece of nothing but flag-model lines and notes gives the engine nothing to do: a
 // source with only a script block does not start it.
-bool nothingToRun(const std::string& outputPath) {
+bool NothingToRun(const std::string& outputPath) {
     const auto lines = ReadFileLines(outputPath);
     if (!lines) {
         return false;
     }
     for (const std::string& line : *lines) {
-        const std::string lower = toLower(line);
+        const std::string lower = ToLower(line);
         const bool isFlag = lower == Compiler::kFlagCreate || lower == Compiler::kFlagDelete;
         if (!isFlag && line.rfind("   ", 0) != 0) {
             return false;
@@ -25,7 +25,7 @@ bool nothingToRun(const std::string& outputPath) {
     return true;
 }
 
-std::string brokenOffMessage(Compiler& compiler) {
+std::string BrokenOffMessage(Compiler& compiler) {
     std::string message = compiler.text("Messages.s5");
     if (const auto failure = compiler.hosts.mx.LastInputFailure()) {
         message += "\n" + compiler.text("Compiler.engineStop", failure->line, failure->reason);
@@ -39,7 +39,7 @@ void RunCompiledOutput(Compiler& compiler) {
     if (!SaveCompiledOutput(compiler) || compiler.stopped()) {
         return;
     }
-    if (nothingToRun(compiler.outputPath)) {
+    if (NothingToRun(compiler.outputPath)) {
         return;
     }
     compiler.setStatus(compiler.text("StatusBar1.stat3"));
@@ -50,7 +50,7 @@ void RunCompiledOutput(Compiler& compiler) {
     compiler.setStatus(compiler.text("StatusBar1.stat2"));
     if (compiler.hosts.mx.ModelExists(Compiler::kFlagModel)) {
         compiler.setStatus(compiler.text("StatusBar1.stat4"));
-        compiler.failPlain(brokenOffMessage(compiler));
+        compiler.failPlain(BrokenOffMessage(compiler));
     }
 }
 

@@ -9,13 +9,13 @@ namespace lark {
 
 namespace {
 
-bool isFlagLine(const std::string& line) {
-    const std::string lower = toLower(line);
+bool IsFlagLine(const std::string& line) {
+    const std::string lower = ToLower(line);
     return lower == Compiler::kFlagCreate || lower == Compiler::kFlagDelete;
 }
 
 // Writes the line unless it is a note equal to the last line written.
-bool saveLine(OutputChannel& file, std::string& lastLine, const std::string& line) {
+bool SaveLine(OutputChannel& file, std::string& lastLine, const std::string& line) {
     if (line.rfind("   ", 0) == 0 && line == lastLine) {
         return true;
     }
@@ -23,7 +23,7 @@ bool saveLine(OutputChannel& file, std::string& lastLine, const std::string& lin
     return file.writeLine(line);
 }
 
-bool writeHeader(Compiler& compiler, OutputChannel& file) {
+bool WriteHeader(Compiler& compiler, OutputChannel& file) {
     if (compiler.lastSavedSource == compiler.currentSourceEntry) {
         return true;
     }
@@ -41,7 +41,7 @@ bool writeHeader(Compiler& compiler, OutputChannel& file) {
     return ok;
 }
 
-bool openSaved(Compiler& compiler, OutputChannel& file, const std::string& path) {
+bool OpenSaved(Compiler& compiler, OutputChannel& file, const std::string& path) {
     if (file.open(path, OutputChannel::Mode::Append)) {
         return true;
     }
@@ -64,24 +64,24 @@ bool SaveCompiledOutput(Compiler& compiler) {
     OutputChannel one;
     OutputChannel sep;
     if (session.saveOneOn &&
-        (!openSaved(compiler, one, session.saveOnePath) || !writeHeader(compiler, one))) {
+        (!OpenSaved(compiler, one, session.saveOnePath) || !WriteHeader(compiler, one))) {
         compiler.failPlain(compiler.text("Compiler.cannotWrite", session.saveOnePath));
         return false;
     }
-    if (session.saveSepOn && !openSaved(compiler, sep, compiler.saveSepPath)) {
+    if (session.saveSepOn && !OpenSaved(compiler, sep, compiler.saveSepPath)) {
         return false;
     }
     bool oneOk = true;
     bool sepOk = true;
     for (const std::string& line : *lines) {
-        if (isFlagLine(line)) {
+        if (IsFlagLine(line)) {
             continue;
         }
         if (session.saveOneOn) {
-            oneOk = saveLine(one, compiler.lastLineOne, line) && oneOk;
+            oneOk = SaveLine(one, compiler.lastLineOne, line) && oneOk;
         }
         if (session.saveSepOn) {
-            sepOk = saveLine(sep, compiler.lastLineSep, line) && sepOk;
+            sepOk = SaveLine(sep, compiler.lastLineSep, line) && sepOk;
         }
     }
     if (!one.close() || !oneOk) {

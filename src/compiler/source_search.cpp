@@ -8,7 +8,7 @@ namespace lark {
 
 namespace {
 
-bool isRegularFile(const std::string& path) {
+bool IsRegularFile(const std::string& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
 }
@@ -81,7 +81,7 @@ std::optional<std::string> FindSource(const Compiler& compiler, const SourceName
                                       const std::string& callerFolder) {
     if (name.absolute) {
         const std::string path = JoinPath(name.folder, name.fileName());
-        return isRegularFile(path) ? std::optional(path) : std::nullopt;
+        return IsRegularFile(path) ? std::optional(path) : std::nullopt;
     }
     const Session& session = compiler.session;
     // An empty caller folder is the current folder, as for a relative entry on the
@@ -99,7 +99,7 @@ std::optional<std::string> FindSource(const Compiler& compiler, const SourceName
     const std::string relative = JoinPath(name.folder, name.fileName());
     for (const std::string& place : places) {
         const std::string candidate = JoinPath(place, relative);
-        if (isRegularFile(candidate)) {
+        if (IsRegularFile(candidate)) {
             return candidate;
         }
     }

@@ -20,7 +20,7 @@ std::optional<std::vector<std::string>> ReadFileLines(const std::string& path) {
     if (in.bad()) {
         return std::nullopt;
     }
-    return splitLines(content.str());
+    return SplitLines(content.str());
 }
 
 namespace {
@@ -78,7 +78,7 @@ std::string SourceStream::readLine() {
 
 bool SourceStream::seekLine(std::string_view key) {
     while (!atEnd()) {
-        if (startsWithNoCase(readLine(), key)) {
+        if (StartsWithNoCase(readLine(), key)) {
             return true;
         }
     }
@@ -86,10 +86,10 @@ bool SourceStream::seekLine(std::string_view key) {
 }
 
 std::string SourceStream::readParameterLines() {
-    std::string joined = trim(readLine());
+    std::string joined = Trim(readLine());
     std::string last = joined;
     while (!last.empty() && last.back() == ',' && !atEnd()) {
-        last = trim(readLine());
+        last = Trim(readLine());
         joined += last;
     }
     return joined + ",";

@@ -9,7 +9,7 @@ namespace lark {
 namespace {
 
 // Temporaries and nameless entries live only until the next compaction.
-bool isDroppable(std::string_view name) {
+bool IsDroppable(std::string_view name) {
     return name.empty() || name.substr(0, 4) == "zTMP";
 }
 
@@ -29,14 +29,14 @@ class ItemText {
 };
 
 // <0, 0, >0 over the item texts, either folded to lower case or byte for byte.
-int compareItems(const ItemText& a, const ItemText& b, bool folded) {
+int CompareItems(const ItemText& a, const ItemText& b, bool folded) {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
         unsigned char x = a.at(i);
         unsigned char y = b.at(i);
         if (folded) {
-            x = static_cast<unsigned char>(foldByte(static_cast<char>(x)));
-            y = static_cast<unsigned char>(foldByte(static_cast<char>(y)));
+            x = static_cast<unsigned char>(FoldByte(static_cast<char>(x)));
+            y = static_cast<unsigned char>(FoldByte(static_cast<char>(y)));
         }
         if (x != y) {
             return x < y ? -1 : 1;
@@ -50,14 +50,14 @@ int compareItems(const ItemText& a, const ItemText& b, bool folded) {
 
 }  // namespace
 
-bool variableItemLess(const Variable& a, const Variable& b) {
+bool VariableItemLess(const Variable& a, const Variable& b) {
     const ItemText x(a);
     const ItemText y(b);
-    const int folded = compareItems(x, y, true);
+    const int folded = CompareItems(x, y, true);
     if (folded != 0) {
         return folded < 0;
     }
-    return compareItems(x, y, false) < 0;
+    return CompareItems(x, y, false) < 0;
 }
 
 const std::string* VariableTable::find(std::string_view name) const {
@@ -68,7 +68,7 @@ const std::string* VariableTable::find(std::string_view name) const {
 bool VariableTable::assign(std::string_view name, std::string_view value) {
     const std::string key(name);
     // An entry that compact() drops does not disturb the order of the others.
-    const bool keepsOrder = isDroppable(key);
+    const bool keepsOrder = IsDroppable(key);
     const auto hit = index_.find(key);
     if (hit != index_.end()) {
         Variable& entry = entries_[hit->second];
@@ -95,15 +95,15 @@ void VariableTable::clear() {
 
 void VariableTable::compact() {
     const auto kept = std::remove_if(entries_.begin(), entries_.end(),
-                                     [](const Variable& v) { return isDroppable(v.name); });
+                                     [](const Variable& v) { return IsDroppable(v.name); });
     const bool dropped = kept != entries_.end();
     entries_.erase(kept, entries_.end());
     // A repeat loop compacts before every line; most lines change nothing that is kept, and
     // a value change often leaves the order as it was.
     const bool resort =
-        !sorted_ && !std::is_sorted(entries_.begin(), entries_.end(), variableItemLess);
+        !sorted_ && !std::is_sorted(entries_.begin(), entries_.end(), VariableItemLess);
     if (resort) {
-        std::sort(entries_.begin(), entries_.end(), variableItemLess);
+        std::sort(entries_.begin(), entries_.end(), VariableItemLess);
     }
     sorted_ = true;
     if (dropped || resort) {

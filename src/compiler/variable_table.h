@@ -48,6 +48,6 @@ class VariableTable {
 
 // The order of the variables viewer's list and of the table after compact(): the item
 // texts name & "=" & value compared without regard to case, ties broken by their bytes.
-bool variableItemLess(const Variable& a, const Variable& b);
+bool VariableItemLess(const Variable& a, const Variable& b);
 
 }  // namespace lark

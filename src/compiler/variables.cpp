@@ -26,7 +26,7 @@ void AssignList(Compiler& compiler, std::string_view list) {
         if (eq == std::string::npos) {
             return;
         }
-        const std::string name = trim(std::string_view(text).substr(start, eq - start));
+        const std::string name = Trim(std::string_view(text).substr(start, eq - start));
         const std::optional<size_t> end = NextField(text, eq + 1);
         if (!end) {
             compiler.fail(compiler.text("Compiler.unboundedField", text));

@@ -29,8 +29,8 @@ struct Release {
 };
 
 // A release text as a number; nullopt when it is none.
-std::optional<double> releaseNumber(std::string_view text) {
-    const std::string trimmed = trim(text);
+std::optional<double> ReleaseNumber(std::string_view text) {
+    const std::string trimmed = Trim(text);
     double value = 0;
     const char* end = trimmed.data() + trimmed.size();
     const auto [stop, error] = std::from_chars(trimmed.data(), end, value);
@@ -41,12 +41,12 @@ std::optional<double> releaseNumber(std::string_view text) {
 }
 
 // One decimal, always with a point: the form the versioned class names use.
-std::string withOneDecimal(double release) {
+std::string WithOneDecimal(double release) {
     const long tenths = std::lround(release * 10);
     return std::to_string(tenths / 10) + "." + std::to_string(std::labs(tenths % 10));
 }
 
-std::vector<std::string> subkeys(Registry& registry, const std::string& key) {
+std::vector<std::string> Subkeys(Registry& registry, const std::string& key) {
     std::vector<std::string> names;
     for (int index = 0;; ++index) {
         int32_t status = 0;
@@ -59,8 +59,8 @@ std::vector<std::string> subkeys(Registry& registry, const std::string& key) {
 }
 
 // The text after /version= up to the next blank; nullopt without the switch.
-std::optional<std::string> launcherVersion(std::string_view commandLine) {
-    const size_t at = toLower(commandLine).find(kVersionSwitch);
+std::optional<std::string> LauncherVersion(std::string_view commandLine) {
+    const size_t at = ToLower(commandLine).find(kVersionSwitch);
     if (at == std::string::npos) {
         return std::nullopt;
     }
@@ -71,7 +71,7 @@ std::optional<std::string> launcherVersion(std::string_view commandLine) {
 enum class Rule { Latest, Oldest, Year };
 
 // Takes the candidates' releases by the rule; returns how many processes there were.
-size_t scanProcesses(Rule rule, const std::string& yearRelease, ProcessTable& processes,
+size_t ScanProcesses(Rule rule, const std::string& yearRelease, ProcessTable& processes,
                      const FileVersionReader& fileVersion, Release& current, DiscoveryLog& log) {
     const std::vector<ProcessInfo> found = processes.processesNamed(kAcadExe);
     log.emplace_back("Processes.Count", std::to_string(found.size()));
@@ -81,7 +81,7 @@ size_t scanProcesses(Rule rule, const std::string& yearRelease, ProcessTable& pr
         const std::string release = path.empty() ? "" : fileVersion(path);
         log.emplace_back("cl", path);
         log.emplace_back("release", release);
-        const std::optional<double> value = releaseNumber(release);
+        const std::optional<double> value = ReleaseNumber(release);
         if (!value) {
             continue;
         }
@@ -89,7 +89,7 @@ size_t scanProcesses(Rule rule, const std::string& yearRelease, ProcessTable& pr
             (rule == Rule::Oldest && *value < current.value)) {
             current = {*value, release};
         } else if (rule == Rule::Year && !yearRelease.empty() &&
-                   *value == releaseNumber(yearRelease)) {
+                   *value == ReleaseNumber(yearRelease)) {
             current = {*value, release};
             break;
         }
@@ -97,7 +97,7 @@ size_t scanProcesses(Rule rule, const std::string& yearRelease, ProcessTable& pr
     return found.size();
 }
 
-AcadChoice notFound(AcadChoice choice, std::string detail) {
+AcadChoice NotFound(AcadChoice choice, std::string detail) {
     choice.found = false;
     choice.notFoundDetail = std::move(detail);
     return choice;
@@ -122,14 +122,14 @@ std::string AcadReleaseOfYear(std::string_view year) {
 }
 
 std::string MiaRelease(ProcessTable& processes, Registry& registry) {
-    const auto version = launcherVersion(ProcessCommandLine(processes, "miarun.exe"));
+    const auto version = LauncherVersion(ProcessCommandLine(processes, "miarun.exe"));
     if (!version) {
         return kNoLauncher;
     }
-    for (const std::string& outer : subkeys(registry, kAutoCadKey)) {
-        const std::string release = trim(outer);
+    for (const std::string& outer : Subkeys(registry, kAutoCadKey)) {
+        const std::string release = Trim(outer);
         for (const std::string& inner :
-             subkeys(registry, std::string(kAutoCadKey) + "\\" + release)) {
+             Subkeys(registry, std::string(kAutoCadKey) + "\\" + release)) {
             if (inner == *version) {
                 return release.substr(std::min<size_t>(1, release.size()), 4);
             }
@@ -139,7 +139,7 @@ std::string MiaRelease(ProcessTable& processes, Registry& registry) {
 }
 
 std::string AcadExecutablePath(std::string_view commandLine) {
-    const size_t at = toLower(commandLine).find(kAcadExe);
+    const size_t at = ToLower(commandLine).find(kAcadExe);
     if (at == std::string::npos) {
         return "";
     }
@@ -155,16 +155,16 @@ AcadChoice ChooseAutoCad(const DiscoveryInputs& inputs, ProcessTable& processes,
     choice.log.emplace_back("pf32", inputs.programFiles);
     choice.log.emplace_back("pf64", sys64 ? inputs.programW6432 : inputs.programFiles);
 
-    std::string name = trim(inputs.choice);
-    const bool oldest = equalsNoCase(name, "OLDEST");
+    std::string name = Trim(inputs.choice);
+    const bool oldest = EqualsNoCase(name, "OLDEST");
     Release current = oldest ? Release{kNoneAbove, "1000"} : Release{kNoneBelow, "0"};
     size_t processCount = 0;
     bool fromLauncher = false;
-    if (equalsNoCase(name, "MIA")) {
+    if (EqualsNoCase(name, "MIA")) {
         const std::string release = MiaRelease(processes, registry);
-        const std::optional<double> value = releaseNumber(release);
+        const std::optional<double> value = ReleaseNumber(release);
         if (release != kNoLauncher && !value) {
-            return notFound(std::move(choice), "");
+            return NotFound(std::move(choice), "");
         }
         if (release == kNoLauncher) {
             name = "LATEST";
@@ -175,20 +175,20 @@ AcadChoice ChooseAutoCad(const DiscoveryInputs& inputs, ProcessTable& processes,
     }
     if (!fromLauncher) {
         const Rule rule = oldest                         ? Rule::Oldest
-                          : equalsNoCase(name, "LATEST") ? Rule::Latest
+                          : EqualsNoCase(name, "LATEST") ? Rule::Latest
                                                          : Rule::Year;
-        processCount = scanProcesses(rule, AcadReleaseOfYear(name), processes, fileVersion, current,
+        processCount = ScanProcesses(rule, AcadReleaseOfYear(name), processes, fileVersion, current,
                                      choice.log);
         if (processCount == 0) {
-            return notFound(std::move(choice), "");
+            return NotFound(std::move(choice), "");
         }
     }
     choice.log.emplace_back("CurrentRelease", current.text);
     if (current.value == kNoneBelow || current.value == kNoneAbove) {
-        return notFound(std::move(choice), name + " ");
+        return NotFound(std::move(choice), name + " ");
     }
     choice.found = true;
-    choice.release = withOneDecimal(current.value);
+    choice.release = WithOneDecimal(current.value);
     choice.className = processCount == 1 ? std::string(kClassName)
                                          : std::string(kClassName) + "." + choice.release;
     return choice;

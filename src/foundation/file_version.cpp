@@ -61,7 +61,7 @@ struct Headers {
     std::vector<Section> sections;
 };
 
-std::optional<Headers> readHeaders(const Image& image) {
+std::optional<Headers> ReadHeaders(const Image& image) {
     if (image.bytes(0, 2) != "MZ") {
         return std::nullopt;
     }
@@ -110,7 +110,7 @@ std::optional<Headers> readHeaders(const Image& image) {
 
 // The file offset of a relative virtual address, when the address lies in the raw data
 // of a section.
-std::optional<uint64_t> fileOffset(const Headers& headers, uint64_t rva) {
+std::optional<uint64_t> FileOffset(const Headers& headers, uint64_t rva) {
     for (const Section& section : headers.sections) {
         if (rva >= section.virtualAddress && rva - section.virtualAddress < section.rawSize) {
             return uint64_t{section.rawOffset} + (rva - section.virtualAddress);
@@ -122,7 +122,7 @@ std::optional<uint64_t> fileOffset(const Headers& headers, uint64_t rva) {
 // The target of the directory's entry with this id, or of its first entry when `id` is
 // empty. Targets are offsets from the start of the resource data, the high bit telling a
 // subdirectory from a data entry.
-std::optional<uint32_t> directoryEntry(const Image& image, uint64_t directory,
+std::optional<uint32_t> DirectoryEntry(const Image& image, uint64_t directory,
                                        std::optional<uint32_t> id) {
     const auto named = image.u16(directory + 12);
     const auto numbered = image.u16(directory + 14);
@@ -144,17 +144,17 @@ std::optional<uint32_t> directoryEntry(const Image& image, uint64_t directory,
 }
 
 // The first version resource: type 16, then its first name and its first language.
-std::optional<std::string> versionResource(const Image& image, const Headers& headers) {
-    const auto root = fileOffset(headers, headers.resourceRva);
+std::optional<std::string> VersionResource(const Image& image, const Headers& headers) {
+    const auto root = FileOffset(headers, headers.resourceRva);
     if (!root) {
         return std::nullopt;
     }
-    std::optional<uint32_t> target = directoryEntry(image, *root, kVersionResourceType);
+    std::optional<uint32_t> target = DirectoryEntry(image, *root, kVersionResourceType);
     for (int level = 0; level < 2; ++level) {
         if (!target || !(*target & kSubdirectoryFlag)) {
             return std::nullopt;
         }
-        target = directoryEntry(image, *root + (*target & ~kSubdirectoryFlag), std::nullopt);
+        target = DirectoryEntry(image, *root + (*target & ~kSubdirectoryFlag), std::nullopt);
     }
     if (!target || (*target & kSubdirectoryFlag)) {
         return std::nullopt;
@@ -164,14 +164,14 @@ std::optional<std::string> versionResource(const Image& image, const Headers& he
     if (!dataRva || !dataSize) {
         return std::nullopt;
     }
-    const auto data = fileOffset(headers, *dataRva);
+    const auto data = FileOffset(headers, *dataRva);
     if (!data) {
         return std::nullopt;
     }
     return image.bytes(*data, std::min(*dataSize, kMaxVersionBlock));
 }
 
-uint32_t readLittle(std::string_view data, size_t offset, size_t size) {
+uint32_t ReadLittle(std::string_view data, size_t offset, size_t size) {
     uint32_t value = 0;
     for (size_t i = size; i-- > 0;) {
         value = (value << 8) | static_cast<unsigned char>(data[offset + i]);
@@ -181,7 +181,7 @@ uint32_t readLittle(std::string_view data, size_t offset, size_t size) {
 
 // The version block starts with its length, the length of its value, its type and the
 // key "VS_VERSION_INFO" in UTF-16; the fixed information follows on a 4-byte boundary.
-std::string productVersionOf(std::string_view block) {
+std::string ProductVersionOf(std::string_view block) {
     static const std::string key = [] {
         std::string wide;
         for (char c : std::string_view("VS_VERSION_INFO")) {
@@ -192,27 +192,27 @@ std::string productVersionOf(std::string_view block) {
     }();
     const size_t fixedAt = (6 + key.size() + 3) / 4 * 4;
     if (block.size() < fixedAt + kFixedInfoSize || block.substr(6, key.size()) != key ||
-        readLittle(block, 2, 2) < kFixedInfoSize ||
-        readLittle(block, fixedAt, 4) != kFixedInfoSignature) {
+        ReadLittle(block, 2, 2) < kFixedInfoSize ||
+        ReadLittle(block, fixedAt, 4) != kFixedInfoSignature) {
         return "";
     }
-    const uint32_t productMs = readLittle(block, fixedAt + 16, 4);
+    const uint32_t productMs = ReadLittle(block, fixedAt + 16, 4);
     return std::to_string(productMs >> 16) + "." + std::to_string(productMs & 0xFFFF);
 }
 
-std::string productVersion(const Image& image) {
-    const auto headers = readHeaders(image);
+std::string ProductVersion(const Image& image) {
+    const auto headers = ReadHeaders(image);
     if (!headers) {
         return "";
     }
-    const auto block = versionResource(image, *headers);
-    return block ? productVersionOf(*block) : "";
+    const auto block = VersionResource(image, *headers);
+    return block ? ProductVersionOf(*block) : "";
 }
 
 }  // namespace
 
 std::string ImageProductVersion(std::string_view image) {
-    return productVersion(Image([image](uint64_t offset, size_t size) {
+    return ProductVersion(Image([image](uint64_t offset, size_t size) {
         if (offset >= image.size()) {
             return std::string();
         }
@@ -225,7 +225,7 @@ std::string FileProductVersion(const std::string& path) {
     if (!file) {
         return "";
     }
-    return productVersion(Image([&file](uint64_t offset, size_t size) {
+    return ProductVersion(Image([&file](uint64_t offset, size_t size) {
         std::string data(size, '\0');
         file.clear();
         file.seekg(static_cast<std::streamoff>(offset));

@@ -11,33 +11,33 @@ namespace {
 
 constexpr std::string_view kAddedLineEnding = "\r\n";
 
-constexpr bool isBlankOrTab(char c) {
+constexpr bool IsBlankOrTab(char c) {
     return c == ' ' || c == '\t';
 }
 
-std::string_view trimBlanksAndTabs(std::string_view text) {
-    while (!text.empty() && isBlankOrTab(text.front())) {
+std::string_view TrimBlanksAndTabs(std::string_view text) {
+    while (!text.empty() && IsBlankOrTab(text.front())) {
         text.remove_prefix(1);
     }
-    while (!text.empty() && isBlankOrTab(text.back())) {
+    while (!text.empty() && IsBlankOrTab(text.back())) {
         text.remove_suffix(1);
     }
     return text;
 }
 
-bool isComment(std::string_view line) {
-    const std::string_view trimmed = trimBlanksAndTabs(line);
+bool IsComment(std::string_view line) {
+    const std::string_view trimmed = TrimBlanksAndTabs(line);
     return !trimmed.empty() && trimmed.front() == ';';
 }
 
-bool isBlankLine(std::string_view line) {
-    return trimBlanksAndTabs(line).empty();
+bool IsBlankLine(std::string_view line) {
+    return TrimBlanksAndTabs(line).empty();
 }
 
 }  // namespace
 
-std::optional<std::string> iniSectionName(std::string_view line) {
-    const std::string_view trimmed = trimBlanksAndTabs(line);
+std::optional<std::string> IniSectionName(std::string_view line) {
+    const std::string_view trimmed = TrimBlanksAndTabs(line);
     if (trimmed.empty() || trimmed.front() != '[') {
         return std::nullopt;
     }
@@ -45,23 +45,23 @@ std::optional<std::string> iniSectionName(std::string_view line) {
     if (close == std::string_view::npos) {
         return std::nullopt;
     }
-    return std::string(trimBlanksAndTabs(trimmed.substr(1, close - 1)));
+    return std::string(TrimBlanksAndTabs(trimmed.substr(1, close - 1)));
 }
 
-std::optional<IniEntry> iniEntry(std::string_view line) {
-    if (isComment(line) || iniSectionName(line)) {
+std::optional<IniEntry> ParseIniEntry(std::string_view line) {
+    if (IsComment(line) || IniSectionName(line)) {
         return std::nullopt;
     }
     const size_t equals = line.find('=');
     if (equals == std::string_view::npos) {
         return std::nullopt;
     }
-    return IniEntry{std::string(trimBlanksAndTabs(line.substr(0, equals))),
+    return IniEntry{std::string(TrimBlanksAndTabs(line.substr(0, equals))),
                     std::string(line.substr(equals + 1)), equals + 1};
 }
 
-std::string iniCleanValue(std::string_view raw) {
-    std::string_view value = trimBlanksAndTabs(raw);
+std::string IniCleanValue(std::string_view raw) {
+    std::string_view value = TrimBlanksAndTabs(raw);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
@@ -104,15 +104,15 @@ std::string IniDocument::content() const {
 }
 
 std::optional<size_t> IniDocument::findEntry(std::string_view section, std::string_view key) const {
-    const std::string wantedSection(trimBlanksAndTabs(section));
-    const std::string wantedKey(trimBlanksAndTabs(key));
+    const std::string wantedSection(TrimBlanksAndTabs(section));
+    const std::string wantedKey(TrimBlanksAndTabs(key));
     bool inSection = false;
     for (size_t i = 0; i < lines_.size(); ++i) {
-        if (const auto name = iniSectionName(lines_[i].text)) {
-            inSection = equalsNoCase(*name, wantedSection);
+        if (const auto name = IniSectionName(lines_[i].text)) {
+            inSection = EqualsNoCase(*name, wantedSection);
         } else if (inSection) {
-            const auto entry = iniEntry(lines_[i].text);
-            if (entry && equalsNoCase(entry->key, wantedKey)) {
+            const auto entry = ParseIniEntry(lines_[i].text);
+            if (entry && EqualsNoCase(entry->key, wantedKey)) {
                 return i;
             }
         }
@@ -121,10 +121,10 @@ std::optional<size_t> IniDocument::findEntry(std::string_view section, std::stri
 }
 
 std::optional<size_t> IniDocument::findSection(std::string_view section) const {
-    const std::string wanted(trimBlanksAndTabs(section));
+    const std::string wanted(TrimBlanksAndTabs(section));
     for (size_t i = 0; i < lines_.size(); ++i) {
-        const auto name = iniSectionName(lines_[i].text);
-        if (name && equalsNoCase(*name, wanted)) {
+        const auto name = IniSectionName(lines_[i].text);
+        if (name && EqualsNoCase(*name, wanted)) {
             return i;
         }
     }
@@ -137,13 +137,13 @@ std::optional<std::string> IniDocument::value(std::string_view section,
     if (!line) {
         return std::nullopt;
     }
-    return iniCleanValue(iniEntry(lines_[*line].text)->rawValue);
+    return IniCleanValue(ParseIniEntry(lines_[*line].text)->rawValue);
 }
 
 std::vector<std::string> IniDocument::sectionNames() const {
     std::vector<std::string> names;
     for (const IniLine& line : lines_) {
-        if (auto name = iniSectionName(line.text)) {
+        if (auto name = IniSectionName(line.text)) {
             names.push_back(std::move(*name));
         }
     }
@@ -154,8 +154,8 @@ std::vector<std::string> IniDocument::sectionNames() const {
 // separate it from the next section stay where they are.
 size_t IniDocument::sectionInsertPoint(size_t header) const {
     size_t point = header + 1;
-    for (size_t i = header + 1; i < lines_.size() && !iniSectionName(lines_[i].text); ++i) {
-        if (!isBlankLine(lines_[i].text)) {
+    for (size_t i = header + 1; i < lines_.size() && !IniSectionName(lines_[i].text); ++i) {
+        if (!IsBlankLine(lines_[i].text)) {
             point = i + 1;
         }
     }
@@ -173,15 +173,15 @@ void IniDocument::insertLine(size_t at, std::string text) {
 void IniDocument::setValue(std::string_view section, std::string_view key, std::string_view value) {
     if (const auto line = findEntry(section, key)) {
         std::string& text = lines_[*line].text;
-        text.replace(iniEntry(text)->valueStart, std::string::npos, value);
+        text.replace(ParseIniEntry(text)->valueStart, std::string::npos, value);
         return;
     }
-    const std::string entry = std::string(trimBlanksAndTabs(key)) + "=" + std::string(value);
+    const std::string entry = std::string(TrimBlanksAndTabs(key)) + "=" + std::string(value);
     if (const auto header = findSection(section)) {
         insertLine(sectionInsertPoint(*header), entry);
         return;
     }
-    insertLine(lines_.size(), "[" + std::string(trimBlanksAndTabs(section)) + "]");
+    insertLine(lines_.size(), "[" + std::string(TrimBlanksAndTabs(section)) + "]");
     insertLine(lines_.size(), entry);
 }
 

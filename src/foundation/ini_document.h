@@ -49,7 +49,7 @@ class IniDocument {
 };
 
 // The section name of a header line "[name]"; nullopt for any other line.
-std::optional<std::string> iniSectionName(std::string_view line);
+std::optional<std::string> IniSectionName(std::string_view line);
 
 struct IniEntry {
     std::string key;       // trimmed
@@ -59,9 +59,9 @@ struct IniEntry {
 
 // The key and value of a line "key=value"; nullopt for headers, comments, blank lines and
 // lines without "=".
-std::optional<IniEntry> iniEntry(std::string_view line);
+std::optional<IniEntry> ParseIniEntry(std::string_view line);
 
 // Blanks and tabs removed from both ends, then one pair of matching surrounding quotes.
-std::string iniCleanValue(std::string_view raw);
+std::string IniCleanValue(std::string_view raw);
 
 }  // namespace lark

@@ -11,7 +11,7 @@ namespace {
 
 // A file without any write permission counts as read-only even for a user whom the system
 // would let write it anyway, as a read-only attribute does.
-bool isReadOnly(const std::string& file) {
+bool IsReadOnly(const std::string& file) {
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
     if (error || !std::filesystem::exists(status)) {
@@ -22,7 +22,7 @@ bool isReadOnly(const std::string& file) {
     return (status.permissions() & writable) == perms::none;
 }
 
-bool saveContent(const std::string& file, const std::string& content) {
+bool SaveContent(const std::string& file, const std::string& content) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) {
         return false;
@@ -49,7 +49,7 @@ std::string ReadIniString(std::string_view section, std::string_view key, const 
 
 std::string WriteIniString(std::string_view section, std::string_view key, std::string_view value,
                            const std::string& file) {
-    if (isReadOnly(file)) {
+    if (IsReadOnly(file)) {
         return "0";
     }
     IniDocument document;
@@ -61,7 +61,7 @@ std::string WriteIniString(std::string_view section, std::string_view key, std::
         document = std::move(*loaded);
     }
     document.setValue(section, key, value);
-    return saveContent(file, document.content()) ? "1" : "0";
+    return SaveContent(file, document.content()) ? "1" : "0";
 }
 
 }  // namespace lark

@@ -10,7 +10,7 @@ namespace lark {
 namespace {
 
 // The full path of a key: the root's name, then the subkey without surrounding separators.
-std::string keyPath(RegRoot root, std::string_view subkey) {
+std::string KeyPath(RegRoot root, std::string_view subkey) {
     while (!subkey.empty() && subkey.front() == '\\') {
         subkey.remove_prefix(1);
     }
@@ -25,16 +25,16 @@ std::string keyPath(RegRoot root, std::string_view subkey) {
     return path;
 }
 
-std::string withoutTrailingBelow(std::string text, unsigned char limit) {
+std::string WithoutTrailingBelow(std::string text, unsigned char limit) {
     while (!text.empty() && static_cast<unsigned char>(text.back()) < limit) {
         text.pop_back();
     }
     return text;
 }
 
-bool containsNoCase(const std::vector<std::string>& names, std::string_view name) {
+bool ContainsNoCase(const std::vector<std::string>& names, std::string_view name) {
     for (const std::string& known : names) {
-        if (equalsNoCase(known, name)) {
+        if (EqualsNoCase(known, name)) {
             return true;
         }
     }
@@ -52,27 +52,27 @@ std::string IniRegistry::ReadRegValue(RegRoot root, std::string_view subkey,
         return "";
     }
     const std::string_view name = valueName.empty() ? std::string_view("@") : valueName;
-    const auto value = document->value(keyPath(root, subkey), name);
-    return withoutTrailingBelow(value.value_or(""), 32);
+    const auto value = document->value(KeyPath(root, subkey), name);
+    return WithoutTrailingBelow(value.value_or(""), 32);
 }
 
 // The subkeys are not stored as such: they are the distinct next path components of the
 // sections below the key, in the order in which the file first mentions them.
 std::string IniRegistry::EnumRegSubkey(RegRoot root, std::string_view key, int index,
                                        int32_t& status) {
-    const std::string path = keyPath(root, key);
+    const std::string path = KeyPath(root, key);
     const std::string prefix = path + '\\';
     bool keyExists = false;
     std::vector<std::string> subkeys;
     if (const auto document = IniDocument::load(path_)) {
         for (const std::string& section : document->sectionNames()) {
-            if (equalsNoCase(section, path)) {
+            if (EqualsNoCase(section, path)) {
                 keyExists = true;
-            } else if (startsWithNoCase(section, prefix)) {
+            } else if (StartsWithNoCase(section, prefix)) {
                 keyExists = true;
                 const std::string rest = section.substr(prefix.size());
                 const std::string name = rest.substr(0, rest.find('\\'));
-                if (!containsNoCase(subkeys, name)) {
+                if (!ContainsNoCase(subkeys, name)) {
                     subkeys.push_back(name);
                 }
             }
@@ -87,7 +87,7 @@ std::string IniRegistry::EnumRegSubkey(RegRoot root, std::string_view key, int i
         return "";
     }
     status = 0;
-    return withoutTrailingBelow(subkeys[static_cast<size_t>(index)], 33);
+    return WithoutTrailingBelow(subkeys[static_cast<size_t>(index)], 33);
 }
 
 }  // namespace lark

@@ -16,11 +16,11 @@ std::string LanguageTexts::text(std::string_view sectionDotKey) const {
 
 std::string LanguageTexts::text(std::string_view sectionDotKey, std::string_view first,
                                 std::string_view second) const {
-    return fillPlaceholders(text(sectionDotKey), first, second);
+    return FillPlaceholders(text(sectionDotKey), first, second);
 }
 
 // One pass over the text, so that a "%2" inside the first value is left as it is.
-std::string fillPlaceholders(std::string_view text, std::string_view first,
+std::string FillPlaceholders(std::string_view text, std::string_view first,
                              std::string_view second) {
     std::string result;
     result.reserve(text.size() + first.size() + second.size());

@@ -26,7 +26,7 @@ class LanguageTexts {
 };
 
 // Every "%1" of `text` replaced by `first`, every "%2" by `second`.
-std::string fillPlaceholders(std::string_view text, std::string_view first,
+std::string FillPlaceholders(std::string_view text, std::string_view first,
                              std::string_view second = {});
 
 }  // namespace lark

@@ -13,9 +13,9 @@ constexpr const char* kMailClientsKey = "SOFTWARE\\Clients\\Mail";
 constexpr const char* kMailtoCommand = "\\Protocols\\mailto\\shell\\open\\command";
 
 // Every occurrence of `from`, in any case, replaced by `to`.
-std::string replaceNoCase(std::string_view text, std::string_view from, std::string_view to) {
-    const std::string lowerText = toLower(text);
-    const std::string lowerFrom = toLower(from);
+std::string ReplaceNoCase(std::string_view text, std::string_view from, std::string_view to) {
+    const std::string lowerText = ToLower(text);
+    const std::string lowerFrom = ToLower(from);
     std::string result;
     size_t pos = 0;
     for (size_t hit; (hit = lowerText.find(lowerFrom, pos)) != std::string::npos;
@@ -28,7 +28,7 @@ std::string replaceNoCase(std::string_view text, std::string_view from, std::str
 }
 
 // Percent-encodes every byte but the unreserved characters of a URL and `alsoKept`.
-std::string percentEncoded(std::string_view text, std::string_view alsoKept = {}) {
+std::string PercentEncoded(std::string_view text, std::string_view alsoKept = {}) {
     static const char* hex = "0123456789ABCDEF";
     std::string encoded;
     for (const char c : text) {
@@ -47,9 +47,9 @@ std::string percentEncoded(std::string_view text, std::string_view alsoKept = {}
     return encoded;
 }
 
-std::string registeredCommand(Registry& registry) {
+std::string RegisteredCommand(Registry& registry) {
     const std::string client = registry.ReadRegValue(RegRoot::LocalMachine, kMailClientsKey, "");
-    if (trim(client).empty()) {
+    if (Trim(client).empty()) {
         return "";
     }
     return registry.ReadRegValue(RegRoot::LocalMachine,
@@ -60,16 +60,16 @@ std::string registeredCommand(Registry& registry) {
 
 std::vector<std::string> MailCommand(const MailMessage& mail, Registry& registry,
                                      const EnvironmentLookup& environment) {
-    std::vector<std::string> arguments = SplitCommandLine(registeredCommand(registry));
+    std::vector<std::string> arguments = SplitCommandLine(RegisteredCommand(registry));
     if (arguments.empty()) {
-        return {"xdg-email", "mailto:" + percentEncoded(mail.address, "@+,") +
-                                 "?subject=" + percentEncoded(mail.subject) +
-                                 "&body=" + percentEncoded(mail.body)};
+        return {"xdg-email", "mailto:" + PercentEncoded(mail.address, "@+,") +
+                                 "?subject=" + PercentEncoded(mail.subject) +
+                                 "&body=" + PercentEncoded(mail.body)};
     }
     const std::string link = mail.address + "?subject=" + mail.subject + "&body=" + mail.body;
     const std::string programFiles = environment ? environment("ProgramFiles") : "";
     for (std::string& argument : arguments) {
-        argument = replaceAll(replaceNoCase(argument, "%ProgramFiles%", programFiles), "%1", link);
+        argument = ReplaceAll(ReplaceNoCase(argument, "%ProgramFiles%", programFiles), "%1", link);
     }
     return arguments;
 }

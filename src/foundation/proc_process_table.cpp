@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> readProcFile(const fs::path& path) {
+std::optional<std::string> ReadProcFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return std::nullopt;
@@ -24,7 +24,7 @@ std::optional<std::string> readProcFile(const fs::path& path) {
     return content.str();
 }
 
-std::vector<long> processIds() {
+std::vector<long> ProcessIds() {
     std::vector<long> ids;
     std::error_code error;
     for (fs::directory_iterator it("/proc", error), end; !error && it != end; it.increment(error)) {
@@ -38,7 +38,7 @@ std::vector<long> processIds() {
     return ids;
 }
 
-std::vector<std::string> splitArguments(const std::string& cmdline) {
+std::vector<std::string> SplitArguments(const std::string& cmdline) {
     std::vector<std::string> arguments;
     size_t pos = 0;
     while (pos < cmdline.size()) {
@@ -52,7 +52,7 @@ std::vector<std::string> splitArguments(const std::string& cmdline) {
     return arguments;
 }
 
-std::string joinWithBlanks(const std::vector<std::string>& parts) {
+std::string JoinWithBlanks(const std::vector<std::string>& parts) {
     std::string joined;
     for (const std::string& part : parts) {
         if (!joined.empty()) {
@@ -63,22 +63,22 @@ std::string joinWithBlanks(const std::vector<std::string>& parts) {
     return joined;
 }
 
-std::string fileName(const std::string& path) {
+std::string FileName(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::optional<ProcessInfo> readProcess(long id) {
+std::optional<ProcessInfo> ReadProcess(long id) {
     const fs::path folder = fs::path("/proc") / std::to_string(id);
-    const auto cmdline = readProcFile(folder / "cmdline");
+    const auto cmdline = ReadProcFile(folder / "cmdline");
     if (!cmdline) {
         return std::nullopt;
     }
-    const std::vector<std::string> arguments = splitArguments(*cmdline);
+    const std::vector<std::string> arguments = SplitArguments(*cmdline);
     if (!arguments.empty() && !arguments.front().empty()) {
-        return ProcessInfo{fileName(arguments.front()), joinWithBlanks(arguments)};
+        return ProcessInfo{FileName(arguments.front()), JoinWithBlanks(arguments)};
     }
-    const auto comm = readProcFile(folder / "comm");
+    const auto comm = ReadProcFile(folder / "comm");
     if (!comm || comm->empty()) {
         return std::nullopt;
     }
@@ -86,16 +86,16 @@ std::optional<ProcessInfo> readProcess(long id) {
     if (name.back() == '\n') {
         name.pop_back();
     }
-    return ProcessInfo{name, joinWithBlanks(arguments)};
+    return ProcessInfo{name, JoinWithBlanks(arguments)};
 }
 
 }  // namespace
 
 std::vector<ProcessInfo> ProcProcessTable::processesNamed(std::string_view name) {
     std::vector<ProcessInfo> matches;
-    for (long id : processIds()) {
-        auto process = readProcess(id);
-        if (process && equalsNoCase(process->executableName, name)) {
+    for (long id : ProcessIds()) {
+        auto process = ReadProcess(id);
+        if (process && EqualsNoCase(process->executableName, name)) {
             matches.push_back(std::move(*process));
         }
     }

@@ -7,14 +7,14 @@ namespace lark {
 
 namespace {
 
-std::string withoutTrailingSeparators(std::string folder) {
+std::string WithoutTrailingSeparators(std::string folder) {
     while (folder.size() > 1 && folder.back() == '/') {
         folder.pop_back();
     }
     return folder;
 }
 
-std::string executableFolder() {
+std::string ExecutableFolder() {
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) {
@@ -28,9 +28,9 @@ std::string executableFolder() {
 std::string ProgramFolder() {
     const char* home = std::getenv("LARKSPIRE_HOME");
     if (home != nullptr && *home != '\0') {
-        return withoutTrailingSeparators(home);
+        return WithoutTrailingSeparators(home);
     }
-    return withoutTrailingSeparators(executableFolder());
+    return WithoutTrailingSeparators(ExecutableFolder());
 }
 
 }  // namespace lark

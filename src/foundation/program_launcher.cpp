@@ -12,12 +12,12 @@ namespace lark {
 
 namespace {
 
-bool isBlank(char c) {
+bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
 // The program: up to its closing quote when it begins with one, otherwise up to a blank.
-size_t splitProgram(std::string_view line, std::vector<std::string>& arguments) {
+size_t SplitProgram(std::string_view line, std::vector<std::string>& arguments) {
     size_t pos = 0;
     std::string program;
     if (!line.empty() && line.front() == '"') {
@@ -25,7 +25,7 @@ size_t splitProgram(std::string_view line, std::vector<std::string>& arguments) 
         program = line.substr(1, close == std::string_view::npos ? close : close - 1);
         pos = close == std::string_view::npos ? line.size() : close + 1;
     }
-    while (pos < line.size() && !isBlank(line[pos])) {
+    while (pos < line.size() && !IsBlank(line[pos])) {
         program += line[pos++];
     }
     arguments.push_back(std::move(program));
@@ -36,19 +36,19 @@ size_t splitProgram(std::string_view line, std::vector<std::string>& arguments) 
 
 std::vector<std::string> SplitCommandLine(std::string_view line) {
     std::vector<std::string> arguments;
-    while (!line.empty() && isBlank(line.front())) {
+    while (!line.empty() && IsBlank(line.front())) {
         line.remove_prefix(1);
     }
     if (line.empty()) {
         return arguments;
     }
-    size_t pos = splitProgram(line, arguments);
+    size_t pos = SplitProgram(line, arguments);
     std::string current;
     bool inArgument = false;
     bool quoted = false;
     while (pos < line.size()) {
         const char c = line[pos];
-        if (isBlank(c) && !quoted) {
+        if (IsBlank(c) && !quoted) {
             if (inArgument) {
                 arguments.push_back(std::move(current));
                 current.clear();

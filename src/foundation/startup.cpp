@@ -11,12 +11,12 @@ namespace lark {
 
 namespace {
 
-bool fileExists(const std::string& path) {
+bool FileExists(const std::string& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
 }
 
-std::string withDefault(std::string value, const char* fallback) {
+std::string WithDefault(std::string value, const char* fallback) {
     return value.empty() ? std::string(fallback) : value;
 }
 
@@ -34,12 +34,12 @@ StartupResult InitialiseSession(Session& session, const std::string& programDir,
                                 Registry& registry) {
     session.programDir = programDir;
     session.settingsIniPath = programDir + "/Larkspire.ini";
-    if (!fileExists(session.settingsIniPath)) {
+    if (!FileExists(session.settingsIniPath)) {
         return {false, "File not found: " + session.settingsIniPath};
     }
     session.languageFilePath =
         programDir + "/" + ReadIniString("Language", "lang", session.settingsIniPath) + ".lng";
-    if (!fileExists(session.languageFilePath)) {
+    if (!FileExists(session.languageFilePath)) {
         return {false, "File not found: " + session.languageFilePath};
     }
     session.texts = LanguageTexts(session.languageFilePath);
@@ -64,8 +64,8 @@ void LoadSession(Session& session, MxEngine& mx, ProcessTable& processes) {
     session.saveOneOn = ReadIniString("Position", "SaveSingleFile", ini) == "1";
     session.saveSepOn = ReadIniString("Position", "SaveSeparateFiles", ini) == "1";
     session.saveOnePath =
-        session.projectDir + withDefault(ReadIniString("Files", "inpf", ini), "complete") + ".inp";
-    session.saveSepPrefix = withDefault(ReadIniString("Files", "comp", ini), "compiled_");
+        session.projectDir + WithDefault(ReadIniString("Files", "inpf", ini), "complete") + ".inp";
+    session.saveSepPrefix = WithDefault(ReadIniString("Files", "comp", ini), "compiled_");
 }
 
 }  // namespace lark

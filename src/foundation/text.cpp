@@ -7,12 +7,12 @@ namespace lark {
 namespace {
 
 // Like the trimming of the source language: blanks only, tabs are kept.
-constexpr bool isBlank(char c) {
+constexpr bool IsBlank(char c) {
     return c == ' ';
 }
 
 // Lower-case mapping of Windows-1250: ASCII letters and the accented capitals.
-std::array<char, 256> makeFoldTable() {
+std::array<char, 256> MakeFoldTable() {
     std::array<char, 256> table{};
     for (int i = 0; i < 256; ++i) {
         table[i] = static_cast<char>(i);
@@ -41,43 +41,43 @@ std::array<char, 256> makeFoldTable() {
     return table;
 }
 
-const std::array<char, 256> kFold = makeFoldTable();
+const std::array<char, 256> kFold = MakeFoldTable();
 
 }  // namespace
 
-std::string trim(std::string_view text) {
+std::string Trim(std::string_view text) {
     size_t begin = 0;
     size_t end = text.size();
-    while (begin < end && isBlank(text[begin])) {
+    while (begin < end && IsBlank(text[begin])) {
         ++begin;
     }
-    while (end > begin && isBlank(text[end - 1])) {
+    while (end > begin && IsBlank(text[end - 1])) {
         --end;
     }
     return std::string(text.substr(begin, end - begin));
 }
 
-std::string trimRight(std::string_view text) {
+std::string TrimRight(std::string_view text) {
     size_t end = text.size();
-    while (end > 0 && isBlank(text[end - 1])) {
+    while (end > 0 && IsBlank(text[end - 1])) {
         --end;
     }
     return std::string(text.substr(0, end));
 }
 
-char foldByte(char c) {
+char FoldByte(char c) {
     return kFold[static_cast<unsigned char>(c)];
 }
 
-std::string toLower(std::string_view text) {
+std::string ToLower(std::string_view text) {
     std::string result(text);
     for (char& c : result) {
-        c = foldByte(c);
+        c = FoldByte(c);
     }
     return result;
 }
 
-std::string toUpper(std::string_view text) {
+std::string ToUpper(std::string_view text) {
     static const std::array<char, 256> upper = [] {
         std::array<char, 256> table{};
         for (int i = 0; i < 256; ++i) {
@@ -98,24 +98,24 @@ std::string toUpper(std::string_view text) {
     return result;
 }
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    return compareNoCase(a, b) == 0;
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return CompareNoCase(a, b) == 0;
 }
 
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && equalsNoCase(text.substr(0, prefix.size()), prefix);
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
 }
 
-bool endsWithNoCase(std::string_view text, std::string_view suffix) {
+bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() &&
-           equalsNoCase(text.substr(text.size() - suffix.size()), suffix);
+           EqualsNoCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
-int compareNoCase(std::string_view a, std::string_view b) {
+int CompareNoCase(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
-        const auto x = static_cast<unsigned char>(foldByte(a[i]));
-        const auto y = static_cast<unsigned char>(foldByte(b[i]));
+        const auto x = static_cast<unsigned char>(FoldByte(a[i]));
+        const auto y = static_cast<unsigned char>(FoldByte(b[i]));
         if (x != y) {
             return x < y ? -1 : 1;
         }
@@ -126,7 +126,7 @@ int compareNoCase(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
-std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     if (from.empty()) {
         return std::string(text);
     }
@@ -144,7 +144,7 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
     }
 }
 
-std::vector<std::string> splitLines(std::string_view content) {
+std::vector<std::string> SplitLines(std::string_view content) {
     std::vector<std::string> lines;
     size_t pos = 0;
     while (pos < content.size()) {

@@ -9,22 +9,22 @@
 
 namespace lark {
 
-std::string trim(std::string_view text);
-std::string trimRight(std::string_view text);
+std::string Trim(std::string_view text);
+std::string TrimRight(std::string_view text);
 
-char foldByte(char c);  // lower case of one code-page byte
-std::string toLower(std::string_view text);
-std::string toUpper(std::string_view text);  // the letters foldByte folds, back up
-bool equalsNoCase(std::string_view a, std::string_view b);
-bool startsWithNoCase(std::string_view text, std::string_view prefix);
-bool endsWithNoCase(std::string_view text, std::string_view suffix);
-int compareNoCase(std::string_view a, std::string_view b);  // <0, 0, >0
+char FoldByte(char c);  // lower case of one code-page byte
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);  // the letters FoldByte folds, back up
+bool EqualsNoCase(std::string_view a, std::string_view b);
+bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+bool EndsWithNoCase(std::string_view text, std::string_view suffix);
+int CompareNoCase(std::string_view a, std::string_view b);  // <0, 0, >0
 
 // Every occurrence of `from` replaced by `to`; an empty `from` changes nothing.
-std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 // Splits file content into lines; CR LF and LF both end a line, a last line without
 // an ending counts as a line.
-std::vector<std::string> splitLines(std::string_view content);
+std::vector<std::string> SplitLines(std::string_view content);
 
 }  // namespace lark

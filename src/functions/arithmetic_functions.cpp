@@ -30,7 +30,7 @@ constexpr std::array<std::pair<std::string_view, Operation>, 11> kOperations{{
     {"lg", [](double x) { return std::log(x) / std::log(10.0); }},
 }};
 
-std::optional<Operation> operationNamed(std::string_view name) {
+std::optional<Operation> OperationNamed(std::string_view name) {
     for (const auto& [known, operation] : kOperations) {
         if (known == name) {
             return operation;
@@ -43,7 +43,7 @@ std::optional<Operation> operationNamed(std::string_view name) {
 
 std::string ArithmeticFunction(Compiler& compiler, std::string_view name) {
     compiler.gI = 1;
-    const std::optional<Operation> operation = operationNamed(name);
+    const std::optional<Operation> operation = OperationNamed(name);
     const std::optional<double> x = NumberArgument(compiler.argTable[0]);
     if (!operation || !x) {
         return FailCall(compiler, name);

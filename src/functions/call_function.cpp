@@ -25,7 +25,7 @@ using FunctionBody = std::string (*)(Compiler& compiler, std::string_view name);
 
 // The functions of later versions: known names, so that a source using them stops with a
 // message instead of going on with an empty value.
-std::string notAvailable(Compiler& compiler, std::string_view name) {
+std::string NotAvailable(Compiler& compiler, std::string_view name) {
     compiler.fail(compiler.text("Compiler.functionNotAvailable", name));
     return {};
 }
@@ -37,13 +37,13 @@ struct Function {
 
 // The vocabulary, in the order the names are tested; the first equal name wins.
 constexpr std::array<Function, 39> kVocabulary{{
-    {"sheets", notAvailable},       {"input", notAvailable},        {"getdata", notAvailable},
-    {"getchain", notAvailable},     {"getpoint", notAvailable},     {"getdist", notAvailable},
-    {"getdistance", notAvailable},  {"getlength", notAvailable},    {"getminmax", notAvailable},
-    {"getnextlabel", notAvailable}, {"getfreelabel", notAvailable}, {"each", notAvailable},
-    {"format", FormatFunction},     {"pls", notAvailable},          {"getname", notAvailable},
-    {"xlget", notAvailable},        {"getlispvar", notAvailable},   {"getacadvar", notAvailable},
-    {"getparam", notAvailable},     {"len", LenFunction},           {"replace", ReplaceFunction},
+    {"sheets", NotAvailable},       {"input", NotAvailable},        {"getdata", NotAvailable},
+    {"getchain", NotAvailable},     {"getpoint", NotAvailable},     {"getdist", NotAvailable},
+    {"getdistance", NotAvailable},  {"getlength", NotAvailable},    {"getminmax", NotAvailable},
+    {"getnextlabel", NotAvailable}, {"getfreelabel", NotAvailable}, {"each", NotAvailable},
+    {"format", FormatFunction},     {"pls", NotAvailable},          {"getname", NotAvailable},
+    {"xlget", NotAvailable},        {"getlispvar", NotAvailable},   {"getacadvar", NotAvailable},
+    {"getparam", NotAvailable},     {"len", LenFunction},           {"replace", ReplaceFunction},
     {"find", FindFunction},         {"left", LeftFunction},         {"right", RightFunction},
     {"mid", MidFunction},           {"char", MidFunction},          {"abs", ArithmeticFunction},
     {"int", ArithmeticFunction},    {"sqr", ArithmeticFunction},    {"sgn", ArithmeticFunction},
@@ -56,7 +56,7 @@ constexpr std::array<Function, 39> kVocabulary{{
 static_assert(std::ranges::none_of(kVocabulary,
                                    [](const Function& f) { return f.body == nullptr; }));
 
-const Function* functionNamed(std::string_view name) {
+const Function* FunctionNamed(std::string_view name) {
     for (const Function& function : kVocabulary) {
         if (function.name == name) {
             return &function;
@@ -67,7 +67,7 @@ const Function* functionNamed(std::string_view name) {
 
 // The number of top-level arguments, counted without evaluating any of them; nullopt when
 // a field cannot be bounded (SplitArgs reports that).
-std::optional<int> countArguments(std::string_view arguments) {
+std::optional<int> CountArguments(std::string_view arguments) {
     int count = 0;
     for (size_t start = 0; !arguments.empty();) {
         const std::optional<size_t> end = NextField(arguments, start);
@@ -88,7 +88,7 @@ std::optional<int> countArguments(std::string_view arguments) {
 std::string CallFunction(Compiler& compiler, const std::string& text, size_t& openPos,
                          size_t closePos) {
     size_t nameStart = openPos;
-    while (nameStart > 0 && isIdentifierByte(text[nameStart - 1])) {
+    while (nameStart > 0 && IsIdentifierByte(text[nameStart - 1])) {
         --nameStart;
     }
     const std::string_view inside =
@@ -96,10 +96,10 @@ std::string CallFunction(Compiler& compiler, const std::string& text, size_t& op
     if (nameStart == openPos) {
         return Evaluate(compiler, inside);  // a group
     }
-    const std::string name = toLower(std::string_view(text).substr(nameStart, openPos - nameStart));
+    const std::string name = ToLower(std::string_view(text).substr(nameStart, openPos - nameStart));
     // The message of SplitArgs, but given before any argument is evaluated: an argument
     // may itself call a function that runs the engine.
-    const std::optional<int> count = countArguments(inside);
+    const std::optional<int> count = CountArguments(inside);
     if (count && *count > Compiler::kMaxFields) {
         compiler.fail(compiler.text("Compiler.tooManyArguments", inside));
         return {};
@@ -109,7 +109,7 @@ std::string CallFunction(Compiler& compiler, const std::string& text, size_t& op
         return {};
     }
     openPos = nameStart;
-    const Function* function = functionNamed(name);
+    const Function* function = FunctionNamed(name);
     return function != nullptr ? function->body(compiler, name) : std::string();
 }
 

@@ -57,19 +57,19 @@ constexpr std::array<LetterFields, 8> kLetters{{
 }};
 
 // The raw pieces from `i` on spell `word`, in either case.
-bool spells(const PatternSection& s, size_t i, std::string_view word) {
+bool Spells(const PatternSection& s, size_t i, std::string_view word) {
     if (i + word.size() > s.size()) {
         return false;
     }
     for (size_t k = 0; k < word.size(); ++k) {
-        if (s[i + k].literal || foldByte(s[i + k].text[0]) != word[k]) {
+        if (s[i + k].literal || FoldByte(s[i + k].text[0]) != word[k]) {
             return false;
         }
     }
     return true;
 }
 
-std::string rawText(const PatternSection& s, size_t i, size_t count) {
+std::string RawText(const PatternSection& s, size_t i, size_t count) {
     std::string text;
     for (size_t k = 0; k < count; ++k) {
         text += s[i + k].text;
@@ -78,15 +78,15 @@ std::string rawText(const PatternSection& s, size_t i, size_t count) {
 }
 
 // The field of the run of one letter at i, and how many pieces it takes.
-Token letterToken(const PatternSection& s, size_t& i) {
-    const char letter = foldByte(s[i].text[0]);
+Token LetterToken(const PatternSection& s, size_t& i) {
+    const char letter = FoldByte(s[i].text[0]);
     for (const LetterFields& fields : kLetters) {
         if (fields.letter != letter) {
             continue;
         }
         int run = 1;
         while (run < 4 && i + run < s.size() && !s[i + run].literal &&
-               foldByte(s[i + run].text[0]) == letter) {
+               FoldByte(s[i + run].text[0]) == letter) {
             ++run;
         }
         for (const auto& [length, field] : fields.byLength) {
@@ -99,16 +99,16 @@ Token letterToken(const PatternSection& s, size_t& i) {
     return {Field::Literal, s[i++].text};
 }
 
-bool isHour(Field f) {
+bool IsHour(Field f) {
     return f == Field::Hour || f == Field::Hour2;
 }
 
-bool isSecond(Field f) {
+bool IsSecond(Field f) {
     return f == Field::Second || f == Field::Second2;
 }
 
 // m and mm are minutes right after an hour or right before seconds, literals between.
-void resolveMinutes(std::vector<Token>& tokens) {
+void ResolveMinutes(std::vector<Token>& tokens) {
     for (size_t i = 0; i < tokens.size(); ++i) {
         Field& f = tokens[i].field;
         if (f != Field::Month && f != Field::Month2) {
@@ -117,13 +117,13 @@ void resolveMinutes(std::vector<Token>& tokens) {
         bool minute = false;
         for (size_t j = i; j-- > 0 && !minute;) {
             if (tokens[j].field != Field::Literal) {
-                minute = isHour(tokens[j].field);
+                minute = IsHour(tokens[j].field);
                 break;
             }
         }
         for (size_t j = i + 1; j < tokens.size() && !minute; ++j) {
             if (tokens[j].field != Field::Literal) {
-                minute = isSecond(tokens[j].field);
+                minute = IsSecond(tokens[j].field);
                 break;
             }
         }
@@ -133,26 +133,26 @@ void resolveMinutes(std::vector<Token>& tokens) {
     }
 }
 
-std::vector<Token> tokenize(const PatternSection& s) {
+std::vector<Token> Tokenize(const PatternSection& s) {
     std::vector<Token> tokens;
     for (size_t i = 0; i < s.size();) {
         if (s[i].literal) {
             tokens.push_back({Field::Literal, s[i++].text});
-        } else if (spells(s, i, "am/pm")) {
-            tokens.push_back({Field::AmPm, rawText(s, i, 5)});
+        } else if (Spells(s, i, "am/pm")) {
+            tokens.push_back({Field::AmPm, RawText(s, i, 5)});
             i += 5;
-        } else if (spells(s, i, "a/p")) {
-            tokens.push_back({Field::AP, rawText(s, i, 3)});
+        } else if (Spells(s, i, "a/p")) {
+            tokens.push_back({Field::AP, RawText(s, i, 3)});
             i += 3;
         } else {
-            tokens.push_back(letterToken(s, i));
+            tokens.push_back(LetterToken(s, i));
         }
     }
-    resolveMinutes(tokens);
+    ResolveMinutes(tokens);
     return tokens;
 }
 
-bool hasTwelveHourClock(const std::vector<Token>& tokens) {
+bool HasTwelveHourClock(const std::vector<Token>& tokens) {
     for (const Token& t : tokens) {
         if (t.field == Field::AmPm || t.field == Field::AP) {
             return true;
@@ -161,7 +161,7 @@ bool hasTwelveHourClock(const std::vector<Token>& tokens) {
     return false;
 }
 
-std::string padded(int value, size_t width) {
+std::string Padded(int value, size_t width) {
     std::string text = std::to_string(value);
     if (text.size() < width) {
         text.insert(0, width - text.size(), '0');
@@ -169,7 +169,7 @@ std::string padded(int value, size_t width) {
     return text;
 }
 
-std::string fieldText(const Token& t, const LocalDateTime& d, bool twelveHours,
+std::string FieldText(const Token& t, const LocalDateTime& d, bool twelveHours,
                       const DateStyle& style) {
     const int hour = twelveHours ? (d.hour % 12 == 0 ? 12 : d.hour % 12) : d.hour;
     const bool pm = d.hour >= 12;
@@ -179,7 +179,7 @@ std::string fieldText(const Token& t, const LocalDateTime& d, bool twelveHours,
         case Field::Day:
             return std::to_string(d.day);
         case Field::Day2:
-            return padded(d.day, 2);
+            return Padded(d.day, 2);
         case Field::DayShort:
             return style.daysShort[Weekday(d) - 1];
         case Field::DayName:
@@ -187,7 +187,7 @@ std::string fieldText(const Token& t, const LocalDateTime& d, bool twelveHours,
         case Field::Month:
             return std::to_string(d.month);
         case Field::Month2:
-            return padded(d.month, 2);
+            return Padded(d.month, 2);
         case Field::MonthShort:
             return style.monthsShort[d.month - 1];
         case Field::MonthName:
@@ -195,21 +195,21 @@ std::string fieldText(const Token& t, const LocalDateTime& d, bool twelveHours,
         case Field::Minute:
             return std::to_string(d.minute);
         case Field::Minute2:
-            return padded(d.minute, 2);
+            return Padded(d.minute, 2);
         case Field::DayOfYear:
             return std::to_string(DayOfYear(d));
         case Field::Year2:
-            return padded(d.year % 100, 2);
+            return Padded(d.year % 100, 2);
         case Field::Year4:
-            return padded(d.year, 4);
+            return Padded(d.year, 4);
         case Field::Hour:
             return std::to_string(hour);
         case Field::Hour2:
-            return padded(hour, 2);
+            return Padded(hour, 2);
         case Field::Second:
             return std::to_string(d.second);
         case Field::Second2:
-            return padded(d.second, 2);
+            return Padded(d.second, 2);
         case Field::Weekday:
             return std::to_string(Weekday(d));
         case Field::Quarter:
@@ -223,7 +223,7 @@ std::string fieldText(const Token& t, const LocalDateTime& d, bool twelveHours,
 }
 
 // Reads 1 to `most` digits at `pos`.
-std::optional<int> readDigits(std::string_view text, size_t& pos, size_t most) {
+std::optional<int> ReadDigits(std::string_view text, size_t& pos, size_t most) {
     size_t end = pos;
     while (end < text.size() && end - pos < most && text[end] >= '0' && text[end] <= '9') {
         ++end;
@@ -237,15 +237,15 @@ std::optional<int> readDigits(std::string_view text, size_t& pos, size_t most) {
 }
 
 // The marker of a 12-hour clock at `pos`: 0 for the morning one, 12 for the afternoon.
-std::optional<int> readMarker(std::string_view text, size_t& pos, const Token& t) {
+std::optional<int> ReadMarker(std::string_view text, size_t& pos, const Token& t) {
     const bool letters = t.field == Field::AmPm;
     const std::string am = letters ? t.text.substr(0, 2) : t.text.substr(0, 1);
     const std::string pm = letters ? t.text.substr(3, 2) : t.text.substr(2, 1);
-    if (startsWithNoCase(text.substr(pos), am)) {
+    if (StartsWithNoCase(text.substr(pos), am)) {
         pos += am.size();
         return 0;
     }
-    if (startsWithNoCase(text.substr(pos), pm)) {
+    if (StartsWithNoCase(text.substr(pos), pm)) {
         pos += pm.size();
         return 12;
     }
@@ -253,7 +253,7 @@ std::optional<int> readMarker(std::string_view text, size_t& pos, const Token& t
 }
 
 // Stores what one numeric field reads; false when the token cannot be read back.
-bool readField(const Token& t, std::string_view text, size_t& pos, LocalDateTime& d, int& marker) {
+bool ReadField(const Token& t, std::string_view text, size_t& pos, LocalDateTime& d, int& marker) {
     if (t.field == Field::Literal) {
         if (text.substr(pos, t.text.size()) != t.text) {
             return false;
@@ -262,12 +262,12 @@ bool readField(const Token& t, std::string_view text, size_t& pos, LocalDateTime
         return true;
     }
     if (t.field == Field::AmPm || t.field == Field::AP) {
-        const std::optional<int> m = readMarker(text, pos, t);
+        const std::optional<int> m = ReadMarker(text, pos, t);
         marker = m.value_or(-1);
         return m.has_value();
     }
     const size_t most = t.field == Field::Year4 ? 4 : 2;
-    const std::optional<int> value = readDigits(text, pos, most);
+    const std::optional<int> value = ReadDigits(text, pos, most);
     if (!value) {
         return false;
     }
@@ -307,11 +307,11 @@ bool readField(const Token& t, std::string_view text, size_t& pos, LocalDateTime
 
 std::string FormatDateSection(const LocalDateTime& date, const PatternSection& section,
                               const DateStyle& style) {
-    const std::vector<Token> tokens = tokenize(section);
-    const bool twelveHours = hasTwelveHourClock(tokens);
+    const std::vector<Token> tokens = Tokenize(section);
+    const bool twelveHours = HasTwelveHourClock(tokens);
     std::string result;
     for (const Token& t : tokens) {
-        result += fieldText(t, date, twelveHours, style);
+        result += FieldText(t, date, twelveHours, style);
     }
     return result;
 }
@@ -321,8 +321,8 @@ std::optional<LocalDateTime> ParseDateSection(std::string_view text,
     LocalDateTime date;
     int marker = -1;
     size_t pos = 0;
-    for (const Token& t : tokenize(section)) {
-        if (!readField(t, text, pos, date, marker)) {
+    for (const Token& t : Tokenize(section)) {
+        if (!ReadField(t, text, pos, date, marker)) {
             return std::nullopt;
         }
     }

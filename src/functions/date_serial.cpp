@@ -8,7 +8,7 @@ namespace {
 
 // Days since 1 January 1970 of a day of the proleptic Gregorian calendar, and back
 // (the civil-from-days arithmetic over 400-year eras).
-long long daysFromCivil(int year, int month, int day) {
+long long DaysFromCivil(int year, int month, int day) {
     const int y = month <= 2 ? year - 1 : year;
     const long long era = (y >= 0 ? y : y - 399) / 400;
     const int yearOfEra = static_cast<int>(y - era * 400);
@@ -17,7 +17,7 @@ long long daysFromCivil(int year, int month, int day) {
     return era * 146097 + dayOfEra - 719468;
 }
 
-void civilFromDays(long long days, LocalDateTime& date) {
+void CivilFromDays(long long days, LocalDateTime& date) {
     days += 719468;
     const long long era = (days >= 0 ? days : days - 146096) / 146097;
     const int dayOfEra = static_cast<int>(days - era * 146097);
@@ -29,15 +29,15 @@ void civilFromDays(long long days, LocalDateTime& date) {
     date.year = static_cast<int>(yearOfEra + era * 400) + (date.month <= 2 ? 1 : 0);
 }
 
-const long long kSerialZero = daysFromCivil(1899, 12, 30);
+const long long kSerialZero = DaysFromCivil(1899, 12, 30);
 
 constexpr int kSecondsPerDay = 86400;
 
 }  // namespace
 
 std::optional<LocalDateTime> DateFromSerial(double serial) {
-    const double lowest = static_cast<double>(daysFromCivil(kFirstYear, 1, 1) - kSerialZero);
-    const double highest = static_cast<double>(daysFromCivil(kLastYear, 12, 31) - kSerialZero);
+    const double lowest = static_cast<double>(DaysFromCivil(kFirstYear, 1, 1) - kSerialZero);
+    const double highest = static_cast<double>(DaysFromCivil(kLastYear, 12, 31) - kSerialZero);
     if (!std::isfinite(serial) || serial <= lowest - 1 || serial >= highest + 1) {
         return std::nullopt;
     }
@@ -49,7 +49,7 @@ std::optional<LocalDateTime> DateFromSerial(double serial) {
         ++days;  // the time rounded up into the next day
     }
     LocalDateTime date;
-    civilFromDays(kSerialZero + days, date);
+    CivilFromDays(kSerialZero + days, date);
     date.hour = static_cast<int>(seconds / 3600);
     date.minute = static_cast<int>(seconds / 60 % 60);
     date.second = static_cast<int>(seconds % 60);
@@ -61,7 +61,7 @@ std::optional<LocalDateTime> DateFromSerial(double serial) {
 
 double SerialFromDate(const LocalDateTime& date) {
     const double days =
-        static_cast<double>(daysFromCivil(date.year, date.month, date.day) - kSerialZero);
+        static_cast<double>(DaysFromCivil(date.year, date.month, date.day) - kSerialZero);
     const double fraction =
         (date.hour * 3600.0 + date.minute * 60.0 + date.second) / kSecondsPerDay;
     return days < 0 ? days - fraction : days + fraction;
@@ -82,13 +82,13 @@ bool IsValidDateTime(const LocalDateTime& date) {
 
 int Weekday(const LocalDateTime& date) {
     // 1 January 1970 was a Thursday, weekday 5.
-    const long long days = daysFromCivil(date.year, date.month, date.day);
+    const long long days = DaysFromCivil(date.year, date.month, date.day);
     return static_cast<int>(((days + 4) % 7 + 7) % 7) + 1;
 }
 
 int DayOfYear(const LocalDateTime& date) {
-    return static_cast<int>(daysFromCivil(date.year, date.month, date.day) -
-                            daysFromCivil(date.year, 1, 1)) +
+    return static_cast<int>(DaysFromCivil(date.year, date.month, date.day) -
+                            DaysFromCivil(date.year, 1, 1)) +
            1;
 }
 

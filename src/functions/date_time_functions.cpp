@@ -10,7 +10,7 @@ namespace {
 
 // A comma-separated list of names into `names`; missing names stay empty.
 template <size_t N>
-void readNames(const Compiler& compiler, std::string_view key, std::array<std::string, N>& names) {
+void ReadNames(const Compiler& compiler, std::string_view key, std::array<std::string, N>& names) {
     const std::string list = compiler.text(key);
     size_t start = 0;
     for (size_t i = 0; i < N && start <= list.size(); ++i) {
@@ -18,13 +18,13 @@ void readNames(const Compiler& compiler, std::string_view key, std::array<std::s
         if (comma == std::string::npos) {
             comma = list.size();
         }
-        names[i] = trim(std::string_view(list).substr(start, comma - start));
+        names[i] = Trim(std::string_view(list).substr(start, comma - start));
         start = comma + 1;
     }
 }
 
 // The text of a pattern with a single section; the date functions write no other kind.
-std::string formatWith(const LocalDateTime& now, std::string_view pattern, const DateStyle& style) {
+std::string FormatWith(const LocalDateTime& now, std::string_view pattern, const DateStyle& style) {
     const auto sections = SplitPattern(pattern);
     return sections ? FormatDateSection(now, sections->front(), style) : std::string(pattern);
 }
@@ -33,10 +33,10 @@ std::string formatWith(const LocalDateTime& now, std::string_view pattern, const
 
 DateStyle DateStyleOf(const Compiler& compiler) {
     DateStyle style;
-    readNames(compiler, "Functions.months", style.months);
-    readNames(compiler, "Functions.monthsShort", style.monthsShort);
-    readNames(compiler, "Functions.days", style.days);
-    readNames(compiler, "Functions.daysShort", style.daysShort);
+    ReadNames(compiler, "Functions.months", style.months);
+    ReadNames(compiler, "Functions.monthsShort", style.monthsShort);
+    ReadNames(compiler, "Functions.days", style.days);
+    ReadNames(compiler, "Functions.daysShort", style.daysShort);
     if (std::string date = compiler.text("Functions.shortDate"); !date.empty()) {
         style.shortDate = std::move(date);
     }
@@ -48,7 +48,7 @@ DateStyle DateStyleOf(const Compiler& compiler) {
 
 namespace {
 
-const Clock& clockOf(const Compiler& compiler) {
+const Clock& ClockOf(const Compiler& compiler) {
     return compiler.clock != nullptr ? *compiler.clock : SystemLocalClock();
 }
 
@@ -56,12 +56,12 @@ const Clock& clockOf(const Compiler& compiler) {
 
 std::string DateFunction(Compiler& compiler, std::string_view /*name*/) {
     const DateStyle style = DateStyleOf(compiler);
-    return formatWith(clockOf(compiler).now(), style.shortDate, style);
+    return FormatWith(ClockOf(compiler).now(), style.shortDate, style);
 }
 
 std::string TimeFunction(Compiler& compiler, std::string_view /*name*/) {
     const DateStyle style = DateStyleOf(compiler);
-    return formatWith(clockOf(compiler).now(), style.shortTime, style);
+    return FormatWith(ClockOf(compiler).now(), style.shortTime, style);
 }
 
 }  // namespace lark

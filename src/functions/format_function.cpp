@@ -16,7 +16,7 @@ namespace {
 
 constexpr size_t kMostSections = 3;
 
-std::string literalText(const PatternSection& section) {
+std::string LiteralText(const PatternSection& section) {
     std::string text;
     for (const PatternPiece& piece : section) {
         text += piece.text;
@@ -27,7 +27,7 @@ std::string literalText(const PatternSection& section) {
 // The section for the sign of the value: a second section is for negative values and a
 // third for zero; a missing or empty one leaves the value to the first section, which
 // shows a minus sign itself.
-const PatternSection& sectionFor(double value, const std::vector<PatternSection>& sections,
+const PatternSection& SectionFor(double value, const std::vector<PatternSection>& sections,
                                  bool& minus) {
     minus = false;
     if (value < 0) {
@@ -41,10 +41,10 @@ const PatternSection& sectionFor(double value, const std::vector<PatternSection>
     return sections[0];
 }
 
-std::optional<std::string> formatNumber(double value, const std::vector<PatternSection>& sections,
+std::optional<std::string> FormatNumber(double value, const std::vector<PatternSection>& sections,
                                         const DateStyleSource& style) {
     bool minus = false;
-    const PatternSection& section = sectionFor(value, sections, minus);
+    const PatternSection& section = SectionFor(value, sections, minus);
     if (section.empty()) {
         return NumberToText(value);
     }
@@ -68,11 +68,11 @@ std::optional<std::string> formatNumber(double value, const std::vector<PatternS
         case SectionKind::Literal:
             break;
     }
-    return sign + literalText(section);
+    return sign + LiteralText(section);
 }
 
 // The date of a text written in the short formats: date and time, date, or time.
-std::optional<LocalDateTime> readDateText(std::string_view value, const DateStyle& style) {
+std::optional<LocalDateTime> ReadDateText(std::string_view value, const DateStyle& style) {
     for (const std::string& pattern :
          {style.shortDate + " " + style.shortTime, style.shortDate, style.shortTime}) {
         const auto sections = SplitPattern(pattern);
@@ -105,11 +105,11 @@ std::optional<std::string> FormatValue(std::string_view value, std::string_view 
         if (!std::isfinite(*number)) {
             return std::nullopt;
         }
-        return formatNumber(*number, *sections, style);
+        return FormatNumber(*number, *sections, style);
     }
     if (KindOf(sections->front()) == SectionKind::DateTime) {
         const DateStyle names = style();
-        if (const std::optional<LocalDateTime> date = readDateText(value, names)) {
+        if (const std::optional<LocalDateTime> date = ReadDateText(value, names)) {
             return FormatDateSection(*date, sections->front(), names);
         }
     }

@@ -1,6 +1,5 @@
 #include "functions/format_number.h"
 
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +17,7 @@ struct Decimal {
     bool isZero() const { return digits.empty(); }
 };
 
-void dropTrailingZeros(Decimal& d) {
+void DropTrailingZeros(Decimal& d) {
     while (!d.digits.empty() && d.digits.back() == '0') {
         d.digits.pop_back();
     }
@@ -29,7 +28,7 @@ void dropTrailingZeros(Decimal& d) {
 
 // Taken at 15 significant digits, like every number text of the system, so that 1.005
 // rounds to 1.01 as written and not as stored.
-Decimal toDecimal(double magnitude) {
+Decimal ToDecimal(double magnitude) {
     Decimal d;
     if (magnitude == 0.0) {
         return d;
@@ -43,12 +42,12 @@ Decimal toDecimal(double magnitude) {
         }
     }
     d.exponent = std::atoi(buffer + i + 1) + 1;
-    dropTrailingZeros(d);
+    DropTrailingZeros(d);
     return d;
 }
 
 // Rounds to `places` digits after the point, halves away from zero.
-void roundToPlaces(Decimal& d, int places) {
+void RoundToPlaces(Decimal& d, int places) {
     const long keep = static_cast<long>(d.exponent) + places;
     if (keep < 0) {
         d = {};
@@ -71,10 +70,10 @@ void roundToPlaces(Decimal& d, int places) {
             ++d.digits[i];
         }
     }
-    dropTrailingZeros(d);
+    DropTrailingZeros(d);
 }
 
-std::string integerDigits(const Decimal& d) {
+std::string IntegerDigits(const Decimal& d) {
     if (d.exponent <= 0) {
         return {};
     }
@@ -83,33 +82,15 @@ std::string integerDigits(const Decimal& d) {
     return digits;
 }
 
-char fractionDigit(const Decimal& d, int index) {
+char FractionDigit(const Decimal& d, int index) {
     const long at = static_cast<long>(d.exponent) + index;
     return at >= 0 && at < static_cast<long>(d.digits.size()) ? d.digits[at] : '0';
 }
 
-struct Separators {
-    std::string decimal = ".";
-    std::string thousands = ",";
-};
-
-// LC_NUMERIC's, as in every number text. A thousands separator of several bytes (a UTF-8
-// blank) is no byte of the code page: a comma stands in, or a blank where the comma is the
-// decimal separator.
-Separators separators() {
-    Separators s;
-    const std::lconv* conv = std::localeconv();
-    if (conv->decimal_point != nullptr && conv->decimal_point[0] != '\0') {
-        s.decimal = conv->decimal_point;
-    }
-    const std::string locale = conv->thousands_sep != nullptr ? conv->thousands_sep : "";
-    if (locale.size() == 1) {
-        s.thousands = locale;
-    } else if (s.decimal == ",") {
-        s.thousands = " ";
-    }
-    return s;
-}
+// A formatted number is a number text like every other: "." and "," whatever LC_NUMERIC
+// says, so that it reads back as the same number and a comma never splits an MX field.
+constexpr std::string_view kDecimalPoint = ".";
+constexpr std::string_view kThousandsSeparator = ",";
 
 // What each piece of a number section does.
 enum class Role {
@@ -134,23 +115,23 @@ struct Layout {
     bool exponent = false;
 };
 
-bool isDigitPlaceholder(const PatternPiece& piece) {
+bool IsDigitPlaceholder(const PatternPiece& piece) {
     return piece.is('0') || piece.is('#');
 }
 
-bool startsExponent(const PatternSection& s, size_t i) {
+bool StartsExponent(const PatternSection& s, size_t i) {
     return (s[i].is('E') || s[i].is('e')) && i + 2 < s.size() &&
-           (s[i + 1].is('+') || s[i + 1].is('-')) && isDigitPlaceholder(s[i + 2]);
+           (s[i + 1].is('+') || s[i + 1].is('-')) && IsDigitPlaceholder(s[i + 2]);
 }
 
 // A comma with a digit placeholder before it groups thousands when another follows it in
 // the integer part, and divides by 1000 when none follows; any other comma is literal.
-Role commaRole(const PatternSection& s, size_t i, bool digitBefore, Layout& layout) {
+Role CommaRole(const PatternSection& s, size_t i, bool digitBefore, Layout& layout) {
     if (!digitBefore) {
         return Role::Literal;
     }
-    for (size_t j = i + 1; j < s.size() && !s[j].is('.') && !startsExponent(s, j); ++j) {
-        if (isDigitPlaceholder(s[j])) {
+    for (size_t j = i + 1; j < s.size() && !s[j].is('.') && !StartsExponent(s, j); ++j) {
+        if (IsDigitPlaceholder(s[j])) {
             layout.grouping = true;
             return Role::Comma;
         }
@@ -159,20 +140,20 @@ Role commaRole(const PatternSection& s, size_t i, bool digitBefore, Layout& layo
     return Role::Comma;
 }
 
-Layout layoutOf(const PatternSection& s) {
+Layout LayoutOf(const PatternSection& s) {
     enum class Zone { Integer, Fraction, Exponent } zone = Zone::Integer;
     Layout layout;
     for (size_t i = 0; i < s.size(); ++i) {
         Role role = Role::Literal;
         if (s[i].literal) {
             role = Role::Literal;
-        } else if (zone != Zone::Exponent && startsExponent(s, i)) {
+        } else if (zone != Zone::Exponent && StartsExponent(s, i)) {
             zone = Zone::Exponent;
             layout.exponent = true;
             layout.roles.push_back(Role::Exponent);
             role = Role::Comma;  // the sign is written with the letter
             ++i;
-        } else if (isDigitPlaceholder(s[i])) {
+        } else if (IsDigitPlaceholder(s[i])) {
             if (zone == Zone::Integer) {
                 role = Role::IntegerDigit;
                 ++layout.integerPlaces;
@@ -187,7 +168,7 @@ Layout layoutOf(const PatternSection& s) {
             zone = Zone::Fraction;
             role = Role::Point;
         } else if (s[i].is(',') && zone == Zone::Integer) {
-            role = commaRole(s, i, layout.integerPlaces > 0, layout);
+            role = CommaRole(s, i, layout.integerPlaces > 0, layout);
         } else if (s[i].is('%')) {
             ++layout.percents;
             role = Role::Percent;
@@ -200,7 +181,7 @@ Layout layoutOf(const PatternSection& s) {
 // The integer digits that each integer placeholder shows, left to right: digits fill the
 // placeholders from the right, 0 shows a missing digit as zero, # shows nothing, and the
 // leftmost placeholder takes every digit that found no place.
-std::vector<std::string> spreadIntegerDigits(const PatternSection& s, const Layout& layout,
+std::vector<std::string> SpreadIntegerDigits(const PatternSection& s, const Layout& layout,
                                              const std::string& digits) {
     std::vector<std::string> shown;
     const int places = layout.integerPlaces;
@@ -250,14 +231,14 @@ class IntegerWriter {
 
 // The mantissa of the exponent form has one digit for each integer placeholder (at least
 // one); returns the power of ten.
-int toMantissa(Decimal& d, const Layout& layout) {
+int ToMantissa(Decimal& d, const Layout& layout) {
     if (d.isZero()) {
         return 0;
     }
     const int integerDigits = layout.integerPlaces > 0 ? layout.integerPlaces : 1;
     int power = d.exponent - integerDigits;
     d.exponent = integerDigits;
-    roundToPlaces(d, layout.fractionPlaces);
+    RoundToPlaces(d, layout.fractionPlaces);
     if (d.exponent > integerDigits) {  // 9.99 rounded up to 10.0
         d.exponent = integerDigits;
         ++power;
@@ -265,7 +246,7 @@ int toMantissa(Decimal& d, const Layout& layout) {
     return power;
 }
 
-std::string exponentText(const PatternSection& s, size_t letter, int power, int zeros) {
+std::string ExponentText(const PatternSection& s, size_t letter, int power, int zeros) {
     std::string text = s[letter].text;
     if (power < 0) {
         text += '-';
@@ -283,26 +264,25 @@ std::string exponentText(const PatternSection& s, size_t letter, int power, int 
 
 std::optional<NumberRendering> FormatNumberSection(double magnitude,
                                                    const PatternSection& section) {
-    const Layout layout = layoutOf(section);
+    const Layout layout = LayoutOf(section);
     double scaled = magnitude * std::pow(100.0, layout.percents) / std::pow(1000.0, layout.scaling);
     if (!std::isfinite(scaled)) {
         return std::nullopt;
     }
-    Decimal d = toDecimal(scaled);
+    Decimal d = ToDecimal(scaled);
     int power = 0;
     if (layout.exponent) {
-        power = toMantissa(d, layout);
+        power = ToMantissa(d, layout);
     } else {
-        roundToPlaces(d, layout.fractionPlaces);
+        RoundToPlaces(d, layout.fractionPlaces);
     }
-    const std::string digits = integerDigits(d);
-    const std::vector<std::string> spread = spreadIntegerDigits(section, layout, digits);
+    const std::string digits = IntegerDigits(d);
+    const std::vector<std::string> spread = SpreadIntegerDigits(section, layout, digits);
     size_t total = layout.integerPlaces == 0 ? digits.size() : 0;
     for (const std::string& part : spread) {
         total += part.size();
     }
-    const Separators sep = separators();
-    IntegerWriter integer(total, layout.grouping, sep.thousands);
+    IntegerWriter integer(total, layout.grouping, std::string(kThousandsSeparator));
 
     NumberRendering result{{}, d.isZero()};
     std::string& out = result.text;
@@ -325,14 +305,14 @@ std::optional<NumberRendering> FormatNumberSection(double magnitude,
                 integer.write(spread[integerIndex++], out);
                 break;
             case Role::Point:
-                out += sep.decimal;
+                out += kDecimalPoint;
                 break;
             case Role::FractionDigit: {
-                const char digit = fractionDigit(d, fractionIndex);
+                const char digit = FractionDigit(d, fractionIndex);
                 // A # shows a zero only when a significant digit follows it.
                 bool significant = section[i].is('0') || digit != '0';
                 for (int j = fractionIndex + 1; !significant && j < layout.fractionPlaces; ++j) {
-                    significant = fractionDigit(d, j) != '0';
+                    significant = FractionDigit(d, j) != '0';
                 }
                 if (significant) {
                     out += digit;
@@ -346,7 +326,7 @@ std::optional<NumberRendering> FormatNumberSection(double magnitude,
                 out += '%';
                 break;
             case Role::Exponent:
-                out += exponentText(section, i, power, layout.exponentZeros);
+                out += ExponentText(section, i, power, layout.exponentZeros);
                 break;
             case Role::ExponentDigit:
                 break;  // written with the letter

@@ -6,11 +6,11 @@ namespace lark {
 
 namespace {
 
-bool isDateLetter(const PatternPiece& piece) {
+bool IsDateLetter(const PatternPiece& piece) {
     if (piece.literal) {
         return false;
     }
-    switch (foldByte(piece.text[0])) {
+    switch (FoldByte(piece.text[0])) {
         case 'd':
         case 'm':
         case 'y':
@@ -25,7 +25,7 @@ bool isDateLetter(const PatternPiece& piece) {
     }
 }
 
-bool isTextPlaceholder(const PatternPiece& piece) {
+bool IsTextPlaceholder(const PatternPiece& piece) {
     return piece.is('@') || piece.is('&');
 }
 
@@ -63,8 +63,8 @@ SectionKind KindOf(const PatternSection& section) {
         if (piece.is('0') || piece.is('#')) {
             return SectionKind::Number;
         }
-        date = date || isDateLetter(piece);
-        text = text || isTextPlaceholder(piece);
+        date = date || IsDateLetter(piece);
+        text = text || IsTextPlaceholder(piece);
     }
     if (text) {
         return SectionKind::Text;
@@ -75,7 +75,7 @@ SectionKind KindOf(const PatternSection& section) {
 bool HasTextPlaceholder(const std::vector<PatternSection>& sections) {
     for (const PatternSection& section : sections) {
         for (const PatternPiece& piece : section) {
-            if (isTextPlaceholder(piece)) {
+            if (IsTextPlaceholder(piece)) {
                 return true;
             }
         }

@@ -9,23 +9,23 @@ namespace lark {
 
 namespace {
 
-bool isPlaceholder(const PatternPiece& piece) {
+bool IsPlaceholder(const PatternPiece& piece) {
     return piece.is('@') || piece.is('&');
 }
 
-bool isSwitch(const PatternPiece& piece) {
+bool IsSwitch(const PatternPiece& piece) {
     return piece.is('!') || piece.is('<') || piece.is('>');
 }
 
 // The capital of each lower-case letter of the code page: the inverse of foldByte.
-char upperByte(char c) {
+char UpperByte(char c) {
     static const std::array<char, 256> upper = [] {
         std::array<char, 256> table{};
         for (int i = 0; i < 256; ++i) {
             table[i] = static_cast<char>(i);
         }
         for (int i = 0; i < 256; ++i) {
-            const auto lower = static_cast<unsigned char>(foldByte(static_cast<char>(i)));
+            const auto lower = static_cast<unsigned char>(FoldByte(static_cast<char>(i)));
             if (lower != i) {
                 table[lower] = static_cast<char>(i);
             }
@@ -35,7 +35,7 @@ char upperByte(char c) {
     return upper[static_cast<unsigned char>(c)];
 }
 
-std::string withCase(std::string_view text, const PatternSection& section) {
+std::string WithCase(std::string_view text, const PatternSection& section) {
     char mode = 0;
     for (const PatternPiece& piece : section) {
         if (piece.is('<') || piece.is('>')) {
@@ -44,13 +44,13 @@ std::string withCase(std::string_view text, const PatternSection& section) {
     }
     std::string result(text);
     for (char& c : result) {
-        c = mode == '<' ? foldByte(c) : mode == '>' ? upperByte(c) : c;
+        c = mode == '<' ? FoldByte(c) : mode == '>' ? UpperByte(c) : c;
     }
     return result;
 }
 
 // What each placeholder shows, in the order of the placeholders.
-std::vector<std::string> placeholderTexts(const std::string& text,
+std::vector<std::string> PlaceholderTexts(const std::string& text,
                                           const std::vector<const PatternPiece*>& places,
                                           bool leftToRight) {
     const size_t n = places.size();
@@ -81,19 +81,19 @@ std::string FormatTextSection(std::string_view text, const PatternSection& secti
     std::vector<const PatternPiece*> places;
     bool leftToRight = false;
     for (const PatternPiece& piece : section) {
-        if (isPlaceholder(piece)) {
+        if (IsPlaceholder(piece)) {
             places.push_back(&piece);
         }
         leftToRight = leftToRight || piece.is('!');
     }
     const std::vector<std::string> shown =
-        placeholderTexts(withCase(text, section), places, leftToRight);
+        PlaceholderTexts(WithCase(text, section), places, leftToRight);
     std::string result;
     size_t next = 0;
     for (const PatternPiece& piece : section) {
-        if (isPlaceholder(piece)) {
+        if (IsPlaceholder(piece)) {
             result += shown[next++];
-        } else if (!isSwitch(piece)) {
+        } else if (!IsSwitch(piece)) {
             result += piece.text;
         }
     }

@@ -1,40 +1,15 @@
 #include "functions/function_arguments.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "compiler/compiler.h"
+#include "compiler/number_text.h"
 #include "foundation/text.h"
 
 namespace lark {
 
-namespace {
-
-// strtod alone would also take hexadecimal numbers, "inf" and "nan"; a number of the source
-// language has digits, signs, an exponent letter and the decimal separator only.
-bool hasOnlyNumberBytes(std::string_view text) {
-    for (const char c : text) {
-        const bool digit = c >= '0' && c <= '9';
-        if (!digit && c != '+' && c != '-' && c != 'e' && c != 'E' && c != '.' && c != ',') {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
 std::optional<double> ReadNumberText(std::string_view text) {
-    const std::string number = trim(text);
-    if (number.empty() || !hasOnlyNumberBytes(number)) {
-        return std::nullopt;
-    }
-    char* end = nullptr;
-    const double value = std::strtod(number.c_str(), &end);
-    if (end != number.c_str() + number.size()) {
-        return std::nullopt;
-    }
-    return value;
+    return WholeTextToNumber(Trim(text));
 }
 
 std::optional<double> NumberArgument(std::string_view text) {

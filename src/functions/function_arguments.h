@@ -11,8 +11,8 @@ namespace lark {
 
 class Compiler;
 
-// The whole text (blanks around it allowed) read as a number with the decimal separator of
-// LC_NUMERIC; infinite when it is written too large. nullopt when anything but a number is
+// The whole text (blanks around it allowed) read as a number with "." or LC_NUMERIC's decimal
+// separator; infinite when it is written too large. nullopt when anything but a number is
 // written there, so "12abc", "" and "inf" are no numbers.
 std::optional<double> ReadNumberText(std::string_view text);
 

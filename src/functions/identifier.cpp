@@ -4,8 +4,8 @@
 
 namespace lark {
 
-bool isIdentifierByte(char c) {
-    const char lower = foldByte(c);
+bool IsIdentifierByte(char c) {
+    const char lower = FoldByte(c);
     if ((lower >= '0' && lower <= '9') || (lower >= 'a' && lower <= 'z') || lower == '_') {
         return true;
     }

@@ -5,6 +5,6 @@
 namespace lark {
 
 // True for a byte of that alphabet, in either case (names are compared in lower case).
-bool isIdentifierByte(char c);
+bool IsIdentifierByte(char c);
 
 }  // namespace lark

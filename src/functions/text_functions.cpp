@@ -11,7 +11,7 @@ namespace lark {
 namespace {
 
 // A count or position of at least `lowest`.
-std::optional<size_t> countArgument(std::string_view text, int lowest) {
+std::optional<size_t> CountArgument(std::string_view text, int lowest) {
     const std::optional<int16_t> value = WholeArgument(text);
     if (!value || *value < lowest) {
         return std::nullopt;
@@ -19,7 +19,7 @@ std::optional<size_t> countArgument(std::string_view text, int lowest) {
     return static_cast<size_t>(*value);
 }
 
-std::string position(size_t found) {
+std::string Position(size_t found) {
     return std::to_string(found == std::string::npos ? 0 : found + 1);
 }
 
@@ -33,14 +33,14 @@ std::string LenFunction(Compiler& compiler, std::string_view /*name*/) {
 std::string ReplaceFunction(Compiler& compiler, std::string_view /*name*/) {
     compiler.gI = 3;
     const auto& a = compiler.argTable;
-    return replaceAll(a[0], a[1], a[2]);
+    return ReplaceAll(a[0], a[1], a[2]);
 }
 
 std::string FindFunction(Compiler& compiler, std::string_view name) {
     const auto& a = compiler.argTable;
     if (a[2].empty()) {
         compiler.gI = 2;
-        return a[1].empty() ? "0" : position(a[0].find(a[1]));
+        return a[1].empty() ? "0" : Position(a[0].find(a[1]));
     }
     compiler.gI = 3;
     const std::optional<int16_t> direction = WholeArgument(a[2]);
@@ -50,20 +50,20 @@ std::string FindFunction(Compiler& compiler, std::string_view name) {
     if (*direction != -1) {
         return {};
     }
-    return a[1].empty() ? "0" : position(a[0].rfind(a[1]));
+    return a[1].empty() ? "0" : Position(a[0].rfind(a[1]));
 }
 
 std::string LeftFunction(Compiler& compiler, std::string_view name) {
     compiler.gI = 2;
     const std::string& s = compiler.argTable[0];
-    const std::optional<size_t> n = countArgument(compiler.argTable[1], 0);
+    const std::optional<size_t> n = CountArgument(compiler.argTable[1], 0);
     return n ? s.substr(0, *n) : FailCall(compiler, name);
 }
 
 std::string RightFunction(Compiler& compiler, std::string_view name) {
     compiler.gI = 2;
     const std::string& s = compiler.argTable[0];
-    const std::optional<size_t> n = countArgument(compiler.argTable[1], 0);
+    const std::optional<size_t> n = CountArgument(compiler.argTable[1], 0);
     if (!n) {
         return FailCall(compiler, name);
     }
@@ -74,8 +74,8 @@ std::string MidFunction(Compiler& compiler, std::string_view name) {
     const auto& a = compiler.argTable;
     const bool withLength = !a[2].empty();
     compiler.gI = withLength ? 3 : 2;
-    const std::optional<size_t> start = countArgument(a[1], 1);
-    const std::optional<size_t> length = withLength ? countArgument(a[2], 0) : size_t{1};
+    const std::optional<size_t> start = CountArgument(a[1], 1);
+    const std::optional<size_t> length = withLength ? CountArgument(a[2], 0) : size_t{1};
     if (!start || !length) {
         return FailCall(compiler, name);
     }

@@ -75,8 +75,8 @@ std::string GetName(Compiler& compiler, const std::vector<std::string>& argument
         if (!cell) {
             return {};
         }
-        const std::string candidate = trim(*cell);
-        if (equalsNoCase(candidate, key)) {
+        const std::string candidate = Trim(*cell);
+        if (EqualsNoCase(candidate, key)) {
             return ReadCell(compiler, host, *sheet, row, *column + 1).value_or(std::string());
         }
         if (candidate.empty()) {

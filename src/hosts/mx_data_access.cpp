@@ -7,10 +7,10 @@ namespace lark {
 namespace {
 
 template <class Item, class NameOf>
-const Item* findByName(const std::vector<Item>& items, std::string_view name, NameOf nameOf) {
-    const std::string wanted = trim(name);
+const Item* FindByName(const std::vector<Item>& items, std::string_view name, NameOf nameOf) {
+    const std::string wanted = Trim(name);
     for (const Item& item : items) {
-        if (equalsNoCase(nameOf(item), wanted)) {
+        if (EqualsNoCase(nameOf(item), wanted)) {
             return &item;
         }
     }
@@ -18,7 +18,7 @@ const Item* findByName(const std::vector<Item>& items, std::string_view name, Na
 }
 
 template <class Item>
-std::optional<Item> itemAt(const std::vector<Item>& items, int32_t index) {
+std::optional<Item> ItemAt(const std::vector<Item>& items, int32_t index) {
     if (index < 0 || static_cast<size_t>(index) >= items.size()) {
         return std::nullopt;
     }
@@ -54,12 +54,12 @@ bool MxDataStrings::Contains(std::string_view label) const {
 
 std::optional<MxDataString> MxDataStrings::Item(std::string_view label) const {
     const auto* found =
-        findByName(strings_, label, [](const MxDataString& string) { return string.Label(); });
+        FindByName(strings_, label, [](const MxDataString& string) { return string.Label(); });
     return found ? std::optional<MxDataString>(*found) : std::nullopt;
 }
 
 std::optional<MxDataString> MxDataStrings::Item(int32_t index) const {
-    return itemAt(strings_, index);
+    return ItemAt(strings_, index);
 }
 
 MxDataModel::MxDataModel(MxEngine& engine, std::string name)
@@ -77,12 +77,12 @@ bool MxDataModels::Contains(std::string_view name) const {
 
 std::optional<MxDataModel> MxDataModels::Item(std::string_view name) const {
     const auto* found =
-        findByName(models_, name, [](const MxDataModel& model) { return model.Name(); });
+        FindByName(models_, name, [](const MxDataModel& model) { return model.Name(); });
     return found ? std::optional<MxDataModel>(*found) : std::nullopt;
 }
 
 std::optional<MxDataModel> MxDataModels::Item(int32_t index) const {
-    return itemAt(models_, index);
+    return ItemAt(models_, index);
 }
 
 MxDataApplication::MxDataApplication(MxEngine& engine, int32_t setupFlag)

@@ -13,7 +13,7 @@ namespace lark {
 namespace {
 
 // The application lives from the first box to the end of the program.
-void ensureApplication(int& argc, char** argv) {
+void EnsureApplication(int& argc, char** argv) {
     static std::unique_ptr<QApplication> application;
     if (QApplication::instance() == nullptr) {
         application = std::make_unique<QApplication>(argc, argv);
@@ -28,11 +28,11 @@ CommandLineBoxes WindowCommandLineBoxes(int argc, char** argv) {
     argumentCount = argc;
     CommandLineBoxes boxes;
     boxes.startupFailed = [argv](const Session& session, const std::string& message) {
-        ensureApplication(argumentCount, argv);
+        EnsureApplication(argumentCount, argv);
         ShowStartupMessage(session, message);
     };
     boxes.runStopped = [argv](const Session& session, const std::string& message) {
-        ensureApplication(argumentCount, argv);
+        EnsureApplication(argumentCount, argv);
         const QtText text(session);
         QMessageBox box(QMessageBox::Warning, text.text("Messages.s4"), text.toQt(message));
         box.exec();

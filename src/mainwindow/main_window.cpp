@@ -15,7 +15,7 @@
 #include "mainwindow/variables_window.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
-static void registerIcons() {
+static void RegisterIcons() {
     static const bool registered = [] {
         Q_INIT_RESOURCE(icons);
         return true;
@@ -43,7 +43,7 @@ class ColumnsArea : public QWidget {
     std::function<void()> resized_;
 };
 
-QListWidget* newList(const char* name, QWidget* parent) {
+QListWidget* NewList(const char* name, QWidget* parent) {
     auto* list = new QListWidget(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -58,7 +58,7 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
       launcher_(setup.launcher),
       helpFile_(setup.helpFile),
       text_(session_) {
-    registerIcons();
+    RegisterIcons();
     setObjectName(QStringLiteral("frmLarkspire"));
     setWindowTitle(QStringLiteral("Larkspire"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/larkspire.png")));
@@ -73,9 +73,9 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
     createMenus();
     createToolbar();
     setTexts();
-    setMinimumSize(pixelsX(this, columns::kMinWindowWidth),
-                   pixelsY(this, columns::kMinWindowHeight));
-    resize(pixelsX(this, kDesignWidth), pixelsY(this, kDesignHeight));
+    setMinimumSize(PixelsX(this, columns::kMinWindowWidth),
+                   PixelsY(this, columns::kMinWindowHeight));
+    resize(PixelsX(this, kDesignWidth), PixelsY(this, kDesignHeight));
 }
 
 MainWindow::~MainWindow() = default;
@@ -90,9 +90,9 @@ void MainWindow::createControls() {
     connect(folderPane_, &FolderPane::folderChosen, this,
             [this](const QString& folder) { folderChanged(QtText::toPath(folder)); });
 
-    inps_ = newList("inps", area);
-    subs_ = newList("subs", area);
-    toRun_ = newList("ToRun", area);
+    inps_ = NewList("inps", area);
+    subs_ = NewList("subs", area);
+    toRun_ = NewList("ToRun", area);
     toRun_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Entries are long paths: the middle gives way, the file and the section stay.
     toRun_->setTextElideMode(Qt::ElideMiddle);

@@ -21,16 +21,16 @@ namespace lark {
 
 namespace {
 
-std::string joinPath(const std::string& folder, const std::string& name) {
+std::string JoinPath(const std::string& folder, const std::string& name) {
     return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-bool isFolder(const std::string& path) {
+bool IsFolder(const std::string& path) {
     std::error_code error;
     return std::filesystem::is_directory(path, error);
 }
 
-std::string withoutTrailingSeparator(std::string folder) {
+std::string WithoutTrailingSeparator(std::string folder) {
     while (folder.size() > 1 && folder.back() == '/') {
         folder.pop_back();
     }
@@ -48,7 +48,7 @@ std::string MainWindow::selectedSourceFile() const {
     if (row < 0 || row >= static_cast<int>(flbinps_.size())) {
         return "";
     }
-    return joinPath(folder_, flbinps_[row]);
+    return JoinPath(folder_, flbinps_[row]);
 }
 
 // Start-up: the folder and the file of Position.LastFile.
@@ -77,7 +77,7 @@ void MainWindow::selectInputNamed(const std::string& name) {
 
 // The folder-change handler: the file list follows the folder, the status bar shows it.
 void MainWindow::folderChanged(const std::string& folder) {
-    folder_ = withoutTrailingSeparator(folder);
+    folder_ = WithoutTrailingSeparator(folder);
     fileListChanged();
     sbr1_->panel("dir")->setText(QtText::fromPath(folder_));
     showProjectPanel();
@@ -125,9 +125,9 @@ void MainWindow::sectionsChanged() {
 }
 
 void MainWindow::mnuHome() {
-    const std::string project = withoutTrailingSeparator(session_.projectDir);
-    const std::string inputs = joinPath(project, "inputs");
-    const std::string folder = isFolder(inputs) ? inputs : project;
+    const std::string project = WithoutTrailingSeparator(session_.projectDir);
+    const std::string inputs = JoinPath(project, "inputs");
+    const std::string folder = IsFolder(inputs) ? inputs : project;
     folderPane_->showFolder(QtText::fromPath(folder));
     folderChanged(folder);
     if (isVisible()) {

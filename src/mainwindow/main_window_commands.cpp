@@ -185,12 +185,12 @@ void MainWindow::mnuLists() {
     inps_->setFocus();
     if (!vars_) {
         vars_ = new VariablesWindow(*compiler_, text_, this);
-        vars_->setMinimumSize(pixelsX(this, kViewerMinimum), pixelsY(this, kViewerMinimum));
-        vars_->resize(pixelsX(this, kViewerWidth), pixelsY(this, kViewerHeight));
+        vars_->setMinimumSize(PixelsX(this, kViewerMinimum), PixelsY(this, kViewerMinimum));
+        vars_->resize(PixelsX(this, kViewerWidth), PixelsY(this, kViewerHeight));
     }
     vars_->refresh(true);
     variablesDirty_ = false;
-    vars_->move(x() + pixelsX(this, kViewerOffset), y() + pixelsY(this, kViewerOffset));
+    vars_->move(x() + PixelsX(this, kViewerOffset), y() + PixelsY(this, kViewerOffset));
     vars_->show();
     vars_->raise();
 }

@@ -27,13 +27,13 @@ constexpr int kBottomMargin = 60;  // twips between the lists and the status bar
 constexpr int kLabelHeight = 240;
 constexpr int kAnimationPauseMs = 12;
 
-void place(QWidget* widget, const QWidget* scale, TwipsRect rect) {
+void Place(QWidget* widget, const QWidget* scale, TwipsRect rect) {
     rect.width = std::max(rect.width, 0);
     rect.height = std::max(rect.height, 0);
-    widget->setGeometry(pixels(scale, rect));
+    widget->setGeometry(Pixels(scale, rect));
 }
 
-QRect screenArea(const QWidget* window) {
+QRect ScreenArea(const QWidget* window) {
     const QScreen* screen = window->screen();
     return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 720);
 }
@@ -41,13 +41,13 @@ QRect screenArea(const QWidget* window) {
 }  // namespace
 
 bool MainWindow::restoreWindow() {
-    const QRect screen = screenArea(this);
-    const ScreenTwips screenTwips{twipsX(this, screen.width()), twipsY(this, screen.height())};
+    const QRect screen = ScreenArea(this);
+    const ScreenTwips screenTwips{TwipsX(this, screen.width()), TwipsY(this, screen.height())};
     const WindowPlacement w =
         RestoreWindow(ReadStoredPosition(session_.settingsIniPath), screenTwips,
-                      twipsX(this, width()), twipsY(this, height()));
-    resize(pixelsX(this, w.width), pixelsY(this, w.height));
-    move(screen.left() + pixelsX(this, w.left), screen.top() + pixelsY(this, w.top));
+                      TwipsX(this, width()), TwipsY(this, height()));
+    resize(PixelsX(this, w.width), PixelsY(this, w.height));
+    move(screen.left() + PixelsX(this, w.left), screen.top() + PixelsY(this, w.top));
     // A window that has never been shown lays out its area only when it appears; the
     // columns are arranged before that (the folder pane's toggle, the first resize), and
     // on the area's default size they would be squeezed for good.
@@ -79,7 +79,7 @@ void MainWindow::columnsResized() {
     if (columnsArea_ == nullptr || isMinimized()) {
         return;
     }
-    FitHeights(layout_, twipsY(this, columnsArea_->height()) - kBottomMargin);
+    FitHeights(layout_, TwipsY(this, columnsArea_->height()) - kBottomMargin);
     arrange();
     if (normalAndVisible() && !running_) {
         saveWindowSettings();
@@ -87,7 +87,7 @@ void MainWindow::columnsResized() {
 }
 
 void MainWindow::arrange() {
-    ArrangeColumns(layout_, twipsX(this, columnsArea_->width()));
+    ArrangeColumns(layout_, TwipsX(this, columnsArea_->width()));
     applyLayout();
 }
 
@@ -95,29 +95,29 @@ void MainWindow::applyLayout() {
     const ColumnLayout& l = layout_;
     folderPane_->driveList()->setVisible(paneShown_);
     folderPane_->folderList()->setVisible(paneShown_);
-    place(folderPane_->driveList(), this, l.drive);
-    place(folderPane_->folderList(), this, l.dir);
-    place(img_[0], this, l.img1);
-    place(img_[1], this, l.img2);
-    place(img_[2], this, l.img3);
+    Place(folderPane_->driveList(), this, l.drive);
+    Place(folderPane_->folderList(), this, l.dir);
+    Place(img_[0], this, l.img1);
+    Place(img_[1], this, l.img2);
+    Place(img_[2], this, l.img3);
     img_[0]->lower();
-    place(inps_, this, l.inps);
-    place(subs_, this, l.subs);
-    place(toRun_, this, l.toRun);
-    place(cmdPick_, this, l.cmdPick);
-    place(cmdPickAll_, this, l.cmdPickAll);
-    place(cmdUp_, this, l.cmdUp);
-    place(cmdDown_, this, l.cmdDown);
+    Place(inps_, this, l.inps);
+    Place(subs_, this, l.subs);
+    Place(toRun_, this, l.toRun);
+    Place(cmdPick_, this, l.cmdPick);
+    Place(cmdPickAll_, this, l.cmdPickAll);
+    Place(cmdUp_, this, l.cmdUp);
+    Place(cmdDown_, this, l.cmdDown);
     const int lefts[] = {l.label1Left, l.label2Left, l.label3Left};
     const TwipsRect* lists[] = {&l.inps, &l.subs, &l.toRun};
     for (int i = 0; i < 3; ++i) {
-        place(label_[i], this,
+        Place(label_[i], this,
               {lefts[i], l.labelTop, lists[i]->width - columns::kLabelIndent, kLabelHeight});
     }
 }
 
 void MainWindow::splitterDragged(int number, int xPixels) {
-    if (DragSplitter(layout_, number, twipsX(this, xPixels), twipsX(this, columnsArea_->width()))) {
+    if (DragSplitter(layout_, number, TwipsX(this, xPixels), TwipsX(this, columnsArea_->width()))) {
         applyLayout();
     }
 }
@@ -159,12 +159,12 @@ void MainWindow::mnuDir() {
 }
 
 void MainWindow::saveWindowSettings() {
-    const QRect screen = screenArea(this);
+    const QRect screen = ScreenArea(this);
     WindowState s;
-    s.top = twipsY(this, y() - screen.top());
-    s.left = twipsX(this, x() - screen.left());
-    s.width = twipsX(this, width());
-    s.height = twipsY(this, height());
+    s.top = TwipsY(this, y() - screen.top());
+    s.left = TwipsX(this, x() - screen.left());
+    s.width = TwipsX(this, width());
+    s.height = TwipsY(this, height());
     s.paneShown = paneShown_;
     s.dirWidth = paneShown_ ? layout_.dir.width : savedDirWidth_;
     s.inpWidth = layout_.inps.width;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kEntryRole = Qt::UserRole;
 
-std::string entryOf(const QListWidgetItem* item) {
+std::string EntryOf(const QListWidgetItem* item) {
     return item->data(kEntryRole).toByteArray().toStdString();
 }
 
@@ -24,7 +24,7 @@ std::string entryOf(const QListWidgetItem* item) {
 RunListState MainWindow::runListState() const {
     RunListState state;
     for (int i = 0; i < toRun_->count(); ++i) {
-        state.append(entryOf(toRun_->item(i)));
+        state.append(EntryOf(toRun_->item(i)));
         state.selected[i] = toRun_->item(i)->isSelected();
     }
     state.current = toRun_->currentRow();

@@ -12,20 +12,20 @@ namespace lark {
 
 constexpr int kTwipsPerInch = 1440;
 
-inline int pixelsX(const QWidget* w, int twips) {
+inline int PixelsX(const QWidget* w, int twips) {
     return qRound(twips * w->logicalDpiX() / double(kTwipsPerInch));
 }
-inline int pixelsY(const QWidget* w, int twips) {
+inline int PixelsY(const QWidget* w, int twips) {
     return qRound(twips * w->logicalDpiY() / double(kTwipsPerInch));
 }
-inline int twipsX(const QWidget* w, int pixels) {
+inline int TwipsX(const QWidget* w, int pixels) {
     return qRound(pixels * double(kTwipsPerInch) / w->logicalDpiX());
 }
-inline int twipsY(const QWidget* w, int pixels) {
+inline int TwipsY(const QWidget* w, int pixels) {
     return qRound(pixels * double(kTwipsPerInch) / w->logicalDpiY());
 }
-inline QRect pixels(const QWidget* w, const TwipsRect& r) {
-    return QRect(pixelsX(w, r.left), pixelsY(w, r.top), pixelsX(w, r.width), pixelsY(w, r.height));
+inline QRect Pixels(const QWidget* w, const TwipsRect& r) {
+    return QRect(PixelsX(w, r.left), PixelsY(w, r.top), PixelsX(w, r.width), PixelsY(w, r.height));
 }
 
 }  // namespace lark

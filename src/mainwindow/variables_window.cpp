@@ -55,7 +55,7 @@ void VariablesWindow::refresh(bool withReport) {
             shown.push_back(variable);
         }
     }
-    std::stable_sort(shown.begin(), shown.end(), variableItemLess);
+    std::stable_sort(shown.begin(), shown.end(), VariableItemLess);
     QStringList items;
     for (const Variable& variable : shown) {
         items << text_.toQt(variable.name + "=" + variable.value);

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kStartupFailed = 2;  // the exit code of a start that did not get through
 
-int runWithSession(Session& session, Registry& registry, const std::string& helpFile,
+int RunWithSession(Session& session, Registry& registry, const std::string& helpFile,
                    const std::function<void(MainWindow&)>& shown) {
     ProcProcessTable processes;
     EmbeddedMx mx(session.programDir);
@@ -54,7 +54,7 @@ int runWithSession(Session& session, Registry& registry, const std::string& help
 int RunMainWindow(int argc, char** argv, const std::function<void(MainWindow&)>& shown) {
     QApplication app(argc, argv);
     // Qt takes the whole locale of the user; the core keeps the C locale of command-line
-    // mode, with the user's decimal separator only.
+    // mode, with the user's decimal separator only (read as well as the point).
     std::setlocale(LC_ALL, "C");
     std::setlocale(LC_NUMERIC, "");
     QApplication::setApplicationName(QStringLiteral("Larkspire"));
@@ -77,7 +77,7 @@ int RunMainWindow(int argc, char** argv, const std::function<void(MainWindow&)>&
                              text.text("Messages.s1", "Larkspire"));
         return kStartupFailed;
     }
-    return runWithSession(session, registry, helpFile, shown);
+    return RunWithSession(session, registry, helpFile, shown);
 }
 
 }  // namespace lark

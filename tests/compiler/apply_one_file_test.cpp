@@ -13,8 +13,8 @@ namespace lark {
 namespace {
 
 using test::CompilerFixture;
-using test::readFile;
-using test::writeFile;
+using test::ReadFile;
+using test::WriteFile;
 
 class ApplyOneFileTest : public ::testing::Test {
   protected:
@@ -23,7 +23,7 @@ class ApplyOneFileTest : public ::testing::Test {
         fx.session.saveSepOn = true;
     }
     void source(const std::string& name, const std::string& content) {
-        writeFile(fx.project(name), content);
+        WriteFile(fx.project(name), content);
     }
     std::string header(const std::string& entry) {
         return "   " + fx.compiler->text("Outputs.s12") + ":   " + entry + "\r\n\r\n";
@@ -41,22 +41,22 @@ TEST_F(ApplyOneFileTest, OutputIsFramedRunAndSaved) {
     EXPECT_EQ(fx.mx.inputs[0],
               "crea,it is just a flag model\r\nmoss\r\n   a note\r\ncrea,m\r\n"
               "dele,it is just a flag model\r\n");
-    EXPECT_EQ(readFile(fx.project("complete.inp")),
+    EXPECT_EQ(ReadFile(fx.project("complete.inp")),
               "\r\n" + header("x.lkf") + "moss\r\n   a note\r\ncrea,m\r\n");
-    EXPECT_EQ(readFile(fx.project("compiled_x.inp")), "moss\r\n   a note\r\ncrea,m\r\n");
+    EXPECT_EQ(ReadFile(fx.project("compiled_x.inp")), "moss\r\n   a note\r\ncrea,m\r\n");
 }
 
 TEST_F(ApplyOneFileTest, NothingToRunStartsNoEngineButWritesTheHeader) {
     source("empty.lkf", "## nothing\n\n");
     RunEntries(c(), {"empty.lkf"});
     EXPECT_TRUE(fx.mx.inputs.empty());
-    EXPECT_EQ(readFile(fx.project("complete.inp")), "\r\n" + header("empty.lkf"));
+    EXPECT_EQ(ReadFile(fx.project("complete.inp")), "\r\n" + header("empty.lkf"));
 }
 
 TEST_F(ApplyOneFileTest, TheSameSourceTwiceGetsTwoHeaders) {
     source("x.lkf", "moss\n");
     RunEntries(c(), {"x.lkf", "x.lkf"});
-    EXPECT_EQ(readFile(fx.project("complete.inp")), "\r\n" + header("x.lkf") + "moss\r\n" +
+    EXPECT_EQ(ReadFile(fx.project("complete.inp")), "\r\n" + header("x.lkf") + "moss\r\n" +
                                                         std::string("\r\n\r\n\r\n\r\n\r\n\r\n") +
                                                         header("x.lkf") + "moss\r\n");
 }
@@ -64,7 +64,7 @@ TEST_F(ApplyOneFileTest, TheSameSourceTwiceGetsTwoHeaders) {
 TEST_F(ApplyOneFileTest, ASectionIsSavedSeparatelyUnderItsLabel) {
     source("x.lkf", "[east]\ndisp\n");
     RunEntries(c(), {"x.lkf [east]"});
-    EXPECT_EQ(readFile(fx.project("compiled_x_[east].inp")), "disp\r\n");
+    EXPECT_EQ(ReadFile(fx.project("compiled_x_[east].inp")), "disp\r\n");
 }
 
 TEST_F(ApplyOneFileTest, ALeftoverFlagModelIsDeletedFirst) {
@@ -100,8 +100,8 @@ TEST_F(ApplyOneFileTest, ACompileFailureSavesWhatWasCompiledAndRunsNothing) {
     source("a.lkf", "moss\ninsert,nowhere.\ndisp\n");
     EXPECT_EQ(RunEntries(c(), {"a.lkf"}), 0);
     EXPECT_TRUE(fx.mx.inputs.empty());
-    EXPECT_EQ(readFile(fx.project("compiled_a.inp")), "moss\r\n");
-    EXPECT_EQ(readFile(fx.project("tmpinput.txt")),
+    EXPECT_EQ(ReadFile(fx.project("compiled_a.inp")), "moss\r\n");
+    EXPECT_EQ(ReadFile(fx.project("tmpinput.txt")),
               "crea,it is just a flag model\r\nmoss\r\ndele,it is just a flag model\r\n");
 }
 
@@ -110,13 +110,13 @@ TEST_F(ApplyOneFileTest, ARepeatedNoteIsSavedOnceAcrossPieces) {
     c().outputPath = out;
     c().currentSourceEntry = "x.lkf";
     c().saveSepPath = fx.project("sep.inp");
-    writeFile(
+    WriteFile(
         out, "crea,it is just a flag model\r\nmoss\r\n   note\r\ndele,it is just a flag model\r\n");
     RunCompiledOutput(c());
-    writeFile(
+    WriteFile(
         out, "crea,it is just a flag model\r\n   note\r\ndisp\r\ndele,it is just a flag model\r\n");
     RunCompiledOutput(c());
-    EXPECT_EQ(readFile(fx.project("sep.inp")), "moss\r\n   note\r\ndisp\r\n");
+    EXPECT_EQ(ReadFile(fx.project("sep.inp")), "moss\r\n   note\r\ndisp\r\n");
 }
 
 TEST_F(ApplyOneFileTest, AnUnwritableProjectFolderStopsWithAMessage) {

@@ -12,14 +12,14 @@ namespace lark {
 namespace {
 
 using test::CompilerFixture;
-using test::readFile;
-using test::writeFile;
+using test::ReadFile;
+using test::WriteFile;
 
 class BlockDirectivesTest : public ::testing::Test {
   protected:
     BlockDirectivesTest() { fx.session.saveSepOn = true; }
     int run(const std::string& content) {
-        writeFile(fx.project("main.lkf"), content);
+        WriteFile(fx.project("main.lkf"), content);
         return RunEntries(c(), {"main.lkf"});
     }
     Compiler& c() { return *fx.compiler; }
@@ -45,26 +45,26 @@ TEST_F(BlockDirectivesTest, APrintBlockRunsTheLinesAboveItFirstAndEachPieceIsFra
               std::string::npos)
         << fx.mx.inputs[0];
     EXPECT_EQ(fx.mx.inputs[1], std::string(kCrea) + "after\r\n" + kDele);
-    EXPECT_EQ(readFile(fx.project("list.txt")), "listed\r\n\r\n2\r\n");
+    EXPECT_EQ(ReadFile(fx.project("list.txt")), "listed\r\n\r\n2\r\n");
 }
 
 TEST_F(BlockDirectivesTest, PrintReplacesOrAppends) {
-    writeFile(fx.project("list.txt"), "old\r\n");
+    WriteFile(fx.project("list.txt"), "old\r\n");
     run("print,list.txt,append\nmore\nendprint\n");
-    EXPECT_EQ(readFile(fx.project("list.txt")), "old\r\nmore\r\n");
+    EXPECT_EQ(ReadFile(fx.project("list.txt")), "old\r\nmore\r\n");
     run("print,list.txt\nnew\nendprint\n");
-    EXPECT_EQ(readFile(fx.project("list.txt")), "new\r\n");
+    EXPECT_EQ(ReadFile(fx.project("list.txt")), "new\r\n");
     run("print,out/sub.txt\nin a folder\n");
-    EXPECT_EQ(readFile(fx.project("out/sub.txt")), "in a folder\r\n");
+    EXPECT_EQ(ReadFile(fx.project("out/sub.txt")), "in a folder\r\n");
     run("print,tmpinput.csv\na\n\nb\nendprint\n");
-    EXPECT_EQ(readFile(fx.project("tmpinput.csv")), "a\r\n\r\nb\r\n");
+    EXPECT_EQ(ReadFile(fx.project("tmpinput.csv")), "a\r\n\r\nb\r\n");
 }
 
 TEST_F(BlockDirectivesTest, APrintFileOutsideTheProjectIsRefused) {
     for (const std::string name : {"../x.txt", "a/../../x.txt", "/tmp/x.txt", "C:\\x.txt", "",
                                    "tmpinput.txt", "TMPINPUT.SCR"}) {
         CompilerFixture local;
-        writeFile(local.project("main.lkf"), "moss\nprint," + name + "\nsecret\nendprint\n");
+        WriteFile(local.project("main.lkf"), "moss\nprint," + name + "\nsecret\nendprint\n");
         EXPECT_EQ(RunEntries(*local.compiler, {"main.lkf"}), 0) << name;
         EXPECT_EQ(
             local.compiler->runMessage.rfind(local.compiler->text("Output.printOutside", name), 0),
@@ -77,8 +77,8 @@ TEST_F(BlockDirectivesTest, APrintFileOutsideTheProjectIsRefused) {
 
 TEST_F(BlockDirectivesTest, ASourceThatEndsInsideABlockClosesIt) {
     ASSERT_EQ(run("moss\nprint,end.txt\nlast\n"), -1) << c().runMessage;
-    EXPECT_EQ(readFile(fx.project("end.txt")), "last\r\n");
-    EXPECT_EQ(readFile(fx.project("tmpinput.txt")), std::string(kCrea) + kDele);
+    EXPECT_EQ(ReadFile(fx.project("end.txt")), "last\r\n");
+    EXPECT_EQ(ReadFile(fx.project("tmpinput.txt")), std::string(kCrea) + kDele);
     EXPECT_EQ(fx.mx.inputs.size(), 1u);
 }
 
@@ -87,8 +87,8 @@ TEST_F(BlockDirectivesTest, AStopInsideAPrintBlockLeavesThePrintFileAlone) {
     ASSERT_EQ(run("moss\nprint,list.txt\nlisted\n|unclosed\nendprint\n"), 0);
     EXPECT_EQ(c().runMessage.rfind(c().text("Compiler.oddBars", "|unclosed"), 0), 0u)
         << c().runMessage;
-    EXPECT_EQ(readFile(fx.project("list.txt")), "listed\r\n");
-    EXPECT_EQ(readFile(fx.project("compiled_main.inp")).find("listed"), std::string::npos);
+    EXPECT_EQ(ReadFile(fx.project("list.txt")), "listed\r\n");
+    EXPECT_EQ(ReadFile(fx.project("compiled_main.inp")).find("listed"), std::string::npos);
     EXPECT_EQ(fx.mx.inputs.size(), 1u);
 }
 

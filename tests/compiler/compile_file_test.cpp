@@ -13,15 +13,15 @@ namespace lark {
 namespace {
 
 using test::CompilerFixture;
-using test::readFile;
-using test::writeFile;
+using test::ReadFile;
+using test::WriteFile;
 
 // Compiles `entry` from the project folder into a fresh output and returns its lines.
 class CompileFileTest : public ::testing::Test {
   protected:
     std::string source(const std::string& name, const std::string& content) {
         const std::string path = fx.project(name);
-        writeFile(path, content);
+        WriteFile(path, content);
         return path;
     }
 
@@ -31,7 +31,7 @@ class CompileFileTest : public ::testing::Test {
         EXPECT_TRUE(c.out.open(c.outputPath, OutputChannel::Mode::Truncate));
         CompileFile(c, entry, fx.session.projectDir, "", "", CompileMode::Whole);
         c.out.close();
-        return splitLines(readFile(c.outputPath));
+        return SplitLines(ReadFile(c.outputPath));
     }
 
     std::string var(const std::string& name) { return LookupVariable(*fx.compiler, name); }
@@ -79,8 +79,8 @@ TEST_F(CompileFileTest, DefaultsGiveWayToTheInsertingLine) {
 
 TEST_F(CompileFileTest, ModulesAreSearchedInTheMacroFoldersButSourcesAreNot) {
     fx.session.projectMacrosDir = fx.dir.file("macros");
-    writeFile(fx.dir.file("macros/lib.lkm"), "from macros\n");
-    writeFile(fx.dir.file("macros/lib.lkf"), "never\n");
+    WriteFile(fx.dir.file("macros/lib.lkm"), "from macros\n");
+    WriteFile(fx.dir.file("macros/lib.lkf"), "never\n");
     source("inputs/in.lkm", "from inputs\n");
     source("main.lkf", "insert,lib.\ninsert,in.\n");
     EXPECT_EQ(compile("main.lkf"), (Lines{"from macros", "from inputs"}));
@@ -129,13 +129,13 @@ TEST_F(CompileFileTest, ResetForgetsGlobalsToo) {
 TEST_F(CompileFileTest, DirectivesOfLaterVersionsStopAndAreNeverWritten) {
     for (const std::string word : {"labelmove", "trimsection", "kill", "xlmacro"}) {
         CompilerFixture local;
-        writeFile(local.project("main.lkf"), "before\n" + word + ",x\nafter\n");
+        WriteFile(local.project("main.lkf"), "before\n" + word + ",x\nafter\n");
         Compiler& c = *local.compiler;
         c.outputPath = local.project("tmpinput.txt");
         c.out.open(c.outputPath, OutputChannel::Mode::Truncate);
         CompileFile(c, "main.lkf", local.session.projectDir, "", "", CompileMode::Whole);
         c.out.close();
-        EXPECT_EQ(splitLines(readFile(c.outputPath)), Lines{"before"}) << word;
+        EXPECT_EQ(SplitLines(ReadFile(c.outputPath)), Lines{"before"}) << word;
         EXPECT_NE(c.runMessage.find(c.text("Compiler.notAvailable", word)), std::string::npos)
             << c.runMessage;
     }
@@ -159,7 +159,7 @@ TEST_F(CompileFileTest, MissingLabelsAndMarkersStopWithTheirMessages) {
     EXPECT_EQ(fx.compiler->runMessage, fx.compiler->text("Messages.s13", "main.lkf", "[nowhere]"));
 
     CompilerFixture other;
-    writeFile(other.project("m.lkm"), "no markers\n");
+    WriteFile(other.project("m.lkm"), "no markers\n");
     Compiler& c = *other.compiler;
     c.outputPath = other.project("tmpinput.txt");
     c.out.open(c.outputPath, OutputChannel::Mode::Truncate);
@@ -195,7 +195,7 @@ TEST_F(CompileFileTest, AModuleRewrittenWithinOneTimeStepIsReadAgain) {
     source("main.lkf", "insert,gen.\n");
     EXPECT_EQ(compile("main.lkf"), Lines{"disp,1"});
     const auto stamp = std::filesystem::last_write_time(module);
-    writeFile(module, "disp,2\n");
+    WriteFile(module, "disp,2\n");
     std::filesystem::last_write_time(module, stamp);
     EXPECT_EQ(compile("main.lkf"), Lines{"disp,2"});
 }

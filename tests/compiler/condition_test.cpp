@@ -12,17 +12,17 @@ namespace lark {
 namespace {
 
 using test::CompilerFixture;
-using test::readFile;
-using test::writeFile;
+using test::ReadFile;
+using test::WriteFile;
 
 // Runs main.lkf as a run-list entry; the variables stay for the test to read.
-std::string run(CompilerFixture& fx, const std::string& main) {
-    writeFile(fx.project("main.lkf"), main);
+std::string RunMain(CompilerFixture& fx, const std::string& main) {
+    WriteFile(fx.project("main.lkf"), main);
     ApplyOneFile(*fx.compiler, "main.lkf");
     return fx.compiler->runMessage;
 }
 
-std::string var(CompilerFixture& fx, const std::string& name) {
+std::string Var(CompilerFixture& fx, const std::string& name) {
     return LookupVariable(*fx.compiler, name);
 }
 
@@ -41,8 +41,8 @@ class ConditionCases : public ::testing::TestWithParam<ConditionCase> {};
 TEST_P(ConditionCases, ApplyTheListOfTheirResult) {
     CompilerFixture fx;
     const ConditionCase& param = GetParam();
-    EXPECT_EQ(run(fx, "let," + param.lets + "\n" + param.line + "\n"), "");
-    EXPECT_EQ(var(fx, "r"), param.r) << param.lets << " / " << param.line;
+    EXPECT_EQ(RunMain(fx, "let," + param.lets + "\n" + param.line + "\n"), "");
+    EXPECT_EQ(Var(fx, "r"), param.r) << param.lets << " / " << param.line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Operators, ConditionCases,
@@ -78,15 +78,15 @@ INSTANTIATE_TEST_SUITE_P(Operators, ConditionCases,
 TEST(ConditionExist, RunsTheOutputSoFarBeforeAskingForAModel) {
     CompilerFixture fx;
     fx.mx.models.insert("terrain");
-    EXPECT_EQ(run(fx,
-                  "crea,road\n"
-                  "if exist(road) then road=1 else road=0\n"
-                  "if exist(\"terrain\") then terrain=1 else terrain=0\n"
-                  "if exist(river) then river=1 else river=0\n"),
+    EXPECT_EQ(RunMain(fx,
+                      "crea,road\n"
+                      "if exist(road) then road=1 else road=0\n"
+                      "if exist(\"terrain\") then terrain=1 else terrain=0\n"
+                      "if exist(river) then river=1 else river=0\n"),
               "");
-    EXPECT_EQ(var(fx, "road"), "1");
-    EXPECT_EQ(var(fx, "terrain"), "1");
-    EXPECT_EQ(var(fx, "river"), "0");
+    EXPECT_EQ(Var(fx, "road"), "1");
+    EXPECT_EQ(Var(fx, "terrain"), "1");
+    EXPECT_EQ(Var(fx, "river"), "0");
     // The first test ran the piece with road in it; the empty pieces after it are not run.
     EXPECT_EQ(fx.mx.inputs.size(), 1u);
 }
@@ -94,31 +94,31 @@ TEST(ConditionExist, RunsTheOutputSoFarBeforeAskingForAModel) {
 TEST(ConditionExist, AskForAStringOfAModelAfterRunningTheOutputSoFar) {
     CompilerFixture fx;
     fx.mx.strings["road"]["CL01"] = {};
-    EXPECT_EQ(run(fx,
-                  "crea,first\n"
-                  "if exist(road,CL01) then cl=1 else cl=0\n"
-                  "if exist(\"road\", \"XX01\") then xx=1 else xx=0\n"
-                  "if exist(river,CL01) then river=1 else river=0\n"
-                  "crea,second\n"),
+    EXPECT_EQ(RunMain(fx,
+                      "crea,first\n"
+                      "if exist(road,CL01) then cl=1 else cl=0\n"
+                      "if exist(\"road\", \"XX01\") then xx=1 else xx=0\n"
+                      "if exist(river,CL01) then river=1 else river=0\n"
+                      "crea,second\n"),
               "");
-    EXPECT_EQ(var(fx, "cl"), "1");
-    EXPECT_EQ(var(fx, "xx"), "0");
-    EXPECT_EQ(var(fx, "river"), "0");
+    EXPECT_EQ(Var(fx, "cl"), "1");
+    EXPECT_EQ(Var(fx, "xx"), "0");
+    EXPECT_EQ(Var(fx, "river"), "0");
     EXPECT_EQ(fx.mx.inputs.size(), 2u);  // the piece before the first test, and the rest
 }
 
 TEST(ConditionExist, TestsWithoutOneOrTwoArgumentsRunNothing) {
     CompilerFixture fx;
-    EXPECT_EQ(run(fx, "crea,a\nif exist() then r=t\nif exist(a,b,c) then r=t\ncrea,b\n"), "");
+    EXPECT_EQ(RunMain(fx, "crea,a\nif exist() then r=t\nif exist(a,b,c) then r=t\ncrea,b\n"), "");
     EXPECT_EQ(fx.mx.inputs.size(), 1u);  // one piece: neither test flushed the output
 }
 
 TEST(ConditionSkip, RepeatSkipLeavesTheRestOfTheModule) {
     CompilerFixture fx;
-    writeFile(fx.project("part.lkm"), "before\nif a=1 then repeat=skip\nskipped\n");
+    WriteFile(fx.project("part.lkm"), "before\nif a=1 then repeat=skip\nskipped\n");
     fx.session.saveSepOn = true;
-    EXPECT_EQ(run(fx, "let,a=1\ninsert,part.\nafter\n"), "");
-    EXPECT_EQ(readFile(fx.project("compiled_main.inp")), "before\r\nafter\r\n");
+    EXPECT_EQ(RunMain(fx, "let,a=1\ninsert,part.\nafter\n"), "");
+    EXPECT_EQ(ReadFile(fx.project("compiled_main.inp")), "before\r\nafter\r\n");
 }
 
 struct MalformedCase {
@@ -136,9 +136,9 @@ class MalformedConditions : public ::testing::TestWithParam<MalformedCase> {};
 TEST_P(MalformedConditions, StopTheRun) {
     CompilerFixture fx;
     const MalformedCase& param = GetParam();
-    const std::string message = run(fx, "let,r=0\n" + param.line + "\nlet,r=1\n");
+    const std::string message = RunMain(fx, "let,r=0\n" + param.line + "\nlet,r=1\n");
     EXPECT_EQ(message.rfind(fx.compiler->text(param.key, param.body) + "\n", 0), 0u) << message;
-    EXPECT_EQ(var(fx, "r"), "0");
+    EXPECT_EQ(Var(fx, "r"), "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Conditions, MalformedConditions,

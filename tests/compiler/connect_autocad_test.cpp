@@ -38,7 +38,7 @@ class ConnectAutoCadTest : public testing::Test {
         }
         return ConnectAutoCAD(*fx.compiler);
     }
-    std::string log() const { return test::readFile(fx.dir.path() / "acad-discovery.log"); }
+    std::string log() const { return test::ReadFile(fx.dir.path() / "acad-discovery.log"); }
     std::string text(const char* key, const std::string& first) const {
         return fx.compiler->text(key, first);
     }
@@ -48,7 +48,7 @@ class ConnectAutoCadTest : public testing::Test {
     test::CadCompilerFixture fx;
 };
 
-std::string crlfLines(const std::vector<std::string>& lines) {
+std::string CrlfLines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
         text += line + "\r\n";
@@ -65,7 +65,7 @@ TEST_F(ConnectAutoCadTest, TheLatestOfTwoIsAttachedByItsVersionedName) {
 
     const std::string first = (fx.dir.path() / "AutoCAD 17.2" / "acad.exe").string();
     const std::string second = (fx.dir.path() / "AutoCAD 18.1" / "acad.exe").string();
-    EXPECT_EQ(log(), crlfLines({"sys64=1", "pf32=C:\\Program Files (x86)", "pf64=C:\\Program Files",
+    EXPECT_EQ(log(), CrlfLines({"sys64=1", "pf32=C:\\Program Files (x86)", "pf64=C:\\Program Files",
                                 "Processes.Count=2",
                                 "CommandLine=\"" + first + "\" /nologo /p \"x\"", "cl=" + first,
                                 "release=17.2", "CommandLine=\"" + second + "\" /nologo /p \"x\"",

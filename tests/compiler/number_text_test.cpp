@@ -70,7 +70,7 @@ TEST(TextToNumber, AnOverlongNumberIsInfinite) {
     EXPECT_EQ(TextToNumber("1E-400"), 0.0);
 }
 
-TEST(NumberText, NumbersAreWrittenWithTheLocaleSeparatorAndReadWithEither) {
+TEST(NumberText, NumbersAreWrittenWithAPointAndReadWithEitherSeparator) {
     const char* comma = nullptr;
     for (const char* name : {"hu_HU.UTF-8", "hu_HU.utf8", "de_DE.UTF-8", "de_DE.utf8"}) {
         if (std::setlocale(LC_NUMERIC, name) != nullptr) {
@@ -85,7 +85,7 @@ TEST(NumberText, NumbersAreWrittenWithTheLocaleSeparatorAndReadWithEither) {
     const double value = TextToNumber("2,25");
     const double dotted = TextToNumber("2.25");
     std::setlocale(LC_NUMERIC, "C");
-    EXPECT_EQ(text, "3,5");
+    EXPECT_EQ(text, "3.5");  // a comma would split the MX field
     EXPECT_DOUBLE_EQ(value, 2.25);
     EXPECT_DOUBLE_EQ(dotted, 2.25);  // as sources are written
 }

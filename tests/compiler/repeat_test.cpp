@@ -13,8 +13,8 @@ namespace lark {
 namespace {
 
 using test::CompilerFixture;
-using test::readFile;
-using test::writeFile;
+using test::ReadFile;
+using test::WriteFile;
 using Lines = std::vector<std::string>;
 
 // m.lkm is the repeated module, main.lkf inserts it; the compiled lines come back.
@@ -23,17 +23,17 @@ struct Compiled {
     std::string message;
 };
 
-Compiled compileMain(CompilerFixture& fx, const std::string& module, const std::string& main,
+Compiled CompileMain(CompilerFixture& fx, const std::string& module, const std::string& main,
                      const std::vector<std::string>& eachList = {}) {
-    writeFile(fx.project("m.lkm"), module);
-    writeFile(fx.project("main.lkf"), main);
+    WriteFile(fx.project("m.lkm"), module);
+    WriteFile(fx.project("main.lkf"), main);
     Compiler& c = *fx.compiler;
     c.eachList = eachList;
     c.outputPath = fx.project("tmpinput.txt");
     EXPECT_TRUE(c.out.open(c.outputPath, OutputChannel::Mode::Truncate));
     CompileFile(c, "main.lkf", fx.session.projectDir, "", "", CompileMode::Whole);
     c.out.close();
-    return {splitLines(readFile(c.outputPath)), c.runMessage};
+    return {SplitLines(ReadFile(c.outputPath)), c.runMessage};
 }
 
 const std::string kCountModule = "lead\nrepeat\nbody |count| |repeat|\nendrepeat\ntrail\n";
@@ -53,7 +53,7 @@ class LoopCases : public ::testing::TestWithParam<LoopCase> {};
 
 TEST_P(LoopCases, CompileTheirPartsAsOften) {
     CompilerFixture fx;
-    const Compiled result = compileMain(fx, GetParam().module, GetParam().main);
+    const Compiled result = CompileMain(fx, GetParam().module, GetParam().main);
     EXPECT_EQ(result.message, "");
     EXPECT_EQ(result.lines, GetParam().expected);
 }
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RepeatEach, NamesComeFromTheEachList) {
     CompilerFixture fx;
-    const Compiled result = compileMain(fx, "repeat\n|count| |each| |repeat|\nendrepeat\n",
+    const Compiled result = CompileMain(fx, "repeat\n|count| |each| |repeat|\nendrepeat\n",
                                         "insert,m\nrepeat=each0000002\n", {"AB01", "A-02"});
     EXPECT_EQ(result.message, "");
     // A name is stored as it stands, not evaluated: A-02 is no subtraction.
@@ -144,10 +144,10 @@ TEST(RepeatEach, NamesComeFromTheEachList) {
 // the rest of the outer body, and an inner "end" also ends the outer loop.
 TEST(RepeatNesting, LoopsOfAllKindsShareTheirVariables) {
     CompilerFixture fx;
-    writeFile(fx.project("count.lkm"), "repeat\nc|count|\nendrepeat\n");
-    writeFile(fx.project("each.lkm"), "repeat\ne|each|\nendrepeat\n");
-    writeFile(fx.project("pairs.lkm"), "repeat\nd|f1_s|-|f1_e|\nendrepeat\n");
-    const Compiled result = compileMain(fx,
+    WriteFile(fx.project("count.lkm"), "repeat\nc|count|\nendrepeat\n");
+    WriteFile(fx.project("each.lkm"), "repeat\ne|each|\nendrepeat\n");
+    WriteFile(fx.project("pairs.lkm"), "repeat\nd|f1_s|-|f1_e|\nendrepeat\n");
+    const Compiled result = CompileMain(fx,
                                         "repeat\n"
                                         "s|count|,|f1|\n"
                                         "insert,pairs\nrepeat=double\nx\ny\nend\n"
@@ -164,8 +164,8 @@ TEST(RepeatNesting, LoopsOfAllKindsShareTheirVariables) {
 
 TEST(RepeatNesting, AnInnerEndAlsoEndsTheOuterLoop) {
     CompilerFixture fx;
-    writeFile(fx.project("inner.lkm"), "repeat\ni|count|\nlet,repeat=end\nendrepeat\n");
-    const Compiled result = compileMain(
+    WriteFile(fx.project("inner.lkm"), "repeat\ni|count|\nlet,repeat=end\nendrepeat\n");
+    const Compiled result = CompileMain(
         fx, "repeat\no\ninsert,inner\nrepeat=3\nrest\nendrepeat\ntrail\n", "insert,m\nrepeat=4\n");
     EXPECT_EQ(result.lines, (Lines{"o", "i1", "rest", "trail"}));
 }
@@ -175,7 +175,7 @@ TEST(RepeatNesting, AnInnerEndAlsoEndsTheOuterLoop) {
 TEST(RepeatEndToEnd, SavesTheCompiledTextOfNestedLoopsAndConditions) {
     CompilerFixture fx;
     fx.session.saveSepOn = true;
-    writeFile(fx.project("outer.lkm"),
+    WriteFile(fx.project("outer.lkm"),
               "leading,|repeat|\n"
               "repeat\n"
               "o,|count|\n"
@@ -186,16 +186,16 @@ TEST(RepeatEndToEnd, SavesTheCompiledTextOfNestedLoopsAndConditions) {
               "insert,pairs\nrepeat=double\n10,a\n20,b\n25,c\nend\n"
               "endrepeat\n"
               "trailing,|count|\n");
-    writeFile(fx.project("names.lkm"), "repeat\nn,|count|,|each|\nendrepeat\n");
-    writeFile(fx.project("pairs.lkm"),
+    WriteFile(fx.project("names.lkm"), "repeat\nn,|count|,|each|\nendrepeat\n");
+    WriteFile(fx.project("pairs.lkm"),
               "repeat\n"
               "if f1_e-f1_s>=10 then gap=ok else gap=short\n"
               "IF gap=short THEN repeat=skip\n"
               "p,|f1_s|,|f1_e|,|f2_s&f2_e|\n"
               "endrepeat\n"
               "pt,|count|,|repeat|\n");
-    writeFile(fx.project("rows.lkm"), "repeat\nr,|count|,|f1|,|f2|\nendrepeat\n");
-    writeFile(fx.project("main.lkf"),
+    WriteFile(fx.project("rows.lkm"), "repeat\nr,|count|,|f1|,|f2|\nendrepeat\n");
+    WriteFile(fx.project("main.lkf"),
               "moss\n"
               "insert,outer\nrepeat=2\n"
               "insert,rows\nrepeat=single\nx,1\n## no data\ny,|1+1|\nEND\n"
@@ -206,7 +206,7 @@ TEST(RepeatEndToEnd, SavesTheCompiledTextOfNestedLoopsAndConditions) {
     fx.compiler->eachList = {"AB01", "AB02"};
     ApplyOneFile(*fx.compiler, "main.lkf");
     EXPECT_EQ(fx.compiler->runMessage, "");
-    EXPECT_EQ(readFile(fx.project("compiled_main.inp")),
+    EXPECT_EQ(ReadFile(fx.project("compiled_main.inp")),
               "moss\r\n"
               "leading,2\r\n"
               "o,1\r\nnote,first,*\r\nn,1,AB01\r\nn,2,AB02\r\np,10,20,ab\r\npt,2,double\r\n"
@@ -236,7 +236,7 @@ class FailureCases : public ::testing::TestWithParam<FailureCase> {};
 TEST_P(FailureCases, StopWithTheirMessage) {
     CompilerFixture fx;
     const FailureCase& param = GetParam();
-    const Compiled result = compileMain(fx, param.module, param.main, {"AB01"});
+    const Compiled result = CompileMain(fx, param.module, param.main, {"AB01"});
     EXPECT_EQ(result.lines, param.expected);
     const std::string message = fx.compiler->text(param.key, param.argument, "1");
     EXPECT_EQ(result.message.rfind(message + "\n", 0), 0u) << result.message;

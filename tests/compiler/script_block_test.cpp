@@ -11,7 +11,7 @@ namespace lark {
 namespace {
 
 using test::CadCompilerFixture;
-using test::writeFile;
+using test::WriteFile;
 
 // One running AutoCAD of release 17.2 with an open drawing.
 class ScriptBlockTest : public ::testing::Test {
@@ -25,7 +25,7 @@ class ScriptBlockTest : public ::testing::Test {
         acad = &fx.fakeCad.addAutoCad("AutoCAD.Application");
     }
     int run(const std::string& content) {
-        writeFile(fx.project("main.lkf"), content);
+        WriteFile(fx.project("main.lkf"), content);
         return RunEntries(*fx.compiler, {"main.lkf"});
     }
     CadCompilerFixture fx;
@@ -37,7 +37,7 @@ TEST_F(ScriptBlockTest, AScriptIsPlayedAndDeletedAndTheEngineIsNotStarted) {
     acad->quiescentAnswers = {false, false};
     std::string seenScript;
     acad->onCommand = [&](test::FakeAcadDrawing&, const std::string&) {
-        seenScript = test::readFile(fx.project("tmpinput.scr"));
+        seenScript = test::ReadFile(fx.project("tmpinput.scr"));
     };
     ASSERT_EQ(run("script\nZOOM,E\n\nREGEN\nendscript\n"), -1) << fx.compiler->runMessage;
 

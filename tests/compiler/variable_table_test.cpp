@@ -8,7 +8,7 @@
 namespace lark {
 namespace {
 
-std::vector<std::string> items(const VariableTable& table) {
+std::vector<std::string> ItemsOf(const VariableTable& table) {
     std::vector<std::string> result;
     for (const Variable& v : table.entries()) {
         result.push_back(v.name + "=" + v.value);
@@ -23,7 +23,7 @@ TEST(VariableTable, NamesAreExactAndAssignmentReplacesInPlace) {
     table.assign("b", "1");
     table.assign("a", "2");
     table.assign("b", "3");
-    EXPECT_EQ(items(table), (Items{"b=3", "a=2"}));
+    EXPECT_EQ(ItemsOf(table), (Items{"b=3", "a=2"}));
     EXPECT_EQ(table.find("B"), nullptr);
     EXPECT_EQ(table.find("a "), nullptr);
     EXPECT_EQ(*table.find("b"), "3");
@@ -49,7 +49,7 @@ TEST(VariableTable, CompactDropsTemporariesAndNamelessAndSortsWithoutCase) {
     table.assign("ZTMPx", "kept");
     table.assign("zTM", "kept");
     table.compact();
-    EXPECT_EQ(items(table), (Items{"A=1", "b=2", "zTM=kept", "ZTMPx=kept"}));
+    EXPECT_EQ(ItemsOf(table), (Items{"A=1", "b=2", "zTM=kept", "ZTMPx=kept"}));
     EXPECT_EQ(table.find("zTMP00001"), nullptr);
     EXPECT_EQ(*table.find("b"), "2");  // the index follows the new order
 }
@@ -60,7 +60,7 @@ TEST(VariableTable, CompactAlwaysDropsTemporariesEvenWhenOrderIsKept) {
     table.compact();
     table.assign("zTMP00001", "r");
     table.compact();
-    EXPECT_EQ(items(table), (Items{"a=1"}));
+    EXPECT_EQ(ItemsOf(table), (Items{"a=1"}));
 }
 
 TEST(VariableTable, CompactReordersWhenAValueDecides) {
@@ -69,16 +69,16 @@ TEST(VariableTable, CompactReordersWhenAValueDecides) {
     table.assign("a", "2");
     table.assign("A", "1");
     table.compact();
-    EXPECT_EQ(items(table), (Items{"A=1", "a=2"}));
+    EXPECT_EQ(ItemsOf(table), (Items{"A=1", "a=2"}));
     table.assign("A", "3");
     table.compact();
-    EXPECT_EQ(items(table), (Items{"a=2", "A=3"}));
+    EXPECT_EQ(ItemsOf(table), (Items{"a=2", "A=3"}));
     EXPECT_EQ(*table.find("A"), "3");
 }
 
 TEST(VariableItemLess, IsOneTotalOrderOfTheItemTexts) {
     auto less = [](const char* n1, const char* v1, const char* n2, const char* v2) {
-        return variableItemLess({n1, v1}, {n2, v2});
+        return VariableItemLess({n1, v1}, {n2, v2});
     };
     EXPECT_TRUE(less("A", "1", "b", "2"));
     EXPECT_TRUE(less("a", "1", "a_b", "1"));  // "=" sorts before "_"

@@ -19,9 +19,9 @@ extern char** environ;
 namespace lark {
 namespace {
 
-using test::readFile;
+using test::ReadFile;
 using test::TempDir;
-using test::writeFile;
+using test::WriteFile;
 
 struct RunResult {
     int exitCode = -1;
@@ -36,7 +36,7 @@ class CommandLineTest : public ::testing::Test {
             std::filesystem::copy_file(std::string(LARKSPIRE_DATA_DIR) + "/" + name,
                                        home.file(name));
         }
-        writeFile(home.file("mx.ini"), "[Project]\r\nfolder=" + project.str() + "\r\n");
+        WriteFile(home.file("mx.ini"), "[Project]\r\nfolder=" + project.str() + "\r\n");
         WriteIniString("Position", "SaveSingleFile", "1", home.file("Larkspire.ini"));
         WriteIniString("Position", "SaveSeparateFiles", "1", home.file("Larkspire.ini"));
     }
@@ -84,8 +84,8 @@ class CommandLineTest : public ::testing::Test {
             result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         }
         posix_spawn_file_actions_destroy(&actions);
-        result.out = readFile(outPath);
-        result.err = readFile(errPath);
+        result.out = ReadFile(outPath);
+        result.err = ReadFile(errPath);
         return result;
     }
 
@@ -98,7 +98,7 @@ class CommandLineTest : public ::testing::Test {
 };
 
 TEST_F(CommandLineTest, ASourceOfEveryDirectiveCompilesRunsAndIsSaved) {
-    writeFile(project.file("inputs/road.lkm"),
+    WriteFile(project.file("inputs/road.lkm"),
               "## a macro module with defaults\n"
               "default\n"
               "name=\"Unnamed\",\n"
@@ -106,7 +106,7 @@ TEST_F(CommandLineTest, ASourceOfEveryDirectiveCompilesRunsAndIsSaved) {
               "crea,|name|\n"
               "   |name| is |width| wide\n"
               "dele,|name|\n");
-    writeFile(project.file("main.lkf"),
+    WriteFile(project.file("main.lkf"),
               "## every directive of the spine\r\n"
               "#g_total=0\r\n"
               "let,lanes=2,width=3.5\r\n"
@@ -140,23 +140,23 @@ TEST_F(CommandLineTest, ASourceOfEveryDirectiveCompilesRunsAndIsSaved) {
         "dele,tail 7\r\n"
         "disp,1\r\n";
     EXPECT_EQ(
-        readFile(project.file("complete.inp")),
+        ReadFile(project.file("complete.inp")),
         "\r\n   " + text("Outputs.s12") + ":   " + project.file("main.lkf") + "\r\n\r\n" + body);
-    EXPECT_EQ(readFile(project.file("compiled_main.inp")), body);
-    EXPECT_EQ(readFile(project.file("tmpinput.txt")),
+    EXPECT_EQ(ReadFile(project.file("compiled_main.inp")), body);
+    EXPECT_EQ(ReadFile(project.file("tmpinput.txt")),
               "crea,it is just a flag model\r\n" + body + "dele,it is just a flag model\r\n");
     EXPECT_TRUE(std::filesystem::exists(project.file("run-report.txt")));
 }
 
 TEST_F(CommandLineTest, AnEntryWithALabelIsGivenAsSeveralArguments) {
-    writeFile(project.file("s.lkf"), "[north]\r\nmoss\r\n");
+    WriteFile(project.file("s.lkf"), "[north]\r\nmoss\r\n");
     const RunResult result = run({project.file("s.lkf"), "[north]"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(readFile(project.file("compiled_s_[north].inp")), "moss\r\n");
+    EXPECT_EQ(ReadFile(project.file("compiled_s_[north].inp")), "moss\r\n");
 }
 
 TEST_F(CommandLineTest, ALineTheEngineRefusesStopsTheRun) {
-    writeFile(project.file("bad.lkf"), "moss\r\ndele,no such model\r\ndisp\r\n");
+    WriteFile(project.file("bad.lkf"), "moss\r\ndele,no such model\r\ndisp\r\n");
     const RunResult result = run({project.file("bad.lkf")});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err.rfind(text("Messages.s5"), 0), 0u) << result.err;
@@ -164,7 +164,7 @@ TEST_F(CommandLineTest, ALineTheEngineRefusesStopsTheRun) {
 }
 
 TEST_F(CommandLineTest, ACompileFailureSaysWhereItStopped) {
-    writeFile(project.file("main.lkf"), "moss\r\ninsert,missing.\r\n");
+    WriteFile(project.file("main.lkf"), "moss\r\ninsert,missing.\r\n");
     const RunResult result = run({project.file("main.lkf")});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("missing.lkm"), std::string::npos) << result.err;
@@ -173,37 +173,37 @@ TEST_F(CommandLineTest, ACompileFailureSaysWhereItStopped) {
 }
 
 TEST_F(CommandLineTest, BlocksRunFromTheCommandLine) {
-    writeFile(project.file("list.txt"), "first\r\n");
-    writeFile(project.file("p.lkf"), "print,list.txt,append\r\nsecond\r\nendprint\r\n");
+    WriteFile(project.file("list.txt"), "first\r\n");
+    WriteFile(project.file("p.lkf"), "print,list.txt,append\r\nsecond\r\nendprint\r\n");
     EXPECT_EQ(run({project.file("p.lkf")}).exitCode, 0);
-    EXPECT_EQ(readFile(project.file("list.txt")), "first\r\nsecond\r\n");
+    EXPECT_EQ(ReadFile(project.file("list.txt")), "first\r\nsecond\r\n");
 
-    writeFile(project.file("up.lkf"), "print,../x.txt\r\nsecret\r\nendprint\r\n");
+    WriteFile(project.file("up.lkf"), "print,../x.txt\r\nsecret\r\nendprint\r\n");
     const RunResult refused = run({project.file("up.lkf")});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_FALSE(std::filesystem::exists(project.path().parent_path() / "x.txt"));
 
-    writeFile(project.file("s.lkf"), "script\r\nZOOM,E\r\nendscript\r\n");
+    WriteFile(project.file("s.lkf"), "script\r\nZOOM,E\r\nendscript\r\n");
     const RunResult script = run({project.file("s.lkf")});
     EXPECT_EQ(script.exitCode, 1);
-    const std::string s15 = fillPlaceholders(text("Messages.s15"), "");
+    const std::string s15 = FillPlaceholders(text("Messages.s15"), "");
     EXPECT_EQ(script.err.rfind(s15, 0), 0u) << script.err;
 }
 
 TEST_F(CommandLineTest, FunctionsLoopsAndConditionsCompileAsWritten) {
-    writeFile(project.file("inputs/lane.lkm"),
+    WriteFile(project.file("inputs/lane.lkm"),
               "   lane |count| of |lanes|\r\n"
               "repeat\r\n"
               "   |f1| at |format(f2, \"0.00\")|\r\n"
               "endrepeat\r\n");
-    writeFile(project.file("inputs/outer.lkm"),
+    WriteFile(project.file("inputs/outer.lkm"),
               "repeat\r\n"
               "insert,lane\r\n"
               "repeat=single,lanes=|count|\r\n"
               "A1,|lanes*1.5|\r\n"
               "end\r\n"
               "endrepeat\r\n");
-    writeFile(project.file("main.lkf"),
+    WriteFile(project.file("main.lkf"),
               "crea,roads\r\n"
               "#if exist(roads) then found=yes else found=no\r\n"
               "#if found=\"yes\" then note=model\r\n"
@@ -230,15 +230,15 @@ TEST_F(CommandLineTest, FunctionsLoopsAndConditionsCompileAsWritten) {
         "   lane 2 of 2\r\n"
         "   A1 at 3.00\r\n"
         "dele,roads\r\n";
-    EXPECT_EQ(readFile(project.file("compiled_main.inp")), body);
+    EXPECT_EQ(ReadFile(project.file("compiled_main.inp")), body);
 }
 
 TEST_F(CommandLineTest, AGuardedFunctionWithABadCountStopsTheRun) {
-    writeFile(project.file("f.lkf"), "moss\r\ndisp,|left(\"abc\",0-1)|\r\n");
+    WriteFile(project.file("f.lkf"), "moss\r\ndisp,|left(\"abc\",0-1)|\r\n");
     const RunResult result = run({project.file("f.lkf")});
     EXPECT_EQ(result.exitCode, 1);
     const std::string firstLine = result.err.substr(0, result.err.find('\n'));
-    EXPECT_EQ(firstLine, fillPlaceholders(text("Messages.s16"), "1") + ": left(abc,-1)")
+    EXPECT_EQ(firstLine, FillPlaceholders(text("Messages.s16"), "1") + ": left(abc,-1)")
         << result.err;
     EXPECT_NE(result.err.find("f.lkf"), std::string::npos) << result.err;
 }
@@ -259,7 +259,7 @@ TEST_F(CommandLineTest, StartUpFailuresExitWithTwo) {
 }
 
 TEST_F(CommandLineTest, MxNotSetUpStopsTheStart) {
-    writeFile(home.file("registry.ini"),
+    WriteFile(home.file("registry.ini"),
               "[HKEY_CURRENT_USER\\Software\\Infrasoft\\Foundation]\r\nFoundation=None\r\n");
     const RunResult result = run({"x.lkf"});
     EXPECT_EQ(result.exitCode, 2);

@@ -28,7 +28,7 @@ struct Machine {
     }
     void installRelease(const std::string& key, std::vector<std::string> versionKeys) {
         registry.subkeys[kAutoCadKey].push_back(key);
-        registry.subkeys[std::string(kAutoCadKey) + "\\" + trim(key)] = std::move(versionKeys);
+        registry.subkeys[std::string(kAutoCadKey) + "\\" + Trim(key)] = std::move(versionKeys);
     }
     AcadChoice choose(const std::string& choice, const std::string& programW6432 = "") {
         const DiscoveryInputs inputs{choice, "C:\\Program Files (x86)", programW6432};

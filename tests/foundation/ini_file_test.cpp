@@ -9,9 +9,9 @@
 namespace lark {
 namespace {
 
-using test::readFile;
+using test::ReadFile;
 using test::TempDir;
-using test::writeFile;
+using test::WriteFile;
 
 struct ReadCase {
     const char* what;
@@ -26,7 +26,7 @@ class IniReadTest : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(IniReadTest, ReadsTheValue) {
     const ReadCase& c = GetParam();
     TempDir dir;
-    writeFile(dir.file("a.ini"), c.content);
+    WriteFile(dir.file("a.ini"), c.content);
     EXPECT_EQ(ReadIniString(c.section, c.key, dir.file("a.ini")), c.expected) << c.what;
 }
 
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IniRead, CutsLongValuesTo127Bytes) {
     TempDir dir;
     const std::string value(200, 'x');
-    writeFile(dir.file("a.ini"), "[S]\r\nk=" + value + "\r\n");
+    WriteFile(dir.file("a.ini"), "[S]\r\nk=" + value + "\r\n");
     EXPECT_EQ(ReadIniString("S", "k", dir.file("a.ini")), value.substr(0, 127));
 }
 
@@ -67,29 +67,29 @@ TEST(IniRead, MissingFileGivesEmpty) {
 TEST(IniWrite, CreatesFileSectionAndKey) {
     TempDir dir;
     EXPECT_EQ(WriteIniString("S", "k", "v", dir.file("new.ini")), "1");
-    EXPECT_EQ(readFile(dir.file("new.ini")), "[S]\r\nk=v\r\n");
+    EXPECT_EQ(ReadFile(dir.file("new.ini")), "[S]\r\nk=v\r\n");
 }
 
 TEST(IniWrite, AddsKeyBeforeTheBlankLinesOfItsSectionAndKeepsEverythingElse) {
     TempDir dir;
     const std::string before = "; head \n[A]\n x = 1\t\n\n[B]\r\ny=2\n";
-    writeFile(dir.file("a.ini"), before);
+    WriteFile(dir.file("a.ini"), before);
     EXPECT_EQ(WriteIniString("a", "z", "3", dir.file("a.ini")), "1");
-    EXPECT_EQ(readFile(dir.file("a.ini")), "; head \n[A]\n x = 1\t\nz=3\r\n\n[B]\r\ny=2\n");
+    EXPECT_EQ(ReadFile(dir.file("a.ini")), "; head \n[A]\n x = 1\t\nz=3\r\n\n[B]\r\ny=2\n");
 }
 
 TEST(IniWrite, ReplacesAnExistingValueInPlace) {
     TempDir dir;
-    writeFile(dir.file("a.ini"), "[A]\nx=old\ny=2\n[B]\nx=other\n");
+    WriteFile(dir.file("a.ini"), "[A]\nx=old\ny=2\n[B]\nx=other\n");
     EXPECT_EQ(WriteIniString("A", "X", "new", dir.file("a.ini")), "1");
-    EXPECT_EQ(readFile(dir.file("a.ini")), "[A]\nx=new\ny=2\n[B]\nx=other\n");
+    EXPECT_EQ(ReadFile(dir.file("a.ini")), "[A]\nx=new\ny=2\n[B]\nx=other\n");
 }
 
 TEST(IniWrite, AppendsAMissingSectionAfterALastLineWithoutEnding) {
     TempDir dir;
-    writeFile(dir.file("a.ini"), "[A]\nx=1");
+    WriteFile(dir.file("a.ini"), "[A]\nx=1");
     EXPECT_EQ(WriteIniString("B", "y", "2", dir.file("a.ini")), "1");
-    EXPECT_EQ(readFile(dir.file("a.ini")), "[A]\nx=1\r\n[B]\r\ny=2\r\n");
+    EXPECT_EQ(ReadFile(dir.file("a.ini")), "[A]\nx=1\r\n[B]\r\ny=2\r\n");
 }
 
 TEST(IniWrite, WrittenBytesReadBackUnchanged) {
@@ -107,7 +107,7 @@ TEST(IniWrite, FailsInAMissingFolder) {
 
 TEST(IniWrite, FailsOnAReadOnlyFileAndLeavesIt) {
     TempDir dir;
-    writeFile(dir.file("a.ini"), "[S]\nk=1\n");
+    WriteFile(dir.file("a.ini"), "[S]\nk=1\n");
     std::filesystem::permissions(dir.file("a.ini"), std::filesystem::perms::owner_read);
     EXPECT_EQ(WriteIniString("S", "k", "2", dir.file("a.ini")), "0");
     EXPECT_EQ(ReadIniString("S", "k", dir.file("a.ini")), "1");

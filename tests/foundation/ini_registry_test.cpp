@@ -12,7 +12,7 @@ using namespace std::string_literals;
 class IniRegistryTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        test::writeFile(
+        test::WriteFile(
             dir.file("registry.ini"),
             "[HKEY_CURRENT_USER\\Software\\Infrasoft\\Foundation]\r\n"
             "@=C:\\MX\\\r\n"

@@ -9,7 +9,7 @@ namespace {
 
 TEST(LanguageTexts, ReadsSectionDotKey) {
     test::TempDir dir;
-    test::writeFile(dir.file("x.lng"),
+    test::WriteFile(dir.file("x.lng"),
                     "[Messages]\r\ns12=Missing %1, again %1.\r\n[Odd]\r\nkey.sub=dotted\r\n");
     const LanguageTexts texts(dir.file("x.lng"));
     EXPECT_EQ(texts.text("Messages.s12"), "Missing %1, again %1.");
@@ -36,7 +36,7 @@ TEST(FillPlaceholders, ReplacesEveryOccurrence) {
         {"no placeholder", "a", "b", "no placeholder"},
     };
     for (const FillCase& c : cases) {
-        EXPECT_EQ(fillPlaceholders(c.text, c.first, c.second), c.expected) << c.text;
+        EXPECT_EQ(FillPlaceholders(c.text, c.first, c.second), c.expected) << c.text;
     }
 }
 

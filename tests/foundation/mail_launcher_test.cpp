@@ -23,11 +23,11 @@ class RecordingLauncher : public ProgramLauncher {
     int error = 0;
 };
 
-std::string environment(std::string_view name) {
+std::string Environment(std::string_view name) {
     return name == "ProgramFiles" ? "C:\\Program Files" : "";
 }
 
-void registerMail(test::FakeRegistry& registry, const std::string& command) {
+void RegisterMail(test::FakeRegistry& registry, const std::string& command) {
     registry.values[kClients][""] = "Mailer";
     registry
         .values[std::string(kClients) + "\\Mailer\\Protocols\\mailto\\shell\\open\\command"][""] =
@@ -51,8 +51,8 @@ TEST(MailCommand, FillsTheRegisteredCommandInsideItsArguments) {
     };
     for (const Case& c : cases) {
         test::FakeRegistry registry;
-        registerMail(registry, c.command);
-        EXPECT_EQ(MailCommand(kMail, registry, environment), c.arguments) << c.command;
+        RegisterMail(registry, c.command);
+        EXPECT_EQ(MailCommand(kMail, registry, Environment), c.arguments) << c.command;
     }
 }
 
@@ -62,20 +62,20 @@ TEST(MailCommand, WithoutARegisteredCommandOpensAMailtoLink) {
                                 "mailto:a+b@c.hu?subject=L%F5%202.0%3F"
                                 "&body=x%26y%3Dz%0D%0A%231%20100%25"};
     test::FakeRegistry nothing;
-    EXPECT_EQ(MailCommand(mail, nothing, environment), expected);
+    EXPECT_EQ(MailCommand(mail, nothing, Environment), expected);
 
     test::FakeRegistry clientOnly;  // a client without a mailto command
     clientOnly.values[kClients][""] = "Mailer";
-    EXPECT_EQ(MailCommand(mail, clientOnly, environment), expected);
+    EXPECT_EQ(MailCommand(mail, clientOnly, Environment), expected);
 }
 
 TEST(LaunchMail, StartsTheCommandOrShowsTheFailure) {
     test::FakeRegistry registry;
-    registerMail(registry, "mailer.exe %1");
+    RegisterMail(registry, "mailer.exe %1");
     RecordingLauncher launcher;
-    const LanguageTexts texts(test::englishLanguageFile());
+    const LanguageTexts texts(test::EnglishLanguageFile());
     std::vector<std::string> shown;
-    const MailLaunchContext context{registry, environment, launcher, texts,
+    const MailLaunchContext context{registry, Environment, launcher, texts,
                                     [&](const std::string& message) { shown.push_back(message); }};
 
     EXPECT_EQ(LaunchMail(kMail, context), 0);

@@ -20,8 +20,8 @@ TEST(ProcessCommandLine, TakesTheFirstProcessOfThatName) {
 }
 
 // The command line of this process as the table shows it: the arguments joined by blanks.
-std::string ownCommandLine() {
-    std::string arguments = test::readFile("/proc/self/cmdline");
+std::string OwnCommandLine() {
+    std::string arguments = test::ReadFile("/proc/self/cmdline");
     while (!arguments.empty() && arguments.back() == '\0') {
         arguments.pop_back();
     }
@@ -40,7 +40,7 @@ TEST(ProcProcessTable, FindsThisProcessByItsNameInAnyCase) {
     bool foundSelf = false;
     for (const ProcessInfo& process : table.processesNamed(upperSelf)) {
         EXPECT_EQ(process.executableName, self);
-        foundSelf = foundSelf || process.commandLine == ownCommandLine();
+        foundSelf = foundSelf || process.commandLine == OwnCommandLine();
     }
     EXPECT_TRUE(foundSelf);
 }

@@ -6,7 +6,7 @@ namespace lark {
 namespace {
 
 TEST(ArithmeticFunctions, GiveNumbersInTheirTextForm) {
-    test::expectValues({{"sin(0)", "0"},
+    test::ExpectValues({{"sin(0)", "0"},
                         {"SIN(0)", "0"},
                         {"cos(0)", "1"},
                         {"tan(0)", "0"},
@@ -32,7 +32,7 @@ TEST(ArithmeticFunctions, GiveNumbersInTheirTextForm) {
 }
 
 TEST(ArithmeticFunctions, NoNumberOrNoResultFailsWithTheCall) {
-    test::expectFailures(test::kCannotWork, {{"ln(0)", "ln(0)"},
+    test::ExpectFailures(test::kCannotWork, {{"ln(0)", "ln(0)"},
                                              {"ln(-1)", "ln(-1)"},
                                              {"lg(0)", "lg(0)"},
                                              {"sqr(x)", "sqr(x)"},

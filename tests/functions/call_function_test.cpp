@@ -15,11 +15,11 @@ namespace {
 TEST(IdentifierByte, TakesDigitsLettersAccentsAndUnderscoreInEitherCase) {
     for (char c : std::string("09azAZ_\xE1\xE9\xED\xF3\xF6\xF5\xFA\xFC\xFB"
                               "\xC1\xC9\xCD\xD3\xD6\xD5\xDA\xDC\xDB")) {
-        EXPECT_TRUE(isIdentifierByte(c)) << static_cast<int>(static_cast<unsigned char>(c));
+        EXPECT_TRUE(IsIdentifierByte(c)) << static_cast<int>(static_cast<unsigned char>(c));
     }
     // operators, blanks, quotes, brackets, and accented letters outside the alphabet
     for (char c : std::string(" +-*/^&|\"(),.=\xE4\xC4\xE8\x9A")) {
-        EXPECT_FALSE(isIdentifierByte(c)) << static_cast<int>(static_cast<unsigned char>(c));
+        EXPECT_FALSE(IsIdentifierByte(c)) << static_cast<int>(static_cast<unsigned char>(c));
     }
 }
 
@@ -59,7 +59,7 @@ TEST_F(CallFunctionTest, TheNameIsTheRunOfAlphabetBytesBeforeTheBracket) {
 }
 
 TEST(Vocabulary, NamesMatchWholeAndInAnyCase) {
-    test::expectValues({{"(1+2)", "3"},
+    test::ExpectValues({{"(1+2)", "3"},
                         {"foo(1)", ""},
                         {"le(abc)", ""},
                         {"lenx(abc)", ""},

@@ -63,7 +63,7 @@ TEST(DatePattern, ReadsTextsOfNumericFieldsBack) {
 
 TEST(DateAndTime, WriteTheClockInTheShortFormatsOfTheLanguage) {
     const FixedClock clock({2024, 3, 15, 14, 5, 9});
-    test::expectValues({{"date()", "2024-03-15"},
+    test::ExpectValues({{"date()", "2024-03-15"},
                         {"TIME()", "14:05:09"},
                         {"format(date(), \"dd.mm.yyyy\")", "15.03.2024"},
                         {"format(date() & \" \" & time(), \"yy.mm.dd. hh:mm\")", "24.03.15. 14:05"},

@@ -14,7 +14,7 @@ struct FormatCase {
     const char* expected;
 };
 
-DateStyle englishStyle() {
+DateStyle EnglishStyle() {
     DateStyle style;
     style.months = {"January", "February", "March",     "April",   "May",      "June",
                     "July",    "August",   "September", "October", "November", "December"};
@@ -25,16 +25,16 @@ DateStyle englishStyle() {
     return style;  // short formats yyyy-mm-dd and hh:nn:ss
 }
 
-void expectFormats(std::initializer_list<FormatCase> cases) {
+void ExpectFormats(std::initializer_list<FormatCase> cases) {
     for (const FormatCase& k : cases) {
-        const std::optional<std::string> text = FormatValue(k.value, k.pattern, englishStyle);
+        const std::optional<std::string> text = FormatValue(k.value, k.pattern, EnglishStyle);
         ASSERT_TRUE(text.has_value()) << k.value << " with " << k.pattern;
         EXPECT_EQ(*text, k.expected) << k.value << " with " << k.pattern;
     }
 }
 
 TEST(FormatNumber, ThePatternsTheProgramReliesOn) {
-    expectFormats({{"3.14159", "+0.0000;-0.0000", "+3.1416"},
+    ExpectFormats({{"3.14159", "+0.0000;-0.0000", "+3.1416"},
                    {"-3.14159", "+0.0000;-0.0000", "-3.1416"},
                    {"0", "+0.0000;-0.0000", "+0.0000"},
                    {"12.5", "######0.0000", "12.5000"},
@@ -48,7 +48,7 @@ TEST(FormatNumber, ThePatternsTheProgramReliesOn) {
 }
 
 TEST(FormatNumber, RoundsHalvesAwayFromZeroAtFifteenDigits) {
-    expectFormats({{"2.5", "0", "3"},
+    ExpectFormats({{"2.5", "0", "3"},
                    {"-2.5", "0", "-3"},
                    {"1.005", "0.00", "1.01"},
                    {"0.125", "0.00", "0.13"},
@@ -60,7 +60,7 @@ TEST(FormatNumber, RoundsHalvesAwayFromZeroAtFifteenDigits) {
 }
 
 TEST(FormatNumber, PlaceholdersSeparatorsAndPercent) {
-    expectFormats({{"1234567.891", "#,##0.00", "1,234,567.89"},
+    ExpectFormats({{"1234567.891", "#,##0.00", "1,234,567.89"},
                    {"123", "#,##0", "123"},
                    {"5", "0,000", "0,005"},
                    {"1234567", "#,##0,", "1,235"},  // a comma at the end divides by 1000
@@ -78,7 +78,7 @@ TEST(FormatNumber, PlaceholdersSeparatorsAndPercent) {
 }
 
 TEST(FormatNumber, Exponents) {
-    expectFormats({{"12345", "0.00E+00", "1.23E+04"},
+    ExpectFormats({{"12345", "0.00E+00", "1.23E+04"},
                    {"0.00012345", "0.00E+00", "1.23E-04"},
                    {"12345", "0.0e-0", "1.2e4"},
                    {"0.00012345", "0.0e-0", "1.2e-4"},
@@ -89,7 +89,7 @@ TEST(FormatNumber, Exponents) {
 }
 
 TEST(FormatNumber, LiteralsAndSections) {
-    expectFormats({{"5", "0 \"m\"", "5 m"},
+    ExpectFormats({{"5", "0 \"m\"", "5 m"},
                    {"5", "0\\%", "5%"},
                    {"5", "0 \"0.0#;\"", "5 0.0#;"},
                    {"5", "$0.00", "$5.00"},
@@ -105,7 +105,7 @@ TEST(FormatNumber, LiteralsAndSections) {
 }
 
 TEST(FormatValue, TextsKeepTheirFormUnlessThePatternHasTextPlaceholders) {
-    expectFormats({{"3.50", "", "3.50"},
+    ExpectFormats({{"3.50", "", "3.50"},
                    {"abc", "", "abc"},
                    {"abc", "0.00", "abc"},
                    {"12abc", "0.00", "12abc"},
@@ -125,7 +125,7 @@ TEST(FormatValue, TextsKeepTheirFormUnlessThePatternHasTextPlaceholders) {
 }
 
 TEST(FormatDate, NumbersAreDaysSinceTheEndOf1899) {
-    expectFormats({{"0", "yyyy-mm-dd", "1899-12-30"},
+    ExpectFormats({{"0", "yyyy-mm-dd", "1899-12-30"},
                    {"1", "d.m.yy", "31.12.99"},
                    {"60", "yyyy-mm-dd", "1900-02-28"},
                    {"45366.5", "yyyy-mm-dd hh:nn:ss", "2024-03-15 12:00:00"},
@@ -139,7 +139,7 @@ TEST(FormatDate, NumbersAreDaysSinceTheEndOf1899) {
 }
 
 TEST(FormatDate, MinutesFollowAnHourOrPrecedeSeconds) {
-    expectFormats({{"0.5", "hh:mm", "12:00"},
+    ExpectFormats({{"0.5", "hh:mm", "12:00"},
                    {"39899.5868055556", "yy.mm.dd. hh:mm", "09.03.27. 14:05"},
                    {"0.000694444444444444", "m:ss", "1:00"},
                    {"45366", "mm", "03"},
@@ -150,7 +150,7 @@ TEST(FormatDate, MinutesFollowAnHourOrPrecedeSeconds) {
 }
 
 TEST(FormatDate, TextsInTheShortFormatsAreDates) {
-    expectFormats({{"2024-03-15", "dd.mm.yyyy", "15.03.2024"},
+    ExpectFormats({{"2024-03-15", "dd.mm.yyyy", "15.03.2024"},
                    {"2024-03-15 14:05:09", "yy.mm.dd. hh:mm", "24.03.15. 14:05"},
                    {"14:05:09", "h:nn AM/PM", "2:05 PM"},
                    {"2024-02-30", "dd", "2024-02-30"},  // no such day: a text
@@ -160,7 +160,7 @@ TEST(FormatDate, TextsInTheShortFormatsAreDates) {
 TEST(FormatDate, TheDateOfTheEarthworkSheet) {
     const auto sections = SplitPattern("yy.mm.dd. hh:mm");
     ASSERT_TRUE(sections);
-    EXPECT_EQ(FormatDateSection({2009, 3, 27, 14, 5, 0}, sections->front(), englishStyle()),
+    EXPECT_EQ(FormatDateSection({2009, 3, 27, 14, 5, 0}, sections->front(), EnglishStyle()),
               "09.03.27. 14:05");
 }
 
@@ -169,16 +169,16 @@ TEST(FormatValue, PatternsAndValuesItCannotWriteFail) {
          {FormatCase{"5", "0 \"m", ""}, FormatCase{"5", "0\\", ""}, FormatCase{"5", "0;0;0;0", ""},
           FormatCase{"1e999", "0", ""}, FormatCase{"3000000", "yyyy", ""},
           FormatCase{"-700000", "yyyy", ""}}) {
-        EXPECT_FALSE(FormatValue(k.value, k.pattern, englishStyle)) << k.value << " " << k.pattern;
+        EXPECT_FALSE(FormatValue(k.value, k.pattern, EnglishStyle)) << k.value << " " << k.pattern;
     }
 }
 
 TEST(FormatFunction, IsCalledFromExpressions) {
-    test::expectValues({{"format(1234.5, \"#,##0.00\")", "1,234.50"},
+    test::ExpectValues({{"format(1234.5, \"#,##0.00\")", "1,234.50"},
                         {"format(2/3, \"0.000\")", "0.667"},
                         {"format(abc, \">@\")", "ABC"},
                         {"format(45366, \"mmmm\")", "March"}});
-    test::expectFailures(test::kCannotWork, {{"format(5, \"0;0;0;0\")", "format(5,0;0;0;0)"},
+    test::ExpectFailures(test::kCannotWork, {{"format(5, \"0;0;0;0\")", "format(5,0;0;0;0)"},
                                              {"FORMAT(5, \"\\\")", "format(5,\\)"}});
 }
 

@@ -19,7 +19,7 @@ struct CallCase {
 };
 
 // Every expression gives its value and the compile goes on.
-inline void expectValues(std::initializer_list<CallCase> cases, const Clock* clock = nullptr) {
+inline void ExpectValues(std::initializer_list<CallCase> cases, const Clock* clock = nullptr) {
     for (const CallCase& k : cases) {
         CompilerFixture fx;
         fx.compiler->clock = clock;
@@ -29,7 +29,7 @@ inline void expectValues(std::initializer_list<CallCase> cases, const Clock* clo
 }
 
 // Every expression stops the compile with `message` + ": " + the expected call.
-inline void expectFailures(const std::string& message, std::initializer_list<CallCase> cases) {
+inline void ExpectFailures(const std::string& message, std::initializer_list<CallCase> cases) {
     for (const CallCase& k : cases) {
         CompilerFixture fx;
         EXPECT_EQ(Evaluate(*fx.compiler, k.expression), "") << k.expression;

@@ -8,7 +8,7 @@ namespace {
 using test::CallCase;
 
 TEST(TextFunctions, LenCountsBytes) {
-    test::expectValues({{"len(\"\")", "0"},
+    test::ExpectValues({{"len(\"\")", "0"},
                         {"len(abc)", "3"},
                         {"len(\" a b \")", "5"},
                         {"len(\"\xE1rv\xEDz\")", "5"},
@@ -16,7 +16,7 @@ TEST(TextFunctions, LenCountsBytes) {
 }
 
 TEST(TextFunctions, ReplaceIsCaseSensitiveAndGoesFromTheStart) {
-    test::expectValues({{"replace(\"a;b;a\", a, x)", "x;b;x"},
+    test::ExpectValues({{"replace(\"a;b;a\", a, x)", "x;b;x"},
                         {"replace(aaa, aa, b)", "ba"},
                         {"replace(Abc, a, x)", "Abc"},
                         {"replace(abc, \"\", x)", "abc"},
@@ -24,7 +24,7 @@ TEST(TextFunctions, ReplaceIsCaseSensitiveAndGoesFromTheStart) {
 }
 
 TEST(TextFunctions, FindGivesTheFirstOrTheLastPosition) {
-    test::expectValues({{"find(\"a;b;a\", a)", "1"},
+    test::ExpectValues({{"find(\"a;b;a\", a)", "1"},
                         {"find(\"a;b;a\", a, -1)", "5"},
                         {"find(\"a;b;a\", a, 1)", ""},
                         {"find(\"a;b;a\", a, 0)", ""},
@@ -36,7 +36,7 @@ TEST(TextFunctions, FindGivesTheFirstOrTheLastPosition) {
 }
 
 TEST(TextFunctions, LeftRightAndMidCutByBytes) {
-    test::expectValues({{"left(abc, 2)", "ab"},
+    test::ExpectValues({{"left(abc, 2)", "ab"},
                         {"left(abc, 0)", ""},
                         {"left(abc, 5)", "abc"},
                         {"left(abc, 1.5)", "ab"},  // counts round to the nearest, halves to even
@@ -55,7 +55,7 @@ TEST(TextFunctions, LeftRightAndMidCutByBytes) {
 }
 
 TEST(TextFunctions, ABadCountOrPositionFailsWithTheCall) {
-    test::expectFailures(test::kCannotWork, {{"left(abc, -1)", "left(abc,-1)"},
+    test::ExpectFailures(test::kCannotWork, {{"left(abc, -1)", "left(abc,-1)"},
                                              {"left(abc)", "left(abc,)"},
                                              {"right(abc, x)", "right(abc,x)"},
                                              {"left(abc, 40000)", "left(abc,40000)"},

@@ -8,10 +8,10 @@
 namespace lark::test {
 
 WindowFixture::WindowFixture(const std::string& settings) {
-    writeFile(dir_.file("Larkspire.ini"), settings);
-    std::filesystem::copy_file(englishLanguageFile(), dir_.file("English.lng"));
-    writeFile(dir_.file("mx.ini"), "[Project]\r\nfolder=project\r\n");
-    writeFile(dir_.file("registry.ini"), "");
+    WriteFile(dir_.file("Larkspire.ini"), settings);
+    std::filesystem::copy_file(EnglishLanguageFile(), dir_.file("English.lng"));
+    WriteFile(dir_.file("mx.ini"), "[Project]\r\nfolder=project\r\n");
+    WriteFile(dir_.file("registry.ini"), "");
     std::filesystem::create_directories(dir_.path() / "project" / "inputs");
 }
 

@@ -24,14 +24,14 @@
 
 namespace {
 
-void saveScreen(const QString& picture) {
+void SaveScreen(const QString& picture) {
     QScreen* screen = QGuiApplication::primaryScreen();
     screen->grabWindow(0).save(picture);
 }
 
-void closeBoxAfterPicture(const QString& picture) {
+void CloseBoxAfterPicture(const QString& picture) {
     QTimer::singleShot(600, [picture] {
-        saveScreen(picture);
+        SaveScreen(picture);
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
                 box->accept();
@@ -40,7 +40,7 @@ void closeBoxAfterPicture(const QString& picture) {
     });
 }
 
-void addEntries(lark::MainWindow& window, const std::vector<std::string>& entries) {
+void AddEntries(lark::MainWindow& window, const std::vector<std::string>& entries) {
     for (const std::string& entry : entries) {
         auto* item = new QListWidgetItem(QString::fromStdString(entry), window.toRun());
         item->setData(Qt::UserRole, QByteArray::fromStdString(entry));
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     int one = 1;
     return lark::RunMainWindow(one, argv, [&](lark::MainWindow& window) {
         if (mode == "window") {
-            addEntries(window, entries);
+            AddEntries(window, entries);
             window.toRun()->setCurrentRow(1);
             QTimer::singleShot(1500, [&window, picture] {
                 window.grab().save(picture);
@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
             return;
         }
         QTimer::singleShot(400, [&window, picture, entries] {
-            addEntries(window, entries);
-            closeBoxAfterPicture(picture);
+            AddEntries(window, entries);
+            CloseBoxAfterPicture(picture);
             window.mnuRun();
             std::printf("failure boxes shown: %d\n", window.failureBoxesShown());
             window.close();

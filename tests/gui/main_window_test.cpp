@@ -14,11 +14,11 @@
 #include "mainwindow/variables_window.h"
 
 using namespace lark;
-using lark::test::writeFile;
+using lark::test::WriteFile;
 
 namespace {
 
-QStringList texts(const QListWidget* list) {
+QStringList Texts(const QListWidget* list) {
     QStringList result;
     for (int i = 0; i < list->count(); ++i) {
         result << list->item(i)->text();
@@ -26,7 +26,7 @@ QStringList texts(const QListWidget* list) {
     return result;
 }
 
-void selectRows(QListWidget* list, std::initializer_list<int> rows, int current) {
+void SelectRows(QListWidget* list, std::initializer_list<int> rows, int current) {
     list->clearSelection();
     list->setCurrentRow(current, QItemSelectionModel::NoUpdate);
     for (int row : rows) {
@@ -54,13 +54,13 @@ class MainWindowTest : public QObject {
 
 void MainWindowTest::browserShowsSourcesAndTheirSections() {
     test::WindowFixture f;
-    writeFile(f.input("b.lkf"), "moss\r\n");
-    writeFile(f.input("a.lkf"), "[a]\r\nmoss\r\n [not]\r\n[_b] x\r\n[c]d]\r\n");
+    WriteFile(f.input("b.lkf"), "moss\r\n");
+    WriteFile(f.input("a.lkf"), "[a]\r\nmoss\r\n [not]\r\n[_b] x\r\n[c]d]\r\n");
     QVERIFY(f.start());
     MainWindow& w = f.window();
-    QCOMPARE(texts(w.inps()), (QStringList{"a.lkf", "b.lkf"}));
+    QCOMPARE(Texts(w.inps()), (QStringList{"a.lkf", "b.lkf"}));
     QCOMPARE(w.inps()->currentRow(), 0);
-    QCOMPARE(texts(w.subs()), (QStringList{"a", "_b", "c"}));
+    QCOMPARE(Texts(w.subs()), (QStringList{"a", "_b", "c"}));
     QVERIFY(w.subs()->isEnabled());
     QCOMPARE(w.statusPanels()->panel("excl")->pictureKey(), QString("proj"));
     QCOMPARE(w.statusPanels()->panel("dir")->text(),
@@ -74,13 +74,13 @@ void MainWindowTest::browserShowsSourcesAndTheirSections() {
 
 void MainWindowTest::pickAddsSectionsButNeverHiddenOnes() {
     test::WindowFixture f;
-    writeFile(f.input("a.lkf"), "[a]\r\n[_b]\r\n[c]\r\n");
-    writeFile(f.input("plain.lkf"), "moss\r\n");
+    WriteFile(f.input("a.lkf"), "[a]\r\n[_b]\r\n[c]\r\n");
+    WriteFile(f.input("plain.lkf"), "moss\r\n");
     QVERIFY(f.start());
     MainWindow& w = f.window();
     const QString a = QString::fromStdString(f.input("a.lkf"));
     w.cmdPickAll();
-    QCOMPARE(texts(w.toRun()), (QStringList{a + " [a]", a + " [c]"}));
+    QCOMPARE(Texts(w.toRun()), (QStringList{a + " [a]", a + " [c]"}));
     w.subs()->setCurrentRow(1);  // _b
     w.cmdPick();
     QCOMPARE(w.toRun()->count(), 2);
@@ -88,7 +88,7 @@ void MainWindowTest::pickAddsSectionsButNeverHiddenOnes() {
     w.cmdPick();
     QCOMPARE(w.toRun()->item(2)->text(), QString::fromStdString(f.input("plain.lkf")));
 
-    writeFile(f.input("accent.lkf"), "[\xE9szak]\r\n");  // "észak" in Windows-1250
+    WriteFile(f.input("accent.lkf"), "[\xE9szak]\r\n");  // "észak" in Windows-1250
     w.mnuRefresh();
     w.inps()->setCurrentRow(1);
     QCOMPARE(w.subs()->item(0)->text(), QString::fromUtf8("\u00E9szak"));
@@ -107,19 +107,19 @@ void MainWindowTest::moveAndDeleteFollowTheRunListRules() {
     for (int i = 0; i < 5; ++i) {
         list->item(i)->setData(Qt::UserRole, QByteArray::number(i + 1));
     }
-    selectRows(list, {1, 2}, 2);
+    SelectRows(list, {1, 2}, 2);
     w.cmdUp();
-    QCOMPARE(texts(list), (QStringList{"2", "3", "1", "4", "5"}));
+    QCOMPARE(Texts(list), (QStringList{"2", "3", "1", "4", "5"}));
     QVERIFY(list->item(0)->isSelected() && list->item(1)->isSelected());
     QVERIFY(!list->item(2)->isSelected());
 
-    selectRows(list, {0, 2}, 0);  // not one block: nothing moves
+    SelectRows(list, {0, 2}, 0);  // not one block: nothing moves
     w.cmdDown();
-    QCOMPARE(texts(list), (QStringList{"2", "3", "1", "4", "5"}));
+    QCOMPARE(Texts(list), (QStringList{"2", "3", "1", "4", "5"}));
 
-    selectRows(list, {1, 3}, 3);
+    SelectRows(list, {1, 3}, 3);
     w.deleteSelected();
-    QCOMPARE(texts(list), (QStringList{"2", "1", "5"}));
+    QCOMPARE(Texts(list), (QStringList{"2", "1", "5"}));
     QCOMPARE(list->currentRow(), 2);
     QCOMPARE(list->selectedItems().size(), 1);
     QVERIFY(list->item(2)->isSelected());
@@ -138,7 +138,7 @@ void MainWindowTest::copyPutsEveryEntryWithCrLf() {
 
 void MainWindowTest::fileMenuStatesFollowTheLists() {
     test::WindowFixture f;
-    writeFile(f.input("a.lkf"), "[a]\r\n");
+    WriteFile(f.input("a.lkf"), "[a]\r\n");
     QVERIFY(f.start());
     MainWindow& w = f.window();
     w.updateFileMenu();
@@ -161,9 +161,9 @@ void MainWindowTest::fileMenuStatesFollowTheLists() {
 
 void MainWindowTest::runStopsAtTheFailingEntryAndShowsOneBox() {
     test::WindowFixture f("[Language]\r\nlang=English\r\n[Position]\r\nSaveSingleFile=1\r\n");
-    writeFile(f.input("one.lkf"), "crea,first\r\n");
-    writeFile(f.input("three.lkf"), "crea,third\r\n");
-    writeFile(f.input("two.lkf"), "crea,second\r\nnonsense,line\r\n");
+    WriteFile(f.input("one.lkf"), "crea,first\r\n");
+    WriteFile(f.input("three.lkf"), "crea,third\r\n");
+    WriteFile(f.input("two.lkf"), "crea,second\r\nnonsense,line\r\n");
     QVERIFY(f.start());
     MainWindow& w = f.window();
     for (int row : {0, 2, 1}) {  // one, two, three
@@ -180,7 +180,7 @@ void MainWindowTest::runStopsAtTheFailingEntryAndShowsOneBox() {
     QVERIFY(boxes[0].contains("nonsense,line"));
     QVERIFY(w.toRun()->item(0)->isSelected() && w.toRun()->item(1)->isSelected());
     QVERIFY(!w.toRun()->item(2)->isSelected());
-    const std::string combined = test::readFile(f.projectFile("complete.inp"));
+    const std::string combined = test::ReadFile(f.projectFile("complete.inp"));
     QVERIFY(combined.find("crea,first") != std::string::npos);
     QVERIFY(combined.find("three.lkf") == std::string::npos);
     QCOMPARE(w.statusPanels()->panel("stat")->text(), QString("Ready"));
@@ -219,7 +219,7 @@ void MainWindowTest::viewerShowsTheVariablesInTheTablesOrder() {
     test::WindowFixture f;
     // The whole item text is sorted, so "a1=4" comes before "A=1"; only the exact prefix
     // "zTMP" hides a variable.
-    writeFile(f.input("vars.lkf"), "let,b=2,A=1,ZTMPx=3,a1=4\r\n");
+    WriteFile(f.input("vars.lkf"), "let,b=2,A=1,ZTMPx=3,a1=4\r\n");
     QVERIFY(f.start());
     MainWindow& w = f.window();
     w.mnuLists();
@@ -227,7 +227,7 @@ void MainWindowTest::viewerShowsTheVariablesInTheTablesOrder() {
     QCOMPARE(w.variablesWindow()->variablesList()->count(), 0);  // before any compilation
     w.cmdPick();
     w.mnuRun();
-    QCOMPARE(texts(w.variablesWindow()->variablesList()),
+    QCOMPARE(Texts(w.variablesWindow()->variablesList()),
              (QStringList{"a1=4", "A=1", "b=2", "ZTMPx=3"}));
     const QPoint offset = w.variablesWindow()->pos() - w.pos();
     QVERIFY(offset.x() > 0 && offset.y() > 0);
@@ -235,7 +235,7 @@ void MainWindowTest::viewerShowsTheVariablesInTheTablesOrder() {
 
 void MainWindowTest::editAndHelpStartTheDesktopsPrograms() {
     test::WindowFixture f;
-    writeFile(f.input("a b.lkf"), "moss\r\n");
+    WriteFile(f.input("a b.lkf"), "moss\r\n");
     QVERIFY(f.start());
     MainWindow& w = f.window();
     QStringList messages;
@@ -248,7 +248,7 @@ void MainWindowTest::editAndHelpStartTheDesktopsPrograms() {
     QCOMPARE(f.started().size(), size_t(1));
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].contains("LarkspireEN.chm"));
-    writeFile(f.program("LarkspireEN.chm"), "");
+    WriteFile(f.program("LarkspireEN.chm"), "");
     w.mnuChm();
     QCOMPARE(f.started().back(),
              (std::vector<std::string>{"xdg-open", f.program("LarkspireEN.chm")}));
@@ -258,7 +258,7 @@ void MainWindowTest::editAndHelpStartTheDesktopsPrograms() {
 // the menu's check marks keep telling the state of the save toggles.
 void MainWindowTest::nothingElseRunsWhileTheEngineRuns() {
     test::WindowFixture f;
-    writeFile(f.input("a.lkf"), "crea,first\r\n");
+    WriteFile(f.input("a.lkf"), "crea,first\r\n");
     QVERIFY(f.start());
     MainWindow& w = f.window();
     w.activateWindow();

@@ -19,7 +19,7 @@ namespace {
 
 const char* kLanguage = "[Language]\r\nlang=English\r\n";
 
-std::string settingsWith(const std::string& position) {
+std::string SettingsWith(const std::string& position) {
     return std::string(kLanguage) + "[Position]\r\n" + position;
 }
 
@@ -54,32 +54,32 @@ void WindowStateTest::withoutPositionTheWindowIsCentredWithThePaneShown() {
 
 void WindowStateTest::aNegativeTopPutsTheWindowAtTheTopEdge() {
     test::WindowFixture f(
-        settingsWith("Dir=True\r\nTop=-200\r\nLeft=300\r\nWidth=9000\r\nHeight=5000\r\n"
+        SettingsWith("Dir=True\r\nTop=-200\r\nLeft=300\r\nWidth=9000\r\nHeight=5000\r\n"
                      "dirWidth=2000\r\ninpWidth=2000\r\nsubWidth=1500\r\nrunWidth=3000\r\n"));
     QVERIFY(f.start());
     MainWindow& w = f.window();
     const QRect screen = w.screen()->availableGeometry();
     QCOMPARE(w.y(), screen.top());
-    QCOMPARE(w.x(), screen.left() + pixelsX(&w, 300));
-    QCOMPARE(w.width(), pixelsX(&w, 9000));
+    QCOMPARE(w.x(), screen.left() + PixelsX(&w, 300));
+    QCOMPARE(w.width(), PixelsX(&w, 9000));
     QCOMPARE(w.columnLayout().inps.width, 2000);
 }
 
 void WindowStateTest::anOutOfRangeWidthCentresTheWindow() {
     test::WindowFixture f(
-        settingsWith("Dir=False\r\nTop=100\r\nLeft=100\r\nWidth=40000\r\nHeight=5000\r\n"
+        SettingsWith("Dir=False\r\nTop=100\r\nLeft=100\r\nWidth=40000\r\nHeight=5000\r\n"
                      "dirWidth=2000\r\ninpWidth=2000\r\nsubWidth=1500\r\nrunWidth=3000\r\n"));
     QVERIFY(f.start());
     MainWindow& w = f.window();
     const QRect screen = w.screen()->availableGeometry();
     QVERIFY(qAbs(w.x() - (screen.left() + screen.width() / 2 - w.width() / 2)) <= 1);
-    QVERIFY(w.width() < pixelsX(&w, 40000));
+    QVERIFY(w.width() < PixelsX(&w, 40000));
     QVERIFY(w.folderPaneShown());  // the guard shows the pane
 }
 
 void WindowStateTest::aHiddenPaneReopensAtItsStoredWidth() {
     test::WindowFixture f(
-        settingsWith("Dir=False\r\nTop=100\r\nLeft=100\r\nWidth=11000\r\nHeight=6000\r\n"
+        SettingsWith("Dir=False\r\nTop=100\r\nLeft=100\r\nWidth=11000\r\nHeight=6000\r\n"
                      "dirWidth=2000\r\ninpWidth=2000\r\nsubWidth=1500\r\nrunWidth=3000\r\n"));
     QVERIFY(f.start());
     MainWindow& w = f.window();
@@ -97,7 +97,7 @@ void WindowStateTest::aHiddenPaneReopensAtItsStoredWidth() {
 // size, not on the size its area has before it is first shown.
 void WindowStateTest::wideStoredColumnsComeBackAsTheyWere() {
     for (const char* dir : {"True", "False"}) {
-        test::WindowFixture f(settingsWith(std::string("Dir=") + dir +
+        test::WindowFixture f(SettingsWith(std::string("Dir=") + dir +
                                            "\r\nTop=0\r\nLeft=0\r\nWidth=12000\r\n"
                                            "Height=6000\r\ndirWidth=2000\r\ninpWidth=3000\r\n"
                                            "subWidth=3000\r\nrunWidth=1500\r\n"));
@@ -133,8 +133,8 @@ void WindowStateTest::closingWritesThePositionBackAndTheNextStartUsesIt() {
 
 void WindowStateTest::theLastFileIsSelectedAgain() {
     test::WindowFixture f;
-    test::writeFile(f.input("a.lkf"), "");
-    test::writeFile(f.input("b.lkf"), "");
+    test::WriteFile(f.input("a.lkf"), "");
+    test::WriteFile(f.input("b.lkf"), "");
     QVERIFY(f.start());
     f.window().inps()->setCurrentRow(1);
     f.window().close();

@@ -15,7 +15,7 @@ constexpr const char* kFlag = "it is just a flag model";
 class EmbeddedMxTest : public EngineTest {
   protected:
     int32_t run(const std::string& content) { return runText(content); }
-    std::string report() const { return readFile(mx->runReportPath()); }
+    std::string report() const { return ReadFile(mx->runReportPath()); }
 };
 
 TEST_F(EmbeddedMxTest, OpenSessionCreatesTheProject) {
@@ -111,8 +111,8 @@ TEST_F(EmbeddedMxTest, InputThatCannotBeReadFailsAtLineZero) {
 TEST(EmbeddedMxOpen, FolderThatCannotBeCreatedGivesOpenErrorAndCleanFailures) {
     ScopedEnv noProjectVariable("LARKSPIRE_MX_PROJECT", std::nullopt);
     TempDir program;
-    writeFile(program.file("blocker"), "a file, not a folder");
-    writeFile(program.file("mx.ini"), "[Project]\r\nfolder=blocker/project\r\n");
+    WriteFile(program.file("blocker"), "a file, not a folder");
+    WriteFile(program.file("mx.ini"), "[Project]\r\nfolder=blocker/project\r\n");
     EmbeddedMx mx(program.str());
     mx.OpenSession();
     EXPECT_THAT(mx.openError(), HasSubstr(program.file("blocker/project")));

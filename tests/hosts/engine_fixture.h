@@ -18,7 +18,7 @@ namespace lark::test {
 class EngineTest : public ::testing::Test {
   protected:
     EngineTest() {
-        writeFile(program.file("mx.ini"), "[Project]\r\nfolder=project\r\n");
+        WriteFile(program.file("mx.ini"), "[Project]\r\nfolder=project\r\n");
         mx = std::make_unique<EmbeddedMx>(program.str());
         mx->OpenSession();
     }
@@ -33,7 +33,7 @@ class EngineTest : public ::testing::Test {
     }
     int32_t runText(const std::string& content) {
         const std::string path = mx->ProjectFolder() + "/inputs/input.txt";
-        writeFile(path, content);
+        WriteFile(path, content);
         return mx->ModelCommand("input", {path});
     }
     // Runs the lines and expects them to go through.
@@ -71,7 +71,7 @@ class EngineTest : public ::testing::Test {
 };
 
 // A point line of the default format with x, y, z and chainage.
-inline std::string pointLine(double x, double y, double z, double chainage) {
+inline std::string PointLine(double x, double y, double z, double chainage) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%12.3f%12.3f%12.3f%12.3f", x, y, z, chainage);
     return buffer;

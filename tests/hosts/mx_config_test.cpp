@@ -12,7 +12,7 @@ constexpr const char* kProjectVariable = "LARKSPIRE_MX_PROJECT";
 
 class MxConfigTest : public ::testing::Test {
   protected:
-    void writeIni(const std::string& content) { writeFile(program.file("mx.ini"), content); }
+    void writeIni(const std::string& content) { WriteFile(program.file("mx.ini"), content); }
     TempDir program;
     ScopedEnv noProjectVariable{kProjectVariable, std::nullopt};
 };

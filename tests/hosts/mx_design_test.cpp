@@ -9,10 +9,10 @@ namespace {
 class DesignTest : public EngineTest {
   protected:
     DesignTest() {
-        runOk({"crea,road", "geni,road", "080,MC01,GC01", pointLine(100, 100, 10, 0),
-               pointLine(200, 100, 10, 100), kTerminator, "080,CL01", pointLine(100, 100, 10, 0),
-               pointLine(200, 100, 20, 100), kTerminator, "080,E001", pointLine(100, 103.5, 0, 0),
-               pointLine(150, 103.5, 0, 0), pointLine(200, 103.5, 0, 0), kTerminator, "999"});
+        runOk({"crea,road", "geni,road", "080,MC01,GC01", PointLine(100, 100, 10, 0),
+               PointLine(200, 100, 10, 100), kTerminator, "080,CL01", PointLine(100, 100, 10, 0),
+               PointLine(200, 100, 20, 100), kTerminator, "080,E001", PointLine(100, 103.5, 0, 0),
+               PointLine(150, 103.5, 0, 0), PointLine(200, 103.5, 0, 0), kTerminator, "999"});
     }
     std::vector<double> levels(const std::string& label) {
         std::vector<double> result;

@@ -10,11 +10,11 @@ class EditTest : public EngineTest {
     EditTest() {
         std::vector<std::string> input = {"crea,road", "geni,road", "080,E001"};
         for (int i = 0; i < 5; ++i) {
-            input.push_back(pointLine(100 + 10 * i, 50, i, 10 * i));
+            input.push_back(PointLine(100 + 10 * i, 50, i, 10 * i));
         }
         input.insert(input.end(),
-                     {kTerminator, "080,GC01", pointLine(100, 100, 7, 0), pointLine(103, 104, 8, 0),
-                      pointLine(106, 108, 9, 0), kTerminator, "999"});
+                     {kTerminator, "080,GC01", PointLine(100, 100, 7, 0), PointLine(103, 104, 8, 0),
+                      PointLine(106, 108, 9, 0), kTerminator, "999"});
         runOk(input);
     }
     std::vector<double> chainages(const std::string& label) {
@@ -53,9 +53,9 @@ TEST_F(EditTest, OptionsChangeTheString) {
         }
         EXPECT_EQ(xs("road", "E001"), c.xs) << c.option;
         EXPECT_EQ(breaks, c.breaks) << c.option;
-        runOk({"edit,road", "031,3=E001", "999", "geni,road", "080,E001", pointLine(100, 50, 0, 0),
-               pointLine(110, 50, 1, 10), pointLine(120, 50, 2, 20), pointLine(130, 50, 3, 30),
-               pointLine(140, 50, 4, 40), kTerminator, "999"});
+        runOk({"edit,road", "031,3=E001", "999", "geni,road", "080,E001", PointLine(100, 50, 0, 0),
+               PointLine(110, 50, 1, 10), PointLine(120, 50, 2, 20), PointLine(130, 50, 3, 30),
+               PointLine(140, 50, 4, 40), kTerminator, "999"});
     }
 }
 

@@ -18,7 +18,7 @@ class EngineRunTest : public EngineTest {
     EngineRunTest() {
         session.programDir = program.str();
         session.settingsIniPath = program.file("Larkspire.ini");
-        session.languageFilePath = englishLanguageFile();
+        session.languageFilePath = EnglishLanguageFile();
         session.texts = LanguageTexts(session.languageFilePath);
         session.projectDir = mx->ProjectFolder() + "/";
         session.saveSepPrefix = "compiled_";
@@ -30,7 +30,7 @@ class EngineRunTest : public EngineTest {
         for (const std::string& line : lines) {
             source += line + "\r\n";
         }
-        writeFile(project("inputs/road.lkf"), source);
+        WriteFile(project("inputs/road.lkf"), source);
         compiler->stopRun = 0;
         compiler->runMessage.clear();
         ApplyOneFile(*compiler, project("inputs/road.lkf"));
@@ -51,13 +51,13 @@ TEST_F(EngineRunTest, SourceStoresEditsDesignsDrawsAndListsStrings) {
         "crea,road",
         "geni,road",
         "080,GC01",
-        pointLine(1000, 500, 110, 0),
-        pointLine(1010, 500, 111, 0),
-        pointLine(1020, 500, 112, 0),
+        PointLine(1000, 500, 110, 0),
+        PointLine(1010, 500, 111, 0),
+        PointLine(1020, 500, 112, 0),
         kTerminator,
         "080,E001",
-        pointLine(1000, 503.5, 0, 0),
-        pointLine(1020, 503.5, 0, 0),
+        PointLine(1000, 503.5, 0, 0),
+        PointLine(1020, 503.5, 0, 0),
         kTerminator,
         "999",
         "edit,road",
@@ -88,14 +88,14 @@ TEST_F(EngineRunTest, SourceStoresEditsDesignsDrawsAndListsStrings) {
     EXPECT_NEAR(edge->points[0].z, 110 - 0.02 * 3.5, 1e-9);
     EXPECT_NEAR(edge->points[1].z, 112 - 0.02 * 3.5, 1e-9);
     EXPECT_EQ(mx->store().drawingElements(*mx->store().findDrawing("long")).size(), 1u);
-    const auto listing = splitLines(readFile(project("road.lis")));
+    const auto listing = SplitLines(ReadFile(project("road.lis")));
     ASSERT_EQ(listing.size(), 13u);
     EXPECT_EQ(listing[0], "GENIO listing of model road");
     EXPECT_EQ(listing[1], "080,GC01");
     EXPECT_EQ(listing[6], "080,MC01,GC01");
-    const std::string noMore = pointLine(0, 0, 0, 0) + std::string(16, ' ');
-    EXPECT_EQ(listing[9], pointLine(1015, 500, 111.5, 15) + noMore);
-    EXPECT_EQ(listing[11], pointLine(0, 0, 0, 0) + noMore);
+    const std::string noMore = PointLine(0, 0, 0, 0) + std::string(16, ' ');
+    EXPECT_EQ(listing[9], PointLine(1015, 500, 111.5, 15) + noMore);
+    EXPECT_EQ(listing[11], PointLine(0, 0, 0, 0) + noMore);
     EXPECT_EQ(listing[12], "999");
 }
 
@@ -109,7 +109,7 @@ TEST_F(EngineRunTest, LineNamingAMissingStringStopsTheRunWithTheEngineReason) {
     EXPECT_TRUE(mx->ModelExists(Compiler::kFlagModel));
     EXPECT_TRUE(mx->ModelExists("road"));
     EXPECT_FALSE(mx->ModelExists("never"));
-    EXPECT_THAT(readFile(mx->runReportPath()),
+    EXPECT_THAT(ReadFile(mx->runReportPath()),
                 HasSubstr("Line 4: 031,3=NONE\r\nReason: string NONE does not exist in model "
                           "\"road\"\r\n"));
 }

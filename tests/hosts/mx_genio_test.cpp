@@ -24,7 +24,7 @@ TEST_F(GenioTest, ListingLayoutIsFixedColumnsByteForByte) {
     storeRoad();
     runOk({"over,listing.txt,genio", "geni,road", "001,FORMAT (4F12.3,A4)", "019,*01,4=1",
            "019,4=-1", "081", "999", "over,,genio"});
-    EXPECT_EQ(readFile(project("listing.txt")),
+    EXPECT_EQ(ReadFile(project("listing.txt")),
               "GENIO listing of model road\r\n"
               "080,GC01\r\n"
               "    1000.000    2000.000     100.000       0.000GC01\r\n"
@@ -40,26 +40,26 @@ TEST_F(GenioTest, ListingLayoutIsFixedColumnsByteForByte) {
 TEST_F(GenioTest, DefaultFormatWritesEightNumbersAndFourTexts) {
     storeRoad();
     runOk({"geni,road", "081,GC01", "999"});
-    const auto lines = splitLines(readFile(project("genio.lis")));
+    const auto lines = SplitLines(ReadFile(project("genio.lis")));
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[2], pointLine(1000, 2000, 100, 0) + pointLine(0, 0, 0, 0) + "GC01" +
+    EXPECT_EQ(lines[2], PointLine(1000, 2000, 100, 0) + PointLine(0, 0, 0, 0) + "GC01" +
                             std::string(12, ' '));
-    EXPECT_EQ(lines[4], pointLine(0, 0, 0, 0) + pointLine(0, 0, 0, 0) + std::string(16, ' '));
+    EXPECT_EQ(lines[4], PointLine(0, 0, 0, 0) + PointLine(0, 0, 0, 0) + std::string(16, ' '));
 }
 
 TEST_F(GenioTest, ListingReadBackAsInputGivesTheSameStrings) {
     std::vector<std::string> input = {"crea,source", "geni,source", "080,ab01,xy99"};
     for (int i = 0; i < 50; ++i) {
         const bool marked = i % 7 == 3;
-        input.push_back(pointLine(654321.125 + i, -4321.5 * i, 99.999 - i, 2.5 * i) +
-                        pointLine(i, -i, 0.001 * i, 1e7 + i) + "T" + std::to_string(i % 10) + "  " +
+        input.push_back(PointLine(654321.125 + i, -4321.5 * i, 99.999 - i, 2.5 * i) +
+                        PointLine(i, -i, 0.001 * i, 1e7 + i) + "T" + std::to_string(i % 10) + "  " +
                         (marked ? "\xC1rok" : "    ") + std::string(8, ' ') + (marked ? " D" : ""));
     }
     input.insert(input.end(),
-                 {kTerminator, "080,ab02", pointLine(1, 2, 3, 4), kTerminator, "999",
+                 {kTerminator, "080,ab02", PointLine(1, 2, 3, 4), kTerminator, "999",
                   "over,copy.lis,genio", "geni,source", "019,ab*,4=1", "019,4=-1", "081", "999"});
     runOk(input);
-    runText("crea,copy\r\ngeni,copy\r\n" + readFile(project("copy.lis")));
+    runText("crea,copy\r\ngeni,copy\r\n" + ReadFile(project("copy.lis")));
     ASSERT_EQ(mx->LastInputFailure(), std::nullopt) << failureText();
     for (const char* label : {"AB01", "AB02"}) {
         const auto original = string("source", label);
@@ -79,7 +79,7 @@ TEST_F(GenioTest, RequestsOfTheListingReadersPutTheirValuesInTheirColumns) {
     // The section request of the trim command: offset in 37 to 48, crossed label in 49 to 52.
     runOk({"over,tmptrimsect.txt,genio", "geni,xs", "001,FORMAT (4F12.3,A4)",
            "003,ordr,4=1,1,2,3,4,5", "019,X100,4=1", "019,4=-1", "081", "999", "over,,genio"});
-    const auto section = splitLines(readFile(project("tmptrimsect.txt")));
+    const auto section = SplitLines(ReadFile(project("tmptrimsect.txt")));
     ASSERT_EQ(section.size(), 6u);
     EXPECT_EQ(section[2][8], '.');
     EXPECT_EQ(section[2][20], '.');
@@ -89,19 +89,19 @@ TEST_F(GenioTest, RequestsOfTheListingReadersPutTheirValuesInTheirColumns) {
     // The level query's request: the level in 25 to 36.
     runOk({"over," + mx->ProjectFolder() + "/tmpminmax.txt,genio", "geni,xs",
            "001format(8f12.3,4a4)", "081,x100", "999", "over,,genio"});
-    EXPECT_EQ(splitLines(readFile(project("tmpminmax.txt")))[3].substr(24, 12), "     101.400");
+    EXPECT_EQ(SplitLines(ReadFile(project("tmpminmax.txt")))[3].substr(24, 12), "     101.400");
 }
 
 TEST_F(GenioTest, StoringAStringReplacesOneOfTheSameLabel) {
     storeRoad();
-    runOk({"geni,road", "080,GC01", pointLine(1, 2, 3, 4), kTerminator, "999"});
+    runOk({"geni,road", "080,GC01", PointLine(1, 2, 3, 4), kTerminator, "999"});
     EXPECT_EQ(xs("road", "GC01"), std::vector<double>{1});
     EXPECT_EQ(mx->store().strings(mx->store().findModel("road")->id).front().label, "GC01");
 }
 
 TEST_F(GenioTest, NextHeaderOrEndOfBlockEndsThePointsOfAString) {
-    runOk({"crea,m", "geni,m", "080,AAAA", pointLine(1, 1, 1, 0), "080,BBBB", pointLine(2, 2, 2, 0),
-           pointLine(3, 3, 3, 1), "999"});
+    runOk({"crea,m", "geni,m", "080,AAAA", PointLine(1, 1, 1, 0), "080,BBBB", PointLine(2, 2, 2, 0),
+           PointLine(3, 3, 3, 1), "999"});
     EXPECT_EQ(xs("m", "AAAA"), std::vector<double>{1});
     EXPECT_EQ(xs("m", "BBBB"), (std::vector<double>{2, 3}));
 }
@@ -109,13 +109,13 @@ TEST_F(GenioTest, NextHeaderOrEndOfBlockEndsThePointsOfAString) {
 TEST_F(GenioTest, PointLineOutsideAStringStopsTheRunButANoteDoesNot) {
     // A point at 0,0 reads as the end of its string: the points after it must not be lost
     // as if they were notes.
-    ASSERT_NE(run({"crea,m", "geni,m", "080,LOCA", pointLine(0, 0, 5, 0), pointLine(10, 0, 6, 10),
+    ASSERT_NE(run({"crea,m", "geni,m", "080,LOCA", PointLine(0, 0, 5, 0), PointLine(10, 0, 6, 10),
                    kTerminator, "999"}),
               0);
     EXPECT_EQ(mx->LastInputFailure()->lineNumber, 5);
     EXPECT_EQ(reason(),
               "a point line outside a string: a line before it at 0,0 may have ended the string");
-    runOk({"geni,m", "   1 note, and 2 more", "080,NOTE", pointLine(1, 2, 3, 4), kTerminator,
+    runOk({"geni,m", "   1 note, and 2 more", "080,NOTE", PointLine(1, 2, 3, 4), kTerminator,
            "   12 apples", "999"});
     EXPECT_EQ(xs("m", "NOTE"), std::vector<double>{1});
 }
@@ -124,12 +124,12 @@ TEST_F(GenioTest, OrderLineChoosesTheDimensionsOfTheColumns) {
     storeRoad();
     runOk({"over,order.txt,genio", "geni,road", "001format(2f12.3,1a4)", "003,ordr,4=1,4,3",
            "081,GC01", "999"});
-    EXPECT_EQ(splitLines(readFile(project("order.txt")))[2], "       0.000     100.000GC01");
+    EXPECT_EQ(SplitLines(ReadFile(project("order.txt")))[2], "       0.000     100.000GC01");
 }
 
 TEST_F(GenioTest, SelectionPatternsUseTheLabelWildcards) {
-    runOk({"crea,m", "geni,m", "080,M001", pointLine(1, 1, 0, 0), kTerminator, "080,MA12",
-           pointLine(2, 2, 0, 0), kTerminator, "080,N001", pointLine(3, 3, 0, 0), kTerminator,
+    runOk({"crea,m", "geni,m", "080,M001", PointLine(1, 1, 0, 0), kTerminator, "080,MA12",
+           PointLine(2, 2, 0, 0), kTerminator, "080,N001", PointLine(3, 3, 0, 0), kTerminator,
            "999"});
     struct Case {
         std::vector<std::string> patterns;
@@ -148,7 +148,7 @@ TEST_F(GenioTest, SelectionPatternsUseTheLabelWildcards) {
         input.insert(input.end(), {"019,4=-1", "081", "999"});
         runOk(input);
         std::vector<std::string> listed;
-        for (const std::string& line : splitLines(readFile(project("select.txt")))) {
+        for (const std::string& line : SplitLines(ReadFile(project("select.txt")))) {
             if (line.rfind("080,", 0) == 0) {
                 listed.push_back(line.substr(4, 4));
             }
@@ -162,15 +162,15 @@ TEST_F(GenioTest, ListingsGoWhereOverSendsThem) {
     TempDir elsewhere;
     runOk({"over," + elsewhere.file("abs.txt") + ",genio", "geni,road", "081,GC01", "999",
            "geni,road", "081,MC01", "999", "over,,genio", "geni,road", "081,MC01", "999"});
-    const std::string absolute = readFile(elsewhere.file("abs.txt"));
+    const std::string absolute = ReadFile(elsewhere.file("abs.txt"));
     EXPECT_THAT(absolute, HasSubstr("080,GC01\r\n"));
     // The second block appends its own listing.
     EXPECT_THAT(absolute, HasSubstr("999\r\nGENIO listing of model road\r\n080,MC01,GC01"));
-    EXPECT_EQ(readFile(project("genio.lis")).find("080,GC01"), std::string::npos);
-    EXPECT_THAT(readFile(project("genio.lis")), HasSubstr("080,MC01,GC01"));
+    EXPECT_EQ(ReadFile(project("genio.lis")).find("080,GC01"), std::string::npos);
+    EXPECT_THAT(ReadFile(project("genio.lis")), HasSubstr("080,MC01,GC01"));
     // A new run replaces the listing it writes first.
     runOk({"geni,road", "081,GC01", "999"});
-    EXPECT_EQ(readFile(project("genio.lis")).find("080,MC01"), std::string::npos);
+    EXPECT_EQ(ReadFile(project("genio.lis")).find("080,MC01"), std::string::npos);
 }
 
 TEST_F(GenioTest, LinesThatCannotBeCarriedOutStopTheRunWithTheirReason) {
@@ -219,7 +219,7 @@ TEST_F(GenioTest, ModelOverAndOpenBlockFailures) {
         {{"geni"}, "geni needs a model name"},
         {{"over,x.txt,dtm"}, "over knows only genio listings, not \"dtm\""},
         {{"over,x.txt"}, "over needs the kind of listing (genio) in field 2"},
-        {{"geni,road", "080,AB01", pointLine(1, 2, 3, 4)},
+        {{"geni,road", "080,AB01", PointLine(1, 2, 3, 4)},
          "the points of string AB01 have no terminator line"},
         {{"geni,road", "019,*,4=1"}, "the geni block is not closed by 999"},
     };
@@ -234,7 +234,7 @@ TEST_F(GenioTest, ModelOverAndOpenBlockFailures) {
 TEST_F(GenioTest, FirstStringStoredInAMissingModelCreatesIt) {
     storeRoad();
     runOk({"over,road.lis,genio", "geni,road", "081,GC01", "999"});
-    runText("geni,copy\r\n" + readFile(project("road.lis")));
+    runText("geni,copy\r\n" + ReadFile(project("road.lis")));
     ASSERT_EQ(mx->LastInputFailure(), std::nullopt) << failureText();
     EXPECT_EQ(string("copy", "GC01")->points, string("road", "GC01")->points);
 }
@@ -242,7 +242,7 @@ TEST_F(GenioTest, FirstStringStoredInAMissingModelCreatesIt) {
 TEST_F(GenioTest, ValuesThatTheListingCannotHoldStopTheListing) {
     // Stored with the level and chainage first, so that the point at 0,0 reads in.
     runOk({"crea,m", "geni,m", "080,WIDE", "123456789.5     100.000", kTerminator,
-           "003,ordr,4=1,3,4", "080,ZERO", pointLine(5, 0, 1, 1), pointLine(5, 1, 0, 0),
+           "003,ordr,4=1,3,4", "080,ZERO", PointLine(5, 0, 1, 1), PointLine(5, 1, 0, 0),
            kTerminator, "999"});
     EXPECT_NE(run({"geni,m", "081,WIDE", "999"}), 0);
     EXPECT_EQ(reason(), "point 1 of string WIDE: the value 123456789.5 does not fit in f12.3");

@@ -19,34 +19,34 @@ TEST(MxLabels, PatternsUseTheWildcards) {
         {"M[01", "M[01", true},  {"MC01", "MC01?", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(matchesLabelPattern(c.label, c.pattern), c.matches)
+        EXPECT_EQ(MatchesLabelPattern(c.label, c.pattern), c.matches)
             << c.label << " " << c.pattern;
     }
 }
 
 TEST(MxLabels, SelectionPatternsArePaddedUpperCase) {
-    EXPECT_EQ(selectionPattern("m"), "M???");
-    EXPECT_EQ(selectionPattern("m  1"), "M??1");
-    EXPECT_EQ(selectionPattern("m*"), "M*");
+    EXPECT_EQ(SelectionPattern("m"), "M???");
+    EXPECT_EQ(SelectionPattern("m  1"), "M??1");
+    EXPECT_EQ(SelectionPattern("m*"), "M*");
     // A bracket list stands for one character of the label, so it is padded by that count.
-    EXPECT_EQ(selectionPattern("[ab]1"), "[AB]1??");
-    EXPECT_EQ(selectionPattern("[!a-c]b01"), "[!A-C]B01");
-    EXPECT_EQ(selectionPattern("[ab"), "[AB?");  // an unclosed bracket is itself a character
+    EXPECT_EQ(SelectionPattern("[ab]1"), "[AB]1??");
+    EXPECT_EQ(SelectionPattern("[!a-c]b01"), "[!A-C]B01");
+    EXPECT_EQ(SelectionPattern("[ab"), "[AB?");  // an unclosed bracket is itself a character
 }
 
 TEST(MxLabels, CountingRunsThroughDigitsThenLetters) {
-    EXPECT_EQ(firstFreeLabel("M", {"M000", "M001", "M003"}), "M002");
-    EXPECT_EQ(firstFreeLabel("MC0", {"MC00", "MC01", "MC02", "MC03", "MC04", "MC05", "MC06", "MC07",
+    EXPECT_EQ(FirstFreeLabel("M", {"M000", "M001", "M003"}), "M002");
+    EXPECT_EQ(FirstFreeLabel("MC0", {"MC00", "MC01", "MC02", "MC03", "MC04", "MC05", "MC06", "MC07",
                                      "MC08", "MC09"}),
               "MC0A");
-    EXPECT_EQ(nextLabelAfterHighest("A", {"A009", "B999"}), "A00A");
-    EXPECT_EQ(nextLabelAfterHighest("A", {"AZZZ", "A000"}), "A001");  // wraps to a free one
+    EXPECT_EQ(NextLabelAfterHighest("A", {"A009", "B999"}), "A00A");
+    EXPECT_EQ(NextLabelAfterHighest("A", {"AZZZ", "A000"}), "A001");  // wraps to a free one
     std::vector<std::string> all;
     for (char c : kMxLabelDigits) {
         all.push_back(std::string("AB0") + c);
     }
-    EXPECT_EQ(firstFreeLabel("AB0", all), std::nullopt);
-    EXPECT_EQ(nextLabelAfterHighest("AB0", all), std::nullopt);
+    EXPECT_EQ(FirstFreeLabel("AB0", all), std::nullopt);
+    EXPECT_EQ(NextLabelAfterHighest("AB0", all), std::nullopt);
 }
 
 }  // namespace

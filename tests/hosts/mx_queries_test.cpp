@@ -10,11 +10,11 @@ class QueriesTest : public EngineTest {
   protected:
     QueriesTest() {
         runOk({"crea,road", "crea,other", "geni,road", "080,MC01,GC01",
-               pointLine(100, 200, 5, 0) + pointLine(1.5, 0, 0, 0),
-               pointLine(103, 204, -2, 5) + std::string(48, ' ') + std::string(16, ' ') + " D",
-               pointLine(106, 208, 7, 10) + std::string(48, ' ') + "X001", kTerminator, "080,M000",
-               pointLine(1, 1, 1, 1), kTerminator, "080,M001", pointLine(1, 1, 1, 1), kTerminator,
-               "080,N001", pointLine(1, 1, 1, 1), kTerminator, "999"});
+               PointLine(100, 200, 5, 0) + PointLine(1.5, 0, 0, 0),
+               PointLine(103, 204, -2, 5) + std::string(48, ' ') + std::string(16, ' ') + " D",
+               PointLine(106, 208, 7, 10) + std::string(48, ' ') + "X001", kTerminator, "080,M000",
+               PointLine(1, 1, 1, 1), kTerminator, "080,M001", PointLine(1, 1, 1, 1), kTerminator,
+               "080,N001", PointLine(1, 1, 1, 1), kTerminator, "999"});
     }
     MxPointNumbers numbers;
     MxPointTexts texts;
@@ -67,7 +67,7 @@ TEST_F(QueriesTest, DataRecordsArePointsOfTheStringLastAskedAbout) {
     EXPECT_EQ(numbers[0], 103);
     EmbeddedMx other(program.str());
     other.OpenSession();
-    writeFile(other.ProjectFolder() + "/inputs/other.txt",
+    WriteFile(other.ProjectFolder() + "/inputs/other.txt",
               "edit,road\r\n026,3=MC01,5=7.5\r\n999\r\n");
     ASSERT_EQ(other.ModelCommand("input", {"inputs/other.txt"}), 0);
     ASSERT_EQ(mx->GetDataRecord(2, numbers, texts), kMxOk);

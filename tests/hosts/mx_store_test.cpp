@@ -7,7 +7,7 @@
 namespace lark::test {
 namespace {
 
-MxString sampleString(const std::string& label, size_t pointCount) {
+MxString SampleString(const std::string& label, size_t pointCount) {
     MxString string;
     string.label = label;
     string.partner = "GC01";
@@ -41,7 +41,7 @@ class MxStoreTest : public ::testing::Test {
 };
 
 TEST_F(MxStoreTest, StringComesBackPointForPoint) {
-    const MxString written = sampleString("MC10", 3);
+    const MxString written = SampleString("MC10", 3);
     ASSERT_TRUE(store.saveString(model, written));
     const auto read = store.loadString(model, "MC10");
     ASSERT_TRUE(read);
@@ -54,9 +54,9 @@ TEST_F(MxStoreTest, StringComesBackPointForPoint) {
 
 TEST_F(MxStoreTest, ReplacedStringKeepsItsPlace) {
     for (const char* label : {"AAAA", "BBBB", "CCCC"}) {
-        ASSERT_TRUE(store.saveString(model, sampleString(label, 2)));
+        ASSERT_TRUE(store.saveString(model, SampleString(label, 2)));
     }
-    ASSERT_TRUE(store.saveString(model, sampleString("AAAA", 5)));
+    ASSERT_TRUE(store.saveString(model, SampleString("AAAA", 5)));
     const auto strings = store.strings(model);
     ASSERT_EQ(strings.size(), 3u);
     EXPECT_EQ(strings[0].label, "AAAA");
@@ -68,8 +68,8 @@ TEST_F(MxStoreTest, ReplacedStringKeepsItsPlace) {
 TEST_F(MxStoreTest, DeletingAModelTakesItsStringsAndOnlyThem) {
     ASSERT_TRUE(store.createModel("Other"));
     const int64_t other = store.findModel("OTHER")->id;
-    ASSERT_TRUE(store.saveString(model, sampleString("AAAA", 2)));
-    ASSERT_TRUE(store.saveString(other, sampleString("AAAA", 3)));
+    ASSERT_TRUE(store.saveString(model, SampleString("AAAA", 2)));
+    ASSERT_TRUE(store.saveString(other, SampleString("AAAA", 3)));
     EXPECT_FALSE(store.createModel("DESIGN"));
     ASSERT_TRUE(store.deleteModel(model));
     EXPECT_FALSE(store.findModel("Design"));
@@ -86,7 +86,7 @@ TEST_F(MxStoreTest, DeletingAModelTakesItsStringsAndOnlyThem) {
 
 TEST_F(MxStoreTest, RolledBackChangesLeaveNoTrace) {
     ASSERT_TRUE(store.begin());
-    ASSERT_TRUE(store.saveString(model, sampleString("AAAA", 2)));
+    ASSERT_TRUE(store.saveString(model, SampleString("AAAA", 2)));
     ASSERT_TRUE(store.createModel("Temporary"));
     store.rollback();
     EXPECT_FALSE(store.stringExists(model, "AAAA"));

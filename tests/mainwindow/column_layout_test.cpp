@@ -8,7 +8,7 @@ namespace {
 using namespace columns;
 
 // The layout with the folder pane, input and sections lists at the given widths.
-ColumnLayout layoutWith(int dir, int inps, int subs) {
+ColumnLayout LayoutWith(int dir, int inps, int subs) {
     ColumnLayout l = DesignLayout();
     l.dir.width = dir;
     l.inps.width = inps;
@@ -17,7 +17,7 @@ ColumnLayout layoutWith(int dir, int inps, int subs) {
 }
 
 TEST(ArrangeColumns, AWideWindowKeepsTheColumnsAndGivesTheRestToTheRunList) {
-    ColumnLayout l = layoutWith(2000, 2000, 2000);
+    ColumnLayout l = LayoutWith(2000, 2000, 2000);
     ArrangeColumns(l, 15000);
     EXPECT_EQ(l.img1.left, 2000);
     EXPECT_EQ(l.inps.left, 2100);
@@ -33,7 +33,7 @@ TEST(ArrangeColumns, AWideWindowKeepsTheColumnsAndGivesTheRestToTheRunList) {
 TEST(ArrangeColumns, ANarrowWindowSqueezesFromTheRight) {
     // The run list is pinned at the minimum against the right edge, the sections and
     // input lists go down to the minimum, the folder pane takes what is left.
-    ColumnLayout l = layoutWith(6000, 2000, 2000);
+    ColumnLayout l = LayoutWith(6000, 2000, 2000);
     ArrangeColumns(l, kMinWindowWidth);
     EXPECT_EQ(l.toRun.width, kMinListWidth);
     EXPECT_EQ(l.toRun.right(), kMinWindowWidth - kRightMargin);
@@ -49,7 +49,7 @@ TEST(ArrangeColumns, ANarrowWindowSqueezesFromTheRight) {
 }
 
 TEST(ArrangeColumns, TheSectionsListGivesWayBeforeTheInputList) {
-    ColumnLayout l = layoutWith(3000, 2000, 2000);
+    ColumnLayout l = LayoutWith(3000, 2000, 2000);
     ArrangeColumns(l, kMinWindowWidth);
     EXPECT_EQ(l.toRun.width, kMinListWidth);
     EXPECT_EQ(l.subs.width, 1300);
@@ -58,14 +58,14 @@ TEST(ArrangeColumns, TheSectionsListGivesWayBeforeTheInputList) {
 }
 
 TEST(ArrangeColumns, ListsNeverGetNarrowerThanTheMinimum) {
-    ColumnLayout l = layoutWith(2000, 100, 100);
+    ColumnLayout l = LayoutWith(2000, 100, 100);
     ArrangeColumns(l, 20000);
     EXPECT_EQ(l.inps.width, kMinListWidth);
     EXPECT_EQ(l.subs.width, kMinListWidth);
 }
 
 TEST(ArrangeColumns, AHiddenPanePutsTheInputListAtTheLeftEdge) {
-    ColumnLayout l = layoutWith(kCollapsedPaneWidth, 2000, 2000);
+    ColumnLayout l = LayoutWith(kCollapsedPaneWidth, 2000, 2000);
     l.dir.left = kHiddenPaneLeft;
     ArrangeColumns(l, 12000);
     EXPECT_EQ(l.img1.left, -100);
@@ -73,7 +73,7 @@ TEST(ArrangeColumns, AHiddenPanePutsTheInputListAtTheLeftEdge) {
 }
 
 TEST(DragSplitter, StopsBeforeANeighbourReachesTheMinimum) {
-    ColumnLayout l = layoutWith(2000, 2000, 2000);
+    ColumnLayout l = LayoutWith(2000, 2000, 2000);
     ArrangeColumns(l, 15000);
     ASSERT_TRUE(DragSplitter(l, 2, 500, 15000));
     EXPECT_EQ(l.inps.width, 2500);
@@ -85,7 +85,7 @@ TEST(DragSplitter, StopsBeforeANeighbourReachesTheMinimum) {
 }
 
 TEST(DragSplitter, TheLastSplitterGivesTheRunListWhatTheSectionsListLoses) {
-    ColumnLayout l = layoutWith(2000, 2000, 2000);
+    ColumnLayout l = LayoutWith(2000, 2000, 2000);
     ArrangeColumns(l, 15000);
     const int runWidth = l.toRun.width;
     ASSERT_TRUE(DragSplitter(l, 3, -400, 15000));

@@ -8,7 +8,7 @@ namespace {
 using Entries = std::vector<std::string>;
 
 // Entries "1" to "n" with the given 1-based entries selected and current.
-RunListState listOf(int n, std::vector<int> selected, int current = -1) {
+RunListState ListOf(int n, std::vector<int> selected, int current = -1) {
     RunListState list;
     for (int i = 1; i <= n; ++i) {
         list.append(std::to_string(i));
@@ -28,7 +28,7 @@ TEST(FindSelectedBlock, CountsOnlyOneUnbrokenBlock) {
         {{}, -1, 0}, {{2, 3}, 1, 2}, {{1, 3}, 0, 0}, {{5}, 4, 1}, {{1, 2, 3, 4, 5}, 0, 5},
     };
     for (const Case& c : cases) {
-        const SelectedBlock block = FindSelectedBlock(listOf(5, c.selected));
+        const SelectedBlock block = FindSelectedBlock(ListOf(5, c.selected));
         EXPECT_EQ(block.count, c.count);
         if (c.count > 0) {
             EXPECT_EQ(block.start, c.start);
@@ -37,13 +37,13 @@ TEST(FindSelectedBlock, CountsOnlyOneUnbrokenBlock) {
 }
 
 TEST(MoveBlock, MovesTheSelectedBlockOnePlaceAndKeepsItsSelection) {
-    RunListState up = listOf(5, {2, 3}, 3);
+    RunListState up = ListOf(5, {2, 3}, 3);
     MoveBlockUp(up);
     EXPECT_EQ(up.entries, (Entries{"2", "3", "1", "4", "5"}));
     EXPECT_EQ(up.selected, (std::vector<bool>{true, true, false, false, false}));
     EXPECT_EQ(up.current, 1);
 
-    RunListState down = listOf(5, {2, 3}, 3);
+    RunListState down = ListOf(5, {2, 3}, 3);
     MoveBlockDown(down);
     EXPECT_EQ(down.entries, (Entries{"1", "4", "2", "3", "5"}));
     EXPECT_EQ(down.selected, (std::vector<bool>{false, false, true, true, false}));
@@ -52,24 +52,24 @@ TEST(MoveBlock, MovesTheSelectedBlockOnePlaceAndKeepsItsSelection) {
 
 TEST(MoveBlock, ABrokenSelectionOrABlockAtItsEndStays) {
     const Entries unchanged{"1", "2", "3", "4", "5"};
-    RunListState broken = listOf(5, {1, 3}, 1);
+    RunListState broken = ListOf(5, {1, 3}, 1);
     MoveBlockDown(broken);
     MoveBlockUp(broken);
     EXPECT_EQ(broken.entries, unchanged);
 
-    RunListState top = listOf(5, {1, 2}, 1);
+    RunListState top = ListOf(5, {1, 2}, 1);
     MoveBlockUp(top);
     EXPECT_EQ(top.entries, unchanged);
     EXPECT_EQ(top.current, 0);
 
-    RunListState bottom = listOf(5, {4, 5}, 5);
+    RunListState bottom = ListOf(5, {4, 5}, 5);
     MoveBlockDown(bottom);
     EXPECT_EQ(bottom.entries, unchanged);
     EXPECT_EQ(bottom.current, 4);
 }
 
 TEST(DeleteSelected, TheCurrentEntryStaysInPlaceAmongTheRest) {
-    RunListState list = listOf(5, {2, 4}, 4);
+    RunListState list = ListOf(5, {2, 4}, 4);
     DeleteSelected(list);
     EXPECT_EQ(list.entries, (Entries{"1", "3", "5"}));
     EXPECT_EQ(list.current, 2);  // the entry that was 5
@@ -90,7 +90,7 @@ TEST(DeleteSelected, CasesAroundTheEnds) {
         {3, {2}, -1, {"1", "2", "3"}, -1},  // no current entry: nothing happens
     };
     for (const Case& c : cases) {
-        RunListState list = listOf(c.n, c.selected, c.current);
+        RunListState list = ListOf(c.n, c.selected, c.current);
         DeleteSelected(list);
         EXPECT_EQ(list.entries, c.left);
         EXPECT_EQ(list.current, c.newCurrent);

@@ -27,7 +27,7 @@ TEST(SectionLabel, OnlyALineStartingWithABracketStartsASection) {
 
 TEST(ReadSectionLabels, GivesTheLabelsInFileOrder) {
     test::TempDir dir;
-    test::writeFile(dir.file("x.lkf"), "moss\r\n[a]\r\nline\r\n[_b]\n[c] last\r\n");
+    test::WriteFile(dir.file("x.lkf"), "moss\r\n[a]\r\nline\r\n[_b]\n[c] last\r\n");
     EXPECT_EQ(ReadSectionLabels(dir.file("x.lkf")), (std::vector<std::string>{"a", "_b", "c"}));
     EXPECT_TRUE(ReadSectionLabels(dir.file("gone.lkf")).empty());
 }
@@ -35,7 +35,7 @@ TEST(ReadSectionLabels, GivesTheLabelsInFileOrder) {
 TEST(ListSourceFiles, SourceFilesByNameWithoutRegardToCase) {
     test::TempDir dir;
     for (const char* name : {"b.lkf", "A.LKF", "c.lkm", ".hidden.lkf", "notes.txt"}) {
-        test::writeFile(dir.file(name), "");
+        test::WriteFile(dir.file(name), "");
     }
     std::filesystem::create_directories(dir.path() / "folder.lkf");
     EXPECT_EQ(ListSourceFiles(dir.str()), (std::vector<std::string>{"A.LKF", "b.lkf"}));
@@ -52,7 +52,7 @@ TEST(IsInsideProject, TheProjectFolderAndBelowWithoutRegardToCase) {
 
 TEST(StartOfBrowser, FolderFileOrHome) {
     test::TempDir dir;
-    test::writeFile(dir.file("inputs/a.lkf"), "");
+    test::WriteFile(dir.file("inputs/a.lkf"), "");
     const std::string inputs = dir.file("inputs");
 
     const BrowserStart folder = StartOfBrowser(inputs);

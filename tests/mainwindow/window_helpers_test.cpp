@@ -15,7 +15,7 @@ namespace lark {
 namespace {
 
 TEST(SaveToggles, TwoClicksReturnAPanelToItsFirstState) {
-    const LanguageTexts texts(test::englishLanguageFile());
+    const LanguageTexts texts(test::EnglishLanguageFile());
     const std::string plain = texts.text("StatusBar1.savesep");
     const std::string active = texts.text("StatusBar1.saveact");
 

@@ -11,16 +11,16 @@ namespace {
 constexpr ScreenTwips kScreen{19200, 10800};
 constexpr int kDesignWidth = 12000, kDesignHeight = 6600;
 
-StoredPosition stored(std::string top, std::string left, std::string width, std::string height) {
+StoredPosition Stored(std::string top, std::string left, std::string width, std::string height) {
     return {"True", top, left, width, height, "2000", "2100", "2200", "2300"};
 }
 
-WindowPlacement restore(const StoredPosition& position) {
+WindowPlacement Restore(const StoredPosition& position) {
     return RestoreWindow(position, kScreen, kDesignWidth, kDesignHeight);
 }
 
 TEST(RestoreWindow, NoPositionSectionCentresTheDesignSizeWithThePaneShown) {
-    const WindowPlacement w = restore(StoredPosition{});
+    const WindowPlacement w = Restore(StoredPosition{});
     EXPECT_TRUE(w.centred);
     EXPECT_TRUE(w.shown);
     EXPECT_EQ(w.width, kDesignWidth);
@@ -31,7 +31,7 @@ TEST(RestoreWindow, NoPositionSectionCentresTheDesignSizeWithThePaneShown) {
 }
 
 TEST(RestoreWindow, AStoredPlacementComesBackWithItsColumns) {
-    const WindowPlacement w = restore(stored("300", "400", "10000", "6000"));
+    const WindowPlacement w = Restore(Stored("300", "400", "10000", "6000"));
     EXPECT_FALSE(w.centred);
     EXPECT_EQ(w.top, 300);
     EXPECT_EQ(w.left, 400);
@@ -53,7 +53,7 @@ TEST(RestoreWindow, APlacementOffTheScreenIsBroughtBack) {
         {"9000", "400", "10000", "3000", 7800, 400, 10000, 3000},   // sticks out at the bottom
     };
     for (const Case& c : cases) {
-        const WindowPlacement w = restore(stored(c.top, c.left, c.width, c.height));
+        const WindowPlacement w = Restore(Stored(c.top, c.left, c.width, c.height));
         EXPECT_FALSE(w.centred) << c.top << " " << c.left;
         EXPECT_EQ(w.top, c.wantTop);
         EXPECT_EQ(w.left, c.wantLeft);
@@ -63,16 +63,16 @@ TEST(RestoreWindow, APlacementOffTheScreenIsBroughtBack) {
 }
 
 TEST(RestoreWindow, AnUnusableValueCentresTheWindowAtTheSizeItHasByThen) {
-    StoredPosition outOfRange = stored("300", "400", "40000", "6000");
+    StoredPosition outOfRange = Stored("300", "400", "40000", "6000");
     outOfRange.dir = "False";
-    const WindowPlacement big = restore(outOfRange);
+    const WindowPlacement big = Restore(outOfRange);
     EXPECT_TRUE(big.centred);
     EXPECT_TRUE(big.shown);
     EXPECT_EQ(big.width, kDesignWidth);
 
-    StoredPosition badRunWidth = stored("300", "400", "10000", "6000");
+    StoredPosition badRunWidth = Stored("300", "400", "10000", "6000");
     badRunWidth.runWidth = "wide";
-    const WindowPlacement late = restore(badRunWidth);
+    const WindowPlacement late = Restore(badRunWidth);
     EXPECT_TRUE(late.centred);
     EXPECT_EQ(late.width, 10000);  // the size was restored before the bad value
     EXPECT_EQ(late.left, 19200 / 2 - 10000 / 2);
@@ -81,9 +81,9 @@ TEST(RestoreWindow, AnUnusableValueCentresTheWindowAtTheSizeItHasByThen) {
 }
 
 TEST(RestoreWindow, AHiddenPaneKeepsItsWidthForReopening) {
-    StoredPosition position = stored("300", "400", "10000", "6000");
+    StoredPosition position = Stored("300", "400", "10000", "6000");
     position.dir = "False";
-    const WindowPlacement w = restore(position);
+    const WindowPlacement w = Restore(position);
     EXPECT_FALSE(w.shown);
     EXPECT_EQ(w.dirWidth, 2000);
 }
@@ -104,7 +104,7 @@ TEST(SettingInteger, ReadsSixteenBitNumbersOnly) {
 TEST(SaveWindowSettings, WritesWhatTheRestoreReads) {
     test::TempDir dir;
     const std::string ini = dir.file("Larkspire.ini");
-    test::writeFile(ini, "[Language]\r\nlang=English\r\n");
+    test::WriteFile(ini, "[Language]\r\nlang=English\r\n");
     WindowState state;
     state.top = 300;
     state.left = 400;
@@ -120,7 +120,7 @@ TEST(SaveWindowSettings, WritesWhatTheRestoreReads) {
     EXPECT_EQ(back.dir, "False");
     EXPECT_EQ(back.top, "300");
     EXPECT_EQ(back.runWidth, "2300");
-    const WindowPlacement w = restore(back);
+    const WindowPlacement w = Restore(back);
     EXPECT_FALSE(w.centred);
     EXPECT_FALSE(w.shown);
     EXPECT_EQ(w.width, 10000);

@@ -223,7 +223,7 @@ class FakeCadHost : public CadHost {
     std::unique_ptr<AcadApplication> AttachAutoCad(std::string_view className) override {
         attachRequests.emplace_back(className);
         for (const auto& app : autoCads_) {
-            if (equalsNoCase(app->className, className)) {
+            if (EqualsNoCase(app->className, className)) {
                 ++app->attachCount;
                 return std::make_unique<FakeAcadApplicationHandle>(*app);
             }

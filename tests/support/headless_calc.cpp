@@ -127,7 +127,7 @@ HeadlessCalc::~HeadlessCalc() {
 }
 
 std::vector<std::string> HeadlessCalc::macroLog() const {
-    return splitLines(readFile(dir_.file("macro.log")));
+    return SplitLines(ReadFile(dir_.file("macro.log")));
 }
 
 bool HeadlessCalc::makeProfile() {
@@ -144,19 +144,19 @@ bool HeadlessCalc::makeProfile() {
         return false;
     }
     const std::filesystem::path basic = std::filesystem::path(profile) / "user" / "basic";
-    const std::string libraries = readFile(basic / "script.xlc");
+    const std::string libraries = ReadFile(basic / "script.xlc");
     const std::string end = "</library:libraries>";
     if (libraries.find(end) == std::string::npos) {
         failure_ = "the new profile has no macro library list";
         return false;
     }
     std::filesystem::create_directories(basic / "Quorvel");
-    writeFile(basic / "script.xlc", replaceAll(libraries, end,
+    WriteFile(basic / "script.xlc", ReplaceAll(libraries, end,
                                                " <library:library library:name=\"Quorvel\" "
                                                "xlink:href=\"$(USER)/basic/Quorvel/script.xlb/\" "
                                                "xlink:type=\"simple\" library:link=\"false\"/>\n" +
                                                    end));
-    writeFile(basic / "Quorvel" / "script.xlb",
+    WriteFile(basic / "Quorvel" / "script.xlb",
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               "<!DOCTYPE library:library PUBLIC \"-//OpenOffice.org//DTD OfficeDocument "
               "1.0//EN\" \"library.dtd\">\n"
@@ -165,8 +165,8 @@ bool HeadlessCalc::makeProfile() {
               "library:passwordprotected=\"false\">\n"
               " <library:element library:name=\"Ditch\"/>\n"
               "</library:library>\n");
-    const std::string source = readFile(LARKSPIRE_FIXTURE_DIR "/calc/Ditch.bas");
-    writeFile(basic / "Quorvel" / "Ditch.xba",
+    const std::string source = ReadFile(LARKSPIRE_FIXTURE_DIR "/calc/Ditch.bas");
+    WriteFile(basic / "Quorvel" / "Ditch.xba",
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               "<!DOCTYPE script:module PUBLIC \"-//OpenOffice.org//DTD OfficeDocument 1.0//EN\" "
               "\"module.dtd\">\n"
@@ -196,7 +196,7 @@ bool HeadlessCalc::waitForPipe() {
         }
         if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
             pid_ = -1;
-            failure_ = "the office ended at once: " + readFile(dir_.file("office.log"));
+            failure_ = "the office ended at once: " + ReadFile(dir_.file("office.log"));
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

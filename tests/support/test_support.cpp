@@ -23,20 +23,20 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-void writeFile(const std::filesystem::path& path, const std::string& content) {
+void WriteFile(const std::filesystem::path& path, const std::string& content) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary);
     out << content;
 }
 
-std::string readFile(const std::filesystem::path& path) {
+std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();
     return content.str();
 }
 
-std::string englishLanguageFile() {
+std::string EnglishLanguageFile() {
     return std::string(LARKSPIRE_DATA_DIR) + "/English.lng";
 }
 
@@ -49,13 +49,13 @@ std::optional<std::string> FakeMx::GetParameter(int kind, std::string_view name)
 }
 
 bool FakeMx::ModelExists(std::string_view model) {
-    return models.count(toLower(model)) > 0;
+    return models.count(ToLower(model)) > 0;
 }
 
 int32_t FakeMx::ModelCommand(std::string_view verb, const MxArgs& args) {
     commands.push_back(std::string(verb) + " " + args[0]);
     if (verb == "dele") {
-        return models.erase(toLower(args[0])) > 0 ? 0 : 1;
+        return models.erase(ToLower(args[0])) > 0 ? 0 : 1;
     }
     if (verb == "edit" || verb == "sect") {
         return 0;
@@ -63,18 +63,18 @@ int32_t FakeMx::ModelCommand(std::string_view verb, const MxArgs& args) {
     if (verb != "input") {
         return 1;
     }
-    const std::string content = readFile(args[0]);
+    const std::string content = ReadFile(args[0]);
     inputs.push_back(content);
     lastFailure.reset();
     int number = 0;
-    for (const std::string& line : splitLines(content)) {
+    for (const std::string& line : SplitLines(content)) {
         ++number;
         if (failNextInput && number > 1) {
             failNextInput = false;
             lastFailure = MxInputFailure{number, line, "refused by the fake engine"};
             return 1;
         }
-        const std::string lower = toLower(line);
+        const std::string lower = ToLower(line);
         if (lower.rfind("crea,", 0) == 0) {
             models.insert(lower.substr(5));
         } else if (lower.rfind("dele,", 0) == 0) {
@@ -86,12 +86,12 @@ int32_t FakeMx::ModelCommand(std::string_view verb, const MxArgs& args) {
 
 const std::vector<FakeMx::Point>* FakeMx::findString(std::string_view model,
                                                      std::string_view label) {
-    const auto inModel = strings.find(toLower(model));
+    const auto inModel = strings.find(ToLower(model));
     if (inModel == strings.end()) {
         return nullptr;
     }
     for (const auto& [name, points] : inModel->second) {
-        if (upperLabelText(name) == upperLabelText(label)) {
+        if (UpperLabelText(name) == UpperLabelText(label)) {
             return &points;
         }
     }
@@ -125,10 +125,10 @@ int32_t FakeMx::NextLabel(std::string_view model, std::string_view prefix, std::
 
 int32_t FakeMx::CountLabels(std::string_view model, std::string_view prefix, int32_t& count) {
     count = 0;
-    const auto inModel = strings.find(toLower(model));
+    const auto inModel = strings.find(ToLower(model));
     if (inModel != strings.end()) {
         for (const auto& entry : inModel->second) {
-            count += upperLabelText(entry.first).rfind(upperLabelText(prefix), 0) == 0 ? 1 : 0;
+            count += UpperLabelText(entry.first).rfind(UpperLabelText(prefix), 0) == 0 ? 1 : 0;
         }
     }
     return 0;
@@ -180,7 +180,7 @@ std::vector<std::string> FakeMx::DataModelNames() {
 
 std::vector<std::string> FakeMx::DataStringLabels(std::string_view model) {
     std::vector<std::string> labels;
-    const auto inModel = strings.find(toLower(model));
+    const auto inModel = strings.find(ToLower(model));
     if (inModel != strings.end()) {
         for (const auto& entry : inModel->second) {
             labels.push_back(entry.first);
@@ -226,7 +226,7 @@ std::string FakeRegistry::EnumRegSubkey(RegRoot, std::string_view key, int index
 std::vector<ProcessInfo> FakeProcessTable::processesNamed(std::string_view name) {
     std::vector<ProcessInfo> found;
     for (const ProcessInfo& process : processes) {
-        if (equalsNoCase(process.executableName, name)) {
+        if (EqualsNoCase(process.executableName, name)) {
             found.push_back(process);
         }
     }
@@ -238,7 +238,7 @@ CompilerFixture::CompilerFixture() {
     mx.projectFolder = (dir.path() / "project").string();
     session.programDir = dir.str();
     session.settingsIniPath = dir.file("Larkspire.ini");
-    session.languageFilePath = englishLanguageFile();
+    session.languageFilePath = EnglishLanguageFile();
     session.texts = LanguageTexts(session.languageFilePath);
     session.projectDir = mx.projectFolder + "/";
     session.saveOnePath = session.projectDir + "complete.inp";

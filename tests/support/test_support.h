@@ -31,11 +31,11 @@ class TempDir {
     std::filesystem::path path_;
 };
 
-void writeFile(const std::filesystem::path& path, const std::string& content);
-std::string readFile(const std::filesystem::path& path);
+void WriteFile(const std::filesystem::path& path, const std::string& content);
+std::string ReadFile(const std::filesystem::path& path);
 
 // The English language file of the data folder.
-std::string englishLanguageFile();
+std::string EnglishLanguageFile();
 
 // An MX engine that keeps its models in memory and records what it was asked to do.
 class FakeMx : public MxEngine {

@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // "" when the folder is there afterwards, else the reason.
-std::string ensureFolder(const fs::path& folder, const char* what) {
+std::string EnsureFolder(const fs::path& folder, const char* what) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (fs::is_directory(folder)) {
@@ -26,7 +26,7 @@ std::string ensureFolder(const fs::path& folder, const char* what) {
 }  // namespace
 
 EmbeddedMx::EmbeddedMx(const std::string& programFolder)
-    : config_(programFolder), commands_(makeMxCommandTable()) {}
+    : config_(programFolder), commands_(MakeMxCommandTable()) {}
 
 EmbeddedMx::~EmbeddedMx() {
     CloseSession();
@@ -39,10 +39,10 @@ void EmbeddedMx::OpenSession() {
 
 std::string EmbeddedMx::openProject() {
     const fs::path project(config_.projectFolder());
-    if (std::string reason = ensureFolder(project, "project folder"); !reason.empty()) {
+    if (std::string reason = EnsureFolder(project, "project folder"); !reason.empty()) {
         return reason;
     }
-    if (std::string reason = ensureFolder(project / kInputsFolder, "inputs folder");
+    if (std::string reason = EnsureFolder(project / kInputsFolder, "inputs folder");
         !reason.empty()) {
         return reason;
     }
@@ -64,30 +64,30 @@ std::optional<std::string> EmbeddedMx::GetParameter(int kind, std::string_view n
 }
 
 bool EmbeddedMx::ModelExists(std::string_view model) {
-    const std::string name = trim(model);
+    const std::string name = Trim(model);
     return !name.empty() && store_.findModel(name).has_value();
 }
 
 int32_t EmbeddedMx::ModelCommand(std::string_view verb, const MxArgs& args) {
     forgetQueries();
     endOpenCommand();
-    if (equalsNoCase(verb, "input")) {
+    if (EqualsNoCase(verb, "input")) {
         return runInput(args[0]);
     }
     if (!isOpen()) {
         return kNotOpen;
     }
-    if (equalsNoCase(verb, "dele")) {
-        const auto model = store_.findModel(trim(args[0]));
+    if (EqualsNoCase(verb, "dele")) {
+        const auto model = store_.findModel(Trim(args[0]));
         return model && store_.deleteModel(model->id) ? kDone : kRefused;
     }
-    if (equalsNoCase(verb, "edit")) {
-        return openCommand(MxInputLine{0, "edit," + args[0], {"edit", trim(args[0])}});
+    if (EqualsNoCase(verb, "edit")) {
+        return openCommand(MxInputLine{0, "edit," + args[0], {"edit", Trim(args[0])}});
     }
-    if (equalsNoCase(verb, "sect")) {
+    if (EqualsNoCase(verb, "sect")) {
         return openCommand(MxInputLine{0,
                                        "sect," + args[0] + "," + args[1] + "," + args[2],
-                                       {"sect", trim(args[0]), trim(args[1]), trim(args[2])}});
+                                       {"sect", Trim(args[0]), Trim(args[1]), Trim(args[2])}});
     }
     return kRefused;
 }
@@ -108,12 +108,12 @@ int32_t EmbeddedMx::runInput(const std::string& path) {
                                               : "the project is not open: " + openError_};
         return kNotOpen;
     }
-    const std::string inputPath = absolutePath(config_.projectFolder(), path);
+    const std::string inputPath = AbsolutePath(config_.projectFolder(), path);
     MxRunContext context = runContext();
-    const MxRunResult result = runMxInput(inputPath, context, commands_);
+    const MxRunResult result = RunMxInput(inputPath, context, commands_);
     lastFailure_ = result.failure;
     // The run's outcome stands even when the report cannot be written.
-    writeRunReport(runReportPath(), result);
+    WriteRunReport(runReportPath(), result);
     return result.failure ? kRefused : kDone;
 }
 

@@ -11,7 +11,7 @@ namespace lark {
 int32_t EmbeddedMx::openCommand(const MxInputLine& line) {
     MxRunContext context = runContext();
     const MxCommand& command = commands_.at(line.verb());
-    MxStep step = runAsTransaction(context, [&] { return command(context, line); });
+    MxStep step = RunAsTransaction(context, [&] { return command(context, line); });
     if (!step.ok()) {
         lastCommandFailure_ = std::move(step.failure);
         return kMxRefused;
@@ -27,7 +27,7 @@ int32_t EmbeddedMx::feedCommand(const MxInputLine& line) {
     }
     forgetQueries();
     MxRunContext context = runContext();
-    MxStep step = runAsTransaction(context, [&] { return command_->line(context, line); });
+    MxStep step = RunAsTransaction(context, [&] { return command_->line(context, line); });
     if (!step.ok()) {
         lastCommandFailure_ = line.text + ": " + step.failure;
         return kMxRefused;
@@ -45,7 +45,7 @@ void EmbeddedMx::endOpenCommand() {
 }
 
 int32_t EmbeddedMx::RunOption(std::string_view option, const MxFields& fields) {
-    return feedCommand(optionLine(option, fields));
+    return feedCommand(OptionLine(option, fields));
 }
 
 int32_t EmbeddedMx::EndCommand() {

@@ -15,17 +15,17 @@ namespace lark {
 
 namespace {
 
-void clearPoint(MxPointNumbers& numbers, MxPointTexts& texts) {
+void ClearPoint(MxPointNumbers& numbers, MxPointTexts& texts) {
     numbers.fill(0);
     texts.fill("");
 }
 
 // Point `number` (from 1) of the string into the arrays, which are cleared when there is
 // no such point.
-int32_t readPoint(const MxString& string, int32_t number, MxPointNumbers& numbers,
+int32_t ReadPoint(const MxString& string, int32_t number, MxPointNumbers& numbers,
                   MxPointTexts& texts) {
     if (number < 1 || static_cast<size_t>(number) > string.points.size()) {
-        clearPoint(numbers, texts);
+        ClearPoint(numbers, texts);
         return kMxNoPoint;
     }
     const MxPoint& point = string.points[static_cast<size_t>(number) - 1];
@@ -35,7 +35,7 @@ int32_t readPoint(const MxString& string, int32_t number, MxPointNumbers& number
     return kMxOk;
 }
 
-MxStringInfo infoOf(const MxString& string) {
+MxStringInfo InfoOf(const MxString& string) {
     MxStringInfo info{};
     info[0] = static_cast<double>(4 + string.numberDims);
     info[1] = static_cast<double>(string.textDims);
@@ -45,7 +45,7 @@ MxStringInfo infoOf(const MxString& string) {
     }
     info[2] = string.points.front().chainage;
     info[3] = string.points.back().chainage;
-    info[5] = planChainages(string).back();
+    info[5] = PlanChainages(string).back();
     info[6] = info[7] = string.points.front().z;
     for (const MxPoint& point : string.points) {
         info[6] = std::min(info[6], point.z);
@@ -54,7 +54,7 @@ MxStringInfo infoOf(const MxString& string) {
     return info;
 }
 
-std::vector<std::string> labelsOf(const std::vector<MxStringSummary>& strings) {
+std::vector<std::string> LabelsOf(const std::vector<MxStringSummary>& strings) {
     std::vector<std::string> labels;
     labels.reserve(strings.size());
     for (const MxStringSummary& string : strings) {
@@ -66,7 +66,7 @@ std::vector<std::string> labelsOf(const std::vector<MxStringSummary>& strings) {
 }  // namespace
 
 std::optional<MxModelRef> EmbeddedMx::model(std::string_view name) {
-    const std::string trimmed = trim(name);
+    const std::string trimmed = Trim(name);
     if (trimmed.empty()) {
         return std::nullopt;
     }
@@ -78,7 +78,7 @@ void EmbeddedMx::forgetQueries() {
 }
 
 const MxString* EmbeddedMx::queriedString(const MxModelRef& model, std::string_view label) {
-    const auto normal = normalLabel(label);
+    const auto normal = NormalLabel(label);
     if (!normal) {
         return nullptr;
     }
@@ -98,7 +98,7 @@ const MxString* EmbeddedMx::queriedString(const MxModelRef& model, std::string_v
 
 bool EmbeddedMx::StringExists(std::string_view modelName, std::string_view label) {
     const auto found = model(modelName);
-    const auto normal = normalLabel(label);
+    const auto normal = NormalLabel(label);
     return found && normal && store_.stringExists(found->id, *normal);
 }
 
@@ -107,7 +107,7 @@ std::string EmbeddedMx::FreeStringName(std::string_view modelName, std::string_v
     if (!found) {
         return "";
     }
-    return firstFreeLabel(prefix, labelsOf(store_.strings(found->id))).value_or("");
+    return FirstFreeLabel(prefix, LabelsOf(store_.strings(found->id))).value_or("");
 }
 
 int32_t EmbeddedMx::NextLabel(std::string_view modelName, std::string_view prefix,
@@ -120,7 +120,7 @@ int32_t EmbeddedMx::NextLabel(std::string_view modelName, std::string_view prefi
     if (prefix.empty() || prefix.size() >= kMxLabelSize) {
         return kMxBadLabel;
     }
-    const auto next = nextLabelAfterHighest(prefix, labelsOf(store_.strings(found->id)));
+    const auto next = NextLabelAfterHighest(prefix, LabelsOf(store_.strings(found->id)));
     if (!next) {
         return kMxNoFreeLabel;
     }
@@ -138,7 +138,7 @@ int32_t EmbeddedMx::CountLabels(std::string_view modelName, std::string_view pre
     if (prefix.size() > kMxLabelSize) {
         return kMxBadLabel;
     }
-    const std::string start = upperLabelText(prefix);
+    const std::string start = UpperLabelText(prefix);
     for (const MxStringSummary& string : store_.strings(found->id)) {
         if (string.label.compare(0, start.size(), start) == 0) {
             ++count;
@@ -169,7 +169,7 @@ int32_t EmbeddedMx::GetStringInfo(std::string_view modelName, std::string_view l
     const MxString* string = nullptr;
     const int32_t result = askString(modelName, label, string);
     if (result == kMxOk) {
-        info = infoOf(*string);
+        info = InfoOf(*string);
     }
     return result;
 }
@@ -179,19 +179,19 @@ int32_t EmbeddedMx::GetStringPoint(std::string_view modelName, std::string_view 
     const MxString* string = nullptr;
     const int32_t result = askString(modelName, label, string);
     if (result != kMxOk) {
-        clearPoint(numbers, texts);
+        ClearPoint(numbers, texts);
         return result;
     }
-    return readPoint(*string, point, numbers, texts);
+    return ReadPoint(*string, point, numbers, texts);
 }
 
 int32_t EmbeddedMx::GetDataRecord(int32_t record, MxPointNumbers& numbers, MxPointTexts& texts) {
     const MxString* string = asked_ ? queriedString(asked_->model, asked_->label) : nullptr;
     if (!string) {
-        clearPoint(numbers, texts);
+        ClearPoint(numbers, texts);
         return isOpen() ? kMxNoString : kMxNotOpen;
     }
-    return readPoint(*string, record, numbers, texts);
+    return ReadPoint(*string, record, numbers, texts);
 }
 
 std::vector<std::string> EmbeddedMx::DataModelNames() {
@@ -204,7 +204,7 @@ std::vector<std::string> EmbeddedMx::DataModelNames() {
 
 std::vector<std::string> EmbeddedMx::DataStringLabels(std::string_view modelName) {
     const auto found = model(modelName);
-    return found ? labelsOf(store_.strings(found->id)) : std::vector<std::string>{};
+    return found ? LabelsOf(store_.strings(found->id)) : std::vector<std::string>{};
 }
 
 std::optional<std::vector<MxPointRecord>> EmbeddedMx::DataPointRecords(std::string_view modelName,

@@ -60,6 +60,6 @@ using MxCommand = std::function<MxStep(MxRunContext&, const MxInputLine&)>;
 using MxCommandTable = std::map<std::string, MxCommand>;  // verb in lower case
 
 // Every command the engine knows.
-MxCommandTable makeMxCommandTable();
+MxCommandTable MakeMxCommandTable();
 
 }  // namespace lark

@@ -6,16 +6,16 @@
 namespace lark {
 
 // moss, disp, crea, dele
-void addModelCommands(MxCommandTable& table);
+void AddModelCommands(MxCommandTable& table);
 // over, geni
-void addGenioCommands(MxCommandTable& table);
+void AddGenioCommands(MxCommandTable& table);
 // edit
-void addEditCommands(MxCommandTable& table);
+void AddEditCommands(MxCommandTable& table);
 // desi
-void addDesignCommands(MxCommandTable& table);
+void AddDesignCommands(MxCommandTable& table);
 // enha
-void addDrawingCommands(MxCommandTable& table);
+void AddDrawingCommands(MxCommandTable& table);
 // sect
-void addSectionCommands(MxCommandTable& table);
+void AddSectionCommands(MxCommandTable& table);
 
 }  // namespace lark

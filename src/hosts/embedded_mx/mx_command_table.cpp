@@ -3,14 +3,14 @@
 
 namespace lark {
 
-MxCommandTable makeMxCommandTable() {
+MxCommandTable MakeMxCommandTable() {
     MxCommandTable table;
-    addModelCommands(table);
-    addGenioCommands(table);
-    addEditCommands(table);
-    addDesignCommands(table);
-    addDrawingCommands(table);
-    addSectionCommands(table);
+    AddModelCommands(table);
+    AddGenioCommands(table);
+    AddEditCommands(table);
+    AddDesignCommands(table);
+    AddDrawingCommands(table);
+    AddSectionCommands(table);
     return table;
 }
 

@@ -16,13 +16,13 @@ constexpr const char* kIniName = "mx.ini";
 constexpr const char* kDefaultProject = "demo-project";
 constexpr const char* kProjectVariable = "LARKSPIRE_MX_PROJECT";
 
-bool isMacroFolder(int group, std::string_view name) {
+bool IsMacroFolder(int group, std::string_view name) {
     return group == MxConfig::kFolderGroup &&
-           (equalsNoCase(name, "PrivateMacros") || equalsNoCase(name, "ProjectMacros") ||
-            equalsNoCase(name, "PublicMacros"));
+           (EqualsNoCase(name, "PrivateMacros") || EqualsNoCase(name, "ProjectMacros") ||
+            EqualsNoCase(name, "PublicMacros"));
 }
 
-std::string withoutTrailingSeparator(fs::path path) {
+std::string WithoutTrailingSeparator(fs::path path) {
     std::string text = path.lexically_normal().string();
     while (text.size() > 1 && (text.back() == '/' || text.back() == '\\') &&
            text != path.root_path().string()) {
@@ -33,30 +33,30 @@ std::string withoutTrailingSeparator(fs::path path) {
 
 }  // namespace
 
-std::string absolutePath(const std::string& base, const std::string& path) {
+std::string AbsolutePath(const std::string& base, const std::string& path) {
     const fs::path given(path);
     if (given.is_absolute()) {
-        return withoutTrailingSeparator(given);
+        return WithoutTrailingSeparator(given);
     }
     std::error_code ignored;
-    return withoutTrailingSeparator(fs::absolute(fs::path(base) / given, ignored));
+    return WithoutTrailingSeparator(fs::absolute(fs::path(base) / given, ignored));
 }
 
 MxConfig::MxConfig(const std::string& programFolder) {
     std::error_code ignored;
-    programFolder_ = withoutTrailingSeparator(fs::absolute(programFolder, ignored));
+    programFolder_ = WithoutTrailingSeparator(fs::absolute(programFolder, ignored));
     iniPath_ = (fs::path(programFolder_) / kIniName).string();
 
     const char* fromEnvironment = std::getenv(kProjectVariable);
     if (fromEnvironment && *fromEnvironment) {
-        projectFolder_ = withoutTrailingSeparator(fs::absolute(fromEnvironment, ignored));
+        projectFolder_ = WithoutTrailingSeparator(fs::absolute(fromEnvironment, ignored));
         return;
     }
     std::string folder = ReadIniValue("Project", "folder", iniPath_);
     if (folder.empty()) {
         folder = kDefaultProject;
     }
-    projectFolder_ = absolutePath(programFolder_, folder);
+    projectFolder_ = AbsolutePath(programFolder_, folder);
 }
 
 std::optional<std::string> MxConfig::parameter(int group, std::string_view name) const {
@@ -68,8 +68,8 @@ std::optional<std::string> MxConfig::parameter(int group, std::string_view name)
     if (value.empty()) {
         return std::nullopt;
     }
-    if (isMacroFolder(group, name)) {
-        return absolutePath(programFolder_, value);
+    if (IsMacroFolder(group, name)) {
+        return AbsolutePath(programFolder_, value);
     }
     return value;
 }

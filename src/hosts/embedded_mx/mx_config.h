@@ -42,6 +42,6 @@ class MxConfig {
 
 // `path` made absolute against `base` when it is relative, in normal form, without a
 // trailing separator.
-std::string absolutePath(const std::string& base, const std::string& path);
+std::string AbsolutePath(const std::string& base, const std::string& path);
 
 }  // namespace lark

@@ -34,7 +34,7 @@ struct CrossfallRange {
     }
 };
 
-MxStep designCrossfall(MxRunContext& context, const MxModelRef& model, const MxInputLine& line) {
+MxStep DesignCrossfall(MxRunContext& context, const MxModelRef& model, const MxInputLine& line) {
     MxOptionFields fields(line);
     const std::string masterLabel = fields.label(1, "the master string");
     const std::string referenceLabel = fields.label(2, "the reference string");
@@ -51,10 +51,10 @@ MxStep designCrossfall(MxRunContext& context, const MxModelRef& model, const MxI
         return MxStep::fail("string " + targetLabel + " cannot be designed from itself");
     }
     std::string reason;
-    const auto master = loadExisting(context, model, masterLabel, reason);
+    const auto master = LoadExisting(context, model, masterLabel, reason);
     const auto reference =
-        master ? loadExisting(context, model, referenceLabel, reason) : std::nullopt;
-    auto target = reference ? loadExisting(context, model, targetLabel, reason) : std::nullopt;
+        master ? LoadExisting(context, model, referenceLabel, reason) : std::nullopt;
+    auto target = reference ? LoadExisting(context, model, targetLabel, reason) : std::nullopt;
     if (!target) {
         return MxStep::fail(reason);
     }
@@ -62,36 +62,36 @@ MxStep designCrossfall(MxRunContext& context, const MxModelRef& model, const MxI
         return MxStep::fail("string " + (master->points.empty() ? masterLabel : referenceLabel) +
                             " has no points");
     }
-    const MxPlanIndex masterIndex(planSegments({&*master}));
-    const MxPlanIndex referenceIndex(planSegments({&*reference}));
+    const MxPlanIndex masterIndex(PlanSegments({&*master}));
+    const MxPlanIndex referenceIndex(PlanSegments({&*reference}));
     for (MxPoint& point : target->points) {
-        const auto onMaster = footOnString(masterIndex, *master, point.x, point.y);
+        const auto onMaster = FootOnString(masterIndex, *master, point.x, point.y);
         if (!range.contains(onMaster->at.chainage)) {
             continue;
         }
-        const auto onReference = footOnString(referenceIndex, *reference, point.x, point.y);
+        const auto onReference = FootOnString(referenceIndex, *reference, point.x, point.y);
         point.z =
             onReference->at.z + range.crossfallAt(onMaster->at.chainage) * onReference->distance;
     }
-    return saveOrFail(context, model, *target);
+    return SaveOrFail(context, model, *target);
 }
 
-MxStep openDesign(MxRunContext& context, const MxInputLine& line) {
-    auto lookup = findBlockModel(context, "desi", line.field(1));
+MxStep OpenDesign(MxRunContext& context, const MxInputLine& line) {
+    auto lookup = FindBlockModel(context, "desi", line.field(1));
     if (!lookup.model) {
         return MxStep::fail(lookup.failure);
     }
     const auto model = std::make_shared<const MxModelRef>(*lookup.model);
     return MxStep::open(
         std::make_unique<MxOptionBlock>("desi", std::map<std::string, MxOptionBlock::Option>{
-                                                    {"131", withState(model, designCrossfall)},
+                                                    {"131", WithState(model, DesignCrossfall)},
                                                 }));
 }
 
 }  // namespace
 
-void addDesignCommands(MxCommandTable& table) {
-    table["desi"] = openDesign;
+void AddDesignCommands(MxCommandTable& table) {
+    table["desi"] = OpenDesign;
 }
 
 }  // namespace lark

@@ -22,7 +22,7 @@ struct DrawingBlock {
     double styleValue = 0;
 };
 
-MxStep setColour(MxRunContext&, DrawingBlock& block, const MxInputLine& line) {
+MxStep SetColour(MxRunContext&, DrawingBlock& block, const MxInputLine& line) {
     MxOptionFields fields(line);
     const double colour = fields.number(1, "the colour");
     if (!fields.ok()) {
@@ -32,7 +32,7 @@ MxStep setColour(MxRunContext&, DrawingBlock& block, const MxInputLine& line) {
     return {};
 }
 
-MxStep setStyle(MxRunContext&, DrawingBlock& block, const MxInputLine& line) {
+MxStep SetStyle(MxRunContext&, DrawingBlock& block, const MxInputLine& line) {
     MxOptionFields fields(line);
     const double value = fields.number(5, "the style value", 0);
     if (!fields.ok()) {
@@ -43,7 +43,7 @@ MxStep setStyle(MxRunContext&, DrawingBlock& block, const MxInputLine& line) {
     return {};
 }
 
-MxStep addLine(MxRunContext& context, DrawingBlock& block, const MxInputLine& line) {
+MxStep AddLine(MxRunContext& context, DrawingBlock& block, const MxInputLine& line) {
     MxOptionFields fields(line);
     MxDrawingElement element;
     element.label = fields.label(3, "the element label");
@@ -64,7 +64,7 @@ MxStep addLine(MxRunContext& context, DrawingBlock& block, const MxInputLine& li
     return {};
 }
 
-MxStep openDrawing(MxRunContext& context, const MxInputLine& line) {
+MxStep OpenDrawing(MxRunContext& context, const MxInputLine& line) {
     const std::string name = line.field(1).empty() ? context.session.drawing : line.field(1);
     if (name.empty()) {
         return MxStep::fail("enha needs a drawing name: no drawing was named before");
@@ -79,16 +79,16 @@ MxStep openDrawing(MxRunContext& context, const MxInputLine& line) {
     block->drawingId = *drawing;
     return MxStep::open(
         std::make_unique<MxOptionBlock>("enha", std::map<std::string, MxOptionBlock::Option>{
-                                                    {"805", withState(block, setColour)},
-                                                    {"810", withState(block, setStyle)},
-                                                    {"882", withState(block, addLine)},
+                                                    {"805", WithState(block, SetColour)},
+                                                    {"810", WithState(block, SetStyle)},
+                                                    {"882", WithState(block, AddLine)},
                                                 }));
 }
 
 }  // namespace
 
-void addDrawingCommands(MxCommandTable& table) {
-    table["enha"] = openDrawing;
+void AddDrawingCommands(MxCommandTable& table) {
+    table["enha"] = OpenDrawing;
 }
 
 }  // namespace lark

@@ -24,7 +24,7 @@ namespace lark {
 namespace {
 
 // The point number in field `number`, which must address a point of the string.
-long pointNumber(MxOptionFields& fields, int number, const char* what, const MxString& string) {
+long PointNumber(MxOptionFields& fields, int number, const char* what, const MxString& string) {
     const long point = fields.whole(number, what);
     if (fields.ok() && (point < 1 || point > static_cast<long>(string.points.size()))) {
         fields.fail("string " + string.label + " has " + std::to_string(string.points.size()) +
@@ -33,19 +33,19 @@ long pointNumber(MxOptionFields& fields, int number, const char* what, const MxS
     return point;
 }
 
-MxStep truncateString(MxRunContext& context, const MxModelRef& model, const MxInputLine& line) {
+MxStep TruncateString(MxRunContext& context, const MxModelRef& model, const MxInputLine& line) {
     MxOptionFields fields(line);
-    auto string = loadFromField(context, model, fields, 3, "the string label");
+    auto string = LoadFromField(context, model, fields, 3, "the string label");
     if (!string) {
         return MxStep::fail(fields.failure());
     }
     if (!fields.has(6) && !fields.has(9)) {
         return MxStep::fail("005 needs the last point to keep (6=) or the first (9=)");
     }
-    const long last = fields.has(6) ? pointNumber(fields, 6, "the last point to keep", *string)
+    const long last = fields.has(6) ? PointNumber(fields, 6, "the last point to keep", *string)
                                     : static_cast<long>(string->points.size());
     const long first =
-        fields.has(9) ? pointNumber(fields, 9, "the first point to keep", *string) : 1;
+        fields.has(9) ? PointNumber(fields, 9, "the first point to keep", *string) : 1;
     if (!fields.ok()) {
         return MxStep::fail(fields.failure());
     }
@@ -56,17 +56,17 @@ MxStep truncateString(MxRunContext& context, const MxModelRef& model, const MxIn
     auto& points = string->points;
     points.erase(points.begin() + last, points.end());
     points.erase(points.begin(), points.begin() + (first - 1));
-    return saveOrFail(context, model, *string);
+    return SaveOrFail(context, model, *string);
 }
 
-MxStep cutOutPoints(MxRunContext& context, const MxModelRef& model, const MxInputLine& line) {
+MxStep CutOutPoints(MxRunContext& context, const MxModelRef& model, const MxInputLine& line) {
     MxOptionFields fields(line);
-    auto string = loadFromField(context, model, fields, 3, "the string label");
+    auto string = LoadFromField(context, model, fields, 3, "the string label");
     if (!string) {
         return MxStep::fail(fields.failure());
     }
-    const long from = pointNumber(fields, 6, "the point before the gap", *string);
-    const long to = pointNumber(fields, 9, "the point after the gap", *string);
+    const long from = PointNumber(fields, 6, "the point before the gap", *string);
+    const long to = PointNumber(fields, 9, "the point after the gap", *string);
     if (!fields.ok()) {
         return MxStep::fail(fields.failure());
     }
@@ -77,33 +77,33 @@ MxStep cutOutPoints(MxRunContext& context, const MxModelRef& model, const MxInpu
     auto& points = string->points;
     points.erase(points.begin() + from, points.begin() + (to - 1));
     points[from - 1].discontinuous = true;
-    return saveOrFail(context, model, *string);
+    return SaveOrFail(context, model, *string);
 }
 
-MxStep deleteString(MxRunContext& context, const MxModelRef& model, const MxInputLine& line) {
+MxStep DeleteString(MxRunContext& context, const MxModelRef& model, const MxInputLine& line) {
     MxOptionFields fields(line);
     const std::string label = fields.label(3, "the string label");
     if (!fields.ok()) {
         return MxStep::fail(fields.failure());
     }
     if (!context.store.deleteString(model.id, label)) {
-        return MxStep::fail(missingString(label, model));
+        return MxStep::fail(MissingString(label, model));
     }
     return {};
 }
 
-MxStep insertPoint(MxRunContext& context, const MxModelRef& model, const MxInputLine& line) {
+MxStep InsertPoint(MxRunContext& context, const MxModelRef& model, const MxInputLine& line) {
     MxOptionFields fields(line);
-    auto string = loadFromField(context, model, fields, 3, "the string label");
+    auto string = LoadFromField(context, model, fields, 3, "the string label");
     const double chainage = fields.number(5, "the chainage");
     if (!string || !fields.ok()) {
         return MxStep::fail(fields.failure());
     }
-    const auto place = placeOfChainage(*string, chainage);
+    const auto place = PlaceOfChainage(*string, chainage);
     if (!place) {
-        const auto [low, high] = chainageRange(*string);
-        return MxStep::fail("chainage " + showNumber(chainage) + " lies outside string " +
-                            string->label + " (" + showNumber(low) + " to " + showNumber(high) +
+        const auto [low, high] = ChainageRange(*string);
+        return MxStep::fail("chainage " + ShowNumber(chainage) + " lies outside string " +
+                            string->label + " (" + ShowNumber(low) + " to " + ShowNumber(high) +
                             ")");
     }
     auto& points = string->points;
@@ -111,13 +111,13 @@ MxStep insertPoint(MxRunContext& context, const MxModelRef& model, const MxInput
         points[place->segment + 1].chainage == chainage) {
         return {};  // a point is there already
     }
-    MxPoint point = interpolatePoint(points[place->segment], points[place->segment + 1], place->t);
+    MxPoint point = InterpolatePoint(points[place->segment], points[place->segment + 1], place->t);
     point.chainage = chainage;
     points.insert(points.begin() + static_cast<long>(place->segment) + 1, point);
-    return saveOrFail(context, model, *string);
+    return SaveOrFail(context, model, *string);
 }
 
-MxStep createMasterString(MxRunContext& context, const MxModelRef& model, const MxInputLine& line) {
+MxStep CreateMasterString(MxRunContext& context, const MxModelRef& model, const MxInputLine& line) {
     MxOptionFields fields(line);
     const std::string geometry = fields.label(1, "the geometry string");
     if (!fields.ok()) {
@@ -129,39 +129,39 @@ MxStep createMasterString(MxRunContext& context, const MxModelRef& model, const 
         return MxStep::fail("string " + geometry + " cannot be the geometry of its own master");
     }
     std::string reason;
-    auto master = loadExisting(context, model, geometry, reason);
+    auto master = LoadExisting(context, model, geometry, reason);
     if (!master) {
         return MxStep::fail(reason);
     }
-    const std::vector<double> chainages = planChainages(*master);
+    const std::vector<double> chainages = PlanChainages(*master);
     for (size_t i = 0; i < chainages.size(); ++i) {
         master->points[i].chainage = chainages[i];
     }
     master->label = label;
     master->partner = geometry;
-    return saveOrFail(context, model, *master);
+    return SaveOrFail(context, model, *master);
 }
 
-MxStep openEdit(MxRunContext& context, const MxInputLine& line) {
-    auto lookup = findBlockModel(context, "edit", line.field(1));
+MxStep OpenEdit(MxRunContext& context, const MxInputLine& line) {
+    auto lookup = FindBlockModel(context, "edit", line.field(1));
     if (!lookup.model) {
         return MxStep::fail(lookup.failure);
     }
     const auto model = std::make_shared<const MxModelRef>(*lookup.model);
     return MxStep::open(
         std::make_unique<MxOptionBlock>("edit", std::map<std::string, MxOptionBlock::Option>{
-                                                    {"005", withState(model, truncateString)},
-                                                    {"006", withState(model, cutOutPoints)},
-                                                    {"031", withState(model, deleteString)},
-                                                    {"026", withState(model, insertPoint)},
-                                                    {"029", withState(model, createMasterString)},
+                                                    {"005", WithState(model, TruncateString)},
+                                                    {"006", WithState(model, CutOutPoints)},
+                                                    {"031", WithState(model, DeleteString)},
+                                                    {"026", WithState(model, InsertPoint)},
+                                                    {"029", WithState(model, CreateMasterString)},
                                                 }));
 }
 
 }  // namespace
 
-void addEditCommands(MxCommandTable& table) {
-    table["edit"] = openEdit;
+void AddEditCommands(MxCommandTable& table) {
+    table["edit"] = OpenEdit;
 }
 
 }  // namespace lark

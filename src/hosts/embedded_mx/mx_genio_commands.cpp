@@ -30,8 +30,8 @@ namespace lark {
 
 namespace {
 
-bool beginsWithCode(std::string_view text, std::string_view code) {
-    const std::string trimmed = trim(text);
+bool BeginsWithCode(std::string_view text, std::string_view code) {
+    const std::string trimmed = Trim(text);
     return trimmed.size() >= code.size() && trimmed.compare(0, code.size(), code) == 0 &&
            (trimmed.size() == code.size() || trimmed[code.size()] < '0' ||
             trimmed[code.size()] > '9');
@@ -50,7 +50,7 @@ class GenioBlock : public MxBlock {
             if (isPointLine(line)) {
                 return readPoint(line);
             }
-            if (isTerminatorLine(line.text)) {
+            if (IsTerminatorLine(line.text)) {
                 return storeString(context);
             }
             if (MxStep stored = storeString(context); !stored.ok()) {
@@ -61,10 +61,10 @@ class GenioBlock : public MxBlock {
             return MxStep::fail(
                 "a point line outside a string: a line before it at 0,0 may have ended the string");
         }
-        if (isNoteLine(line.text) || startsWithNoCase(line.text, "GENIO")) {
+        if (IsNoteLine(line.text) || StartsWithNoCase(line.text, "GENIO")) {
             return {};
         }
-        if (beginsWithCode(line.text, "001")) {
+        if (BeginsWithCode(line.text, "001")) {
             return setFormat(line);
         }
         const std::string code = line.verb();
@@ -96,7 +96,7 @@ class GenioBlock : public MxBlock {
   private:
     // While a string is read, every line but its terminator, 080 and 999 is a point line.
     static bool isPointLine(const MxInputLine& line) {
-        if (isTerminatorLine(line.text)) {
+        if (IsTerminatorLine(line.text)) {
             return false;
         }
         const std::string code = line.verb();
@@ -109,12 +109,12 @@ class GenioBlock : public MxBlock {
         const std::string_view first = text.substr(0, std::min(text.size(), kMxNumberWidth));
         const std::string_view second =
             text.size() > kMxNumberWidth ? text.substr(kMxNumberWidth, kMxNumberWidth) : "";
-        return parseMxNumber(first) && parseMxNumber(second);
+        return ParseMxNumber(first) && ParseMxNumber(second);
     }
 
     MxStep setFormat(const MxInputLine& line) {
         std::string reason;
-        auto format = parseGenioFormat(line.text, reason);
+        auto format = ParseGenioFormat(line.text, reason);
         if (!format) {
             return MxStep::fail(reason);
         }
@@ -124,7 +124,7 @@ class GenioBlock : public MxBlock {
 
     MxStep setOrder(const MxInputLine& line) {
         MxOptionFields fields(line);
-        if (!equalsNoCase(fields.text(1), "ordr")) {
+        if (!EqualsNoCase(fields.text(1), "ordr")) {
             return MxStep::fail("003 knows only ordr, not \"" + fields.text(1) + "\"");
         }
         const long set = fields.whole(4, "the dimension set (1 numbers, 2 texts)");
@@ -137,9 +137,9 @@ class GenioBlock : public MxBlock {
         }
         std::string reason;
         if (set == 1) {
-            reason = reorder(order_.numeric, listed, kMxNumericDimensions);
+            reason = Reorder(order_.numeric, listed, kMxNumericDimensions);
         } else if (set == 2) {
-            reason = reorder(order_.text, listed, kMxTextDimensions);
+            reason = Reorder(order_.text, listed, kMxTextDimensions);
         } else {
             reason = "the dimension set (field 4) is 1 for numbers or 2 for texts";
         }
@@ -170,10 +170,10 @@ class GenioBlock : public MxBlock {
         if (!model) {
             return MxStep::fail(missingModel());
         }
-        const std::string pattern = selectionPattern(fields.text(1));
+        const std::string pattern = SelectionPattern(fields.text(1));
         bool matched = false;
         for (const MxStringSummary& string : context.store.strings(model->id)) {
-            if (matchesLabelPattern(string.label, pattern)) {
+            if (MatchesLabelPattern(string.label, pattern)) {
                 matched = true;
                 if (std::find(selection_->begin(), selection_->end(), string.label) ==
                     selection_->end()) {
@@ -181,8 +181,8 @@ class GenioBlock : public MxBlock {
                 }
             }
         }
-        if (!matched && !hasWildcards(pattern)) {
-            return MxStep::fail(missingString(pattern, *model));
+        if (!matched && !HasWildcards(pattern)) {
+            return MxStep::fail(MissingString(pattern, *model));
         }
         return {};
     }
@@ -205,7 +205,7 @@ class GenioBlock : public MxBlock {
             return MxStep::fail(missingModel());
         }
         if (!titleWritten_) {
-            if (std::string reason = appendToListing(context, listingTitle(model->name));
+            if (std::string reason = AppendToListing(context, ListingTitle(model->name));
                 !reason.empty()) {
                 return MxStep::fail(reason);
             }
@@ -213,15 +213,15 @@ class GenioBlock : public MxBlock {
         }
         for (const std::string& label : labels) {
             std::string reason;
-            const auto string = loadExisting(context, *model, label, reason);
+            const auto string = LoadExisting(context, *model, label, reason);
             if (!string) {
                 return MxStep::fail(reason);
             }
             std::string text;
-            if (!appendStringListing(text, *string, format_, order_, reason)) {
+            if (!AppendStringListing(text, *string, format_, order_, reason)) {
                 return MxStep::fail(reason);
             }
-            if (reason = appendToListing(context, text); !reason.empty()) {
+            if (reason = AppendToListing(context, text); !reason.empty()) {
                 return MxStep::fail(reason);
             }
         }
@@ -238,8 +238,8 @@ class GenioBlock : public MxBlock {
         if (!fields.ok()) {
             return MxStep::fail(fields.failure());
         }
-        string.numberDims = numberDimsOf(format_, order_);
-        string.textDims = textDimsOf(format_, order_);
+        string.numberDims = NumberDimsOf(format_, order_);
+        string.textDims = TextDimsOf(format_, order_);
         reading_ = std::move(string);
         return {};
     }
@@ -250,7 +250,7 @@ class GenioBlock : public MxBlock {
         }
         MxPoint point;
         std::string reason;
-        if (!parsePointLine(line.text, format_, order_, point, reason)) {
+        if (!ParsePointLine(line.text, format_, order_, point, reason)) {
             return MxStep::fail("point " + std::to_string(reading_->points.size() + 1) +
                                 " of string " + reading_->label + ": " + reason);
         }
@@ -270,7 +270,7 @@ class GenioBlock : public MxBlock {
             return MxStep::fail("model \"" + modelName_ +
                                 "\" could not be created: " + context.store.lastError());
         }
-        return saveOrFail(context, *model, string);
+        return SaveOrFail(context, *model, string);
     }
 
     std::optional<MxModelRef> existingModel(MxRunContext& context) const {
@@ -280,7 +280,7 @@ class GenioBlock : public MxBlock {
 
     MxStep close(MxRunContext& context) {
         if (titleWritten_) {
-            if (std::string reason = appendToListing(context, "999\r\n"); !reason.empty()) {
+            if (std::string reason = AppendToListing(context, "999\r\n"); !reason.empty()) {
                 return MxStep::fail(reason);
             }
         }
@@ -288,15 +288,15 @@ class GenioBlock : public MxBlock {
     }
 
     std::string modelName_;
-    MxGenioFormat format_ = defaultGenioFormat();
-    MxGenioOrder order_ = defaultGenioOrder();
+    MxGenioFormat format_ = DefaultGenioFormat();
+    MxGenioOrder order_ = DefaultGenioOrder();
     std::optional<std::vector<std::string>> selection_;
     bool selectionClosed_ = false;
     bool titleWritten_ = false;
     std::optional<MxString> reading_;  // the string whose point lines are being read
 };
 
-MxStep openGenio(MxRunContext&, const MxInputLine& line) {
+MxStep OpenGenio(MxRunContext&, const MxInputLine& line) {
     const std::string& name = line.field(1);
     if (name.empty()) {
         return MxStep::fail("geni needs a model name");
@@ -304,23 +304,23 @@ MxStep openGenio(MxRunContext&, const MxInputLine& line) {
     return MxStep::open(std::make_unique<GenioBlock>(name));
 }
 
-MxStep redirectListings(MxRunContext& context, const MxInputLine& line) {
+MxStep RedirectListings(MxRunContext& context, const MxInputLine& line) {
     const std::string& kind = line.field(2);
-    if (!equalsNoCase(kind, "genio")) {
+    if (!EqualsNoCase(kind, "genio")) {
         return MxStep::fail(kind.empty() ? "over needs the kind of listing (genio) in field 2"
                                          : "over knows only genio listings, not \"" + kind + "\"");
     }
     const std::string& path = line.field(1);
-    context.session.listingPath = path.empty() ? "" : absolutePath(context.projectFolder, path);
+    context.session.listingPath = path.empty() ? "" : AbsolutePath(context.projectFolder, path);
     context.session.listingStarted = false;
     return {};
 }
 
 }  // namespace
 
-void addGenioCommands(MxCommandTable& table) {
-    table["over"] = redirectListings;
-    table["geni"] = openGenio;
+void AddGenioCommands(MxCommandTable& table) {
+    table["over"] = RedirectListings;
+    table["geni"] = OpenGenio;
 }
 
 }  // namespace lark

@@ -11,7 +11,7 @@ namespace lark {
 
 namespace {
 
-double& numericDimension(MxPoint& point, int dimension) {
+double& NumericDimension(MxPoint& point, int dimension) {
     switch (dimension) {
         case 1:
             return point.x;
@@ -26,11 +26,11 @@ double& numericDimension(MxPoint& point, int dimension) {
     }
 }
 
-double numericDimension(const MxPoint& point, int dimension) {
-    return numericDimension(const_cast<MxPoint&>(point), dimension);
+double NumericDimension(const MxPoint& point, int dimension) {
+    return NumericDimension(const_cast<MxPoint&>(point), dimension);
 }
 
-std::vector<int> naturalOrder(int count) {
+std::vector<int> NaturalOrder(int count) {
     std::vector<int> order(count);
     for (int i = 0; i < count; ++i) {
         order[i] = i + 1;
@@ -40,7 +40,7 @@ std::vector<int> naturalOrder(int count) {
 
 // Appends the value as f12.3 does (right-aligned in 12 characters, three decimals); a
 // value that rounds to zero is written 0.000, never -0.000. False when it does not fit.
-bool appendNumber(std::string& out, double value) {
+bool AppendNumber(std::string& out, double value) {
     char digits[64];
     const auto [end, error] =
         std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 3);
@@ -57,8 +57,8 @@ bool appendNumber(std::string& out, double value) {
 }
 
 // One group "Nf12.3" or "Ma4": adds its columns, or gives the reason.
-std::string addGroup(std::string_view group, MxGenioFormat& format) {
-    const std::string text = toLower(trim(group));
+std::string AddGroup(std::string_view group, MxGenioFormat& format) {
+    const std::string text = ToLower(Trim(group));
     size_t i = 0;
     int count = 0;
     while (i < text.size() && text[i] >= '0' && text[i] <= '9' && count < 1000) {
@@ -70,19 +70,19 @@ std::string addGroup(std::string_view group, MxGenioFormat& format) {
     }
     const std::string_view kind = std::string_view(text).substr(i);
     if (count == 0 || (kind != "f12.3" && kind != "a4")) {
-        return "the format group \"" + trim(group) + "\" is not Nf12.3 or Ma4";
+        return "the format group \"" + Trim(group) + "\" is not Nf12.3 or Ma4";
     }
     format.numericColumns.insert(format.numericColumns.end(), count, kind == "f12.3");
     return "";
 }
 
 // Passes over blanks and then `word` (any case); false when `word` does not follow.
-bool skipWord(std::string_view& text, std::string_view word) {
+bool SkipWord(std::string_view& text, std::string_view word) {
     size_t start = 0;
     while (start < text.size() && text[start] == ' ') {
         ++start;
     }
-    if (!startsWithNoCase(text.substr(start), word)) {
+    if (!StartsWithNoCase(text.substr(start), word)) {
         return false;
     }
     text.remove_prefix(start + word.size());
@@ -99,27 +99,27 @@ size_t MxGenioFormat::textCount() const {
     return numericColumns.size() - numericCount();
 }
 
-MxGenioFormat defaultGenioFormat() {
+MxGenioFormat DefaultGenioFormat() {
     MxGenioFormat format;
     format.numericColumns.assign(8, true);
     format.numericColumns.insert(format.numericColumns.end(), 4, false);
     return format;
 }
 
-std::optional<MxGenioFormat> parseGenioFormat(std::string_view line, std::string& reason) {
-    const std::string trimmed = trim(line);
+std::optional<MxGenioFormat> ParseGenioFormat(std::string_view line, std::string& reason) {
+    const std::string trimmed = Trim(line);
     std::string_view rest = trimmed;
-    if (!skipWord(rest, "001")) {
+    if (!SkipWord(rest, "001")) {
         reason = "a format line begins with 001";
         return std::nullopt;
     }
-    skipWord(rest, ",");
-    const std::string body = trim(rest);
-    if (!startsWithNoCase(body, "format")) {
+    SkipWord(rest, ",");
+    const std::string body = Trim(rest);
+    if (!StartsWithNoCase(body, "format")) {
         reason = "the format line has no \"format\"";
         return std::nullopt;
     }
-    const std::string groups = trim(std::string_view(body).substr(6));
+    const std::string groups = Trim(std::string_view(body).substr(6));
     if (groups.size() < 2 || groups.front() != '(' || groups.back() != ')') {
         reason = "the format is not written in brackets";
         return std::nullopt;
@@ -133,7 +133,7 @@ std::optional<MxGenioFormat> parseGenioFormat(std::string_view line, std::string
         const std::string_view group =
             std::string_view(format.text)
                 .substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (std::string failure = addGroup(group, format); !failure.empty()) {
+        if (std::string failure = AddGroup(group, format); !failure.empty()) {
             reason = failure;
             return std::nullopt;
         }
@@ -156,11 +156,11 @@ std::optional<MxGenioFormat> parseGenioFormat(std::string_view line, std::string
     return format;
 }
 
-MxGenioOrder defaultGenioOrder() {
-    return {naturalOrder(kMxNumericDimensions), naturalOrder(kMxTextDimensions)};
+MxGenioOrder DefaultGenioOrder() {
+    return {NaturalOrder(kMxNumericDimensions), NaturalOrder(kMxTextDimensions)};
 }
 
-std::string reorder(std::vector<int>& order, const std::vector<long>& listed, int count) {
+std::string Reorder(std::vector<int>& order, const std::vector<long>& listed, int count) {
     std::vector<int> result;
     std::vector<bool> taken(count + 1, false);
     for (long dimension : listed) {
@@ -183,7 +183,7 @@ std::string reorder(std::vector<int>& order, const std::vector<long>& listed, in
     return "";
 }
 
-size_t numberDimsOf(const MxGenioFormat& format, const MxGenioOrder& order) {
+size_t NumberDimsOf(const MxGenioFormat& format, const MxGenioOrder& order) {
     int highest = 4;
     for (size_t i = 0; i < format.numericCount(); ++i) {
         highest = std::max(highest, order.numeric[i]);
@@ -191,7 +191,7 @@ size_t numberDimsOf(const MxGenioFormat& format, const MxGenioOrder& order) {
     return static_cast<size_t>(highest - 4);
 }
 
-size_t textDimsOf(const MxGenioFormat& format, const MxGenioOrder& order) {
+size_t TextDimsOf(const MxGenioFormat& format, const MxGenioOrder& order) {
     int highest = 0;
     for (size_t i = 0; i < format.textCount(); ++i) {
         highest = std::max(highest, order.text[i]);
@@ -199,15 +199,15 @@ size_t textDimsOf(const MxGenioFormat& format, const MxGenioOrder& order) {
     return static_cast<size_t>(highest);
 }
 
-bool appendPointLine(std::string& out, const MxPoint& point, const MxGenioFormat& format,
+bool AppendPointLine(std::string& out, const MxPoint& point, const MxGenioFormat& format,
                      const MxGenioOrder& order, std::string& reason) {
     size_t numeric = 0;
     size_t text = 0;
     for (const bool isNumeric : format.numericColumns) {
         if (isNumeric) {
-            const double value = numericDimension(point, order.numeric[numeric++]);
-            if (!appendNumber(out, value)) {
-                reason = "the value " + showNumber(value) + " does not fit in f12.3";
+            const double value = NumericDimension(point, order.numeric[numeric++]);
+            if (!AppendNumber(out, value)) {
+                reason = "the value " + ShowNumber(value) + " does not fit in f12.3";
                 return false;
             }
         } else {
@@ -227,14 +227,14 @@ bool appendPointLine(std::string& out, const MxPoint& point, const MxGenioFormat
     return true;
 }
 
-void appendTerminatorLine(std::string& out, const MxGenioFormat& format) {
+void AppendTerminatorLine(std::string& out, const MxGenioFormat& format) {
     for (const bool isNumeric : format.numericColumns) {
         out += isNumeric ? "       0.000" : "    ";
     }
     out += "\r\n";
 }
 
-bool parsePointLine(std::string_view line, const MxGenioFormat& format, const MxGenioOrder& order,
+bool ParsePointLine(std::string_view line, const MxGenioFormat& format, const MxGenioOrder& order,
                     MxPoint& point, std::string& reason) {
     point = MxPoint{};
     size_t position = 0;
@@ -247,22 +247,22 @@ bool parsePointLine(std::string_view line, const MxGenioFormat& format, const Mx
         position += width;
         if (isNumeric) {
             const int dimension = order.numeric[numeric++];
-            const std::string value = trim(column);
+            const std::string value = Trim(column);
             if (value.empty()) {
                 continue;  // a blank column is zero
             }
-            const auto number = parseMxNumber(value);
+            const auto number = ParseMxNumber(value);
             if (!number) {
                 reason = "column " + std::to_string(numeric + text) + " \"" + value +
                          "\" is not a number";
                 return false;
             }
-            numericDimension(point, dimension) = *number;
+            NumericDimension(point, dimension) = *number;
         } else {
-            point.texts[order.text[text++] - 1] = trimRight(column);
+            point.texts[order.text[text++] - 1] = TrimRight(column);
         }
     }
-    const std::string rest = position < line.size() ? trim(line.substr(position)) : "";
+    const std::string rest = position < line.size() ? Trim(line.substr(position)) : "";
     if (rest == "D" || rest == "d") {
         point.discontinuous = true;
     } else if (!rest.empty()) {
@@ -272,7 +272,7 @@ bool parsePointLine(std::string_view line, const MxGenioFormat& format, const Mx
     return true;
 }
 
-bool isTerminatorLine(std::string_view line) {
+bool IsTerminatorLine(std::string_view line) {
     return line.substr(0, kMxTerminator.size()) == kMxTerminator;
 }
 

@@ -39,11 +39,11 @@ struct MxGenioFormat {
     size_t textCount() const;
 };
 
-MxGenioFormat defaultGenioFormat();
+MxGenioFormat DefaultGenioFormat();
 
 // The format of a line "001format(8f12.3,4a4)" or "001,FORMAT (4F12.3,A4)"; nullopt with
 // the reason when the line is not such a format.
-std::optional<MxGenioFormat> parseGenioFormat(std::string_view line, std::string& reason);
+std::optional<MxGenioFormat> ParseGenioFormat(std::string_view line, std::string& reason);
 
 // The dimensions of the columns, in column order.
 struct MxGenioOrder {
@@ -51,26 +51,26 @@ struct MxGenioOrder {
     std::vector<int> text;     // kMxTextDimensions entries
 };
 
-MxGenioOrder defaultGenioOrder();
+MxGenioOrder DefaultGenioOrder();
 // `listed` first, then the rest of 1..count in order; "" when all are valid, else the
 // reason (a dimension outside 1..count or listed twice).
-std::string reorder(std::vector<int>& order, const std::vector<long>& listed, int count);
+std::string Reorder(std::vector<int>& order, const std::vector<long>& listed, int count);
 
 // How many numeric values beyond x, y, z, chainage and how many texts the columns carry:
 // what a string read in this layout holds.
-size_t numberDimsOf(const MxGenioFormat& format, const MxGenioOrder& order);
-size_t textDimsOf(const MxGenioFormat& format, const MxGenioOrder& order);
+size_t NumberDimsOf(const MxGenioFormat& format, const MxGenioOrder& order);
+size_t TextDimsOf(const MxGenioFormat& format, const MxGenioOrder& order);
 
 // Appends the point's line and CR LF; false with the reason when a value does not fit.
-bool appendPointLine(std::string& out, const MxPoint& point, const MxGenioFormat& format,
+bool AppendPointLine(std::string& out, const MxPoint& point, const MxGenioFormat& format,
                      const MxGenioOrder& order, std::string& reason);
 // The terminator line of the format (zero in every numeric column) and CR LF.
-void appendTerminatorLine(std::string& out, const MxGenioFormat& format);
+void AppendTerminatorLine(std::string& out, const MxGenioFormat& format);
 
 // Reads a point line; false with the reason when a column does not hold a number.
-bool parsePointLine(std::string_view line, const MxGenioFormat& format, const MxGenioOrder& order,
+bool ParsePointLine(std::string_view line, const MxGenioFormat& format, const MxGenioOrder& order,
                     MxPoint& point, std::string& reason);
 
-bool isTerminatorLine(std::string_view line);
+bool IsTerminatorLine(std::string_view line);
 
 }  // namespace lark

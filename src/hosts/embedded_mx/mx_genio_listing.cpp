@@ -5,15 +5,15 @@
 
 namespace lark {
 
-std::string currentListingPath(const MxRunContext& context) {
+std::string CurrentListingPath(const MxRunContext& context) {
     if (!context.session.listingPath.empty()) {
         return context.session.listingPath;
     }
     return (std::filesystem::path(context.projectFolder) / kMxDefaultListingName).string();
 }
 
-std::string appendToListing(MxRunContext& context, std::string_view text) {
-    const std::string path = currentListingPath(context);
+std::string AppendToListing(MxRunContext& context, std::string_view text) {
+    const std::string path = CurrentListingPath(context);
     const auto mode =
         std::ios::binary | (context.session.listingStarted ? std::ios::app : std::ios::trunc);
     std::ofstream out(path, mode);
@@ -26,11 +26,11 @@ std::string appendToListing(MxRunContext& context, std::string_view text) {
     return "";
 }
 
-std::string listingTitle(std::string_view modelName) {
+std::string ListingTitle(std::string_view modelName) {
     return "GENIO listing of model " + std::string(modelName) + "\r\n";
 }
 
-bool appendStringListing(std::string& out, const MxString& string, const MxGenioFormat& format,
+bool AppendStringListing(std::string& out, const MxString& string, const MxGenioFormat& format,
                          const MxGenioOrder& order, std::string& reason) {
     out += "080," + string.label;
     if (!string.partner.empty()) {
@@ -39,18 +39,18 @@ bool appendStringListing(std::string& out, const MxString& string, const MxGenio
     out += "\r\n";
     for (size_t i = 0; i < string.points.size(); ++i) {
         const size_t lineStart = out.size();
-        if (!appendPointLine(out, string.points[i], format, order, reason)) {
+        if (!AppendPointLine(out, string.points[i], format, order, reason)) {
             reason =
                 "point " + std::to_string(i + 1) + " of string " + string.label + ": " + reason;
             return false;
         }
-        if (isTerminatorLine(std::string_view(out).substr(lineStart))) {
+        if (IsTerminatorLine(std::string_view(out).substr(lineStart))) {
             reason = "point " + std::to_string(i + 1) + " of string " + string.label +
                      " lies at 0,0, which a listing cannot tell from the end of the string";
             return false;
         }
     }
-    appendTerminatorLine(out, format);
+    AppendTerminatorLine(out, format);
     return true;
 }
 

@@ -22,17 +22,17 @@ namespace lark {
 constexpr const char* kMxDefaultListingName = "genio.lis";
 
 // The file that listings go to now.
-std::string currentListingPath(const MxRunContext& context);
+std::string CurrentListingPath(const MxRunContext& context);
 
 // Appends to the current listing; "" on success, otherwise the reason.
-std::string appendToListing(MxRunContext& context, std::string_view text);
+std::string AppendToListing(MxRunContext& context, std::string_view text);
 
 // The title line, CR LF included.
-std::string listingTitle(std::string_view modelName);
+std::string ListingTitle(std::string_view modelName);
 
 // Appends the header, point lines and terminator of one string; false with the reason
 // when a value does not fit in the format.
-bool appendStringListing(std::string& out, const MxString& string, const MxGenioFormat& format,
+bool AppendStringListing(std::string& out, const MxString& string, const MxGenioFormat& format,
                          const MxGenioOrder& order, std::string& reason);
 
 }  // namespace lark

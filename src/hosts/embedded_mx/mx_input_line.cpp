@@ -5,7 +5,7 @@
 namespace lark {
 
 std::string MxInputLine::verb() const {
-    return toLower(field(0));
+    return ToLower(field(0));
 }
 
 const std::string& MxInputLine::field(size_t index) const {
@@ -13,7 +13,7 @@ const std::string& MxInputLine::field(size_t index) const {
     return index < fields.size() ? fields[index] : kNone;
 }
 
-MxInputLine splitInputLine(int number, std::string text) {
+MxInputLine SplitInputLine(int number, std::string text) {
     MxInputLine line;
     line.number = number;
     size_t start = 0;
@@ -21,7 +21,7 @@ MxInputLine splitInputLine(int number, std::string text) {
         const size_t comma = text.find(',', start);
         const std::string_view field = std::string_view(text).substr(
             start, comma == std::string::npos ? comma : comma - start);
-        line.fields.push_back(trim(field));
+        line.fields.push_back(Trim(field));
         if (comma == std::string::npos) {
             break;
         }
@@ -31,7 +31,7 @@ MxInputLine splitInputLine(int number, std::string text) {
     return line;
 }
 
-bool isNoteLine(std::string_view text) {
+bool IsNoteLine(std::string_view text) {
     return text.empty() || text.front() == ' ';
 }
 

@@ -18,9 +18,9 @@ struct MxInputLine {
     const std::string& field(size_t index) const;
 };
 
-MxInputLine splitInputLine(int number, std::string text);
+MxInputLine SplitInputLine(int number, std::string text);
 
 // An empty line, or one that begins with a blank: the compiler's notes have three.
-bool isNoteLine(std::string_view text);
+bool IsNoteLine(std::string_view text);
 
 }  // namespace lark

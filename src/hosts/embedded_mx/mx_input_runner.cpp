@@ -11,7 +11,7 @@ namespace {
 
 // Reads lines as splitLines does: LF or CR LF ends a line, a last line without an ending
 // counts as a line.
-bool readLine(std::istream& in, std::string& line) {
+bool ReadLine(std::istream& in, std::string& line) {
     if (!std::getline(in, line)) {
         return false;
     }
@@ -21,17 +21,17 @@ bool readLine(std::istream& in, std::string& line) {
     return true;
 }
 
-int countRemainingLines(std::istream& in) {
+int CountRemainingLines(std::istream& in) {
     int count = 0;
     std::string line;
-    while (readLine(in, line)) {
+    while (ReadLine(in, line)) {
         ++count;
     }
     return count;
 }
 
 // One command line or one line of the open block.
-MxStep dispatch(MxRunContext& context, const MxCommandTable& commands,
+MxStep Dispatch(MxRunContext& context, const MxCommandTable& commands,
                 std::unique_ptr<MxBlock>& openBlock, const MxInputLine& line) {
     if (openBlock) {
         return openBlock->line(context, line);
@@ -46,7 +46,7 @@ MxStep dispatch(MxRunContext& context, const MxCommandTable& commands,
 
 }  // namespace
 
-MxStep runAsTransaction(MxRunContext& context, const std::function<MxStep()>& run) {
+MxStep RunAsTransaction(MxRunContext& context, const std::function<MxStep()>& run) {
     if (!context.store.begin()) {
         return MxStep::fail("the model database cannot be changed: " + context.store.lastError());
     }
@@ -63,7 +63,7 @@ MxStep runAsTransaction(MxRunContext& context, const std::function<MxStep()>& ru
     return step;
 }
 
-MxRunResult runMxInput(const std::string& inputPath, MxRunContext& context,
+MxRunResult RunMxInput(const std::string& inputPath, MxRunContext& context,
                        const MxCommandTable& commands) {
     MxRunResult result;
     result.inputPath = inputPath;
@@ -80,17 +80,17 @@ MxRunResult runMxInput(const std::string& inputPath, MxRunContext& context,
     context.session.listingStarted = false;
     std::unique_ptr<MxBlock> openBlock;
     std::string text;
-    while (readLine(in, text)) {
+    while (ReadLine(in, text)) {
         const int number = ++result.lineCount;
-        if (openBlock || !isNoteLine(text)) {
-            const MxInputLine line = splitInputLine(number, text);
+        if (openBlock || !IsNoteLine(text)) {
+            const MxInputLine line = SplitInputLine(number, text);
             MxStep step = openBlock && openBlock->keepsInMemory(line)
                               ? openBlock->line(context, line)
-                              : runAsTransaction(context, [&] {
-                                    return dispatch(context, commands, openBlock, line);
+                              : RunAsTransaction(context, [&] {
+                                    return Dispatch(context, commands, openBlock, line);
                                 });
             if (!step.ok()) {
-                result.lineCount += countRemainingLines(in);
+                result.lineCount += CountRemainingLines(in);
                 result.failure = MxInputFailure{number, text, std::move(step.failure)};
                 return result;
             }

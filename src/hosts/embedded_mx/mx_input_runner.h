@@ -20,11 +20,11 @@ struct MxRunResult {
 };
 
 // The file is read as it runs, so an input of a million point lines is never held whole.
-MxRunResult runMxInput(const std::string& inputPath, MxRunContext& context,
+MxRunResult RunMxInput(const std::string& inputPath, MxRunContext& context,
                        const MxCommandTable& commands);
 
 // Carries out one step as one transaction: all of its effect lands, or none. The
 // automation calls that feed an open command (RunOption, EndCommand) use it too.
-MxStep runAsTransaction(MxRunContext& context, const std::function<MxStep()>& step);
+MxStep RunAsTransaction(MxRunContext& context, const std::function<MxStep()>& step);
 
 }  // namespace lark

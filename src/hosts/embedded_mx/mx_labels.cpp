@@ -8,12 +8,12 @@ namespace lark {
 
 namespace {
 
-bool isDigit(char c) {
+bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 // Matches one character against the list of a "[...]" group (without its brackets).
-bool inCharacterList(char c, std::string_view list) {
+bool InCharacterList(char c, std::string_view list) {
     bool negate = false;
     if (!list.empty() && list.front() == '!') {
         negate = true;
@@ -31,13 +31,13 @@ bool inCharacterList(char c, std::string_view list) {
     return found != negate;
 }
 
-bool matchFrom(std::string_view label, std::string_view pattern) {
+bool MatchFrom(std::string_view label, std::string_view pattern) {
     while (!pattern.empty()) {
         const char p = pattern.front();
         if (p == '*') {
             pattern.remove_prefix(1);
             for (size_t skip = 0; skip <= label.size(); ++skip) {
-                if (matchFrom(label.substr(skip), pattern)) {
+                if (MatchFrom(label.substr(skip), pattern)) {
                     return true;
                 }
             }
@@ -52,10 +52,10 @@ bool matchFrom(std::string_view label, std::string_view pattern) {
         if (p == '?') {
             ok = true;
         } else if (p == '#') {
-            ok = isDigit(c);
+            ok = IsDigit(c);
         } else if (p == '[' && pattern.find(']', 1) != std::string_view::npos) {
             const size_t close = pattern.find(']', 1);
-            ok = inCharacterList(c, pattern.substr(1, close - 1));
+            ok = InCharacterList(c, pattern.substr(1, close - 1));
             used = close + 1;
         } else {
             ok = c == p;
@@ -70,7 +70,7 @@ bool matchFrom(std::string_view label, std::string_view pattern) {
 }
 
 // The value of the characters after the prefix in base 36; -1 when one is no digit.
-long counterValue(std::string_view rest) {
+long CounterValue(std::string_view rest) {
     long value = 0;
     for (char c : rest) {
         const size_t digit = kMxLabelDigits.find(c);
@@ -82,7 +82,7 @@ long counterValue(std::string_view rest) {
     return value;
 }
 
-std::string counterText(long value, size_t width) {
+std::string CounterText(long value, size_t width) {
     std::string text(width, '0');
     for (size_t i = width; i > 0; --i) {
         text[i - 1] = kMxLabelDigits[value % 36];
@@ -91,7 +91,7 @@ std::string counterText(long value, size_t width) {
     return text;
 }
 
-long counterSize(size_t width) {
+long CounterSize(size_t width) {
     long size = 1;
     for (size_t i = 0; i < width; ++i) {
         size *= 36;
@@ -100,7 +100,7 @@ long counterSize(size_t width) {
 }
 
 // How many label characters a pattern without "*" stands for: a closed "[...]" list is one.
-size_t patternLength(std::string_view pattern) {
+size_t PatternLength(std::string_view pattern) {
     size_t length = 0;
     for (size_t i = 0; i < pattern.size(); ++i, ++length) {
         if (pattern[i] == '[' && pattern.find(']', i + 1) != std::string_view::npos) {
@@ -112,7 +112,7 @@ size_t patternLength(std::string_view pattern) {
 
 }  // namespace
 
-std::string upperLabelText(std::string_view text) {
+std::string UpperLabelText(std::string_view text) {
     std::string upper(text);
     for (char& c : upper) {
         if (c >= 'a' && c <= 'z') {
@@ -122,31 +122,31 @@ std::string upperLabelText(std::string_view text) {
     return upper;
 }
 
-std::optional<std::string> normalLabel(std::string_view text) {
-    std::string label = upperLabelText(trim(text));
+std::optional<std::string> NormalLabel(std::string_view text) {
+    std::string label = UpperLabelText(Trim(text));
     if (label.size() != kMxLabelSize) {
         return std::nullopt;
     }
     return label;
 }
 
-bool matchesLabelPattern(std::string_view label, std::string_view pattern) {
-    return matchFrom(label, pattern);
+bool MatchesLabelPattern(std::string_view label, std::string_view pattern) {
+    return MatchFrom(label, pattern);
 }
 
-bool hasWildcards(std::string_view pattern) {
+bool HasWildcards(std::string_view pattern) {
     return pattern.find_first_of("?*#[") != std::string_view::npos;
 }
 
-std::string selectionPattern(std::string_view text) {
-    std::string pattern = upperLabelText(trim(text));
+std::string SelectionPattern(std::string_view text) {
+    std::string pattern = UpperLabelText(Trim(text));
     for (char& c : pattern) {
         if (c == ' ') {
             c = '?';
         }
     }
     if (pattern.find('*') == std::string::npos) {
-        const size_t length = patternLength(pattern);
+        const size_t length = PatternLength(pattern);
         if (length < kMxLabelSize) {
             pattern.append(kMxLabelSize - length, '?');
         }
@@ -154,18 +154,18 @@ std::string selectionPattern(std::string_view text) {
     return pattern;
 }
 
-std::optional<std::string> firstFreeLabel(std::string_view prefix,
+std::optional<std::string> FirstFreeLabel(std::string_view prefix,
                                           const std::vector<std::string>& used) {
-    const std::string start = upperLabelText(prefix);
+    const std::string start = UpperLabelText(prefix);
     if (start.size() >= kMxLabelSize) {
         return std::nullopt;
     }
     const std::set<std::string> taken(used.begin(), used.end());
     const size_t width = kMxLabelSize - start.size();
-    const long size = counterSize(width);
+    const long size = CounterSize(width);
     // At most taken.size() candidates can be in use, so the search ends early.
     for (long value = 0; value < size; ++value) {
-        std::string candidate = start + counterText(value, width);
+        std::string candidate = start + CounterText(value, width);
         if (!taken.count(candidate)) {
             return candidate;
         }
@@ -173,9 +173,9 @@ std::optional<std::string> firstFreeLabel(std::string_view prefix,
     return std::nullopt;
 }
 
-std::optional<std::string> nextLabelAfterHighest(std::string_view prefix,
+std::optional<std::string> NextLabelAfterHighest(std::string_view prefix,
                                                  const std::vector<std::string>& used) {
-    const std::string start = upperLabelText(prefix);
+    const std::string start = UpperLabelText(prefix);
     if (start.empty() || start.size() >= kMxLabelSize) {
         return std::nullopt;
     }
@@ -183,13 +183,13 @@ std::optional<std::string> nextLabelAfterHighest(std::string_view prefix,
     long highest = -1;
     for (const std::string& label : used) {
         if (label.size() == kMxLabelSize && label.compare(0, start.size(), start) == 0) {
-            highest = std::max(highest, counterValue(std::string_view(label).substr(start.size())));
+            highest = std::max(highest, CounterValue(std::string_view(label).substr(start.size())));
         }
     }
-    if (highest + 1 < counterSize(width)) {
-        return start + counterText(highest + 1, width);
+    if (highest + 1 < CounterSize(width)) {
+        return start + CounterText(highest + 1, width);
     }
-    return firstFreeLabel(start, used);
+    return FirstFreeLabel(start, used);
 }
 
 }  // namespace lark

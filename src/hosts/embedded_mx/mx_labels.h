@@ -17,23 +17,23 @@ namespace lark {
 constexpr size_t kMxLabelSize = 4;
 
 // ASCII letters in upper case, everything else as it is.
-std::string upperLabelText(std::string_view text);
+std::string UpperLabelText(std::string_view text);
 
 // The label as the engine stores it, trimmed of blanks; nullopt when it does not have
 // four characters.
-std::optional<std::string> normalLabel(std::string_view text);
+std::optional<std::string> NormalLabel(std::string_view text);
 
 // Wildcards: "?" any one character, "*" any run of characters, "#" any digit, and
 // "[...]" any one of the listed characters, with ranges such as "A-F" and "!" first for
 // "none of these". An unclosed "[" stands for itself. Case-sensitive.
-bool matchesLabelPattern(std::string_view label, std::string_view pattern);
+bool MatchesLabelPattern(std::string_view label, std::string_view pattern);
 
 // A selection pattern as a GENIO selection line gives it: upper-cased, blanks read as
 // "?", and a pattern without "*" that stands for fewer characters than a label has (a
 // "[...]" list stands for one) padded with "?", so that "M" selects every label beginning
 // with M and "[AB]1" every label beginning with A1 or B1.
-std::string selectionPattern(std::string_view text);
-bool hasWildcards(std::string_view pattern);
+std::string SelectionPattern(std::string_view text);
+bool HasWildcards(std::string_view pattern);
 
 // The digits of the label counter: a label's characters after its prefix count in base
 // 36, 0 to 9 then A to Z.
@@ -41,13 +41,13 @@ constexpr std::string_view kMxLabelDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXY
 
 // The first label with the prefix (0 to 3 characters) in counting order that is not in
 // `used`; nullopt when the prefix is too long or every such label is in use.
-std::optional<std::string> firstFreeLabel(std::string_view prefix,
+std::optional<std::string> FirstFreeLabel(std::string_view prefix,
                                           const std::vector<std::string>& used);
 
 // The label after the highest label with the prefix (1 to 3 characters) in `used`: the
 // prefix padded with "0" when none is in use, the first free one when the highest is the
 // last of the count; nullopt when the prefix is not 1 to 3 characters or all are in use.
-std::optional<std::string> nextLabelAfterHighest(std::string_view prefix,
+std::optional<std::string> NextLabelAfterHighest(std::string_view prefix,
                                                  const std::vector<std::string>& used);
 
 }  // namespace lark

@@ -7,40 +7,40 @@ namespace lark {
 
 namespace {
 
-std::string quoted(const std::string& name) {
+std::string Quoted(const std::string& name) {
     return "\"" + name + "\"";
 }
 
-MxStep accept(MxRunContext&, const MxInputLine&) {
+MxStep Accept(MxRunContext&, const MxInputLine&) {
     return {};
 }
 
-MxStep createModel(MxRunContext& context, const MxInputLine& line) {
+MxStep CreateModel(MxRunContext& context, const MxInputLine& line) {
     const std::string& name = line.field(1);
     if (name.empty()) {
         return MxStep::fail("crea needs a model name");
     }
     if (context.store.findModel(name)) {
-        return MxStep::fail("model " + quoted(name) + " already exists");
+        return MxStep::fail("model " + Quoted(name) + " already exists");
     }
     if (!context.store.createModel(name)) {
-        return MxStep::fail("model " + quoted(name) +
+        return MxStep::fail("model " + Quoted(name) +
                             " could not be created: " + context.store.lastError());
     }
     return {};
 }
 
-MxStep deleteModel(MxRunContext& context, const MxInputLine& line) {
+MxStep DeleteModel(MxRunContext& context, const MxInputLine& line) {
     const std::string& name = line.field(1);
     if (name.empty()) {
         return MxStep::fail("dele needs a model name");
     }
     const auto model = context.store.findModel(name);
     if (!model) {
-        return MxStep::fail("model " + quoted(name) + " does not exist");
+        return MxStep::fail("model " + Quoted(name) + " does not exist");
     }
     if (!context.store.deleteModel(model->id)) {
-        return MxStep::fail("model " + quoted(name) +
+        return MxStep::fail("model " + Quoted(name) +
                             " could not be deleted: " + context.store.lastError());
     }
     return {};
@@ -48,11 +48,11 @@ MxStep deleteModel(MxRunContext& context, const MxInputLine& line) {
 
 }  // namespace
 
-void addModelCommands(MxCommandTable& table) {
-    table["moss"] = accept;
-    table["disp"] = accept;
-    table["crea"] = createModel;
-    table["dele"] = deleteModel;
+void AddModelCommands(MxCommandTable& table) {
+    table["moss"] = Accept;
+    table["disp"] = Accept;
+    table["crea"] = CreateModel;
+    table["dele"] = DeleteModel;
 }
 
 }  // namespace lark

@@ -6,7 +6,7 @@ MxOptionBlock::MxOptionBlock(std::string command, std::map<std::string, Option> 
     : command_(std::move(command)), options_(std::move(options)) {}
 
 MxStep MxOptionBlock::line(MxRunContext& context, const MxInputLine& line) {
-    if (isNoteLine(line.text)) {
+    if (IsNoteLine(line.text)) {
         return {};
     }
     const std::string code = line.verb();

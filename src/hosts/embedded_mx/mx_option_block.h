@@ -30,7 +30,7 @@ class MxOptionBlock : public MxBlock {
 // An option handler bound to the state of its block (the block's model, its pen, ...):
 // `handler(context, state, line)` is called for each line of the option.
 template <class State, class Handler>
-MxOptionBlock::Option withState(std::shared_ptr<State> state, Handler handler) {
+MxOptionBlock::Option WithState(std::shared_ptr<State> state, Handler handler) {
     return [state, handler](MxRunContext& context, const MxInputLine& line) {
         return handler(context, *state, line);
     };

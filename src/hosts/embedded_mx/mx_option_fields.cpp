@@ -12,7 +12,7 @@ namespace lark {
 namespace {
 
 // "N=value": the field number N, or nullopt when the field is positional.
-std::optional<int> addressOf(const std::string& field, size_t& valueStart) {
+std::optional<int> AddressOf(const std::string& field, size_t& valueStart) {
     size_t i = 0;
     int number = 0;
     while (i < field.size() && field[i] >= '0' && field[i] <= '9' && i < 4) {
@@ -26,7 +26,7 @@ std::optional<int> addressOf(const std::string& field, size_t& valueStart) {
     return number;
 }
 
-std::string describe(int number, const char* what) {
+std::string Describe(int number, const char* what) {
     return std::string(what) + " (field " + std::to_string(number) + ")";
 }
 
@@ -37,9 +37,9 @@ MxOptionFields::MxOptionFields(const MxInputLine& line) {
     for (size_t i = 1; i < line.fields.size(); ++i) {
         const std::string& field = line.fields[i];
         size_t valueStart = 0;
-        if (const auto address = addressOf(field, valueStart)) {
+        if (const auto address = AddressOf(field, valueStart)) {
             next = *address;
-            fields_[next] = trim(std::string_view(field).substr(valueStart));
+            fields_[next] = Trim(std::string_view(field).substr(valueStart));
         } else {
             fields_[next] = field;
         }
@@ -62,12 +62,12 @@ void MxOptionFields::fail(std::string reason) {
 std::string MxOptionFields::label(int number, const char* what) {
     const std::string& field = text(number);
     if (field.empty()) {
-        fail(describe(number, what) + " is missing");
+        fail(Describe(number, what) + " is missing");
         return "";
     }
-    const auto label = normalLabel(field);
+    const auto label = NormalLabel(field);
     if (!label) {
-        fail(describe(number, what) + " \"" + field + "\" is not a label of four characters");
+        fail(Describe(number, what) + " \"" + field + "\" is not a label of four characters");
         return "";
     }
     return *label;
@@ -76,12 +76,12 @@ std::string MxOptionFields::label(int number, const char* what) {
 double MxOptionFields::number(int number, const char* what) {
     const std::string& field = text(number);
     if (field.empty()) {
-        fail(describe(number, what) + " is missing");
+        fail(Describe(number, what) + " is missing");
         return 0;
     }
-    const auto value = parseMxNumber(field);
+    const auto value = ParseMxNumber(field);
     if (!value) {
-        fail(describe(number, what) + " \"" + field + "\" is not a number");
+        fail(Describe(number, what) + " \"" + field + "\" is not a number");
         return 0;
     }
     return *value;
@@ -97,14 +97,14 @@ long MxOptionFields::whole(int number, const char* what) {
         return 0;
     }
     if (value != std::floor(value) || std::fabs(value) > 2e9) {
-        fail(describe(number, what) + " \"" + text(number) + "\" is not a whole number");
+        fail(Describe(number, what) + " \"" + text(number) + "\" is not a whole number");
         return 0;
     }
     return static_cast<long>(value);
 }
 
-std::optional<double> parseMxNumber(std::string_view text) {
-    const std::string trimmed = trim(text);
+std::optional<double> ParseMxNumber(std::string_view text) {
+    const std::string trimmed = Trim(text);
     std::string_view digits = trimmed;
     if (!digits.empty() && digits.front() == '+') {
         digits.remove_prefix(1);
@@ -124,10 +124,12 @@ std::optional<double> parseMxNumber(std::string_view text) {
     return value;
 }
 
-std::string showNumber(double value) {
+std::string ShowNumber(double value) {
+    // As %.12g in the C locale: "." whatever LC_NUMERIC says.
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.12g", value);
-    return buffer;
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 12);
+    return std::string(buffer, result.ptr);
 }
 
 }  // namespace lark

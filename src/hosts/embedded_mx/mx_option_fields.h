@@ -53,9 +53,9 @@ class MxOptionFields {
 
 // The text as a number: optional sign, digits with an optional decimal point, optional
 // exponent, nothing else; nullopt otherwise. Blanks around it are allowed.
-std::optional<double> parseMxNumber(std::string_view text);
+std::optional<double> ParseMxNumber(std::string_view text);
 
 // The number as the engine shows it in a reason: at most 12 significant digits.
-std::string showNumber(double value);
+std::string ShowNumber(double value);
 
 }  // namespace lark

@@ -4,14 +4,14 @@
 
 namespace lark {
 
-MxInputLine optionLine(std::string_view option, const MxFields& fields) {
+MxInputLine OptionLine(std::string_view option, const MxFields& fields) {
     MxInputLine line;
-    line.fields.push_back(trim(option));
-    if (trim(option) == "031") {
-        line.fields.insert(line.fields.end(), {"", "", trim(fields[0])});
+    line.fields.push_back(Trim(option));
+    if (Trim(option) == "031") {
+        line.fields.insert(line.fields.end(), {"", "", Trim(fields[0])});
     } else {
         for (const std::string& field : fields) {
-            line.fields.push_back(trim(field));
+            line.fields.push_back(Trim(field));
         }
     }
     while (line.fields.size() > 1 && line.fields.back().empty()) {

@@ -12,6 +12,6 @@ namespace lark {
 // fields[i] becomes field i + 1 of the line, except that "031" takes its label from
 // fields[0] (the automation form) to field 3 (the input form "031,3=L"). Trailing empty
 // fields are left out.
-MxInputLine optionLine(std::string_view option, const MxFields& fields);
+MxInputLine OptionLine(std::string_view option, const MxFields& fields);
 
 }  // namespace lark

@@ -7,7 +7,7 @@ namespace lark {
 
 namespace {
 
-MxPlanFoot footOn(const MxPlanSegment& s, size_t index, double x, double y) {
+MxPlanFoot FootOn(const MxPlanSegment& s, size_t index, double x, double y) {
     const double dx = s.bx - s.ax;
     const double dy = s.by - s.ay;
     const double length2 = dx * dx + dy * dy;
@@ -74,7 +74,7 @@ void MxPlanIndex::visitCell(long column, long row, double x, double y,
             continue;
         }
         seen[index] = stamp;
-        const MxPlanFoot foot = footOn(segments_[index], index, x, y);
+        const MxPlanFoot foot = FootOn(segments_[index], index, x, y);
         // Ties go to the segment that comes first, as a plain walk along the string would.
         if (!best || foot.distance < best->distance ||
             (foot.distance == best->distance && index < best->segment)) {

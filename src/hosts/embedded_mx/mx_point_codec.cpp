@@ -11,7 +11,7 @@ namespace {
 constexpr size_t kFixedNumbers = 4;  // x, y, z, chainage
 constexpr size_t kMaxText = 0xFFFF;
 
-void putDouble(std::string& out, double value) {
+void PutDouble(std::string& out, double value) {
     auto bits = std::bit_cast<uint64_t>(value);
     for (int i = 0; i < 8; ++i) {
         out.push_back(static_cast<char>(bits & 0xFF));
@@ -19,7 +19,7 @@ void putDouble(std::string& out, double value) {
     }
 }
 
-double getDouble(const char* in) {
+double GetDouble(const char* in) {
     uint64_t bits = 0;
     for (int i = 7; i >= 0; --i) {
         bits = (bits << 8) | static_cast<unsigned char>(in[i]);
@@ -55,19 +55,19 @@ class TextReader {
 
 }  // namespace
 
-MxPointBlobs encodePoints(const MxString& string) {
+MxPointBlobs EncodePoints(const MxString& string) {
     const size_t numberDims = std::min(string.numberDims, kMxMaxNumberDims);
     const size_t textDims = std::min(string.textDims, kMxMaxTextDims);
     MxPointBlobs blobs;
     blobs.numbers.reserve(string.points.size() * (kFixedNumbers + numberDims) * 8);
     blobs.breaks.reserve(string.points.size());
     for (const MxPoint& point : string.points) {
-        putDouble(blobs.numbers, point.x);
-        putDouble(blobs.numbers, point.y);
-        putDouble(blobs.numbers, point.z);
-        putDouble(blobs.numbers, point.chainage);
+        PutDouble(blobs.numbers, point.x);
+        PutDouble(blobs.numbers, point.y);
+        PutDouble(blobs.numbers, point.z);
+        PutDouble(blobs.numbers, point.chainage);
         for (size_t k = 0; k < numberDims; ++k) {
-            putDouble(blobs.numbers, point.numbers[k]);
+            PutDouble(blobs.numbers, point.numbers[k]);
         }
         for (size_t k = 0; k < textDims; ++k) {
             const std::string_view text = std::string_view(point.texts[k]).substr(0, kMaxText);
@@ -80,7 +80,7 @@ MxPointBlobs encodePoints(const MxString& string) {
     return blobs;
 }
 
-bool decodePoints(const MxPointBlobs& blobs, size_t pointCount, MxString& string) {
+bool DecodePoints(const MxPointBlobs& blobs, size_t pointCount, MxString& string) {
     if (string.numberDims > kMxMaxNumberDims || string.textDims > kMxMaxTextDims) {
         return false;
     }
@@ -93,12 +93,12 @@ bool decodePoints(const MxPointBlobs& blobs, size_t pointCount, MxString& string
     for (size_t i = 0; i < pointCount; ++i) {
         MxPoint& point = string.points[i];
         const char* in = blobs.numbers.data() + i * perPoint;
-        point.x = getDouble(in);
-        point.y = getDouble(in + 8);
-        point.z = getDouble(in + 16);
-        point.chainage = getDouble(in + 24);
+        point.x = GetDouble(in);
+        point.y = GetDouble(in + 8);
+        point.z = GetDouble(in + 16);
+        point.chainage = GetDouble(in + 24);
         for (size_t k = 0; k < string.numberDims; ++k) {
-            point.numbers[k] = getDouble(in + 32 + k * 8);
+            point.numbers[k] = GetDouble(in + 32 + k * 8);
         }
         for (size_t k = 0; k < string.textDims; ++k) {
             auto text = texts.next();

@@ -21,10 +21,10 @@ struct MxPointBlobs {
 };
 
 // Texts longer than 65,535 bytes are cut; no engine text comes near that.
-MxPointBlobs encodePoints(const MxString& string);
+MxPointBlobs EncodePoints(const MxString& string);
 
 // Fills string.points from the blobs, using string.numberDims and string.textDims.
 // False when the blobs do not hold `pointCount` points of that shape.
-bool decodePoints(const MxPointBlobs& blobs, size_t pointCount, MxString& string);
+bool DecodePoints(const MxPointBlobs& blobs, size_t pointCount, MxString& string);
 
 }  // namespace lark

@@ -4,7 +4,7 @@
 
 namespace lark {
 
-std::string formatRunReport(const MxRunResult& result) {
+std::string FormatRunReport(const MxRunResult& result) {
     const char* const kEnd = "\r\n";
     std::string report;
     report += "Input file: " + result.inputPath + kEnd;
@@ -27,9 +27,9 @@ std::string formatRunReport(const MxRunResult& result) {
     return report;
 }
 
-bool writeRunReport(const std::string& path, const MxRunResult& result) {
+bool WriteRunReport(const std::string& path, const MxRunResult& result) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << formatRunReport(result);
+    out << FormatRunReport(result);
     return static_cast<bool>(out);
 }
 

@@ -9,9 +9,9 @@
 namespace lark {
 
 // The report's text, lines ending in CR LF.
-std::string formatRunReport(const MxRunResult& result);
+std::string FormatRunReport(const MxRunResult& result);
 
 // Replaces the file; false when it cannot be written.
-bool writeRunReport(const std::string& path, const MxRunResult& result);
+bool WriteRunReport(const std::string& path, const MxRunResult& result);
 
 }  // namespace lark

@@ -37,7 +37,7 @@ struct SectionBlock {
 };
 
 // XS, XE, the multiples of the interval between them and the master's own chainages.
-std::vector<double> stations(const MxString& master, double from, double to) {
+std::vector<double> Stations(const MxString& master, double from, double to) {
     std::set<double> chainages{from, to};
     for (double c = std::floor(from / kStationInterval + 1) * kStationInterval; c < to;
          c += kStationInterval) {
@@ -52,13 +52,13 @@ std::vector<double> stations(const MxString& master, double from, double to) {
 }
 
 // The surface strings: TRI alone, or every string of the surface model.
-std::optional<std::vector<MxString>> surfaceStrings(MxRunContext& context,
+std::optional<std::vector<MxString>> SurfaceStrings(MxRunContext& context,
                                                     const SectionBlock& block,
                                                     const std::string& triangle,
                                                     std::string& reason) {
     std::vector<MxString> strings;
     if (!triangle.empty()) {
-        auto string = loadExisting(context, block.surface, triangle, reason);
+        auto string = LoadExisting(context, block.surface, triangle, reason);
         if (!string) {
             return std::nullopt;
         }
@@ -66,7 +66,7 @@ std::optional<std::vector<MxString>> surfaceStrings(MxRunContext& context,
         return strings;
     }
     for (const MxStringSummary& summary : context.store.strings(block.surface.id)) {
-        auto string = loadExisting(context, block.surface, summary.label, reason);
+        auto string = LoadExisting(context, block.surface, summary.label, reason);
         if (!string) {
             return std::nullopt;
         }
@@ -75,10 +75,10 @@ std::optional<std::vector<MxString>> surfaceStrings(MxRunContext& context,
     return strings;
 }
 
-MxStep cutSection(MxRunContext& context, const SectionBlock& block, const MxInputLine& line,
+MxStep CutSection(MxRunContext& context, const SectionBlock& block, const MxInputLine& line,
                   bool alongTriangleString) {
     MxOptionFields fields(line);
-    const auto master = loadFromField(context, block.masterModel, fields, 1, "the master string");
+    const auto master = LoadFromField(context, block.masterModel, fields, 1, "the master string");
     const std::string triangle =
         alongTriangleString ? fields.label(2, "the triangle string") : std::string();
     const std::string sectionLabel = fields.label(3, "the section string");
@@ -89,24 +89,24 @@ MxStep cutSection(MxRunContext& context, const SectionBlock& block, const MxInpu
     if (master->points.empty()) {
         return MxStep::fail("master string " + masterLabel + " has no points");
     }
-    const auto [low, high] = chainageRange(*master);
+    const auto [low, high] = ChainageRange(*master);
     const double from = fields.number(5, "the start chainage", low);
     const double to = fields.number(8, "the end chainage", high);
     if (!fields.ok()) {
         return MxStep::fail(fields.failure());
     }
     if (from > to || from < low || to > high) {
-        return MxStep::fail("the chainages " + showNumber(from) + " to " + showNumber(to) +
+        return MxStep::fail("the chainages " + ShowNumber(from) + " to " + ShowNumber(to) +
                             " do not lie along master string " + masterLabel + " (" +
-                            showNumber(low) + " to " + showNumber(high) + ")");
+                            ShowNumber(low) + " to " + ShowNumber(high) + ")");
     }
     if ((to - from) / kStationInterval > kMostStations) {
-        return MxStep::fail("the chainages " + showNumber(from) + " to " + showNumber(to) +
-                            " would give more than " + showNumber(kMostStations) +
-                            " section points, one every " + showNumber(kStationInterval));
+        return MxStep::fail("the chainages " + ShowNumber(from) + " to " + ShowNumber(to) +
+                            " would give more than " + ShowNumber(kMostStations) +
+                            " section points, one every " + ShowNumber(kStationInterval));
     }
     std::string reason;
-    const auto surface = surfaceStrings(context, block, triangle, reason);
+    const auto surface = SurfaceStrings(context, block, triangle, reason);
     if (!surface) {
         return MxStep::fail(reason);
     }
@@ -114,16 +114,16 @@ MxStep cutSection(MxRunContext& context, const SectionBlock& block, const MxInpu
     for (const MxString& string : *surface) {
         pointers.push_back(&string);
     }
-    const MxPlanIndex index(planPoints(pointers));
+    const MxPlanIndex index(PlanPoints(pointers));
     MxString section;
     section.label = sectionLabel;
-    for (const double chainage : stations(*master, from, to)) {
+    for (const double chainage : Stations(*master, from, to)) {
         // Every chainage from the lowest to the highest lies on some segment.
-        const auto place = placeOfChainage(*master, chainage);
+        const auto place = PlaceOfChainage(*master, chainage);
         const MxPoint& start = master->points[place->segment];
         MxPoint point = master->points.size() < 2
                             ? start
-                            : interpolatePoint(start, master->points[place->segment + 1], place->t);
+                            : InterpolatePoint(start, master->points[place->segment + 1], place->t);
         const auto nearest = index.nearest(point.x, point.y);
         if (!nearest) {
             return MxStep::fail(triangle.empty()
@@ -135,28 +135,28 @@ MxStep cutSection(MxRunContext& context, const SectionBlock& block, const MxInpu
         MxPoint cut;
         cut.x = point.x;
         cut.y = point.y;
-        cut.z = (*surface)[stringOfTag(tag)].points[pointOfTag(tag)].z;
+        cut.z = (*surface)[StringOfTag(tag)].points[PointOfTag(tag)].z;
         cut.chainage = chainage;
         section.points.push_back(cut);
     }
-    return saveOrFail(context, block.targetModel, section);
+    return SaveOrFail(context, block.targetModel, section);
 }
 
-MxStep cutAlongTriangleString(MxRunContext& context, const SectionBlock& block,
+MxStep CutAlongTriangleString(MxRunContext& context, const SectionBlock& block,
                               const MxInputLine& line) {
-    return cutSection(context, block, line, true);
+    return CutSection(context, block, line, true);
 }
 
-MxStep cutAlongGroundModel(MxRunContext& context, const SectionBlock& block,
+MxStep CutAlongGroundModel(MxRunContext& context, const SectionBlock& block,
                            const MxInputLine& line) {
-    return cutSection(context, block, line, false);
+    return CutSection(context, block, line, false);
 }
 
-MxStep openSection(MxRunContext& context, const MxInputLine& line) {
+MxStep OpenSection(MxRunContext& context, const MxInputLine& line) {
     auto block = std::make_shared<SectionBlock>();
     for (size_t field = 1; field <= 3; ++field) {
         const std::string& name = line.field(field).empty() ? line.field(1) : line.field(field);
-        auto lookup = findBlockModel(context, "sect", name);
+        auto lookup = FindBlockModel(context, "sect", name);
         if (!lookup.model) {
             return MxStep::fail(lookup.failure);
         }
@@ -167,15 +167,15 @@ MxStep openSection(MxRunContext& context, const MxInputLine& line) {
     return MxStep::open(std::make_unique<MxOptionBlock>(
         "sect",
         std::map<std::string, MxOptionBlock::Option>{
-            {"177", withState(std::shared_ptr<const SectionBlock>(block), cutAlongTriangleString)},
-            {"171", withState(std::shared_ptr<const SectionBlock>(block), cutAlongGroundModel)},
+            {"177", WithState(std::shared_ptr<const SectionBlock>(block), CutAlongTriangleString)},
+            {"171", WithState(std::shared_ptr<const SectionBlock>(block), CutAlongGroundModel)},
         }));
 }
 
 }  // namespace
 
-void addSectionCommands(MxCommandTable& table) {
-    table["sect"] = openSection;
+void AddSectionCommands(MxCommandTable& table) {
+    table["sect"] = OpenSection;
 }
 
 }  // namespace lark

@@ -114,7 +114,7 @@ std::optional<MxModelRef> MxStore::findModel(std::string_view name) {
         return std::nullopt;
     }
     SqliteStatement& query = st_->findModel;
-    query.bindText(1, toLower(name));
+    query.bindText(1, ToLower(name));
     std::optional<MxModelRef> model;
     if (query.step() == SQLITE_ROW) {
         model = MxModelRef{query.columnInt(0), query.columnText(1)};
@@ -128,7 +128,7 @@ bool MxStore::createModel(std::string_view name) {
         return false;
     }
     st_->createModel.bindText(1, name);
-    st_->createModel.bindText(2, toLower(name));
+    st_->createModel.bindText(2, ToLower(name));
     return st_->createModel.run();
 }
 
@@ -196,7 +196,7 @@ std::optional<MxString> MxStore::loadString(int64_t modelId, std::string_view la
         loaded.numberDims = static_cast<size_t>(query.columnInt(2));
         loaded.textDims = static_cast<size_t>(query.columnInt(3));
         const MxPointBlobs blobs{query.columnBlob(4), query.columnBlob(5), query.columnBlob(6)};
-        if (decodePoints(blobs, pointCount, loaded)) {
+        if (DecodePoints(blobs, pointCount, loaded)) {
             string = std::move(loaded);
         }
     }
@@ -223,7 +223,7 @@ bool MxStore::saveString(int64_t modelId, const MxString& string) {
     const int64_t stringId = ok ? upsert.columnInt(0) : 0;
     ok = upsert.run() && ok;  // finishes the RETURNING statement
     if (ok) {
-        const MxPointBlobs blobs = encodePoints(string);
+        const MxPointBlobs blobs = EncodePoints(string);
         SqliteStatement& points = st_->savePoints;
         points.bind(1, stringId);
         points.bindBlob(2, blobs.numbers);

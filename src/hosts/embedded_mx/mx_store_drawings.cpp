@@ -11,7 +11,7 @@ std::optional<int64_t> MxStore::findDrawing(std::string_view name) {
         return std::nullopt;
     }
     SqliteStatement query(db_.handle(), "SELECT id FROM drawings WHERE name_key = ?1");
-    query.bindText(1, toLower(name));
+    query.bindText(1, ToLower(name));
     if (query.ok() && query.step() == SQLITE_ROW) {
         return query.columnInt(0);
     }
@@ -27,7 +27,7 @@ std::optional<int64_t> MxStore::openDrawing(std::string_view name) {
     }
     SqliteStatement insert(db_.handle(), "INSERT INTO drawings (name, name_key) VALUES (?1, ?2)");
     insert.bindText(1, name);
-    insert.bindText(2, toLower(name));
+    insert.bindText(2, ToLower(name));
     if (!insert.ok() || !insert.run()) {
         return std::nullopt;
     }

@@ -2,7 +2,7 @@
 
 namespace lark {
 
-MxModelLookup findBlockModel(MxRunContext& context, const std::string& command,
+MxModelLookup FindBlockModel(MxRunContext& context, const std::string& command,
                              const std::string& name) {
     if (name.empty()) {
         return {std::nullopt, command + " needs a model name"};
@@ -14,36 +14,36 @@ MxModelLookup findBlockModel(MxRunContext& context, const std::string& command,
     return {std::move(model), ""};
 }
 
-std::string missingString(const std::string& label, const MxModelRef& model) {
+std::string MissingString(const std::string& label, const MxModelRef& model) {
     return "string " + label + " does not exist in model \"" + model.name + "\"";
 }
 
-std::optional<MxString> loadExisting(MxRunContext& context, const MxModelRef& model,
+std::optional<MxString> LoadExisting(MxRunContext& context, const MxModelRef& model,
                                      const std::string& label, std::string& reason) {
     auto string = context.store.loadString(model.id, label);
     if (!string) {
         reason = context.store.stringExists(model.id, label)
                      ? "string " + label + " cannot be read: " + context.store.lastError()
-                     : missingString(label, model);
+                     : MissingString(label, model);
     }
     return string;
 }
 
-std::optional<MxString> loadFromField(MxRunContext& context, const MxModelRef& model,
+std::optional<MxString> LoadFromField(MxRunContext& context, const MxModelRef& model,
                                       MxOptionFields& fields, int number, const char* what) {
     const std::string label = fields.label(number, what);
     if (!fields.ok()) {
         return std::nullopt;
     }
     std::string reason;
-    auto string = loadExisting(context, model, label, reason);
+    auto string = LoadExisting(context, model, label, reason);
     if (!string) {
         fields.fail(reason);
     }
     return string;
 }
 
-MxStep saveOrFail(MxRunContext& context, const MxModelRef& model, const MxString& string) {
+MxStep SaveOrFail(MxRunContext& context, const MxModelRef& model, const MxString& string) {
     if (!context.store.saveString(model.id, string)) {
         return MxStep::fail("string " + string.label + " could not be stored in model \"" +
                             model.name + "\": " + context.store.lastError());

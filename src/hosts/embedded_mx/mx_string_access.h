@@ -15,21 +15,21 @@ struct MxModelLookup {
     std::optional<MxModelRef> model;
     std::string failure;
 };
-MxModelLookup findBlockModel(MxRunContext& context, const std::string& command,
+MxModelLookup FindBlockModel(MxRunContext& context, const std::string& command,
                              const std::string& name);
 
-std::string missingString(const std::string& label, const MxModelRef& model);
+std::string MissingString(const std::string& label, const MxModelRef& model);
 
 // The string, or nullopt with the reason.
-std::optional<MxString> loadExisting(MxRunContext& context, const MxModelRef& model,
+std::optional<MxString> LoadExisting(MxRunContext& context, const MxModelRef& model,
                                      const std::string& label, std::string& reason);
 
 // The string whose label is in field `number`; nullopt when the field is not a label or
 // the string does not exist, with the reason recorded in `fields`.
-std::optional<MxString> loadFromField(MxRunContext& context, const MxModelRef& model,
+std::optional<MxString> LoadFromField(MxRunContext& context, const MxModelRef& model,
                                       MxOptionFields& fields, int number, const char* what);
 
 // Stores the string; a failed step with the reason when the store refuses.
-MxStep saveOrFail(MxRunContext& context, const MxModelRef& model, const MxString& string);
+MxStep SaveOrFail(MxRunContext& context, const MxModelRef& model, const MxString& string);
 
 }  // namespace lark

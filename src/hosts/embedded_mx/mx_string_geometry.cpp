@@ -9,31 +9,31 @@ namespace {
 
 constexpr size_t kTagShift = 32;
 
-size_t makeTag(size_t string, size_t point) {
+size_t MakeTag(size_t string, size_t point) {
     return (string << kTagShift) | point;
 }
 
-MxPlanSegment segmentOf(const MxPoint& a, const MxPoint& b, size_t tag) {
+MxPlanSegment SegmentOf(const MxPoint& a, const MxPoint& b, size_t tag) {
     return {a.x, a.y, b.x, b.y, tag};
 }
 
 }  // namespace
 
-double planDistance(const MxPoint& a, const MxPoint& b) {
+double PlanDistance(const MxPoint& a, const MxPoint& b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-std::vector<double> planChainages(const MxString& string) {
+std::vector<double> PlanChainages(const MxString& string) {
     std::vector<double> chainages(string.points.size(), 0.0);
     for (size_t i = 1; i < string.points.size(); ++i) {
         const MxPoint& previous = string.points[i - 1];
         chainages[i] = chainages[i - 1] +
-                       (previous.discontinuous ? 0 : planDistance(previous, string.points[i]));
+                       (previous.discontinuous ? 0 : PlanDistance(previous, string.points[i]));
     }
     return chainages;
 }
 
-MxPoint interpolatePoint(const MxPoint& a, const MxPoint& b, double t) {
+MxPoint InterpolatePoint(const MxPoint& a, const MxPoint& b, double t) {
     auto mix = [t](double from, double to) { return from + t * (to - from); };
     MxPoint point;
     point.x = mix(a.x, b.x);
@@ -47,7 +47,7 @@ MxPoint interpolatePoint(const MxPoint& a, const MxPoint& b, double t) {
     return point;
 }
 
-std::optional<MxChainagePlace> placeOfChainage(const MxString& string, double chainage) {
+std::optional<MxChainagePlace> PlaceOfChainage(const MxString& string, double chainage) {
     const auto& points = string.points;
     if (points.size() == 1 && points[0].chainage == chainage) {
         return MxChainagePlace{0, 0};
@@ -63,7 +63,7 @@ std::optional<MxChainagePlace> placeOfChainage(const MxString& string, double ch
     return std::nullopt;
 }
 
-std::pair<double, double> chainageRange(const MxString& string) {
+std::pair<double, double> ChainageRange(const MxString& string) {
     if (string.points.empty()) {
         return {0, 0};
     }
@@ -76,7 +76,7 @@ std::pair<double, double> chainageRange(const MxString& string) {
     return {low, high};
 }
 
-std::vector<MxPlanSegment> planSegments(const std::vector<const MxString*>& strings) {
+std::vector<MxPlanSegment> PlanSegments(const std::vector<const MxString*>& strings) {
     std::vector<MxPlanSegment> segments;
     for (size_t s = 0; s < strings.size(); ++s) {
         const auto& points = strings[s]->points;
@@ -84,42 +84,42 @@ std::vector<MxPlanSegment> planSegments(const std::vector<const MxString*>& stri
             const bool startsSegment = i + 1 < points.size() && !points[i].discontinuous;
             const bool endsSegment = i > 0 && !points[i - 1].discontinuous;
             if (startsSegment) {
-                segments.push_back(segmentOf(points[i], points[i + 1], makeTag(s, i)));
+                segments.push_back(SegmentOf(points[i], points[i + 1], MakeTag(s, i)));
             } else if (!endsSegment) {
-                segments.push_back(segmentOf(points[i], points[i], makeTag(s, i)));
+                segments.push_back(SegmentOf(points[i], points[i], MakeTag(s, i)));
             }
         }
     }
     return segments;
 }
 
-std::vector<MxPlanSegment> planPoints(const std::vector<const MxString*>& strings) {
+std::vector<MxPlanSegment> PlanPoints(const std::vector<const MxString*>& strings) {
     std::vector<MxPlanSegment> segments;
     for (size_t s = 0; s < strings.size(); ++s) {
         const auto& points = strings[s]->points;
         for (size_t i = 0; i < points.size(); ++i) {
-            segments.push_back(segmentOf(points[i], points[i], makeTag(s, i)));
+            segments.push_back(SegmentOf(points[i], points[i], MakeTag(s, i)));
         }
     }
     return segments;
 }
 
-size_t stringOfTag(size_t tag) {
+size_t StringOfTag(size_t tag) {
     return tag >> kTagShift;
 }
 
-size_t pointOfTag(size_t tag) {
+size_t PointOfTag(size_t tag) {
     return tag & ((size_t{1} << kTagShift) - 1);
 }
 
-std::optional<MxStringFoot> footOnString(const MxPlanIndex& index, const MxString& string, double x,
+std::optional<MxStringFoot> FootOnString(const MxPlanIndex& index, const MxString& string, double x,
                                          double y) {
     const auto foot = index.nearest(x, y);
     if (!foot) {
         return std::nullopt;
     }
     const MxPlanSegment& segment = index.segment(foot->segment);
-    const size_t point = pointOfTag(segment.tag);
+    const size_t point = PointOfTag(segment.tag);
     // A point of its own: the last point, or one that starts no segment.
     const bool isPoint = point + 1 >= string.points.size() || string.points[point].discontinuous;
     MxStringFoot result;
@@ -128,7 +128,7 @@ std::optional<MxStringFoot> footOnString(const MxPlanIndex& index, const MxStrin
     result.distance = foot->distance;
     result.at = isPoint
                     ? string.points[point]
-                    : interpolatePoint(string.points[point], string.points[point + 1], result.t);
+                    : InterpolatePoint(string.points[point], string.points[point + 1], result.t);
     return result;
 }
 

@@ -8,14 +8,14 @@ namespace lark {
 
 namespace {
 
-bool isUtf8Continuation(char c) {
+bool IsUtf8Continuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
 // Converts with iconv; a byte sequence it cannot take becomes "?" and is skipped, so that
 // one odd character never loses the rest of a text. An unknown code page leaves the text
 // as it is.
-std::string convert(const std::string& text, const std::string& from, const std::string& to,
+std::string Convert(const std::string& text, const std::string& from, const std::string& to,
                     bool fromUtf8) {
     iconv_t converter = iconv_open(to.c_str(), from.c_str());
     if (converter == reinterpret_cast<iconv_t>(-1)) {
@@ -36,7 +36,7 @@ std::string convert(const std::string& text, const std::string& from, const std:
             do {
                 ++in;
                 --inLeft;
-            } while (fromUtf8 && inLeft > 0 && isUtf8Continuation(*in));
+            } while (fromUtf8 && inLeft > 0 && IsUtf8Continuation(*in));
         }
     }
     iconv_close(converter);
@@ -46,11 +46,11 @@ std::string convert(const std::string& text, const std::string& from, const std:
 }  // namespace
 
 std::string CodePageToUtf8(const std::string& text, const std::string& codepage) {
-    return convert(text, codepage, "UTF-8", false);
+    return Convert(text, codepage, "UTF-8", false);
 }
 
 std::string Utf8ToCodePage(const std::string& text, const std::string& codepage) {
-    return convert(text, "UTF-8", codepage + "//TRANSLIT", true);
+    return Convert(text, "UTF-8", codepage + "//TRANSLIT", true);
 }
 
 }  // namespace lark

@@ -16,7 +16,7 @@ constexpr int kMoveButtonSize = 360;
 
 // The splitter goes right after `left`, one splitter wide, and `next` right after it,
 // no narrower than a list may be.
-void placeAfter(const TwipsRect& left, TwipsRect& splitter, TwipsRect& next) {
+void PlaceAfter(const TwipsRect& left, TwipsRect& splitter, TwipsRect& next) {
     splitter.left = left.right();
     splitter.width = kSplitterWidth;
     next.left = splitter.right();
@@ -25,7 +25,7 @@ void placeAfter(const TwipsRect& left, TwipsRect& splitter, TwipsRect& next) {
     }
 }
 
-void placeRunList(ColumnLayout& l, int windowWidth) {
+void PlaceRunList(ColumnLayout& l, int windowWidth) {
     l.toRun.left = l.img3.right() + l.cmdPick.width + kRightMargin;
     if (windowWidth - l.toRun.left - kRightMargin < kMinListWidth) {
         l.toRun.left = windowWidth - kMinListWidth - kRightMargin;
@@ -36,7 +36,7 @@ void placeRunList(ColumnLayout& l, int windowWidth) {
     }
 }
 
-void placeButtons(ColumnLayout& l) {
+void PlaceButtons(ColumnLayout& l) {
     l.cmdPick.left = l.toRun.left - l.cmdPick.width - kRightMargin;
     l.cmdPickAll.left = l.toRun.left - l.cmdPickAll.width - kRightMargin;
     l.cmdUp.top = l.toRun.top;
@@ -47,7 +47,7 @@ void placeButtons(ColumnLayout& l) {
 
 // Squeezes the sections list, then the input list, from the right; the folder pane takes
 // what is left.
-void squeezeFromRight(ColumnLayout& l) {
+void SqueezeFromRight(ColumnLayout& l) {
     if (l.img3.left - l.subs.left < kMinListWidth) {
         l.subs.left = l.img3.left - kMinListWidth;
         l.subs.width = kMinListWidth;
@@ -87,13 +87,13 @@ ColumnLayout DesignLayout() {
 void ArrangeColumns(ColumnLayout& l, int windowWidth) {
     l.drive.left = l.dir.left;
     l.drive.width = l.dir.width;
-    placeAfter(l.dir, l.img1, l.inps);
-    placeAfter(l.inps, l.img2, l.subs);
+    PlaceAfter(l.dir, l.img1, l.inps);
+    PlaceAfter(l.inps, l.img2, l.subs);
     l.img3.left = l.subs.right();
     l.img3.width = kSplitterWidth;
-    placeRunList(l, windowWidth);
-    placeButtons(l);
-    squeezeFromRight(l);
+    PlaceRunList(l, windowWidth);
+    PlaceButtons(l);
+    SqueezeFromRight(l);
     l.label1Left = l.inps.left + kLabelIndent;
     l.label2Left = l.subs.left + kLabelIndent;
     l.label3Left = l.toRun.left + kLabelIndent;

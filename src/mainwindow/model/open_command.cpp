@@ -14,7 +14,7 @@ constexpr const char* kDesktopOpener = "xdg-open";
 constexpr const char* kTextEditors[] = {
     "gnome-text-editor", "gedit", "kate", "mousepad", "xed", "pluma", "kwrite", "leafpad"};
 
-std::string classesValue(Registry& registry, const std::string& key) {
+std::string ClassesValue(Registry& registry, const std::string& key) {
     for (RegRoot root : {RegRoot::CurrentUser, RegRoot::LocalMachine}) {
         std::string value = registry.ReadRegValue(root, "Software\\Classes\\" + key, "");
         if (!value.empty()) {
@@ -24,7 +24,7 @@ std::string classesValue(Registry& registry, const std::string& key) {
     return "";
 }
 
-bool replaceFirst(std::vector<std::string>& words, const std::string& from, const std::string& to) {
+bool ReplaceFirst(std::vector<std::string>& words, const std::string& from, const std::string& to) {
     for (std::string& word : words) {
         const size_t at = word.find(from);
         if (at != std::string::npos) {
@@ -38,18 +38,18 @@ bool replaceFirst(std::vector<std::string>& words, const std::string& from, cons
 }  // namespace
 
 std::string RegisteredOpenCommand(Registry& registry, const std::string& extension) {
-    const std::string fileClass = classesValue(registry, extension);
+    const std::string fileClass = ClassesValue(registry, extension);
     if (fileClass.empty()) {
         return "";
     }
-    return classesValue(registry, fileClass + "\\shell\\open\\command");
+    return ClassesValue(registry, fileClass + "\\shell\\open\\command");
 }
 
 ArgumentVector CommandArguments(const std::string& command, const std::string& file,
                                 const std::string& systemRoot) {
     std::vector<std::string> words = SplitCommandLine(command);
-    replaceFirst(words, "%SystemRoot%", systemRoot);
-    replaceFirst(words, "%1", file);
+    ReplaceFirst(words, "%SystemRoot%", systemRoot);
+    ReplaceFirst(words, "%1", file);
     return words;
 }
 

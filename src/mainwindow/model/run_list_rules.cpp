@@ -31,7 +31,7 @@ SelectedBlock FindSelectedBlock(const RunListState& list) {
 namespace {
 
 // Takes the entry at `from` out and inserts it again at `to`, with its selection.
-void moveEntry(RunListState& list, int from, int to) {
+void MoveEntry(RunListState& list, int from, int to) {
     std::string entry = std::move(list.entries[from]);
     const bool selected = list.selected[from];
     list.entries.erase(list.entries.begin() + from);
@@ -45,7 +45,7 @@ void moveEntry(RunListState& list, int from, int to) {
 void MoveBlockUp(RunListState& list) {
     const SelectedBlock block = FindSelectedBlock(list);
     if (block.count >= 1 && block.start >= 1) {
-        moveEntry(list, block.start - 1, block.start + block.count - 1);
+        MoveEntry(list, block.start - 1, block.start + block.count - 1);
         if (list.current >= 1) {
             --list.current;
         }
@@ -56,7 +56,7 @@ void MoveBlockDown(RunListState& list) {
     const SelectedBlock block = FindSelectedBlock(list);
     const int size = static_cast<int>(list.size());
     if (block.count >= 1 && block.start + block.count < size) {
-        moveEntry(list, block.start + block.count, block.start);
+        MoveEntry(list, block.start + block.count, block.start);
         if (list.current >= 0 && list.current < size - 1) {
             ++list.current;
         }

@@ -6,7 +6,7 @@
 namespace lark {
 
 int StoredBevel(const std::string& text, int current) {
-    const std::string value = trim(text);
+    const std::string value = Trim(text);
     if (value == "1") {
         return kBevelPressed;
     }

@@ -15,13 +15,13 @@ std::vector<std::string> ListSourceFiles(const std::string& folder) {
          it.increment(error)) {
         const std::string name = it->path().filename().string();
         std::error_code typeError;
-        if (name.rfind('.', 0) != 0 && endsWithNoCase(name, ".lkf") &&
+        if (name.rfind('.', 0) != 0 && EndsWithNoCase(name, ".lkf") &&
             it->is_regular_file(typeError)) {
             names.push_back(name);
         }
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const int order = compareNoCase(a, b);
+        const int order = CompareNoCase(a, b);
         return order != 0 ? order < 0 : a < b;
     });
     return names;
@@ -55,7 +55,7 @@ bool IsInsideProject(std::string_view folder, std::string_view projectDir) {
     if (withSeparator.empty() || withSeparator.back() != '/') {
         withSeparator += '/';
     }
-    return toLower(withSeparator.substr(0, projectDir.size())) == toLower(projectDir);
+    return ToLower(withSeparator.substr(0, projectDir.size())) == ToLower(projectDir);
 }
 
 }  // namespace lark

@@ -14,7 +14,7 @@ namespace {
 // The restore stops at the first value it cannot use.
 struct Unusable {};
 
-int integer(const std::string& text) {
+int Integer(const std::string& text) {
     const auto value = SettingInteger(text);
     if (!value) {
         throw Unusable{};
@@ -22,26 +22,26 @@ int integer(const std::string& text) {
     return *value;
 }
 
-int size(const std::string& text) {
-    const int value = integer(text);
+int Size(const std::string& text) {
+    const int value = Integer(text);
     if (value < 0) {
         throw Unusable{};  // a window or list cannot be narrower than nothing
     }
     return value;
 }
 
-void restoreInto(WindowPlacement& w, const StoredPosition& stored, ScreenTwips screen) {
+void RestoreInto(WindowPlacement& w, const StoredPosition& stored, ScreenTwips screen) {
     const auto shown = SettingBoolean(stored.dir);
     if (!shown) {
         throw Unusable{};
     }
     w.shown = *shown;
-    const int top = integer(stored.top);
-    const int left = integer(stored.left);
+    const int top = Integer(stored.top);
+    const int left = Integer(stored.left);
     w.top = (top < 0 || top > screen.height) ? 0 : top;
     w.left = (left < 0 || left > screen.width) ? 0 : left;
-    int width = size(stored.width);
-    int height = size(stored.height);
+    int width = Size(stored.width);
+    int height = Size(stored.height);
     width = std::min(width, screen.width);
     height = std::min(height, screen.height);
     if (w.top + height > screen.height) {
@@ -52,10 +52,10 @@ void restoreInto(WindowPlacement& w, const StoredPosition& stored, ScreenTwips s
     }
     w.width = width;
     w.height = height;
-    w.dirWidth = size(stored.dirWidth);
-    w.inpWidth = size(stored.inpWidth);
-    w.subWidth = size(stored.subWidth);
-    w.runWidth = size(stored.runWidth);
+    w.dirWidth = Size(stored.dirWidth);
+    w.inpWidth = Size(stored.inpWidth);
+    w.subWidth = Size(stored.subWidth);
+    w.runWidth = Size(stored.runWidth);
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ WindowPlacement RestoreWindow(const StoredPosition& stored, ScreenTwips screen, 
     w.width = currentWidth;
     w.height = currentHeight;
     try {
-        restoreInto(w, stored, screen);
+        RestoreInto(w, stored, screen);
     } catch (const Unusable&) {
         w.centred = true;
         w.shown = true;
@@ -83,7 +83,7 @@ WindowPlacement RestoreWindow(const StoredPosition& stored, ScreenTwips screen, 
 }
 
 std::optional<int16_t> SettingInteger(std::string_view text) {
-    const std::string trimmed = trim(text);
+    const std::string trimmed = Trim(text);
     if (trimmed.empty()) {
         return std::nullopt;
     }
@@ -105,11 +105,11 @@ std::optional<int16_t> SettingInteger(std::string_view text) {
 }
 
 std::optional<bool> SettingBoolean(std::string_view text) {
-    const std::string trimmed = trim(text);
-    if (equalsNoCase(trimmed, "True")) {
+    const std::string trimmed = Trim(text);
+    if (EqualsNoCase(trimmed, "True")) {
         return true;
     }
-    if (equalsNoCase(trimmed, "False")) {
+    if (EqualsNoCase(trimmed, "False")) {
         return false;
     }
     if (const auto number = SettingInteger(trimmed)) {

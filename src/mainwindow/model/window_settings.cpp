@@ -6,33 +6,33 @@ namespace lark {
 
 namespace {
 
-void write(const std::string& ini, const char* key, const std::string& value) {
+void Write(const std::string& ini, const char* key, const std::string& value) {
     WriteIniString("Position", key, value, ini);
 }
 
-void write(const std::string& ini, const char* key, int value) {
-    write(ini, key, std::to_string(value));
+void Write(const std::string& ini, const char* key, int value) {
+    Write(ini, key, std::to_string(value));
 }
 
 }  // namespace
 
 void SaveWindowSettings(const std::string& ini, const WindowState& s) {
-    write(ini, "Top", s.top);
-    write(ini, "Left", s.left);
-    write(ini, "Width", s.width);
-    write(ini, "Height", s.height);
+    Write(ini, "Top", s.top);
+    Write(ini, "Left", s.left);
+    Write(ini, "Width", s.width);
+    Write(ini, "Height", s.height);
     SavePaneShown(ini, s.paneShown);
-    write(ini, "dirWidth", s.dirWidth);
-    write(ini, "inpWidth", s.inpWidth);
-    write(ini, "subWidth", s.subWidth);
-    write(ini, "runWidth", s.runWidth);
-    write(ini, "SaveSingleFile", s.saveOneBevel);
-    write(ini, "SaveSeparateFiles", s.saveSepBevel);
-    write(ini, "LastFile", s.lastFile);
+    Write(ini, "dirWidth", s.dirWidth);
+    Write(ini, "inpWidth", s.inpWidth);
+    Write(ini, "subWidth", s.subWidth);
+    Write(ini, "runWidth", s.runWidth);
+    Write(ini, "SaveSingleFile", s.saveOneBevel);
+    Write(ini, "SaveSeparateFiles", s.saveSepBevel);
+    Write(ini, "LastFile", s.lastFile);
 }
 
 void SavePaneShown(const std::string& ini, bool shown) {
-    write(ini, "Dir", shown ? "True" : "False");
+    Write(ini, "Dir", shown ? "True" : "False");
 }
 
 }  // namespace lark
