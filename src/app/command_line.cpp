@@ -12,6 +12,8 @@
 #include "foundation/program_folder.h"
 #include "foundation/startup.h"
 #include "hosts/embedded_mx/embedded_mx.h"
+#include "hosts/spreadsheet_factory.h"
+#include "hosts/spreadsheet_settings.h"
 
 namespace lark {
 
@@ -61,7 +63,9 @@ int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes) {
         return kStartupFailed;
     }
     AbsentCadHost cad;
-    Hosts hosts{mx, registry, processes, cad};
+    const std::unique_ptr<SpreadsheetHost> spreadsheet =
+        MakeSpreadsheetHost(SpreadsheetConnection(session.settingsIniPath), session.codepage);
+    Hosts hosts{mx, registry, processes, cad, spreadsheet.get()};
     Compiler compiler(session, hosts);
     const int stoppedAt = RunEntries(compiler, {entry});
     int code = kRunComplete;

@@ -95,7 +95,9 @@ std::optional<PointCodes> ReadCodes(Compiler& compiler) {
     PointCodes codes;
     codes.position = *whole;
     char* targets[] = {&codes.formation1, &codes.formation2, &codes.slopeToe, &codes.ditch};
-    const char* names[] = {"ew_t\xFCk\xF6r1", "ew_t\xFCk\xF6r2", "ew_r\xE9zs\xFBl\xE1" "b",
+    const char* names[] = {"ew_t\xFCk\xF6r1", "ew_t\xFCk\xF6r2",
+                           "ew_r\xE9zs\xFBl\xE1"
+                           "b",
                            "ew_\xE1rok"};  // ew_tükör1, ew_tükör2, ew_rézsűláb, ew_árok
     for (int i = 0; i < 4; ++i) {
         const std::optional<std::string> code = Setting(compiler, names[i]);
@@ -179,7 +181,8 @@ std::optional<std::vector<RowFields>> BuildRows(Compiler& compiler,
 }
 
 std::string DateStamp(const Compiler& compiler) {
-    const LocalDateTime now = (compiler.clock != nullptr ? *compiler.clock : SystemLocalClock()).now();
+    const LocalDateTime now =
+        (compiler.clock != nullptr ? *compiler.clock : SystemLocalClock()).now();
     char text[32];
     std::snprintf(text, sizeof text, "%02d.%02d.%02d. %02d:%02d", now.year % 100, now.month,
                   now.day, now.hour, now.minute);
@@ -279,9 +282,9 @@ bool SheetFill::checkRows(size_t rowCount) {
         ++existing;
     }
     if (existing != rowCount) {
-        compiler_.fail(compiler_.text("Spreadsheet.rowsDiffer", settings_.sheet,
-                                      std::to_string(existing)) +
-                       " " + compiler_.text("Spreadsheet.rowsListed", std::to_string(rowCount)));
+        compiler_.fail(
+            compiler_.text("Spreadsheet.rowsDiffer", settings_.sheet, std::to_string(existing)) +
+            " " + compiler_.text("Spreadsheet.rowsListed", std::to_string(rowCount)));
         return false;
     }
     return true;
@@ -343,10 +346,10 @@ void EarthworkToExcel(Compiler& compiler) {
     }
     compiler.setStatus(compiler.text("Spreadsheet.status"));
     if (!workbook->SetAutomaticCalculation(false)) {
-        StopForSpreadsheet(compiler, host,
-                           compiler.text("Spreadsheet.earthworkFailed",
-                                         compiler.text("Spreadsheet.stepCalculation"),
-                                         settings->sheet));
+        StopForSpreadsheet(
+            compiler, host,
+            compiler.text("Spreadsheet.earthworkFailed",
+                          compiler.text("Spreadsheet.stepCalculation"), settings->sheet));
         return;
     }
     SheetFill fill(compiler, host, *workbook, *settings);
@@ -355,10 +358,10 @@ void EarthworkToExcel(Compiler& compiler) {
     // Calculation ends automatic whatever happened; a failure of its own is reported
     // unless the fill failed first.
     if (!workbook->SetAutomaticCalculation(true) && filled) {
-        StopForSpreadsheet(compiler, host,
-                           compiler.text("Spreadsheet.earthworkFailed",
-                                         compiler.text("Spreadsheet.stepCalculation"),
-                                         settings->sheet));
+        StopForSpreadsheet(
+            compiler, host,
+            compiler.text("Spreadsheet.earthworkFailed",
+                          compiler.text("Spreadsheet.stepCalculation"), settings->sheet));
     }
     compiler.setStatus(compiler.text("StatusBar1.stat3"));
 }

@@ -143,8 +143,8 @@ std::optional<std::vector<SectionPoint>> FindSection(ListingReader& listing,
             continue;
         }
         if (DotAt(line, 41) && DotAt(line, 53)) {
-            points.push_back({FieldNumber(Columns(line, 47, 10)), FieldNumber(Columns(line, 35, 10)),
-                              Columns(line, 62, 4)});
+            points.push_back({FieldNumber(Columns(line, 47, 10)),
+                              FieldNumber(Columns(line, 35, 10)), Columns(line, 62, 4)});
         }
     }
     return points;

@@ -83,8 +83,7 @@ std::optional<double> NumberValue(std::string_view text) {
 }
 
 void PutCell(Compiler& compiler, const std::string& book, const std::string& sheetName,
-             const std::string& rowText, const std::string& columnText,
-             const std::string& value) {
+             const std::string& rowText, const std::string& columnText, const std::string& value) {
     const std::optional<int32_t> row = CellIndex(rowText);
     const std::optional<int32_t> column = CellIndex(columnText);
     if (!row || !column) {
@@ -110,9 +109,9 @@ void PutCell(Compiler& compiler, const std::string& book, const std::string& she
         written = sheet->SetCellText(*row, *column, value);
     }
     if (!written) {
-        StopForSpreadsheet(compiler, host,
-                           compiler.text("Spreadsheet.cellFailed", std::to_string(*row),
-                                         std::to_string(*column)));
+        StopForSpreadsheet(
+            compiler, host,
+            compiler.text("Spreadsheet.cellFailed", std::to_string(*row), std::to_string(*column)));
     }
 }
 
@@ -147,8 +146,7 @@ void DitchPips(Compiler& compiler, std::string_view model) {
         return;
     }
     MacroResult result;
-    RunDitchMacro(compiler, SpreadsheetOf(compiler), kDrawPips, {{path}, {ToUpper(model)}},
-                  result);
+    RunDitchMacro(compiler, SpreadsheetOf(compiler), kDrawPips, {{path}, {ToUpper(model)}}, result);
 }
 
 void DitchList(Compiler& compiler, std::string_view modelName) {
@@ -196,10 +194,17 @@ void DitchList(Compiler& compiler, std::string_view modelName) {
         }
         chainages[i] = *number;
     }
-    const std::vector<MacroArgument> arguments{
-        {path},           {ToUpper(Fixed(*id, 2))}, {std::string(), true}, {model},
-        {master},         {Fixed(*left, 4)},      {Fixed(*right, 4)},    {chainages[0]},
-        {chainages[1]},   {*first},               {*last}};
+    const std::vector<MacroArgument> arguments{{path},
+                                               {ToUpper(Fixed(*id, 2))},
+                                               {std::string(), true},
+                                               {model},
+                                               {master},
+                                               {Fixed(*left, 4)},
+                                               {Fixed(*right, 4)},
+                                               {chainages[0]},
+                                               {chainages[1]},
+                                               {*first},
+                                               {*last}};
     MacroResult result;
     if (!RunDitchMacro(compiler, SpreadsheetOf(compiler), kConvertList, arguments, result)) {
         return;

@@ -49,8 +49,7 @@ std::optional<int32_t> CellIndex(std::string_view text) {
 }
 
 std::string GetName(Compiler& compiler, const std::vector<std::string>& arguments) {
-    const bool keyFirst =
-        !IsNumber(ArgumentAt(arguments, 2)) || IsNumber(ArgumentAt(arguments, 1));
+    const bool keyFirst = !IsNumber(ArgumentAt(arguments, 2)) || IsNumber(ArgumentAt(arguments, 1));
     const std::string key = ArgumentAt(arguments, keyFirst ? 0 : 3);
     const std::string columnText = ArgumentAt(arguments, keyFirst ? 1 : 2);
     const std::string book = ArgumentAt(arguments, keyFirst ? 2 : 0);

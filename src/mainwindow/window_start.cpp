@@ -10,6 +10,8 @@
 #include "foundation/program_folder.h"
 #include "foundation/startup.h"
 #include "hosts/embedded_mx/embedded_mx.h"
+#include "hosts/spreadsheet_factory.h"
+#include "hosts/spreadsheet_settings.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/message_window.h"
 #include "mainwindow/model/help_file.h"
@@ -33,7 +35,9 @@ int RunWithSession(Session& session, Registry& registry, const std::string& help
                                                           mx.ProjectFolder(), mx.openError())));
     }
     AbsentCadHost cad;
-    Hosts hosts{mx, registry, processes, cad};
+    const std::unique_ptr<SpreadsheetHost> spreadsheet =
+        MakeSpreadsheetHost(SpreadsheetConnection(session.settingsIniPath), session.codepage);
+    Hosts hosts{mx, registry, processes, cad, spreadsheet.get()};
     SpawnProgramLauncher launcher;
     int code = 0;
     {

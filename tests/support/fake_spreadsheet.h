@@ -79,17 +79,16 @@ struct FakeMacroCall {
 
 class FakeSpreadsheet : public SpreadsheetHost {
   public:
-    bool running = true;       // false: nothing answers on the connection
-    bool available = true;     // false: a build without the office SDK
-    std::string failOn;        // the name of a call that fails from now on
-    int failAfter = 0;         // ... after this many of them went through
+    bool running = true;    // false: nothing answers on the connection
+    bool available = true;  // false: a build without the office SDK
+    std::string failOn;     // the name of a call that fails from now on
+    int failAfter = 0;      // ... after this many of them went through
     std::deque<FakeWorkbook> workbooks;
-    int activeWorkbook = -1;   // index into workbooks; BindWorkbook sets it
+    int activeWorkbook = -1;         // index into workbooks; BindWorkbook sets it
     std::vector<std::string> calls;  // every call in order, "BindWorkbook /p/x.xls", ...
     std::vector<FakeMacroCall> macroCalls;
     // What a macro does: fills the results by reference; returns false when it fails.
-    std::map<std::string, std::function<bool(std::vector<MacroArgument>&, MacroResult&)>>
-        macros;
+    std::map<std::string, std::function<bool(std::vector<MacroArgument>&, MacroResult&)>> macros;
 
     FakeWorkbook& addWorkbook(const std::string& path) {
         workbooks.push_back(FakeWorkbook{path, {}, true});
