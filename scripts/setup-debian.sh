@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libsqlite3-dev libgtest-dev libgmock-dev
-          libbenchmark-dev clang-format qt6-base-dev libgl-dev locales m4
+          libbenchmark-dev clang-format qt6-base-dev libgl-dev locales m4 time
           libreoffice-calc-nogui libreoffice-dev)
 missing=()
 for package in "${packages[@]}"; do

@@ -62,4 +62,8 @@ std::optional<std::vector<MxPointRecord>> MxEngine::DataPointRecords(std::string
     return std::nullopt;
 }
 
+std::optional<std::vector<MxDrawingLine>> MxEngine::DrawingLines(std::string_view) {
+    return std::nullopt;
+}
+
 }  // namespace lark

@@ -68,6 +68,18 @@ struct MxPointRecord {
     bool operator==(const MxPointRecord&) const = default;
 };
 
+// One line of a drawing, with the pen it was drawn with: the colour number and the line
+// style ("" for a solid line) with its value.
+struct MxDrawingLine {
+    std::string label;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double colour = 0;
+    std::string style;
+    double styleValue = 0;
+
+    bool operator==(const MxDrawingLine&) const = default;
+};
+
 class MxEngine {
   public:
     virtual ~MxEngine() = default;
@@ -150,6 +162,10 @@ class MxEngine {
     virtual std::vector<std::string> DataStringLabels(std::string_view model);
     virtual std::optional<std::vector<MxPointRecord>> DataPointRecords(std::string_view model,
                                                                        std::string_view label);
+
+    // The lines of a drawing of the project in the order they were drawn; nullopt when
+    // the project has no drawing of that name (names ignore case).
+    virtual std::optional<std::vector<MxDrawingLine>> DrawingLines(std::string_view drawing);
 };
 
 }  // namespace lark

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStorageInfo>
 #include <QTimer>
+#include <algorithm>
 
 namespace lark {
 
@@ -32,9 +34,7 @@ FolderPane::FolderPane(QWidget* parent) : QObject(parent) {
     scrollTimer_ = new QTimer(this);
     scrollTimer_->setSingleShot(true);
     scrollTimer_->setInterval(150);
-    connect(scrollTimer_, &QTimer::timeout, this, [this] {
-        dir1_->scrollTo(dir1_->currentIndex(), QAbstractItemView::PositionAtCenter);
-    });
+    connect(scrollTimer_, &QTimer::timeout, this, &FolderPane::scrollToCurrent);
     fillDrives();
     connect(drive1_, &QComboBox::currentIndexChanged, this, &FolderPane::driveChanged);
     connect(dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -103,6 +103,20 @@ void FolderPane::reveal() {
     dir1_->setCurrentIndex(index);
     quiet_ = false;
     scrollTimer_->start();
+}
+
+// The current folder in the middle of the list's height, and its indent at the left edge:
+// one long name elsewhere in the tree must not scroll every name out of sight sideways.
+void FolderPane::scrollToCurrent() {
+    const QModelIndex current = dir1_->currentIndex();
+    if (!current.isValid()) {
+        return;
+    }
+    dir1_->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    QScrollBar* sideways = dir1_->horizontalScrollBar();
+    const int indentLeft =
+        dir1_->visualRect(current).left() + sideways->value() - dir1_->indentation();
+    sideways->setValue(std::max(indentLeft, 0));
 }
 
 void FolderPane::driveChanged(int index) {

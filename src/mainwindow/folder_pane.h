@@ -38,6 +38,7 @@ class FolderPane : public QObject {
     void driveChanged(int index);
     void folderClicked(const QModelIndex& index);
     void reveal();
+    void scrollToCurrent();
 
     QComboBox* drive1_;
     QTreeView* dir1_;

@@ -78,7 +78,9 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
     resize(PixelsX(this, kDesignWidth), PixelsY(this, kDesignHeight));
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    stopFollowingLists();  // the lists go after the window; they must not call it then
+}
 
 void MainWindow::createControls() {
     columnsArea_ = new ColumnsArea([this] { columnsResized(); });
@@ -146,6 +148,8 @@ void MainWindow::setTexts() {
     cmdUp_->setToolTip(text_.text("Window.up"));
     cmdDown_->setToolTip(text_.text("Window.down"));
     sbr1_->panel("excl")->setToolTip(text_.text("StatusBar1.excl"));
+    sbr1_->fitStatusTexts({text_.text("StatusBar1.stat1"), text_.text("StatusBar1.stat2"),
+                           text_.text("StatusBar1.stat3"), text_.text("StatusBar1.stat4")});
     for (const char* key : {"saveone", "savesep"}) {
         StatusPanel* panel = sbr1_->panel(key);
         panel->setToolTip(text_.text((std::string("StatusBar1.") + key).c_str()));

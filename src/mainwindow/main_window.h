@@ -72,6 +72,7 @@ class MainWindow : public QMainWindow {
     void mnuLists();
     void mnuEdit();
     void mnuChm();
+    void mnuAbout();
     void toggleSavePanel(const QString& key);
     void updateFileMenu();
 
@@ -114,6 +115,8 @@ class MainWindow : public QMainWindow {
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption,
                         const QKeySequence& shortcut, void (MainWindow::*command)());
     void toolbarButton(const char* key, const char* tooltipKey, void (MainWindow::*command)());
+    void followListsInFileMenu();
+    void stopFollowingLists();
     void showInpsMenu(const QPoint& at);
     void showToRunMenu(const QPoint& at);
 
@@ -140,6 +143,7 @@ class MainWindow : public QMainWindow {
     RunListState runListState() const;
     void showRunList(const RunListState& state);
     void appendToRunList(const std::string& entry);
+    int selectedSection() const;  // the row of the selected section, -1 when none is
     std::vector<std::string> runListEntries() const;
 
     // main_window_commands.cpp

@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <filesystem>
 
+#include "about/about_window.h"
 #include "compiler/run_list.h"
 #include "foundation/ini_file.h"
 #include "mainwindow/main_window.h"
@@ -204,6 +205,11 @@ void MainWindow::mnuChm() {
     if (launcher_.Start(DesktopOpenerArguments(helpFile_)) != 0) {
         showMessage(text_.text("Window.noOpener", helpFile_));
     }
+}
+
+void MainWindow::mnuAbout() {
+    inps_->setFocus();
+    ShowAboutWindow(AboutSetup{session_, hosts_.registry, launcher_}, this);
 }
 
 void MainWindow::showMessage(const QString& text) {

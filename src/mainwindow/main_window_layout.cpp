@@ -143,7 +143,7 @@ void MainWindow::mnuDir() {
         layout_.dir.width = savedDirWidth_;
         arrange();
     } else {
-        savedDirWidth_ = layout_.dir.width;
+        savedDirWidth_ = WantedWidth(layout_.dir.width, layout_.dirSqueezed);
         for (int w : PaneClosingWidths(savedDirWidth_)) {
             layout_.dir.width = w;
             arrange();
@@ -166,9 +166,10 @@ void MainWindow::saveWindowSettings() {
     s.width = TwipsX(this, width());
     s.height = TwipsY(this, height());
     s.paneShown = paneShown_;
-    s.dirWidth = paneShown_ ? layout_.dir.width : savedDirWidth_;
-    s.inpWidth = layout_.inps.width;
-    s.subWidth = layout_.subs.width;
+    // The widths the columns come back to, not what a narrow window left of them.
+    s.dirWidth = paneShown_ ? WantedWidth(layout_.dir.width, layout_.dirSqueezed) : savedDirWidth_;
+    s.inpWidth = WantedWidth(layout_.inps.width, layout_.inpsSqueezed);
+    s.subWidth = WantedWidth(layout_.subs.width, layout_.subsSqueezed);
     s.runWidth = layout_.toRun.width;
     s.saveOneBevel = sbr1_->panel("saveone")->bevel();
     s.saveSepBevel = sbr1_->panel("savesep")->bevel();

@@ -57,6 +57,7 @@ void MainWindow::createMenus() {
     addCommand(mnuFile_, "mnuExit", menu1("Exit"), Qt::CTRL | Qt::Key_X, nullptr);
     connect(action("mnuExit"), &QAction::triggered, this, &QWidget::close);
     connect(mnuFile_, &QMenu::aboutToShow, this, &MainWindow::updateFileMenu);
+    followListsInFileMenu();
 
     QMenu* tools = bar->addMenu(menu1("Tools"));
     addCommand(tools, "mnuRefresh", menu1("Refresh"), Qt::CTRL | Qt::Key_U, &MW::mnuRefresh)
@@ -69,14 +70,14 @@ void MainWindow::createMenus() {
     addCommand(tools, "mnuHome", menu1("Home"), {}, &MW::mnuHome)
         ->setIcon(QIcon(QStringLiteral(":/icons/home.png")));
 
-    // QuickLong and the about window come with their own windows; until then their
-    // items are there but cannot be chosen.
+    // QuickLong comes with its own window; until then its item is there but cannot be
+    // chosen.
     QMenu* longMenu = bar->addMenu(menu1("Long"));
     addCommand(longMenu, "mnuLongDraw", menu1("LongDraw"), {}, nullptr)->setEnabled(false);
     QMenu* help = bar->addMenu(menu1("Help"));
     addCommand(help, "mnuCHM", menu1("CHM"), Qt::Key_F1, &MW::mnuChm)
         ->setIcon(QIcon(QStringLiteral(":/icons/help.png")));
-    addCommand(help, "mnuAbout", menu1("About"), {}, nullptr)->setEnabled(false);
+    addCommand(help, "mnuAbout", menu1("About"), {}, &MW::mnuAbout);
 
     mnuInps_ = new QMenu(this);
     addCommand(mnuInps_, "mnuInpsEdit", menu1("InpsEdit"), {}, &MW::mnuEdit);
@@ -120,13 +121,34 @@ void MainWindow::createToolbar() {
 void MainWindow::updateFileMenu() {
     const bool inputSelected = inps_->currentRow() >= 0;
     const bool hasSections = subs_->count() > 0;
-    const bool sectionSelected = subs_->currentRow() >= 0;
+    const bool sectionSelected = selectedSection() >= 0;
     action("mnuEdit")->setEnabled(inputSelected);
     action("mnuSelect")->setEnabled(inputSelected && (!hasSections || sectionSelected));
     action("mnuSelectAll")->setEnabled(hasSections);
     action("mnuRun")->setEnabled(toRun_->count() > 0);
     action("mnuDeleteAll")->setEnabled(toRun_->count() > 0);
     action("mnuDelete")->setEnabled(!toRun_->selectedItems().isEmpty());
+}
+
+// The items' states follow every change of the lists, not only the opening of the menu,
+// so that their shortcuts act as soon as the lists allow them.
+void MainWindow::followListsInFileMenu() {
+    for (QListWidget* list : {inps_, subs_, toRun_}) {
+        connect(list, &QListWidget::itemSelectionChanged, this, &MainWindow::updateFileMenu);
+        connect(list, &QListWidget::currentRowChanged, this, &MainWindow::updateFileMenu);
+        QAbstractItemModel* rows = list->model();
+        connect(rows, &QAbstractItemModel::rowsInserted, this, &MainWindow::updateFileMenu);
+        connect(rows, &QAbstractItemModel::rowsRemoved, this, &MainWindow::updateFileMenu);
+        connect(rows, &QAbstractItemModel::modelReset, this, &MainWindow::updateFileMenu);
+    }
+    updateFileMenu();
+}
+
+void MainWindow::stopFollowingLists() {
+    for (QListWidget* list : {inps_, subs_, toRun_}) {
+        list->disconnect(this);
+        list->model()->disconnect(this);
+    }
 }
 
 void MainWindow::showInpsMenu(const QPoint& at) {

@@ -68,21 +68,28 @@ void MainWindow::cmdPick() {
         return;
     }
     const bool hasSections = subs_->isEnabled();
+    // The selection is read before the focus moves: a list that takes the focus without
+    // a current row makes its first row current, and that row was never chosen.
+    const int row = selectedSection();
     std::string section;
+    if (row >= 0) {
+        section = subs_->item(row)->data(Qt::UserRole).toByteArray().toStdString();
+    }
     if (hasSections) {
         subs_->setFocus();
-        if (subs_->currentRow() >= 0) {
-            section = subs_->currentItem()->data(Qt::UserRole).toByteArray().toStdString();
-        }
     } else {
         inps_->setFocus();
     }
-    const std::string entry =
-        PickedEntry(file, hasSections, subs_->currentRow() >= 0 ? &section : nullptr);
+    const std::string entry = PickedEntry(file, hasSections, row >= 0 ? &section : nullptr);
     if (!entry.empty()) {
         appendToRunList(entry);
         toRun_->scrollToBottom();
     }
+}
+
+int MainWindow::selectedSection() const {
+    const int row = subs_->currentRow();
+    return row >= 0 && subs_->item(row)->isSelected() ? row : -1;
 }
 
 void MainWindow::cmdPickAll() {

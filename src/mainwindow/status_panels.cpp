@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPixmap>
+#include <algorithm>
 
 namespace lark {
 
@@ -39,8 +40,10 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
     // The folder panel takes the free width; the pictures keep their own.
     panel("excl")->setFrameShape(QFrame::NoFrame);
     panel("dir")->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long folder name is cut at the panel's edge instead of widening the status bar.
+    panel("dir")->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     panel("dir")->setMinimumWidth(80);
-    panel("stat")->setMinimumWidth(160);
+    panel("stat")->setFixedWidth(160);
     for (const char* key : {"saveone", "savesep"}) {
         panel(key)->setCursor(Qt::PointingHandCursor);
     }
@@ -49,6 +52,17 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
     addWidget(panel("saveone"));
     addWidget(panel("savesep"));
     addWidget(panel("stat"));
+}
+
+void StatusPanels::fitStatusTexts(const QStringList& texts) {
+    StatusPanel* stat = panel("stat");
+    const QFontMetrics metrics(stat->font());
+    int widest = 0;
+    for (const QString& text : texts) {
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    const int frame = 2 * (stat->frameWidth() + stat->margin()) + metrics.averageCharWidth();
+    stat->setFixedWidth(std::max(widest + frame, 80));
 }
 
 StatusPanel* StatusPanels::panel(const QString& key) const {

@@ -40,6 +40,9 @@ class StatusPanels : public QStatusBar {
     explicit StatusPanels(QWidget* parent);
 
     StatusPanel* panel(const QString& key) const;
+    // The status panel as wide as the widest of the texts it will show, so that the save
+    // panels beside it stay where they are whatever it says.
+    void fitStatusTexts(const QStringList& texts);
 
   signals:
     void panelClicked(const QString& key);

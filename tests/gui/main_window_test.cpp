@@ -6,8 +6,11 @@
 #include <QClipboard>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
+#include <filesystem>
 
 #include "gui/gui_fixture.h"
 #include "mainwindow/status_panels.h"
@@ -50,6 +53,10 @@ class MainWindowTest : public QObject {
     void viewerShowsTheVariablesInTheTablesOrder();
     void editAndHelpStartTheDesktopsPrograms();
     void nothingElseRunsWhileTheEngineRuns();
+    void pickAddsNothingWhileNoSectionIsSelected();
+    void shortcutsActAsSoonAsASelectionAllowsThem();
+    void theFolderPaneKeepsTheCurrentFolderInSight();
+    void theStatusTextKeepsTheSavePanelsInPlace();
 };
 
 void MainWindowTest::browserShowsSourcesAndTheirSections() {
@@ -155,7 +162,7 @@ void MainWindowTest::fileMenuStatesFollowTheLists() {
     QVERIFY(w.action("mnuRun")->isEnabled());
     QVERIFY(w.action("mnuDeleteAll")->isEnabled());
     QVERIFY(w.action("mnuDelete")->isEnabled());
-    QVERIFY(!w.action("mnuAbout")->isEnabled());
+    QVERIFY(w.action("mnuAbout")->isEnabled());
     QVERIFY(!w.action("mnuLongDraw")->isEnabled());
 }
 
@@ -279,6 +286,80 @@ void MainWindowTest::nothingElseRunsWhileTheEngineRuns() {
     QVERIFY(!w.action("mnuSaveSep")->isChecked());
     QTest::keyClick(&w, Qt::Key_F5, Qt::ControlModifier);  // after the run it toggles
     QCOMPARE(w.statusPanels()->panel("saveone")->bevel(), 1);
+}
+
+// The sections list takes the focus when a file is picked; that must not make its first
+// section the chosen one.
+void MainWindowTest::pickAddsNothingWhileNoSectionIsSelected() {
+    test::WindowFixture f;
+    WriteFile(f.input("a.lkf"), "[a]\r\n[b]\r\n");
+    QVERIFY(f.start());
+    MainWindow& w = f.window();
+    QVERIFY(w.subs()->selectedItems().isEmpty());
+    w.cmdPick();
+    QTest::mouseDClick(w.inps()->viewport(), Qt::LeftButton, {},
+                       w.inps()->visualItemRect(w.inps()->item(0)).center());
+    w.cmdPick();
+    QCOMPARE(w.toRun()->count(), 0);
+    w.subs()->setCurrentRow(1);
+    w.cmdPick();
+    QCOMPARE(Texts(w.toRun()), (QStringList{QString::fromStdString(f.input("a.lkf")) + " [b]"}));
+}
+
+void MainWindowTest::shortcutsActAsSoonAsASelectionAllowsThem() {
+    test::WindowFixture f;
+    WriteFile(f.input("a.lkf"), "[a]\r\n");
+    QVERIFY(f.start());
+    MainWindow& w = f.window();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(!w.action("mnuSelect")->isEnabled());
+    QVERIFY(!w.action("mnuRun")->isEnabled());
+    w.subs()->setCurrentRow(0);  // the File menu is never opened
+    QVERIFY(w.action("mnuSelect")->isEnabled());
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(w.toRun()->count(), 1);
+    QVERIFY(w.action("mnuRun")->isEnabled());
+    QVERIFY(w.action("mnuDeleteAll")->isEnabled());
+    QTest::keyClick(&w, Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(w.toRun()->count(), 0);
+    QVERIFY(!w.action("mnuRun")->isEnabled());
+}
+
+// One long folder name beside the way to the current folder: the list scrolls down to
+// the current folder, but sideways only as far as its own indent.
+void MainWindowTest::theFolderPaneKeepsTheCurrentFolderInSight() {
+    test::WindowFixture f;
+    std::filesystem::create_directories(f.projectFile(std::string(200, 'x')));
+    QVERIFY(f.start());
+    auto* dir1 = f.window().findChild<QTreeView*>("Dir1");
+    QVERIFY(dir1 != nullptr);
+    QTRY_VERIFY(dir1->currentIndex().isValid() &&
+                dir1->currentIndex().data().toString() == QString("inputs"));
+    QTRY_VERIFY(dir1->horizontalScrollBar()->maximum() > 0);
+    QTest::qWait(300);  // the list scrolls once its rows have settled
+    const QRect current = dir1->visualRect(dir1->currentIndex());
+    QCOMPARE(current.left() - dir1->indentation(), 0);
+    QVERIFY(dir1->viewport()->rect().contains(current.center().x() - current.width() / 2 + 4,
+                                              current.center().y()));
+}
+
+void MainWindowTest::theStatusTextKeepsTheSavePanelsInPlace() {
+    test::WindowFixture f;
+    QVERIFY(f.start());
+    MainWindow& w = f.window();
+    StatusPanel* stat = w.statusPanels()->panel("stat");
+    StatusPanel* saveOne = w.statusPanels()->panel("saveone");
+    QApplication::processEvents();
+    const int width = stat->width();
+    const int saveLeft = saveOne->x();
+    for (const char* key : {"StatusBar1.stat3", "StatusBar1.stat4", "StatusBar1.stat1"}) {
+        stat->setText(QString::fromStdString(w.compiler().session.texts.text(key)));
+        QApplication::processEvents();
+        QCOMPARE(stat->width(), width);
+        QCOMPARE(saveOne->x(), saveLeft);
+        QVERIFY(stat->fontMetrics().horizontalAdvance(stat->text()) < width);
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

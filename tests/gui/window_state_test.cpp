@@ -36,6 +36,7 @@ class WindowStateTest : public QObject {
     void wideStoredColumnsComeBackAsTheyWere();
     void closingWritesThePositionBackAndTheNextStartUsesIt();
     void theLastFileIsSelectedAgain();
+    void columnsSqueezedByANarrowWindowGrowBack();
     void startupMessageWidensToItsText();
 };
 
@@ -141,6 +142,26 @@ void WindowStateTest::theLastFileIsSelectedAgain() {
     QCOMPARE(f.position("LastFile"), f.input("b.lkf"));
     f.restart();
     QCOMPARE(f.window().inps()->currentItem()->text(), QString("b.lkf"));
+}
+
+void WindowStateTest::columnsSqueezedByANarrowWindowGrowBack() {
+    test::WindowFixture f(
+        SettingsWith("Top=0\r\nLeft=0\r\nWidth=14000\r\nHeight=6000\r\n"
+                     "Dir=True\r\ndirWidth=3000\r\ninpWidth=3000\r\n"
+                     "subWidth=3000\r\nrunWidth=1500\r\n"));
+    QVERIFY(f.start());
+    MainWindow& w = f.window();
+    const QSize wide = w.size();
+    w.resize(w.minimumSize());
+    QTRY_COMPARE(w.columnLayout().subs.width, columns::kMinListWidth);
+    w.resize(wide);
+    QTRY_COMPARE(w.columnLayout().subs.width, 3000);
+    QCOMPARE(w.columnLayout().inps.width, 3000);
+    QCOMPARE(w.columnLayout().dir.width, 3000);
+    w.resize(w.minimumSize());
+    QTRY_COMPARE(w.columnLayout().subs.width, columns::kMinListWidth);
+    w.close();  // a narrow window saves the widths the columns come back to
+    QCOMPARE(f.position("subWidth"), std::string("3000"));
 }
 
 void WindowStateTest::startupMessageWidensToItsText() {

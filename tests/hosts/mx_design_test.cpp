@@ -70,6 +70,14 @@ TEST_F(DrawingTest, ElementsKeepTheirPenAndTheDrawingLastsTheSession) {
     EXPECT_EQ(mx->store().drawingElements(*drawing), expected);
 }
 
+TEST_F(DrawingTest, NewBeginsTheDrawingAfreshAndTheEngineListsItsLines) {
+    runOk({"enha,long", "882,3=S001,5=0,0,,1,1", "999"});
+    runOk({"enha,LONG,new", "805,5", "882,3=S002,5=2,2,,3,3", "999"});
+    const std::vector<MxDrawingLine> expected = {{"S002", 2, 2, 3, 3, 5, "", 0}};
+    EXPECT_EQ(mx->DrawingLines("Long"), expected);
+    EXPECT_EQ(mx->DrawingLines("other"), std::nullopt);
+}
+
 TEST_F(DrawingTest, BadElementsStopTheRun) {
     EXPECT_NE(run({"enha", "999"}), 0);  // a fresh session has no drawing to go on with
     EXPECT_EQ(reason(), "enha needs a drawing name: no drawing was named before");

@@ -57,6 +57,36 @@ TEST(ArrangeColumns, TheSectionsListGivesWayBeforeTheInputList) {
     EXPECT_EQ(l.dir.width, 3000);
 }
 
+TEST(ArrangeColumns, AWindowWidenedAgainGivesTheSqueezedWidthsBackFromTheLeft) {
+    ColumnLayout l = LayoutWith(3000, 2000, 2000);
+    ArrangeColumns(l, 6000);  // squeezes every list and the pane
+    ASSERT_EQ(l.subs.width, kMinListWidth);
+    ASSERT_EQ(l.inps.width, kMinListWidth);
+    ASSERT_LT(l.dir.width, 3000);
+    const int partly = kMinWindowWidth + 500;
+    ArrangeColumns(l, partly);  // enough for the pane and the input list, not for all
+    EXPECT_EQ(l.dir.width, 3000);
+    EXPECT_EQ(l.inps.width, 2000);
+    EXPECT_EQ(l.subs.width, 1800);
+    EXPECT_EQ(l.toRun.width, kMinListWidth);
+    ArrangeColumns(l, 15000);
+    EXPECT_EQ(l.dir.width, 3000);
+    EXPECT_EQ(l.inps.width, 2000);
+    EXPECT_EQ(l.subs.width, 2000);
+    EXPECT_EQ(l.toRun.right(), 15000 - kRightMargin);
+}
+
+TEST(ArrangeColumns, AWidthSetAfterASqueezeIsKept) {
+    ColumnLayout l = LayoutWith(3000, 2000, 2000);
+    ArrangeColumns(l, kMinWindowWidth);
+    ASSERT_EQ(l.subs.width, 1300);
+    l.subs.width = 1000;  // a splitter, not the squeeze
+    ArrangeColumns(l, 15000);
+    EXPECT_EQ(l.subs.width, 1000);
+    EXPECT_EQ(WantedWidth(1300, {2000, 1300}), 2000);
+    EXPECT_EQ(WantedWidth(1000, {2000, 1300}), 1000);
+}
+
 TEST(ArrangeColumns, ListsNeverGetNarrowerThanTheMinimum) {
     ColumnLayout l = LayoutWith(2000, 100, 100);
     ArrangeColumns(l, 20000);

@@ -41,10 +41,14 @@ TEST(SaveToggles, AStoredBevelIsUsedOnlyWhenItIsOneOrTwo) {
     EXPECT_EQ(StoredBevel("7", kBevelRaised), kBevelRaised);
 }
 
-TEST(HelpFilePath, HungarianExactlyGivesTheHungarianFile) {
-    EXPECT_EQ(HelpFilePath("/p", "Hungarian"), "/p/LarkspireHU.chm");
-    EXPECT_EQ(HelpFilePath("/p", "hungarian"), "/p/LarkspireEN.chm");
-    EXPECT_EQ(HelpFilePath("/p", "English"), "/p/LarkspireEN.chm");
+TEST(HelpFilePath, HungarianExactlyGivesTheHungarianGuideWhereItIsThere) {
+    test::TempDir dir;
+    const std::string english = dir.file("guide/en/index.html");
+    EXPECT_EQ(HelpFilePath(dir.str(), "Hungarian"), english);  // no Hungarian pages yet
+    test::WriteFile(dir.file("guide/hu/index.html"), "");
+    EXPECT_EQ(HelpFilePath(dir.str(), "Hungarian"), dir.file("guide/hu/index.html"));
+    EXPECT_EQ(HelpFilePath(dir.str(), "hungarian"), english);
+    EXPECT_EQ(HelpFilePath(dir.str(), "English"), english);
 }
 
 TEST(OpenCommand, TheRegisteredCommandIsTheOnlyOneAndKeepsTheFileOneArgument) {

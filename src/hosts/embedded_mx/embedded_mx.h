@@ -64,6 +64,7 @@ class EmbeddedMx : public MxEngine {
     std::vector<std::string> DataStringLabels(std::string_view model) override;
     std::optional<std::vector<MxPointRecord>> DataPointRecords(std::string_view model,
                                                                std::string_view label) override;
+    std::optional<std::vector<MxDrawingLine>> DrawingLines(std::string_view drawing) override;
 
     // "" when the last OpenSession succeeded, else what failed. While it is not empty
     // every other call fails cleanly.

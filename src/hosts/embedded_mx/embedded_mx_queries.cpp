@@ -222,4 +222,12 @@ std::optional<std::vector<MxPointRecord>> EmbeddedMx::DataPointRecords(std::stri
     return records;
 }
 
+std::optional<std::vector<MxDrawingLine>> EmbeddedMx::DrawingLines(std::string_view drawing) {
+    const auto id = store_.findDrawing(drawing);
+    if (!id) {
+        return std::nullopt;
+    }
+    return store_.drawingElements(*id);
+}
+
 }  // namespace lark

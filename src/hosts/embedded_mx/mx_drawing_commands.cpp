@@ -1,12 +1,14 @@
 // "enha,D" ... "999": adds elements to drawing D, which the project keeps (created when
 // missing). "enha" without a name goes on with the drawing of the last enha line of the
-// session.
+// session. "enha,D,new" begins D afresh: its elements are removed first, so a drawing
+// made again does not carry the lines of the time before.
 //   805,COLOUR            the colour of the pen for the following elements
 //   810,STYLE[,5=VALUE]   the line style ("" solid, e.g. dash) and its value; 810 alone
 //                         goes back to solid lines
 //   882,3=L,5=X1,Y1,,X2,Y2  a line element with label L from (X1,Y1) to (X2,Y2)
 // Each block starts with the pen of colour 0 and solid lines.
 
+#include "foundation/text.h"
 #include "hosts/embedded_mx/mx_command_families.h"
 #include "hosts/embedded_mx/mx_option_block.h"
 #include "hosts/embedded_mx/mx_option_fields.h"
@@ -73,6 +75,10 @@ MxStep OpenDrawing(MxRunContext& context, const MxInputLine& line) {
     if (!drawing) {
         return MxStep::fail("drawing \"" + name +
                             "\" cannot be opened: " + context.store.lastError());
+    }
+    if (EqualsNoCase(line.field(2), "new") && !context.store.clearDrawing(*drawing)) {
+        return MxStep::fail("drawing \"" + name +
+                            "\" cannot be begun afresh: " + context.store.lastError());
     }
     context.session.drawing = name;
     auto block = std::make_shared<DrawingBlock>();

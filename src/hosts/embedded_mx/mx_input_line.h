@@ -19,6 +19,8 @@ struct MxInputLine {
 };
 
 MxInputLine SplitInputLine(int number, std::string text);
+// The same into a line that is used again for every line of a run, keeping its storage.
+void SplitInputLineInto(MxInputLine& line, int number, std::string_view text);
 
 // An empty line, or one that begins with a blank: the compiler's notes have three.
 bool IsNoteLine(std::string_view text);

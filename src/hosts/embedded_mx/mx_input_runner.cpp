@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "foundation/text.h"
+#include "hosts/embedded_mx/mx_line_batch.h"
 
 namespace lark {
 
@@ -79,20 +80,34 @@ MxRunResult RunMxInput(const std::string& inputPath, MxRunContext& context,
     }
     context.session.listingStarted = false;
     std::unique_ptr<MxBlock> openBlock;
+    MxLineBatch batch(context.store);
+    const auto stopAt = [&](MxInputFailure failure) {
+        result.lineCount += CountRemainingLines(in);
+        result.linesRun = failure.lineNumber - 1;
+        result.failure = std::move(failure);
+        return result;
+    };
     std::string text;
+    MxInputLine line;
     while (ReadLine(in, text)) {
         const int number = ++result.lineCount;
         if (openBlock || !IsNoteLine(text)) {
-            const MxInputLine line = SplitInputLine(number, text);
-            MxStep step = openBlock && openBlock->keepsInMemory(line)
-                              ? openBlock->line(context, line)
-                              : RunAsTransaction(context, [&] {
-                                    return Dispatch(context, commands, openBlock, line);
-                                });
-            if (!step.ok()) {
-                result.lineCount += CountRemainingLines(in);
-                result.failure = MxInputFailure{number, text, std::move(step.failure)};
-                return result;
+            SplitInputLineInto(line, number, text);
+            MxStep step;
+            if (openBlock && openBlock->keepsInMemory(line)) {
+                step = openBlock->line(context, line);
+                if (!step.ok()) {
+                    if (std::optional<MxInputFailure> lost = batch.commit()) {
+                        return stopAt(std::move(*lost));
+                    }
+                    return stopAt(MxInputFailure{number, text, std::move(step.failure)});
+                }
+            } else if (std::optional<MxInputFailure> failure =
+                           batch.run(number, text, [&]() -> MxStep& {
+                               step = Dispatch(context, commands, openBlock, line);
+                               return step;
+                           })) {
+                return stopAt(std::move(*failure));
             }
             if (step.closesBlock) {
                 openBlock.reset();
@@ -101,6 +116,9 @@ MxRunResult RunMxInput(const std::string& inputPath, MxRunContext& context,
             }
         }
         ++result.linesRun;
+    }
+    if (std::optional<MxInputFailure> lost = batch.commit()) {
+        return stopAt(std::move(*lost));
     }
     if (in.bad()) {
         result.failure = MxInputFailure{result.lineCount + 1, "",

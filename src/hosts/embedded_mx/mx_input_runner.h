@@ -1,7 +1,8 @@
 #pragma once
-// Runs an MX input file line by line against the project. Each line's effect is committed
-// before the next line runs, and a line that cannot be carried out changes nothing and
-// ends the run, so a run that broke off leaves exactly the lines before it done.
+// Runs an MX input file line by line against the project. A line that cannot be carried
+// out changes nothing and ends the run, and every line before it is committed, so a run
+// that broke off leaves exactly the lines before it done. The lines are committed in
+// batches (mx_line_batch.h): a run that is killed keeps every batch committed before.
 
 #include <functional>
 #include <optional>

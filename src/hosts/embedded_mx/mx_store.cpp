@@ -9,6 +9,7 @@ namespace lark {
 struct MxStore::Statements {
     SqliteStatement findModel, createModel, deleteModel, listModels;
     SqliteStatement listStrings, stringExists, loadString, upsertString, savePoints, deleteString;
+    SqliteStatement beginLine, endLine, undoLine;
 };
 
 MxStore::MxStore() = default;
@@ -81,9 +82,13 @@ std::string MxStore::prepareAll() {
                     "INSERT OR REPLACE INTO string_points (string_id, numbers, texts, breaks)"
                     " VALUES (?1, ?2, ?3, ?4)"};
     s.deleteString = {db, "DELETE FROM strings WHERE model_id = ?1 AND label = ?2"};
+    s.beginLine = {db, "SAVEPOINT input_line"};
+    s.endLine = {db, "RELEASE input_line"};
+    s.undoLine = {db, "ROLLBACK TO input_line"};
     for (const SqliteStatement* statement :
          {&s.findModel, &s.createModel, &s.deleteModel, &s.listModels, &s.listStrings,
-          &s.stringExists, &s.loadString, &s.upsertString, &s.savePoints, &s.deleteString}) {
+          &s.stringExists, &s.loadString, &s.upsertString, &s.savePoints, &s.deleteString,
+          &s.beginLine, &s.endLine, &s.undoLine}) {
         if (!statement->ok()) {
             return db_.lastError();
         }
@@ -106,6 +111,22 @@ bool MxStore::commit() {
 void MxStore::rollback() {
     if (isOpen()) {
         db_.exec("ROLLBACK");
+    }
+}
+bool MxStore::inTransaction() const {
+    return isOpen() && sqlite3_get_autocommit(db_.handle()) == 0;
+}
+
+bool MxStore::beginLine() {
+    return isOpen() && st_->beginLine.run();
+}
+bool MxStore::endLine() {
+    return isOpen() && st_->endLine.run();
+}
+void MxStore::undoLine() {
+    if (isOpen()) {
+        st_->undoLine.run();
+        st_->endLine.run();
     }
 }
 

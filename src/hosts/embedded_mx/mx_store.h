@@ -12,6 +12,7 @@
 
 #include "hosts/embedded_mx/mx_string_data.h"
 #include "hosts/embedded_mx/sqlite_handle.h"
+#include "hosts/mx_engine.h"
 
 namespace lark {
 
@@ -21,15 +22,7 @@ struct MxModelRef {
 };
 
 // A line element of a drawing, with the pen it was drawn with.
-struct MxDrawingElement {
-    std::string label;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    double colour = 0;
-    std::string style;  // "" for a solid line
-    double styleValue = 0;
-
-    bool operator==(const MxDrawingElement&) const = default;
-};
+using MxDrawingElement = MxDrawingLine;
 
 class MxStore {
   public:
@@ -48,6 +41,13 @@ class MxStore {
     bool begin();
     bool commit();
     void rollback();
+    bool inTransaction() const;
+
+    // A savepoint around one input line inside a transaction: endLine() keeps its changes
+    // for the transaction's commit, undoLine() takes them back and leaves the rest.
+    bool beginLine();
+    bool endLine();
+    void undoLine();
 
     // Models, named without regard to case.
     std::optional<MxModelRef> findModel(std::string_view name);
@@ -69,6 +69,7 @@ class MxStore {
     std::optional<int64_t> openDrawing(std::string_view name);  // created when missing
     bool addDrawingElement(int64_t drawingId, const MxDrawingElement& element);
     std::vector<MxDrawingElement> drawingElements(int64_t drawingId);  // in drawing order
+    bool clearDrawing(int64_t drawingId);  // removes every element, keeps the drawing
 
     // Changes by other connections since the last call (SQLite's data_version): true at
     // the first call and whenever another instance of the engine committed.

@@ -71,6 +71,15 @@ std::vector<MxDrawingElement> MxStore::drawingElements(int64_t drawingId) {
     return elements;
 }
 
+bool MxStore::clearDrawing(int64_t drawingId) {
+    if (!isOpen()) {
+        return false;
+    }
+    SqliteStatement erase(db_.handle(), "DELETE FROM drawing_elements WHERE drawing_id = ?1");
+    erase.bind(1, drawingId);
+    return erase.ok() && erase.run();
+}
+
 bool MxStore::changedElsewhere() {
     if (!isOpen()) {
         return true;

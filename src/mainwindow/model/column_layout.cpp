@@ -84,7 +84,14 @@ ColumnLayout DesignLayout() {
     return l;
 }
 
+int WantedWidth(int width, const SqueezedWidth& squeezed) {
+    return squeezed.before >= 0 && width == squeezed.after ? squeezed.before : width;
+}
+
 void ArrangeColumns(ColumnLayout& l, int windowWidth) {
+    l.dir.width = WantedWidth(l.dir.width, l.dirSqueezed);
+    l.inps.width = WantedWidth(l.inps.width, l.inpsSqueezed);
+    l.subs.width = WantedWidth(l.subs.width, l.subsSqueezed);
     l.drive.left = l.dir.left;
     l.drive.width = l.dir.width;
     PlaceAfter(l.dir, l.img1, l.inps);
@@ -93,7 +100,11 @@ void ArrangeColumns(ColumnLayout& l, int windowWidth) {
     l.img3.width = kSplitterWidth;
     PlaceRunList(l, windowWidth);
     PlaceButtons(l);
+    const int before[] = {l.dir.width, l.inps.width, l.subs.width};
     SqueezeFromRight(l);
+    l.dirSqueezed = {before[0], l.dir.width};
+    l.inpsSqueezed = {before[1], l.inps.width};
+    l.subsSqueezed = {before[2], l.subs.width};
     l.label1Left = l.inps.left + kLabelIndent;
     l.label2Left = l.subs.left + kLabelIndent;
     l.label3Left = l.toRun.left + kLabelIndent;

@@ -32,6 +32,12 @@ constexpr int kHiddenPaneLeft = -250;
 constexpr int kDirBelowLists = 120;  // the folder list starts this much below the lists
 }  // namespace columns
 
+// What squeezing a narrow window took from one column: its width before and after.
+struct SqueezedWidth {
+    int before = -1;
+    int after = -1;
+};
+
 struct ColumnLayout {
     TwipsRect drive;  // Drive1, above the folder list
     TwipsRect dir;    // Dir1
@@ -40,7 +46,14 @@ struct ColumnLayout {
     TwipsRect cmdPick, cmdPickAll, cmdUp, cmdDown;
     int labelTop = 0;  // the titles above the three lists
     int label1Left = 0, label2Left = 0, label3Left = 0;
+    // The last squeeze of the folder pane, the input list and the sections list, so that
+    // a window widened again gives them back their widths.
+    SqueezedWidth dirSqueezed, inpsSqueezed, subsSqueezed;
 };
+
+// The width a column comes back to when the window is wide enough: the width it had
+// before the last squeeze, while nothing else has changed it since.
+int WantedWidth(int width, const SqueezedWidth& squeezed);
 
 // The design layout: the vertical positions never change, the horizontal ones are set
 // by ArrangeColumns. `top` is where the lists begin.
@@ -49,7 +62,9 @@ ColumnLayout DesignLayout();
 // Places the columns from left to right. While the window is wide enough each column
 // keeps its width and the run list takes the rest; when it is not, the columns are
 // squeezed from the right: the run list, then the sections list, then the input list
-// down to the minimum list width, and the folder pane takes what is left.
+// down to the minimum list width, and the folder pane takes what is left. Widths that
+// an earlier squeeze took are given back first, from the left, as far as the window
+// allows.
 void ArrangeColumns(ColumnLayout& layout, int windowWidth);
 
 // The heights after a resize: the lists reach down to `bottom` (the top of the status

@@ -1,9 +1,16 @@
 #include "mainwindow/model/help_file.h"
 
+#include <filesystem>
+
 namespace lark {
 
 std::string HelpFilePath(const std::string& programDir, const std::string& languageSetting) {
-    return programDir + "/Larkspire" + (languageSetting == "Hungarian" ? "HU" : "EN") + ".chm";
+    const std::string hungarian = programDir + "/guide/hu/index.html";
+    std::error_code error;
+    if (languageSetting == "Hungarian" && std::filesystem::is_regular_file(hungarian, error)) {
+        return hungarian;
+    }
+    return programDir + "/guide/en/index.html";
 }
 
 }  // namespace lark

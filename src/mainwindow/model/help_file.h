@@ -1,12 +1,12 @@
 #pragma once
-// The help file of the program folder, in the language of the settings file.
+// The user guide of the program folder, in the language of the settings file.
 
 #include <string>
 
 namespace lark {
 
-// programDir/LarkspireHU.chm when `languageSetting` is exactly "Hungarian",
-// programDir/LarkspireEN.chm otherwise.
+// programDir/guide/hu/index.html when `languageSetting` is exactly "Hungarian" and that
+// page is there, programDir/guide/en/index.html otherwise.
 std::string HelpFilePath(const std::string& programDir, const std::string& languageSetting);
 
 }  // namespace lark

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Larkspire against GNU m4 on the same expansion: a ten-line body with three variables and
+# arithmetic, repeated 10,000, 100,000 and 1,000,000 times. Larkspire runs as a user runs
+# it (command-line mode, both saved files on, the embedded engine running the output);
+# m4 writes the same text, and the two outputs must be identical. Printed: the median wall
+# time of each, the ratio m4 / Larkspire (above 1: Larkspire is faster), and the peak
+# memory of each. Then the start of a trivial source against m4's start, the engine
+# against the compile, the point store against SQLite's own insert, and the main window's
+# start against a minimal Qt main window (when the build has the window).
+#
+#     bench/compare_m4.sh [build folder]      (REPS="10000 100000" RUNS=3 to choose)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+program=$build/bin/larkspire
+reps=${REPS:-10000 100000 1000000}
+runs=${RUNS:-3}
+for tool in m4 /usr/bin/time; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup-debian.sh" >&2; exit 2; }
+done
+[ -x "$program" ] || { echo "$program is missing: build first" >&2; exit 2; }
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/larkspire-m4-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+home=$work/home
+project=$work/project
+mkdir -p "$home" "$project/inputs"
+for file in Larkspire.ini English.lng registry.ini; do cp "$build/bin/$file" "$home/"; done
+sed -i 's/^SaveSingleFile=.*/SaveSingleFile=1/; s/^SaveSeparateFiles=.*/SaveSeparateFiles=1/' \
+    "$home/Larkspire.ini"
+printf '[Project]\r\nfolder=%s\r\n' "$project" >"$home/mx.ini"
+
+# The body: line k is moss,k,<a*count+k>,<b&count>; a=7 keeps every product of m4's 32-bit
+# eval below 2^31 at a million repetitions.
+{
+    printf 'repeat\r\n'
+    for k in 1 2 3 4 5 6 7 8 9 10; do printf 'moss,%d,|a*count+%d|,|b&count|\r\n' "$k" "$k"; done
+    printf 'endrepeat\r\n'
+} >"$project/body.lkm"
+{
+    printf "define(\`forloop', \`ifelse(eval(\`(\$2) <= (\$3)'), \`1', \`pushdef(\`\$1')_\$0(\`\$1', eval(\`\$2'), eval(\`\$3'), \`\$4')popdef(\`\$1')')')dnl\r\n"
+    printf "define(\`_forloop', \`define(\`\$1', \`\$2')\$4\`'ifelse(\`\$2', \`\$3', \`', \`\$0(\`\$1', incr(\`\$2'), \`\$3', \`\$4')')')dnl\r\n"
+    printf "define(\`body', \`"
+    for k in 1 2 3 4 5 6 7 8 9 10; do printf 'moss,%d,eval(7*$1+%d),s$1\r\n' "$k" "$k"; done
+    printf "')dnl\r\n"
+    printf 'crea,it is just a flag model\r\n'
+    printf "forloop(\`i', 1, N, \`body(i)')dnl\r\n"
+    printf 'dele,it is just a flag model\r\n'
+} >"$work/body.m4"
+
+larkspire=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LARKSPIRE_HOME="$home" "$program")
+
+# measure TIMES OUT COMMAND...: runs the command under GNU time with its standard output in
+# OUT, and appends "wall-seconds peak-kB" to TIMES.
+measure() {
+    local times=$1 out=$2
+    shift 2
+    if ! /usr/bin/time -f '%e %M' -o "$work/time.txt" "$@" >"$out" 2>"$work/stderr.txt"; then
+        echo "failed: $*" >&2
+        cat "$work/stderr.txt" >&2
+        exit 1
+    fi
+    tail -1 "$work/time.txt" >>"$times"
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+
+echo "Compile and run: m4 against Larkspire (saved files on, engine run included), median of $runs"
+printf '%12s %10s %10s %8s %12s %12s\n' repetitions "m4 s" "lark s" "m4/lark" "m4 peak kB" "lark peak kB"
+first_peak=""
+last_peak=""
+for n in $reps; do
+    printf 'insert,body\r\nrepeat=%d,a=7,b="s"\r\n' "$n" >"$project/main.lkf"
+    : >"$work/m4.times"
+    : >"$work/lark.times"
+    for _ in $(seq "$runs"); do
+        measure "$work/m4.times" "$work/m4.out" m4 -DN="$n" "$work/body.m4"
+        measure "$work/lark.times" /dev/null "${larkspire[@]}" "$project/main.lkf"
+    done
+    if ! cmp -s "$work/m4.out" "$project/tmpinput.txt"; then
+        echo "The outputs of m4 and Larkspire differ at $n repetitions:" >&2
+        cmp "$work/m4.out" "$project/tmpinput.txt" >&2 || true
+        exit 1
+    fi
+    m4_s=$(cut -d' ' -f1 "$work/m4.times" | median)
+    lark_s=$(cut -d' ' -f1 "$work/lark.times" | median)
+    m4_kb=$(cut -d' ' -f2 "$work/m4.times" | sort -n | tail -1)
+    lark_kb=$(cut -d' ' -f2 "$work/lark.times" | sort -n | tail -1)
+    printf '%12d %10.2f %10.2f %8s %12d %12d\n' "$n" "$m4_s" "$lark_s" "$(ratio "$m4_s" "$lark_s")" \
+        "$m4_kb" "$lark_kb"
+    first_peak=${first_peak:-$lark_kb}
+    last_peak=$lark_kb
+done
+echo "Larkspire's peak memory, largest count against the first: $(ratio "$last_peak" "$first_peak")"

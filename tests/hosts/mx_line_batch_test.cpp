@@ -1,0 +1,141 @@
+// The lines of a run are committed in batches; these tests hold the batches to the promise
+// of one transaction per line: a refused line is undone alone, the lines before it are
+// committed, and a run that is killed leaves a whole database whose lines are a prefix of
+// the input.
+
+#include "hosts/embedded_mx/mx_line_batch.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "hosts/embedded_mx/mx_store.h"
+#include "hosts/engine_fixture.h"
+#include "support/test_support.h"
+
+namespace lark::test {
+namespace {
+
+class MxLineBatchTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_EQ(store.open(dir.file("project.mxdb")), ""); }
+    // What another connection sees: only what was committed.
+    bool committed(const std::string& model) {
+        sqlite3* other = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(dir.file("project.mxdb").c_str(), &other, SQLITE_OPEN_READONLY,
+                                  nullptr),
+                  SQLITE_OK);
+        bool found = false;
+        {
+            SqliteStatement query(other, "SELECT 1 FROM models WHERE name_key = ?1");
+            query.bindText(1, model);
+            found = query.step() == SQLITE_ROW;
+        }
+        sqlite3_close_v2(other);
+        return found;
+    }
+    TempDir dir;
+    MxStore store;
+    MxStep step;
+};
+
+TEST_F(MxLineBatchTest, ARefusedLineIsUndoneAloneAndTheLinesBeforeItAreCommitted) {
+    MxLineBatch batch(store);
+    EXPECT_FALSE(batch.run(1, "first", [&]() -> MxStep& {
+        store.createModel("first");
+        return step = {};
+    }));
+    EXPECT_FALSE(committed("first"));  // still in the open batch
+    const auto failure = batch.run(2, "second", [&]() -> MxStep& {
+        store.createModel("half done");
+        return step = MxStep::fail("refused after a change");
+    });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->lineNumber, 2);
+    EXPECT_EQ(failure->line, "second");
+    EXPECT_EQ(failure->reason, "refused after a change");
+    EXPECT_TRUE(committed("first"));
+    EXPECT_FALSE(committed("half done"));
+    EXPECT_FALSE(store.inTransaction());
+}
+
+TEST_F(MxLineBatchTest, TheEndOfTheRunCommitsTheOpenBatch) {
+    MxLineBatch batch(store);
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_FALSE(batch.run(i, "line", [&]() -> MxStep& {
+            store.createModel("m" + std::to_string(i));
+            return step = {};
+        }));
+    }
+    EXPECT_FALSE(batch.commit());
+    EXPECT_TRUE(committed("m1") && committed("m2") && committed("m3"));
+}
+
+TEST_F(MxLineBatchTest, AFailedCommitIsReportedAtTheFirstLineItWouldHaveSaved) {
+    MxLineBatch batch(store);
+    ASSERT_FALSE(batch.run(7, "crea,kept", [&]() -> MxStep& {
+        store.createModel("kept");
+        return step = {};
+    }));
+    // Another connection holds the write lock past the busy timeout's patience: simulated
+    // by ending the transaction under the batch, so that its COMMIT fails.
+    store.rollback();
+    const auto failure = batch.commit();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->lineNumber, 7);
+    EXPECT_EQ(failure->line, "crea,kept");
+    EXPECT_FALSE(committed("kept"));
+}
+
+class KilledRunTest : public EngineTest {};
+
+TEST_F(KilledRunTest, AKilledRunLeavesAWholeDatabaseWithAPrefixOfItsLines) {
+    runOk({"crea,before"});
+    const int kModels = 200000;
+    std::string input;
+    for (int i = 1; i <= kModels; ++i) {
+        input += "crea,m" + std::to_string(i) + "\r\n";
+    }
+    const std::string path = mx->ProjectFolder() + "/inputs/long.txt";
+    WriteFile(path, input);
+    mx.reset();  // the child opens the project for itself
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        EmbeddedMx engine(program.str());
+        engine.OpenSession();
+        engine.ModelCommand("input", {path});
+        _exit(0);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    mx = std::make_unique<EmbeddedMx>(program.str());
+    mx->OpenSession();
+    ASSERT_EQ(mx->openError(), "");
+    EXPECT_TRUE(mx->ModelExists("before"));
+    // The models that made it are m1 to mk without a gap: whole lines, in order.
+    int low = 0;
+    int high = kModels + 1;
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        (mx->ModelExists("m" + std::to_string(middle)) ? low : high) = middle;
+    }
+    for (int i = 1; i <= low; i += std::max(1, low / 50)) {
+        EXPECT_TRUE(mx->ModelExists("m" + std::to_string(i))) << i << " of " << low;
+    }
+    EXPECT_FALSE(mx->ModelExists("m" + std::to_string(low + 1)));
+    runOk({"crea,after"});  // the project still takes input
+    EXPECT_TRUE(mx->ModelExists("after"));
+}
+
+}  // namespace
+}  // namespace lark::test
