@@ -2,6 +2,9 @@
 // stored through a GENIO input block (080 and its point lines) and listed again through a
 // GENIO request (over, geni, 019, 081), both run as input files with ModelCommand
 // ("input"), as the compiler runs them. The project is a temporary folder of its own.
+// Against the store: what SQLite itself needs to insert the same points, one row each,
+// through one prepared statement in one transaction of a database like the engine's
+// (WAL, synchronous NORMAL), with the numbers already in memory.
 //
 //     build/bench/mx_store_bench [strings [points]]
 
@@ -12,6 +15,8 @@
 #include <fstream>
 #include <random>
 #include <string>
+
+#include <sqlite3.h>
 
 #include "hosts/embedded_mx/embedded_mx.h"
 
@@ -66,8 +71,48 @@ void WriteListInput(const std::string& path) {
            "over,,genio\r\n";
 }
 
-// Runs the input and prints its time; false when the engine refused a line.
-bool TimeRun(lark::EmbeddedMx& mx, const std::string& what, const std::string& path, long points) {
+// The same points as WriteStoreInput, inserted by SQLite alone; the seconds, or -1.
+double SqliteInsertSeconds(const std::string& path, int strings, int points) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+        return -1;
+    }
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                 " CREATE TABLE points (string TEXT, seq INTEGER, x REAL, y REAL, z REAL,"
+                 " chainage REAL)",
+                 nullptr, nullptr, nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO points VALUES (?1, ?2, ?3, ?4, ?5, ?6)", -1, &insert,
+                       nullptr);
+    bool ok =
+        insert != nullptr && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (int s = 0; ok && s < strings; ++s) {
+        char label[16];
+        std::snprintf(label, sizeof label, "B%03d", s);
+        for (int i = 0; ok && i < points; ++i) {
+            sqlite3_bind_text(insert, 1, label, -1, SQLITE_STATIC);
+            sqlite3_bind_int(insert, 2, i + 1);
+            sqlite3_bind_double(insert, 3, 650000 + 0.5 * i);
+            sqlite3_bind_double(insert, 4, 250000 + 10 * s + (i % 7) * 0.125);
+            sqlite3_bind_double(insert, 5, 100 + (i % 100) * 0.01);
+            sqlite3_bind_double(insert, 6, 0.5 * i);
+            ok = sqlite3_step(insert) == SQLITE_DONE;
+            sqlite3_reset(insert);
+        }
+    }
+    ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_finalize(insert);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    sqlite3_close(db);
+    return ok ? seconds : -1;
+}
+
+// Runs the input and prints its time; -1 when the engine refused a line.
+double TimeRun(lark::EmbeddedMx& mx, const std::string& what, const std::string& path,
+               long points) {
     const auto start = std::chrono::steady_clock::now();
     const int32_t result = mx.ModelCommand("input", {path});
     const double seconds =
@@ -76,10 +121,10 @@ bool TimeRun(lark::EmbeddedMx& mx, const std::string& what, const std::string& p
         const auto failure = mx.LastInputFailure();
         std::fprintf(stderr, "%s: the engine refused line %d: %s\n", what.c_str(),
                      failure ? failure->lineNumber : 0, failure ? failure->reason.c_str() : "");
-        return false;
+        return -1;
     }
     std::printf("%-8s %8.3f s  %12.0f points/s\n", what.c_str(), seconds, points / seconds);
-    return true;
+    return seconds;
 }
 
 }  // namespace
@@ -105,11 +150,21 @@ int main(int argc, char** argv) {
     WriteListInput(list);
     const long total = static_cast<long>(strings) * points;
     std::printf("%d strings of %d points (%ld points)\n", strings, points, total);
-    if (!TimeRun(mx, "store", store, total) || !TimeRun(mx, "list", list, total)) {
+    const double storeSeconds = TimeRun(mx, "store", store, total);
+    if (storeSeconds < 0 || TimeRun(mx, "list", list, total) < 0) {
         return 1;
     }
+    const double sqliteSeconds =
+        SqliteInsertSeconds(program.str() + "/sqlite-limit.db", strings, points);
+    if (sqliteSeconds < 0) {
+        std::fprintf(stderr, "SQLite's own insert failed\n");
+        return 1;
+    }
+    std::printf("%-8s %8.3f s  %12.0f points/s (SQLite alone, one transaction)\n", "sqlite",
+                sqliteSeconds, total / sqliteSeconds);
     std::printf("database %.1f MB, listing %.1f MB\n",
                 fs::file_size(mx.ProjectFolder() + "/project.mxdb") / 1e6,
                 fs::file_size(mx.ProjectFolder() + "/bench.lis") / 1e6);
+    std::printf("store / SQLite alone %.2f\n", storeSeconds / sqliteSeconds);
     return 0;
 }

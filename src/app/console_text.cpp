@@ -1,10 +1,11 @@
 #include "app/console_text.h"
 
-#include <iconv.h>
 #include <langinfo.h>
 
 #include <clocale>
 #include <cstring>
+
+#include "foundation/code_page.h"
 
 namespace lark {
 
@@ -21,26 +22,7 @@ bool ConsoleIsUtf8() {
 }  // namespace
 
 std::string ForConsole(const std::string& text, const std::string& codepage) {
-    if (!ConsoleIsUtf8()) {
-        return text;
-    }
-    iconv_t converter = iconv_open("UTF-8", codepage.c_str());
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
-        return text;
-    }
-    std::string input = text;
-    std::string output(text.size() * 4 + 4, '\0');
-    char* in = input.data();
-    size_t inLeft = input.size();
-    char* out = output.data();
-    size_t outLeft = output.size();
-    const size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
-    iconv_close(converter);
-    if (result == static_cast<size_t>(-1)) {
-        return text;
-    }
-    output.resize(output.size() - outLeft);
-    return output;
+    return ConsoleIsUtf8() ? CodePageToUtf8(text, codepage) : text;
 }
 
 }  // namespace lark

@@ -1,9 +1,9 @@
 #include "foundation/ini_file.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "foundation/ini_document.h"
+#include "foundation/whole_file_write.h"
 
 namespace lark {
 
@@ -20,16 +20,6 @@ bool IsReadOnly(const std::string& file) {
     using std::filesystem::perms;
     const perms writable = perms::owner_write | perms::group_write | perms::others_write;
     return (status.permissions() & writable) == perms::none;
-}
-
-bool SaveContent(const std::string& file, const std::string& content) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        return false;
-    }
-    out << content;
-    out.close();
-    return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -49,6 +39,11 @@ std::string ReadIniString(std::string_view section, std::string_view key, const 
 
 std::string WriteIniString(std::string_view section, std::string_view key, std::string_view value,
                            const std::string& file) {
+    return WriteIniStrings(section, {{std::string(key), std::string(value)}}, file);
+}
+
+std::string WriteIniStrings(std::string_view section, const std::vector<IniSetting>& settings,
+                            const std::string& file) {
     if (IsReadOnly(file)) {
         return "0";
     }
@@ -60,8 +55,10 @@ std::string WriteIniString(std::string_view section, std::string_view key, std::
         }
         document = std::move(*loaded);
     }
-    document.setValue(section, key, value);
-    return SaveContent(file, document.content()) ? "1" : "0";
+    for (const IniSetting& setting : settings) {
+        document.setValue(section, setting.key, setting.value);
+    }
+    return WriteFileWhole(file, document.content()) ? "1" : "0";
 }
 
 }  // namespace lark

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
+#include "foundation/code_page.h"
 #include "foundation/session.h"
-#include "mainwindow/model/code_page.h"
 
 namespace lark {
 

@@ -1,101 +1,20 @@
 // Runs the built program in command-line mode against a temporary program folder and
 // project, as a user would.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 
-#include <gtest/gtest.h>
-
-#include "foundation/ini_file.h"
+#include "e2e/program_run.h"
 #include "foundation/language.h"
 #include "foundation/text.h"
-#include "support/test_support.h"
-
-extern char** environ;
 
 namespace lark {
 namespace {
 
 using test::ReadFile;
-using test::TempDir;
+using test::RunResult;
 using test::WriteFile;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-class CommandLineTest : public ::testing::Test {
-  protected:
-    CommandLineTest() {
-        for (const char* name : {"Larkspire.ini", "English.lng", "Hungarian.lng", "registry.ini"}) {
-            std::filesystem::copy_file(std::string(LARKSPIRE_DATA_DIR) + "/" + name,
-                                       home.file(name));
-        }
-        WriteFile(home.file("mx.ini"), "[Project]\r\nfolder=" + project.str() + "\r\n");
-        WriteIniString("Position", "SaveSingleFile", "1", home.file("Larkspire.ini"));
-        WriteIniString("Position", "SaveSeparateFiles", "1", home.file("Larkspire.ini"));
-    }
-
-    RunResult run(const std::vector<std::string>& args) {
-        const std::string program = std::string(LARKSPIRE_PROGRAM_DIR) + "/larkspire";
-        std::vector<std::string> argv{program};
-        argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<char*> cargv;
-        for (std::string& arg : argv) {
-            cargv.push_back(arg.data());
-        }
-        cargv.push_back(nullptr);
-        std::vector<std::string> env{"LARKSPIRE_HOME=" + home.str(), "LANG=C"};
-        for (char** e = environ; *e != nullptr; ++e) {
-            const std::string item(*e);
-            // No display: a message box would wait for a user who is not there.
-            const bool display = item.rfind("DISPLAY=", 0) == 0 ||
-                                 item.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
-                                 item.rfind("QT_QPA_PLATFORM=", 0) == 0;
-            if (item.rfind("LARKSPIRE_", 0) != 0 && item.rfind("LANG=", 0) != 0 && !display) {
-                env.push_back(item);
-            }
-        }
-        std::vector<char*> cenv;
-        for (std::string& item : env) {
-            cenv.push_back(item.data());
-        }
-        cenv.push_back(nullptr);
-
-        const std::string outPath = home.file("stdout.txt");
-        const std::string errPath = home.file("stderr.txt");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        pid_t pid = 0;
-        RunResult result;
-        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, cargv.data(), cenv.data()) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        result.out = ReadFile(outPath);
-        result.err = ReadFile(errPath);
-        return result;
-    }
-
-    std::string text(const std::string& key) const {
-        return LanguageTexts(home.file("English.lng")).text(key);
-    }
-
-    TempDir home;
-    TempDir project;
-};
+using CommandLineTest = test::ProgramRunTest;
 
 TEST_F(CommandLineTest, ASourceOfEveryDirectiveCompilesRunsAndIsSaved) {
     WriteFile(project.file("inputs/road.lkm"),

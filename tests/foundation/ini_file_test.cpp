@@ -1,6 +1,11 @@
 #include "foundation/ini_file.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +116,50 @@ TEST(IniWrite, FailsOnAReadOnlyFileAndLeavesIt) {
     std::filesystem::permissions(dir.file("a.ini"), std::filesystem::perms::owner_read);
     EXPECT_EQ(WriteIniString("S", "k", "2", dir.file("a.ini")), "0");
     EXPECT_EQ(ReadIniString("S", "k", dir.file("a.ini")), "1");
+}
+
+TEST(IniWrite, WritesSeveralKeysInOneReplacementAndLeavesNoOtherFile) {
+    TempDir dir;
+    WriteFile(dir.file("a.ini"), "; mine\r\n[S]\r\nb=old\r\n\r\n[T]\r\nx=1\r\n");
+    std::filesystem::permissions(dir.file("a.ini"), std::filesystem::perms(0640));
+    EXPECT_EQ(WriteIniStrings("S", {{"a", "1"}, {"b", "2"}}, dir.file("a.ini")), "1");
+    EXPECT_EQ(ReadFile(dir.file("a.ini")), "; mine\r\n[S]\r\nb=2\r\na=1\r\n\r\n[T]\r\nx=1\r\n");
+    EXPECT_EQ(std::filesystem::status(dir.file("a.ini")).permissions(),
+              std::filesystem::perms(0640));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(IniWrite, ReplacesTheTargetOfASymbolicLink) {
+    TempDir dir;
+    WriteFile(dir.file("real.ini"), "[S]\nk=1\n");
+    std::filesystem::create_symlink("real.ini", dir.file("link.ini"));
+    EXPECT_EQ(WriteIniString("S", "k", "2", dir.file("link.ini")), "1");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.ini")));
+    EXPECT_EQ(ReadIniString("S", "k", dir.file("real.ini")), "2");
+}
+
+// A program killed at any moment of a save leaves the old file or the new one, whole.
+TEST(IniWrite, AKillDuringASaveNeverLeavesAnEmptyOrPartFile) {
+    TempDir dir;
+    const std::string ini = dir.file("a.ini");
+    const std::string padding(4000, 'p');
+    WriteIniStrings("S", {{"pad", padding}, {"n", "0"}, {"end", "yes"}}, ini);
+    std::mt19937 random(7);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int n = 1;; ++n) {
+                WriteIniStrings("S", {{"pad", padding}, {"n", std::to_string(n)}, {"end", "yes"}},
+                                ini);
+            }
+        }
+        usleep(std::uniform_int_distribution<int>(0, 3000)(random));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        EXPECT_EQ(ReadIniValue("S", "pad", ini), padding) << "attempt " << attempt;
+        EXPECT_EQ(ReadIniValue("S", "end", ini), "yes") << "attempt " << attempt;
+    }
 }
 
 }  // namespace

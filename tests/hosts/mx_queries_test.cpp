@@ -32,7 +32,12 @@ TEST_F(QueriesTest, StringExistsIgnoresTheCaseOfModelAndLabel) {
 TEST_F(QueriesTest, StringInfoAndPointsOfAString) {
     MxStringInfo info;
     ASSERT_EQ(mx->GetStringInfo("road", "mc01", info), kMxOk);
-    EXPECT_EQ(info, (MxStringInfo{8, 4, 0, 10, 3, 5, -2, 7}));
+    // Eight numbers (the first point writes all of them) and one text: the dimensions its
+    // lines have, not every column of the default format.
+    EXPECT_EQ(info, (MxStringInfo{8, 1, 0, 10, 3, 5, -2, 7}));
+    ASSERT_EQ(mx->GetStringInfo("road", "M000", info), kMxOk);
+    EXPECT_EQ(info[0], 4);  // x, y, z and chainage only
+    EXPECT_EQ(info[1], 0);
     ASSERT_EQ(mx->GetStringPoint("road", "MC01", 3, numbers, texts), kMxOk);
     EXPECT_EQ(numbers[0], 106);
     EXPECT_EQ(numbers[3], 10);  // the chainage

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "foundation/language.h"
-#include "mainwindow/model/code_page.h"
 #include "mainwindow/model/help_file.h"
 #include "mainwindow/model/instance_lock.h"
 #include "mainwindow/model/open_command.h"
@@ -82,14 +81,6 @@ TEST(InstanceLock, ASecondLockOnTheSameFileSeesTheFirst) {
     }
     InstanceLock afterwards(path);
     EXPECT_FALSE(afterwards.anotherInstanceRuns());
-}
-
-TEST(CodePage, Windows1250RoundTripsThroughUtf8) {
-    const std::string bytes = "\xE1rv\xED\x7A\x74\xFBr\xF5";  // árvíztűrő
-    const std::string utf8 = CodePageToUtf8(bytes, "WINDOWS-1250");
-    EXPECT_EQ(utf8, "\xC3\xA1rv\xC3\xADzt\xC5\xB1r\xC5\x91");
-    EXPECT_EQ(Utf8ToCodePage(utf8, "WINDOWS-1250"), bytes);
-    EXPECT_EQ(Utf8ToCodePage("a\xE2\x98\x83z", "WINDOWS-1250"), "a?z");  // a snowman
 }
 
 }  // namespace

@@ -238,8 +238,7 @@ class GenioBlock : public MxBlock {
         if (!fields.ok()) {
             return MxStep::fail(fields.failure());
         }
-        string.numberDims = NumberDimsOf(format_, order_);
-        string.textDims = TextDimsOf(format_, order_);
+        written_ = {};
         reading_ = std::move(string);
         return {};
     }
@@ -250,7 +249,7 @@ class GenioBlock : public MxBlock {
         }
         MxPoint point;
         std::string reason;
-        if (!ParsePointLine(line.text, format_, order_, point, reason)) {
+        if (!ParsePointLine(line.text, format_, order_, point, written_, reason)) {
             return MxStep::fail("point " + std::to_string(reading_->points.size() + 1) +
                                 " of string " + reading_->label + ": " + reason);
         }
@@ -262,6 +261,8 @@ class GenioBlock : public MxBlock {
     MxStep storeString(MxRunContext& context) {
         MxString string = std::move(*reading_);
         reading_.reset();
+        string.numberDims = written_.numbers;
+        string.textDims = written_.texts;
         auto model = existingModel(context);
         if (!model && context.store.createModel(modelName_)) {
             model = existingModel(context);
@@ -294,6 +295,7 @@ class GenioBlock : public MxBlock {
     bool selectionClosed_ = false;
     bool titleWritten_ = false;
     std::optional<MxString> reading_;  // the string whose point lines are being read
+    MxWrittenDims written_;            // the dimensions its point lines wrote so far
 };
 
 MxStep OpenGenio(MxRunContext&, const MxInputLine& line) {

@@ -11,6 +11,16 @@ namespace lark {
 
 namespace {
 
+std::string_view TrimmedView(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 double& NumericDimension(MxPoint& point, int dimension) {
     switch (dimension) {
         case 1:
@@ -183,22 +193,6 @@ std::string Reorder(std::vector<int>& order, const std::vector<long>& listed, in
     return "";
 }
 
-size_t NumberDimsOf(const MxGenioFormat& format, const MxGenioOrder& order) {
-    int highest = 4;
-    for (size_t i = 0; i < format.numericCount(); ++i) {
-        highest = std::max(highest, order.numeric[i]);
-    }
-    return static_cast<size_t>(highest - 4);
-}
-
-size_t TextDimsOf(const MxGenioFormat& format, const MxGenioOrder& order) {
-    int highest = 0;
-    for (size_t i = 0; i < format.textCount(); ++i) {
-        highest = std::max(highest, order.text[i]);
-    }
-    return static_cast<size_t>(highest);
-}
-
 bool AppendPointLine(std::string& out, const MxPoint& point, const MxGenioFormat& format,
                      const MxGenioOrder& order, std::string& reason) {
     size_t numeric = 0;
@@ -235,7 +229,7 @@ void AppendTerminatorLine(std::string& out, const MxGenioFormat& format) {
 }
 
 bool ParsePointLine(std::string_view line, const MxGenioFormat& format, const MxGenioOrder& order,
-                    MxPoint& point, std::string& reason) {
+                    MxPoint& point, MxWrittenDims& written, std::string& reason) {
     point = MxPoint{};
     size_t position = 0;
     size_t numeric = 0;
@@ -247,26 +241,38 @@ bool ParsePointLine(std::string_view line, const MxGenioFormat& format, const Mx
         position += width;
         if (isNumeric) {
             const int dimension = order.numeric[numeric++];
-            const std::string value = Trim(column);
+            const std::string_view value = TrimmedView(column);
             if (value.empty()) {
                 continue;  // a blank column is zero
             }
             const auto number = ParseMxNumber(value);
             if (!number) {
-                reason = "column " + std::to_string(numeric + text) + " \"" + value +
+                reason = "column " + std::to_string(numeric + text) + " \"" + std::string(value) +
                          "\" is not a number";
                 return false;
             }
             NumericDimension(point, dimension) = *number;
+            written.numbers =
+                std::max(written.numbers, static_cast<size_t>(std::max(dimension - 4, 0)));
         } else {
-            point.texts[order.text[text++] - 1] = TrimRight(column);
+            const int dimension = order.text[text++];
+            std::string_view value = column;
+            while (!value.empty() && value.back() == ' ') {
+                value.remove_suffix(1);
+            }
+            if (!value.empty()) {
+                point.texts[dimension - 1] = value;
+                written.texts = std::max(written.texts, static_cast<size_t>(dimension));
+            }
         }
     }
-    const std::string rest = position < line.size() ? Trim(line.substr(position)) : "";
+    const std::string_view rest =
+        position < line.size() ? TrimmedView(line.substr(position)) : std::string_view();
     if (rest == "D" || rest == "d") {
         point.discontinuous = true;
     } else if (!rest.empty()) {
-        reason = "\"" + rest + "\" after the columns of the format (" + format.text + ")";
+        reason =
+            "\"" + std::string(rest) + "\" after the columns of the format (" + format.text + ")";
         return false;
     }
     return true;

@@ -56,20 +56,23 @@ MxGenioOrder DefaultGenioOrder();
 // reason (a dimension outside 1..count or listed twice).
 std::string Reorder(std::vector<int>& order, const std::vector<long>& listed, int count);
 
-// How many numeric values beyond x, y, z, chainage and how many texts the columns carry:
-// what a string read in this layout holds.
-size_t NumberDimsOf(const MxGenioFormat& format, const MxGenioOrder& order);
-size_t TextDimsOf(const MxGenioFormat& format, const MxGenioOrder& order);
-
 // Appends the point's line and CR LF; false with the reason when a value does not fit.
 bool AppendPointLine(std::string& out, const MxPoint& point, const MxGenioFormat& format,
                      const MxGenioOrder& order, std::string& reason);
 // The terminator line of the format (zero in every numeric column) and CR LF.
 void AppendTerminatorLine(std::string& out, const MxGenioFormat& format);
 
-// Reads a point line; false with the reason when a column does not hold a number.
+// The dimensions beyond x, y, z and chainage that the point lines of a string wrote.
+struct MxWrittenDims {
+    size_t numbers = 0;
+    size_t texts = 0;
+};
+
+// Reads a point line; false with the reason when a column does not hold a number. `written`
+// grows to the highest dimensions whose columns are not blank in this line, so a string is
+// stored with the dimensions its lines have, not with every column of the format.
 bool ParsePointLine(std::string_view line, const MxGenioFormat& format, const MxGenioOrder& order,
-                    MxPoint& point, std::string& reason);
+                    MxPoint& point, MxWrittenDims& written, std::string& reason);
 
 bool IsTerminatorLine(std::string_view line);
 

@@ -6,33 +6,34 @@ namespace lark {
 
 namespace {
 
-void Write(const std::string& ini, const char* key, const std::string& value) {
-    WriteIniString("Position", key, value, ini);
-}
-
-void Write(const std::string& ini, const char* key, int value) {
-    Write(ini, key, std::to_string(value));
+const char* PaneShownText(bool shown) {
+    return shown ? "True" : "False";
 }
 
 }  // namespace
 
+// One replacement of the file for the whole state: a program killed while it saves leaves
+// the old settings or the new ones, never a mixture or an empty file.
 void SaveWindowSettings(const std::string& ini, const WindowState& s) {
-    Write(ini, "Top", s.top);
-    Write(ini, "Left", s.left);
-    Write(ini, "Width", s.width);
-    Write(ini, "Height", s.height);
-    SavePaneShown(ini, s.paneShown);
-    Write(ini, "dirWidth", s.dirWidth);
-    Write(ini, "inpWidth", s.inpWidth);
-    Write(ini, "subWidth", s.subWidth);
-    Write(ini, "runWidth", s.runWidth);
-    Write(ini, "SaveSingleFile", s.saveOneBevel);
-    Write(ini, "SaveSeparateFiles", s.saveSepBevel);
-    Write(ini, "LastFile", s.lastFile);
+    const auto number = [](int value) { return std::to_string(value); };
+    WriteIniStrings("Position",
+                    {{"Top", number(s.top)},
+                     {"Left", number(s.left)},
+                     {"Width", number(s.width)},
+                     {"Height", number(s.height)},
+                     {"Dir", PaneShownText(s.paneShown)},
+                     {"dirWidth", number(s.dirWidth)},
+                     {"inpWidth", number(s.inpWidth)},
+                     {"subWidth", number(s.subWidth)},
+                     {"runWidth", number(s.runWidth)},
+                     {"SaveSingleFile", number(s.saveOneBevel)},
+                     {"SaveSeparateFiles", number(s.saveSepBevel)},
+                     {"LastFile", s.lastFile}},
+                    ini);
 }
 
 void SavePaneShown(const std::string& ini, bool shown) {
-    Write(ini, "Dir", shown ? "True" : "False");
+    WriteIniString("Position", "Dir", PaneShownText(shown), ini);
 }
 
 }  // namespace lark

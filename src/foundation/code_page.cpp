@@ -1,8 +1,9 @@
-#include "mainwindow/model/code_page.h"
+#include "foundation/code_page.h"
 
 #include <iconv.h>
 
 #include <cerrno>
+#include <string_view>
 
 namespace lark {
 
@@ -12,11 +13,11 @@ bool IsUtf8Continuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-// Converts with iconv; a byte sequence it cannot take becomes "?" and is skipped, so that
-// one odd character never loses the rest of a text. An unknown code page leaves the text
-// as it is.
+// Converts with iconv; a byte sequence it cannot take becomes `replacement` and is skipped,
+// so that one odd character never loses the rest of a text. An unknown code page leaves
+// the text as it is.
 std::string Convert(const std::string& text, const std::string& from, const std::string& to,
-                    bool fromUtf8) {
+                    bool fromUtf8, std::string_view replacement) {
     iconv_t converter = iconv_open(to.c_str(), from.c_str());
     if (converter == reinterpret_cast<iconv_t>(-1)) {
         return text;
@@ -32,7 +33,7 @@ std::string Convert(const std::string& text, const std::string& from, const std:
         const size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
         output.append(buffer, out - buffer);
         if (result == static_cast<size_t>(-1) && errno != E2BIG) {
-            output += '?';
+            output += replacement;
             do {
                 ++in;
                 --inLeft;
@@ -46,11 +47,11 @@ std::string Convert(const std::string& text, const std::string& from, const std:
 }  // namespace
 
 std::string CodePageToUtf8(const std::string& text, const std::string& codepage) {
-    return Convert(text, codepage, "UTF-8", false);
+    return Convert(text, codepage, "UTF-8", false, kReplacementCharacter);
 }
 
 std::string Utf8ToCodePage(const std::string& text, const std::string& codepage) {
-    return Convert(text, "UTF-8", codepage + "//TRANSLIT", true);
+    return Convert(text, "UTF-8", codepage + "//TRANSLIT", true, "?");
 }
 
 }  // namespace lark

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (clang, libFuzzer with AddressSanitizer and UBSan) and fuzzes
+# the compile for MINUTES minutes (default 10) on every core:
+#   fuzz_compile_embedded  a whole command-line run with the embedded MX engine
+#   fuzz_compile_fake      the compiler alone, with the test suite's fake engine (faster)
+#
+#   bash scripts/fuzz.sh [minutes]
+#
+# FUZZ_JOBS sets the number of workers (default: all cores), LARKSPIRE_FUZZ_BUILD the build
+# folder (default build-fuzz; a folder configured already is only built). The engine's
+# input can name files to write, so the fuzzers run in a scratch folder inside the build
+# folder, and as the user "nobody" when started by root. Findings (inputs that crash, hang
+# or leak) are kept in <build>/fuzz-run/findings; the exit code is 1 when there is one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+minutes=${1:-10}
+build=${LARKSPIRE_FUZZ_BUILD:-build-fuzz}
+jobs=${FUZZ_JOBS:-$(nproc)}
+
+bash scripts/setup-debian.sh
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DLARKSPIRE_FUZZ=ON -DLARKSPIRE_BUILD_TESTS=OFF -DLARKSPIRE_BUILD_GUI=OFF
+fi
+cmake --build "$build" -j"$(nproc)" --target fuzz_compile_embedded fuzz_compile_fake
+
+run="$root/$build/fuzz-run"
+rm -rf "$run/scratch"
+mkdir -p "$run/findings" "$run/scratch"
+as_user=()
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
+    as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups --)
+    chown -R nobody "$run"
+fi
+
+# The embedded engine is slow per input: it gets a third of the workers, at least one.
+embedded_jobs=$(( jobs / 3 > 0 ? jobs / 3 : 1 ))
+fake_jobs=$(( jobs - embedded_jobs > 0 ? jobs - embedded_jobs : 1 ))
+seconds=$(( minutes * 60 ))
+
+fuzz() {
+    local target=$1 workers=$2
+    local corpus="$run/corpus-$target" work="$run/scratch/$target"
+    mkdir -p "$corpus" "$work"
+    cp -n "$root"/tests/fuzz/corpus/* "$corpus"/
+    [ ${#as_user[@]} -eq 0 ] || chown -R nobody "$corpus" "$work"
+    (cd "$work" && TMPDIR="$work" "${as_user[@]}" "$root/$build/fuzz/$target" \
+        -fork="$workers" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
+        -dict="$root/tests/fuzz/larkspire.dict" -artifact_prefix="$run/findings/$target-" \
+        "$corpus" </dev/null >"$run/$target.log" 2>&1)
+}
+
+echo "Fuzzing for $minutes minute(s): $embedded_jobs worker(s) on fuzz_compile_embedded," \
+     "$fake_jobs on fuzz_compile_fake; logs in $run"
+status=0
+fuzz fuzz_compile_embedded "$embedded_jobs" & embedded=$!
+fuzz fuzz_compile_fake "$fake_jobs" & fake=$!
+wait "$embedded" || status=1
+wait "$fake" || status=1
+rm -rf "$run/scratch"
+
+for target in fuzz_compile_embedded fuzz_compile_fake; do
+    echo "== $target: $(grep -E '^#[0-9]+' "$run/$target.log" | tail -1)"
+    echo "   corpus: $(ls "$run/corpus-$target" | wc -l) inputs"
+done
+findings=$(find "$run/findings" -type f | wc -l)
+echo "findings: $findings"
+if [ "$findings" -gt 0 ] || [ "$status" -ne 0 ]; then
+    find "$run/findings" -type f
+    exit 1
+fi

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds every test with clang, AddressSanitizer and UndefinedBehaviorSanitizer (and the
+# fuzz targets, which share the build) into build-sanitize/ and runs them. Any finding of
+# a sanitizer (a memory error, a leak, undefined behaviour) fails its test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup-debian.sh
+CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DLARKSPIRE_FUZZ=ON
+cmake --build build-sanitize -j"$(nproc)"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" --timeout 300

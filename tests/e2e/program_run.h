@@ -1,0 +1,52 @@
+#pragma once
+// Runs the built program as a user would: in command-line mode, against a temporary
+// program folder and project, with no display, and with its output caught in files.
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/test_support.h"
+
+namespace lark::test {
+
+struct RunResult {
+    int exitCode = -1;  // -1 when the program did not end normally
+    std::string out;
+    std::string err;
+};
+
+struct RunOptions {
+    std::vector<std::string> env;  // NAME=value, in place of the same names inherited
+    long fileSizeLimit = -1;       // bytes any file may grow to (RLIMIT_FSIZE); -1 none
+};
+
+// A program started by ProgramRunTest::start; wait() ends the wait for it.
+struct StartedRun {
+    pid_t pid = -1;
+    std::string outPath, errPath;
+};
+
+class ProgramRunTest : public ::testing::Test {
+  protected:
+    ProgramRunTest();
+
+    RunResult run(const std::vector<std::string>& args, const RunOptions& options = {});
+    StartedRun start(const std::vector<std::string>& args, const RunOptions& options = {});
+    RunResult wait(const StartedRun& started);
+    // What the started program has written to standard error so far.
+    std::string errorSoFar(const StartedRun& started) const;
+
+    std::string text(const std::string& key) const;
+
+    TempDir home;
+    TempDir project;
+
+  private:
+    int runCount_ = 0;
+};
+
+}  // namespace lark::test
