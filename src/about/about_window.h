@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "mainwindow/qt_text.h"
+#include "qt_common/qt_text.h"
 
 class QLabel;
 class QPushButton;

@@ -7,13 +7,9 @@
 
 #include "compiler/compiler.h"
 #include "compiler/run_list.h"
-#include "foundation/ini_registry.h"
-#include "foundation/proc_process_table.h"
 #include "foundation/program_folder.h"
-#include "foundation/startup.h"
 #include "hosts/embedded_mx/embedded_mx.h"
-#include "hosts/spreadsheet_factory.h"
-#include "hosts/spreadsheet_settings.h"
+#include "workbench/workbench.h"
 
 namespace lark {
 
@@ -35,12 +31,9 @@ int PrintUsage(const Session& session) {
 }  // namespace
 
 int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes) {
-    const std::string programDir = ProgramFolder();
-    IniRegistry registry(programDir + "/registry.ini");
-    ProcProcessTable processes;
-    Session session;
-    session.cmdLineMode = !entry.empty();
-    const StartupResult started = InitialiseSession(session, programDir, registry);
+    Workbench workbench(ProgramFolder());
+    const Session& session = workbench.session();
+    const StartupResult started = workbench.start(!entry.empty());
     if (!started.ok) {
         std::cerr << ForConsole(started.message, session.codepage) << "\n";
         if (boxes.startupFailed && !entry.empty()) {
@@ -51,22 +44,16 @@ int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes) {
     if (entry.empty()) {
         return PrintUsage(session);
     }
-    EmbeddedMx mx(programDir);
-    LoadSession(session, mx, processes);
-    if (!mx.openError().empty()) {
+    if (const std::string openError = workbench.openProject(); !openError.empty()) {
         const std::string message =
-            session.texts.text("Cli.projectFailed", mx.ProjectFolder(), mx.openError());
+            session.texts.text("Cli.projectFailed", workbench.mx().ProjectFolder(), openError);
         std::cerr << ForConsole(message, session.codepage) << "\n";
         if (boxes.startupFailed) {
             boxes.startupFailed(session, message);
         }
         return kStartupFailed;
     }
-    AbsentCadHost cad;
-    const std::unique_ptr<SpreadsheetHost> spreadsheet =
-        MakeSpreadsheetHost(SpreadsheetConnection(session.settingsIniPath), session.codepage);
-    Hosts hosts{mx, registry, processes, cad, spreadsheet.get()};
-    Compiler compiler(session, hosts);
+    Compiler& compiler = workbench.compiler();
     const int stoppedAt = RunEntries(compiler, {entry});
     int code = kRunComplete;
     if (stoppedAt >= 0) {
@@ -77,7 +64,7 @@ int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes) {
         code = kRunStopped;
     }
     SetReady(compiler);
-    mx.CloseSession();
+    workbench.close();
     return code;
 }
 

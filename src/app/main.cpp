@@ -9,7 +9,7 @@
 
 #include "app/command_line.h"
 #ifdef LARKSPIRE_WITH_WINDOW
-#include "mainwindow/command_line_boxes.h"
+#include "mainwindow/window_command_line_boxes.h"
 #include "mainwindow/window_start.h"
 #endif
 

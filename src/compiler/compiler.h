@@ -16,24 +16,14 @@
 #include "compiler/variable_table.h"
 #include "foundation/session.h"
 #include "hosts/cad_host.h"
+#include "hosts/hosts.h"
 #include "hosts/mx_engine.h"
-#include "hosts/spreadsheet_host.h"
 
 namespace lark {
 
 class Clock;
 class Registry;
 class ProcessTable;
-
-// The applications the compiler talks to, owned by whoever builds the compiler.
-struct Hosts {
-    MxEngine& mx;
-    Registry& registry;
-    ProcessTable& processes;
-    CadHost& cad;
-    // nullptr: no spreadsheet in this build (the calls report it as not available).
-    SpreadsheetHost* spreadsheet = nullptr;
-};
 
 // What the window (or the command line) lets the compiler show while it runs.
 struct CompilerUi {

@@ -2,26 +2,11 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "compiler/compiler.h"
 #include "foundation/text.h"
 
 namespace lark {
-
-std::optional<std::vector<std::string>> ReadFileLines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return SplitLines(content.str());
-}
 
 namespace {
 

@@ -13,14 +13,13 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/file_lines.h"
+
 namespace lark {
 
 struct SourceFrame;
 
 using SourceLines = std::shared_ptr<const std::vector<std::string>>;
-
-// The lines of a file read byte for byte; nullopt when it cannot be read.
-std::optional<std::vector<std::string>> ReadFileLines(const std::string& path);
 
 // The lines of the files read during a run, keyed by path. An entry is used only while
 // the file's time and size are unchanged, so a file written during the run (a print

@@ -13,7 +13,7 @@ struct ProcessInfo {
 };
 
 class ProcessTable {
-public:
+  public:
     virtual ~ProcessTable() = default;
     // Every running process whose executable name equals `name` without regard to case,
     // in the order the system lists them.

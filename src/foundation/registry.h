@@ -10,7 +10,7 @@ namespace lark {
 enum class RegRoot { CurrentUser, LocalMachine };
 
 class Registry {
-public:
+  public:
     virtual ~Registry() = default;
 
     // The string value without trailing control characters; "" when the key or the value

@@ -7,8 +7,6 @@
 
 namespace lark {
 
-class MxEngine;
-class ProcessTable;
 class Registry;
 
 struct StartupResult {
@@ -23,9 +21,5 @@ std::string CodepageName(const std::string& setting);
 // The settings file and the language file must exist, and MX must be set up.
 StartupResult InitialiseSession(Session& session, const std::string& programDir,
                                 Registry& registry);
-
-// Opens the MX session and reads the project and macro folders, the engine's command
-// line and the save settings.
-void LoadSession(Session& session, MxEngine& mx, ProcessTable& processes);
 
 }  // namespace lark

@@ -41,14 +41,10 @@ if(LARKSPIRE_CALC_FOUND)
     # The office's libraries are found where the office keeps them.
     target_link_options(larkspire_uno_sdk INTERFACE "LINKER:-rpath,${office_program}")
 
-    file(GLOB uno_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/hosts/uno/*.cpp)
-    add_library(larkspire_spreadsheet STATIC ${uno_sources})
+    larkspire_layer(spreadsheet FOLDERS hosts/uno USES larkspire_hosts larkspire_uno_sdk)
     add_dependencies(larkspire_spreadsheet larkspire_uno_headers)
-    target_link_libraries(larkspire_spreadsheet PUBLIC larkspire_core larkspire_uno_sdk)
     message(STATUS "Spreadsheet: LibreOffice Calc through UNO (${LARKSPIRE_OFFICE_DIR})")
 else()
-    add_library(larkspire_spreadsheet STATIC
-        ${CMAKE_CURRENT_SOURCE_DIR}/hosts/no_office/make_spreadsheet_host.cpp)
-    target_link_libraries(larkspire_spreadsheet PUBLIC larkspire_core)
+    larkspire_layer(spreadsheet FOLDERS hosts/no_office USES larkspire_hosts)
     message(STATUS "Spreadsheet: not available in this build (no LibreOffice SDK found)")
 endif()

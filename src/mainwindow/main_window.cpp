@@ -13,6 +13,7 @@
 #include "mainwindow/status_panels.h"
 #include "mainwindow/twips.h"
 #include "mainwindow/variables_window.h"
+#include "workbench/workbench.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void RegisterIcons() {
@@ -53,8 +54,9 @@ QListWidget* NewList(const char* name, QWidget* parent) {
 }  // namespace
 
 MainWindow::MainWindow(const MainWindowSetup& setup)
-    : session_(setup.session),
-      hosts_(setup.hosts),
+    : session_(setup.workbench.session()),
+      hosts_(setup.workbench.hosts()),
+      compiler_(setup.workbench.compiler()),
       launcher_(setup.launcher),
       helpFile_(setup.helpFile),
       text_(session_) {
@@ -66,7 +68,7 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
     ui.setStatus = [this](const std::string& status) { setStatusText(status); };
     ui.processEvents = [this] { processEvents(); };
     ui.variablesChanged = [this] { variablesChanged(); };
-    compiler_ = std::make_unique<Compiler>(session_, hosts_, ui);
+    compiler_.ui = ui;
 
     layout_ = DesignLayout();
     createControls();
@@ -80,6 +82,7 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
 
 MainWindow::~MainWindow() {
     stopFollowingLists();  // the lists go after the window; they must not call it then
+    compiler_.ui = {};     // the compiler outlives the window: it must not call it either
 }
 
 void MainWindow::createControls() {

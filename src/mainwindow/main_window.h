@@ -19,7 +19,7 @@
 #include "foundation/program_launcher.h"
 #include "mainwindow/model/column_layout.h"
 #include "mainwindow/model/run_list_rules.h"
-#include "mainwindow/qt_text.h"
+#include "qt_common/qt_text.h"
 
 class QAction;
 class QLabel;
@@ -37,10 +37,10 @@ class SplitterImage;
 class StatusPanel;
 class StatusPanels;
 class VariablesWindow;
+class Workbench;
 
 struct MainWindowSetup {
-    Session& session;
-    Hosts& hosts;
+    Workbench& workbench;       // opened: its compiler runs the window's run list
     ProgramLauncher& launcher;  // the editor and the help file are opened through it
     std::string helpFile;
 };
@@ -77,7 +77,7 @@ class MainWindow : public QMainWindow {
     void updateFileMenu();
 
     // What the window holds, for the start-up and the tests.
-    Compiler& compiler() { return *compiler_; }
+    Compiler& compiler() { return compiler_; }
     QString currentFolder() const;
     QListWidget* inps() const { return inps_; }
     QListWidget* subs() const { return subs_; }
@@ -163,7 +163,7 @@ class MainWindow : public QMainWindow {
     ProgramLauncher& launcher_;
     std::string helpFile_;
     QtText text_;
-    std::unique_ptr<Compiler> compiler_;
+    Compiler& compiler_;
 
     ColumnLayout layout_;
     bool paneShown_ = true;

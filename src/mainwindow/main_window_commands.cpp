@@ -50,7 +50,7 @@ void MainWindow::showInteractive() {
 }
 
 void MainWindow::setReady() {
-    SetReady(*compiler_);
+    SetReady(compiler_);
     if (inps_->count() > 0 && inps_->currentRow() < 0) {
         inps_->setCurrentRow(0);
     }
@@ -104,7 +104,7 @@ void MainWindow::mnuRun() {
     toRun_->clearSelection();
     const std::vector<std::string> entries = runListEntries();
     beginRun();
-    const int stoppedAt = RunEntries(*compiler_, entries, [this](size_t i) {
+    const int stoppedAt = RunEntries(compiler_, entries, [this](size_t i) {
         const int row = static_cast<int>(i);
         toRun_->setCurrentRow(row, QItemSelectionModel::Select);
         toRun_->scrollToItem(toRun_->item(row));
@@ -139,7 +139,7 @@ void MainWindow::setCommandsEnabled(bool enabled) {
 void MainWindow::reportFailure() {
     ++failureBoxes_;
     const QString title = text_.text("Messages.s4");
-    const QString message = text_.toQt(compiler_->runMessage);
+    const QString message = text_.toQt(compiler_.runMessage);
     if (messageHook) {
         messageHook(title, message);
         return;
@@ -185,7 +185,7 @@ VariablesWindow* MainWindow::variablesWindow() const {
 void MainWindow::mnuLists() {
     inps_->setFocus();
     if (!vars_) {
-        vars_ = new VariablesWindow(*compiler_, text_, this);
+        vars_ = new VariablesWindow(compiler_, text_, this);
         vars_->setMinimumSize(PixelsX(this, kViewerMinimum), PixelsY(this, kViewerMinimum));
         vars_->resize(PixelsX(this, kViewerWidth), PixelsY(this, kViewerHeight));
     }

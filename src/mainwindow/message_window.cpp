@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/session.h"
-#include "mainwindow/qt_text.h"
+#include "qt_common/qt_text.h"
 
 namespace lark {
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "compiler/compiler.h"
-#include "mainwindow/qt_text.h"
+#include "qt_common/qt_text.h"
 
 namespace lark {
 

@@ -5,17 +5,13 @@
 #include <clocale>
 
 #include "foundation/ini_file.h"
-#include "foundation/ini_registry.h"
-#include "foundation/proc_process_table.h"
 #include "foundation/program_folder.h"
-#include "foundation/startup.h"
 #include "hosts/embedded_mx/embedded_mx.h"
-#include "hosts/spreadsheet_factory.h"
-#include "hosts/spreadsheet_settings.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/message_window.h"
 #include "mainwindow/model/help_file.h"
 #include "mainwindow/model/instance_lock.h"
+#include "workbench/workbench.h"
 
 namespace lark {
 
@@ -23,25 +19,20 @@ namespace {
 
 constexpr int kStartupFailed = 2;  // the exit code of a start that did not get through
 
-int RunWithSession(Session& session, Registry& registry, const std::string& helpFile,
+int RunWithProject(Workbench& workbench, const std::string& helpFile,
                    const std::function<void(MainWindow&)>& shown) {
-    ProcProcessTable processes;
-    EmbeddedMx mx(session.programDir);
-    LoadSession(session, mx, processes);
-    const QtText text(session);
-    if (!mx.openError().empty()) {
-        QMessageBox::warning(nullptr, QStringLiteral("Larkspire"),
-                             text.toQt(session.texts.text("Window.projectFailed",
-                                                          mx.ProjectFolder(), mx.openError())));
+    const Session& session = workbench.session();
+    if (const std::string openError = workbench.openProject(); !openError.empty()) {
+        const QtText text(session);
+        QMessageBox::warning(
+            nullptr, QStringLiteral("Larkspire"),
+            text.toQt(session.texts.text("Window.projectFailed", workbench.mx().ProjectFolder(),
+                                         openError)));
     }
-    AbsentCadHost cad;
-    const std::unique_ptr<SpreadsheetHost> spreadsheet =
-        MakeSpreadsheetHost(SpreadsheetConnection(session.settingsIniPath), session.codepage);
-    Hosts hosts{mx, registry, processes, cad, spreadsheet.get()};
     SpawnProgramLauncher launcher;
     int code = 0;
     {
-        MainWindow window(MainWindowSetup{session, hosts, launcher, helpFile});
+        MainWindow window(MainWindowSetup{workbench, launcher, helpFile});
         window.load();
         window.showInteractive();
         if (shown) {
@@ -49,7 +40,7 @@ int RunWithSession(Session& session, Registry& registry, const std::string& help
         }
         code = QApplication::exec();
     }
-    mx.CloseSession();
+    workbench.close();
     return code;
 }
 
@@ -63,17 +54,15 @@ int RunMainWindow(int argc, char** argv, const std::function<void(MainWindow&)>&
     std::setlocale(LC_NUMERIC, "");
     QApplication::setApplicationName(QStringLiteral("Larkspire"));
 
-    const std::string programDir = ProgramFolder();
-    IniRegistry registry(programDir + "/registry.ini");
-    Session session;
-    session.cmdLineMode = false;
-    const StartupResult started = InitialiseSession(session, programDir, registry);
+    Workbench workbench(ProgramFolder());
+    Session& session = workbench.session();
+    const StartupResult started = workbench.start(false);
     if (!started.ok) {
         ShowStartupMessage(session, started.message);
         return kStartupFailed;
     }
-    const std::string helpFile =
-        HelpFilePath(programDir, ReadIniString("Language", "lang", session.settingsIniPath));
+    const std::string helpFile = HelpFilePath(
+        session.programDir, ReadIniString("Language", "lang", session.settingsIniPath));
     const InstanceLock lock(InstanceLockPath());
     if (lock.anotherInstanceRuns()) {
         const QtText text(session);
@@ -81,7 +70,7 @@ int RunMainWindow(int argc, char** argv, const std::function<void(MainWindow&)>&
                              text.text("Messages.s1", "Larkspire"));
         return kStartupFailed;
     }
-    return RunWithSession(session, registry, helpFile, shown);
+    return RunWithProject(workbench, helpFile, shown);
 }
 
 }  // namespace lark

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "foundation/ini_file.h"
-#include "foundation/startup.h"
 
 namespace lark::test {
 
@@ -17,26 +16,20 @@ WindowFixture::WindowFixture(const std::string& settings) {
 
 WindowFixture::~WindowFixture() {
     window_.reset();
-    if (mx_) {
-        mx_->CloseSession();
-    }
 }
 
 bool WindowFixture::start() {
     window_.reset();
-    session_ = Session{};
-    registry_ = std::make_unique<IniRegistry>(dir_.file("registry.ini"));
-    if (!InitialiseSession(session_, dir_.str(), *registry_).ok) {
+    workbench_.reset();
+    WorkbenchParts parts;
+    parts.processes = std::make_unique<FakeProcessTable>();
+    workbench_ = std::make_unique<Workbench>(dir_.str(), std::move(parts));
+    if (!workbench_->start(false).ok) {
         return false;
     }
-    if (mx_) {
-        mx_->CloseSession();
-    }
-    mx_ = std::make_unique<EmbeddedMx>(dir_.str());
-    LoadSession(session_, *mx_, processes_);
-    hosts_ = std::make_unique<Hosts>(Hosts{*mx_, *registry_, processes_, cad_});
+    workbench_->openProject();
     window_ = std::make_unique<MainWindow>(
-        MainWindowSetup{session_, *hosts_, launcher_, dir_.file("LarkspireEN.chm")});
+        MainWindowSetup{*workbench_, launcher_, dir_.file("LarkspireEN.chm")});
     window_->load();
     window_->showInteractive();
     return true;

@@ -5,12 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "foundation/ini_registry.h"
-#include "foundation/session.h"
-#include "hosts/cad_host.h"
-#include "hosts/embedded_mx/embedded_mx.h"
 #include "mainwindow/main_window.h"
 #include "support/test_support.h"
+#include "workbench/workbench.h"
 
 namespace lark::test {
 
@@ -44,13 +41,8 @@ class WindowFixture {
 
   private:
     TempDir dir_;
-    std::unique_ptr<IniRegistry> registry_;
-    std::unique_ptr<EmbeddedMx> mx_;
-    FakeProcessTable processes_;
-    AbsentCadHost cad_;
     RecordingLauncher launcher_;
-    std::unique_ptr<Hosts> hosts_;
-    Session session_;
+    std::unique_ptr<Workbench> workbench_;
     std::unique_ptr<MainWindow> window_;
 };
 

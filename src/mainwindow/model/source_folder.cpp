@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "compiler/source_stream.h"
+#include "foundation/file_lines.h"
 #include "foundation/text.h"
 
 namespace lark {

@@ -1,4 +1,4 @@
-#include "mainwindow/qt_text.h"
+#include "qt_common/qt_text.h"
 
 #include <QFile>
 

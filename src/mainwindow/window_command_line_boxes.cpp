@@ -1,4 +1,4 @@
-#include "mainwindow/command_line_boxes.h"
+#include "mainwindow/window_command_line_boxes.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -6,7 +6,7 @@
 
 #include "foundation/session.h"
 #include "mainwindow/message_window.h"
-#include "mainwindow/qt_text.h"
+#include "qt_common/qt_text.h"
 
 namespace lark {
 

@@ -1,0 +1,62 @@
+#include "workbench/workbench.h"
+
+#include "compiler/compiler.h"
+#include "foundation/ini_registry.h"
+#include "foundation/proc_process_table.h"
+#include "hosts/cad_host.h"
+#include "hosts/embedded_mx/embedded_mx.h"
+#include "hosts/spreadsheet_factory.h"
+#include "hosts/spreadsheet_settings.h"
+#include "workbench/load_session.h"
+
+namespace lark {
+
+Workbench::Workbench(std::string programDir, WorkbenchParts parts)
+    : programDir_(std::move(programDir)),
+      registry_(std::move(parts.registry)),
+      processes_(std::move(parts.processes)),
+      cad_(std::move(parts.cad)),
+      spreadsheet_(std::move(parts.spreadsheet)) {
+    if (!registry_) {
+        registry_ = std::make_unique<IniRegistry>(programDir_ + "/registry.ini");
+    }
+    if (!processes_) {
+        processes_ = std::make_unique<ProcProcessTable>();
+    }
+    if (!cad_) {
+        cad_ = std::make_unique<AbsentCadHost>();
+    }
+}
+
+Workbench::~Workbench() {
+    close();
+}
+
+StartupResult Workbench::start(bool cmdLineMode) {
+    session_.cmdLineMode = cmdLineMode;
+    return InitialiseSession(session_, programDir_, *registry_);
+}
+
+std::string Workbench::openProject() {
+    close();
+    compiler_.reset();
+    hosts_.reset();
+    mx_ = std::make_unique<EmbeddedMx>(programDir_);
+    LoadSession(session_, *mx_, *processes_);
+    if (!spreadsheet_) {
+        spreadsheet_ = MakeSpreadsheetHost(SpreadsheetConnection(session_.settingsIniPath),
+                                           session_.codepage);
+    }
+    hosts_ = std::make_unique<Hosts>(
+        Hosts{*mx_, *registry_, *processes_, *cad_, spreadsheet_.get()});
+    compiler_ = std::make_unique<Compiler>(session_, *hosts_);
+    return mx_->openError();
+}
+
+void Workbench::close() {
+    if (mx_) {
+        mx_->CloseSession();
+    }
+}
+
+}  // namespace lark

@@ -1,0 +1,78 @@
+#pragma once
+// The core of one program run, wired in one place: the session that start-up fills, the
+// registry, the process table, the MX engine, the CAD host, the Hosts the compiler reaches
+// them by, and the one compiler. The command line, the main window and QuickLong take it
+// by reference and build none of these themselves.
+//
+// Start-up has two steps, because the window checks for a second instance between them:
+// start() checks the installation and reads the settings and texts; openProject() opens
+// the MX session and makes the compiler.
+
+#include <memory>
+#include <string>
+
+#include "foundation/process_table.h"
+#include "foundation/registry.h"
+#include "foundation/session.h"
+#include "foundation/startup.h"
+#include "hosts/cad_host.h"
+#include "hosts/hosts.h"
+#include "hosts/spreadsheet_host.h"
+
+namespace lark {
+
+class Compiler;
+class EmbeddedMx;
+
+// The hosts a test hands in instead of the real ones; an empty one is made as the program
+// makes it. A new kind of host (the spreadsheet) gets its slot here and in Hosts.
+struct WorkbenchParts {
+    std::unique_ptr<Registry> registry;       // registry.ini in the program folder
+    std::unique_ptr<ProcessTable> processes;  // the running processes, from /proc
+    std::unique_ptr<CadHost> cad;             // none running
+    // LibreOffice Calc on the connection of [Spreadsheet] connect=, made when the project
+    // opens (it needs the settings and the code page), or not available in this build.
+    std::unique_ptr<SpreadsheetHost> spreadsheet;
+};
+
+class Workbench {
+  public:
+    explicit Workbench(std::string programDir, WorkbenchParts parts = {});
+    ~Workbench();  // closes the MX session when it is open
+    Workbench(const Workbench&) = delete;
+    Workbench& operator=(const Workbench&) = delete;
+
+    // The checks of the installation, the settings and the language texts; session() is
+    // filled as far as it got, so a failure can be shown in the user's language.
+    StartupResult start(bool cmdLineMode);
+    // Opens the MX session, reads the project and macro folders and makes the compiler.
+    // "" when the project opened, else why not; the engine then fails every call cleanly.
+    std::string openProject();
+    // Closes the MX session; the end of a run of the program.
+    void close();
+
+    bool projectOpen() const { return compiler_ != nullptr; }
+    Session& session() { return session_; }
+    Registry& registry() { return *registry_; }
+    ProcessTable& processes() { return *processes_; }
+    CadHost& cad() { return *cad_; }
+    // Exists once openProject() has been called.
+    SpreadsheetHost& spreadsheet() { return *spreadsheet_; }
+    // These three exist once openProject() has been called.
+    EmbeddedMx& mx() { return *mx_; }
+    Hosts& hosts() { return *hosts_; }
+    Compiler& compiler() { return *compiler_; }
+
+  private:
+    std::string programDir_;
+    Session session_;
+    std::unique_ptr<Registry> registry_;
+    std::unique_ptr<ProcessTable> processes_;
+    std::unique_ptr<CadHost> cad_;
+    std::unique_ptr<SpreadsheetHost> spreadsheet_;
+    std::unique_ptr<EmbeddedMx> mx_;
+    std::unique_ptr<Hosts> hosts_;
+    std::unique_ptr<Compiler> compiler_;
+};
+
+}  // namespace lark

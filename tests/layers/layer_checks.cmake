@@ -1,0 +1,61 @@
+# The layers hold: a header of a layer above (or beside) is not found from a layer below.
+# Each check compiles a one-line source with exactly the include path a layer's own files
+# get, and reads what the compiler says. The "sees" checks show that the probe itself is
+# sound, so a "hidden" check cannot pass for some other reason.
+#
+# layer|header|sees or hidden
+set(LARKSPIRE_LAYER_CHECKS
+    "foundation|foundation/text.h|sees"
+    "foundation|hosts/mx_engine.h|hidden"
+    "hosts|hosts/mx_engine.h|sees"
+    "hosts|hosts/embedded_mx/embedded_mx.h|hidden"
+    "hosts|compiler/compiler.h|hidden"
+    "embedded_mx|hosts/embedded_mx/mx_store.h|sees"
+    "embedded_mx|compiler/compiler.h|hidden"
+    "compiler|compiler/compiler.h|sees"
+    "compiler|hosts/embedded_mx/embedded_mx.h|hidden"
+    "compiler|workbench/workbench.h|hidden"
+    "window_model|mainwindow/model/source_folder.h|sees"
+    "window_model|compiler/source_stream.h|hidden"
+    "window_model|workbench/workbench.h|hidden"
+    "quicklong_core|compiler/compiler.h|hidden"
+    "commands|workbench/workbench.h|hidden"
+    "workbench|workbench/workbench.h|sees"
+    "workbench|app/command_line.h|hidden"
+    "app|mainwindow/main_window.h|hidden"
+    "qt_common|mainwindow/main_window.h|hidden"
+    "about|mainwindow/main_window.h|hidden"
+    "about|workbench/workbench.h|hidden")
+
+set(probe_dir ${CMAKE_CURRENT_BINARY_DIR}/layer_checks)
+foreach(check ${LARKSPIRE_LAYER_CHECKS})
+    string(REPLACE "|" ";" fields ${check})
+    list(GET fields 0 layer)
+    list(GET fields 1 header)
+    list(GET fields 2 expected)
+    if(NOT TARGET larkspire_${layer})
+        continue()  # a window layer in a build without Qt
+    endif()
+    if(NOT EXISTS ${CMAKE_SOURCE_DIR}/src/${header})
+        message(FATAL_ERROR "Layer check of ${header}: no such header in src")
+    endif()
+    string(MAKE_C_IDENTIFIER "${layer}_${header}" probe)
+    # The include path of the layer's own sources, as the build gives it.
+    if(NOT TARGET layer_probe_${layer})
+        file(WRITE ${probe_dir}/empty_${layer}.cpp "")
+        add_library(layer_probe_${layer} OBJECT EXCLUDE_FROM_ALL
+            ${probe_dir}/empty_${layer}.cpp)
+        target_link_libraries(layer_probe_${layer} PRIVATE larkspire_${layer})
+        file(GENERATE OUTPUT ${probe_dir}/${layer}.rsp CONTENT
+            "-I$<JOIN:$<TARGET_PROPERTY:layer_probe_${layer},INCLUDE_DIRECTORIES>,\n-I>\n")
+    endif()
+    file(WRITE ${probe_dir}/${probe}.cpp "#include \"${header}\"\n")
+    add_test(NAME layers.${layer}.${expected}.${header}
+        COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only @${probe_dir}/${layer}.rsp
+                ${probe_dir}/${probe}.cpp)
+    if(expected STREQUAL "hidden")
+        set_tests_properties(layers.${layer}.${expected}.${header} PROPERTIES
+            # as g++ and clang++ say it
+            PASS_REGULAR_EXPRESSION "${header}: No such file or directory;'${header}' file not found")
+    endif()
+endforeach()

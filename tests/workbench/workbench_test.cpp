@@ -1,0 +1,93 @@
+#include "workbench/workbench.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "compiler/compiler.h"
+#include "compiler/run_list.h"
+#include "hosts/embedded_mx/embedded_mx.h"
+#include "support/test_support.h"
+
+namespace lark {
+namespace {
+
+using test::FakeProcessTable;
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
+
+// A program folder with the English texts and an embedded MX project in `project`.
+struct ProgramFolderFixture {
+    ProgramFolderFixture() {
+        WriteFile(dir.file("Larkspire.ini"), "[Language]\r\nlang=English\r\n");
+        std::filesystem::copy_file(test::EnglishLanguageFile(), dir.file("English.lng"));
+        WriteFile(dir.file("mx.ini"), "[Project]\r\nfolder=project\r\n");
+        WriteFile(dir.file("registry.ini"), "");
+    }
+    TempDir dir;
+};
+
+TEST(Workbench, StartReportsAMissingSettingsFile) {
+    TempDir dir;
+    Workbench workbench(dir.str());
+    const StartupResult started = workbench.start(true);
+    EXPECT_FALSE(started.ok);
+    EXPECT_EQ(started.message, "File not found: " + dir.file("Larkspire.ini"));
+    EXPECT_FALSE(workbench.projectOpen());
+}
+
+TEST(Workbench, OpensTheProjectAndWiresTheCompilerToItsOwnHosts) {
+    ProgramFolderFixture program;
+    WorkbenchParts parts;
+    auto processes = std::make_unique<FakeProcessTable>();
+    processes->processes.push_back({"mosseng.exe", "mosseng -project x"});
+    FakeProcessTable& table = *processes;
+    parts.processes = std::move(processes);
+    Workbench workbench(program.dir.str(), std::move(parts));
+
+    ASSERT_TRUE(workbench.start(true).ok);
+    EXPECT_TRUE(workbench.session().cmdLineMode);
+    EXPECT_EQ(workbench.openProject(), "");
+    ASSERT_TRUE(workbench.projectOpen());
+
+    const Session& session = workbench.session();
+    EXPECT_EQ(session.projectDir, program.dir.file("project") + "/");
+    EXPECT_EQ(session.mossengCommandLine, "mosseng -project x");
+    Compiler& compiler = workbench.compiler();
+    EXPECT_EQ(&compiler.session, &workbench.session());
+    EXPECT_EQ(&compiler.hosts.mx, static_cast<MxEngine*>(&workbench.mx()));
+    EXPECT_EQ(&compiler.hosts.processes, static_cast<ProcessTable*>(&table));
+    EXPECT_EQ(&compiler.hosts.registry, &workbench.registry());
+    EXPECT_EQ(&compiler.hosts.cad, &workbench.cad());
+    EXPECT_TRUE(workbench.mx().isOpen());
+}
+
+TEST(Workbench, TheCompilerRunsASourceIntoTheEmbeddedEngine) {
+    ProgramFolderFixture program;
+    Workbench workbench(program.dir.str());
+    ASSERT_TRUE(workbench.start(true).ok);
+    ASSERT_EQ(workbench.openProject(), "");
+    const std::string source = program.dir.file("project/inputs/make.lkf");
+    WriteFile(source, "moss\r\ncrea,made\r\n");
+
+    EXPECT_EQ(RunEntries(workbench.compiler(), {source}), -1) << workbench.compiler().runMessage;
+    EXPECT_TRUE(workbench.mx().ModelExists("made"));
+    workbench.close();
+    EXPECT_FALSE(workbench.mx().isOpen());
+}
+
+TEST(Workbench, AProjectThatCannotBeOpenedIsReportedAndLeavesACompiler) {
+    ProgramFolderFixture program;
+    WriteFile(program.dir.file("blocker"), "a file where the project folder should be");
+    WriteFile(program.dir.file("mx.ini"), "[Project]\r\nfolder=blocker/project\r\n");
+    Workbench workbench(program.dir.str());
+    ASSERT_TRUE(workbench.start(false).ok);
+
+    EXPECT_NE(workbench.openProject(), "");
+    EXPECT_TRUE(workbench.projectOpen());
+    EXPECT_FALSE(workbench.mx().isOpen());
+}
+
+}  // namespace
+}  // namespace lark
