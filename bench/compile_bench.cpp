@@ -16,6 +16,7 @@
 #include "foundation/process_table.h"
 #include "foundation/program_folder.h"
 #include "foundation/registry.h"
+#include "functions/builtin_functions.h"
 #include "hosts/cad_host.h"
 #include "hosts/mx_engine.h"
 
@@ -126,6 +127,7 @@ bool Measure(int repetitions) {
     session.projectDir = project.folder() + "/";
     session.saveSepPrefix = "compiled_";
     lark::Compiler compiler(session, hosts);
+    lark::RegisterBuiltinFunctions(compiler.functions);
 
     const auto start = std::chrono::steady_clock::now();
     lark::ApplyOneFile(compiler, project.folder() + "/main.lkf");

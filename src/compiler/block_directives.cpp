@@ -4,6 +4,7 @@
 
 #include "compiler/compiler.h"
 #include "compiler/flush_output.h"
+#include "compiler/line_fields.h"
 #include "compiler/output_lines.h"
 #include "compiler/source_search.h"
 #include "foundation/text.h"
@@ -91,16 +92,16 @@ void EndBlock(Compiler& compiler) {
 
 }  // namespace
 
-LineResult BeginScript(Compiler& compiler, OpenSource&) {
+LineResult BeginScript(Compiler& compiler, OpenSource&, const LineFields&) {
     return BeginPlayedBlock(compiler, "Outputs.s9", "tmpinput.scr", "AutoCAD");
 }
 
-LineResult BeginKeyin(Compiler& compiler, OpenSource&) {
+LineResult BeginKeyin(Compiler& compiler, OpenSource&, const LineFields&) {
     return BeginPlayedBlock(compiler, "Outputs.s13", "tmpinput.key", "MicroStation");
 }
 
-LineResult BeginPrint(Compiler& compiler, OpenSource&) {
-    const std::string name = compiler.fieldTable[1];
+LineResult BeginPrint(Compiler& compiler, OpenSource&, const LineFields& fields) {
+    const std::string name = fields[1];
     if (!IsAcceptablePrintName(name)) {
         compiler.fail(compiler.text("Output.printOutside", name));
         return LineResult::Return;
@@ -110,7 +111,7 @@ LineResult BeginPrint(Compiler& compiler, OpenSource&) {
     if (compiler.stopped()) {
         return LineResult::Return;
     }
-    const bool append = StartsWithNoCase(compiler.fieldTable[2], "appe");
+    const bool append = StartsWithNoCase(fields[2], "appe");
     const std::string path = compiler.session.projectDir + NativePath(name);
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
@@ -120,7 +121,7 @@ LineResult BeginPrint(Compiler& compiler, OpenSource&) {
     return StopIfStopped(compiler);
 }
 
-LineResult EndBlock(Compiler& compiler, OpenSource&) {
+LineResult EndBlock(Compiler& compiler, OpenSource&, const LineFields&) {
     EndBlock(compiler);
     return StopIfStopped(compiler);
 }

@@ -3,6 +3,7 @@
 #include "compiler/compiler.h"
 #include "compiler/directives.h"
 #include "compiler/fields.h"
+#include "compiler/line_fields.h"
 #include "compiler/output_lines.h"
 #include "compiler/source_search.h"
 #include "compiler/variables.h"
@@ -64,28 +65,26 @@ std::string DirectiveForm(const std::string& line) {
     return result;
 }
 
-LineResult CompileLine(Compiler& compiler, OpenSource& source) {
-    compiler.lineBuf = source.stream.readLine();
-    if (compiler.lineBuf.rfind('[', 0) == 0) {
+LineResult CompileLine(Compiler& compiler, OpenSource& source, LineFields& fields) {
+    std::string line = source.stream.readLine();
+    if (line.rfind('[', 0) == 0) {
         return LineResult::Return;  // a section ends at the next label line
     }
     CompactVariables(compiler);
-    compiler.lineBuf = SubstituteExpressions(compiler, compiler.lineBuf);
+    const std::string written = SubstituteExpressions(compiler, line);
     if (compiler.stopped()) {
         return LineResult::Return;
     }
-    source.line = compiler.lineBuf;
-    compiler.lineBuf = DirectiveForm(source.line);
-    if (!SplitFields(compiler)) {
+    if (!SplitFields(compiler, DirectiveForm(written), fields)) {
         return LineResult::Return;
     }
-    if (source.line.rfind("   ", 0) == 0) {
-        compiler.fieldTable[0].clear();  // a note line is always an ordinary line
+    if (written.rfind("   ", 0) == 0) {
+        fields.fieldTable[0].clear();  // a note line is always an ordinary line
     }
-    if (const DirectiveHandler handler = FindDirective(ToLower(compiler.fieldTable[0]))) {
-        return handler(compiler, source);
+    if (const DirectiveHandler handler = compiler.directives.find(ToLower(fields[0]))) {
+        return handler(compiler, source, fields);
     }
-    WriteCompiledLine(compiler, source.line);
+    WriteCompiledLine(compiler, written);
     return LineResult::Next;
 }
 
@@ -129,16 +128,16 @@ void CompileFile(Compiler& compiler, std::string_view entry, const std::string& 
         compiler.fail(compiler.text("Compiler.cannotRead", *found));
         return;
     }
-    OpenSource source{*found, ParentFolder(*found), std::move(*stream), std::string(params), mode,
-                      {}};
+    OpenSource source{*found, ParentFolder(*found), std::move(*stream), std::string(params), mode};
     // A missing label or marker is reported at the line that named the file.
     if (!SeekStart(compiler, source, name, parts.label)) {
         return;
     }
     FrameGuard guard(compiler, name.fileName(), source.stream.linesRead());
     source.stream.attach(&guard.frame());
+    LineFields fields;  // one line's fields at a time; a nested compile has its own
     while (!compiler.stopped() && !source.stream.atEnd()) {
-        if (CompileLine(compiler, source) == LineResult::Return) {
+        if (CompileLine(compiler, source, fields) == LineResult::Return) {
             return;
         }
     }

@@ -28,7 +28,6 @@ struct OpenSource {
     SourceStream stream;
     std::string params;
     CompileMode mode = CompileMode::Whole;
-    std::string line;  // the current line after substitution, as an ordinary line is written
 };
 
 }  // namespace lark

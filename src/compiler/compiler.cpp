@@ -2,7 +2,9 @@
 
 namespace lark {
 
-Compiler::Compiler(Session& s, Hosts& h, CompilerUi u) : session(s), hosts(h), ui(std::move(u)) {}
+Compiler::Compiler(Session& s, Hosts& h, CompilerUi u) : session(s), hosts(h), ui(std::move(u)) {
+    RegisterCompilerDirectives(directives);
+}
 
 std::string Compiler::text(std::string_view sectionDotKey, std::string_view first,
                            std::string_view second) const {

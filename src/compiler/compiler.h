@@ -11,6 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "compiler/directives.h"
+#include "compiler/function_table.h"
+#include "compiler/line_fields.h"
 #include "compiler/output_channel.h"
 #include "compiler/source_stream.h"
 #include "compiler/variable_table.h"
@@ -40,7 +43,7 @@ struct SourceFrame {
 
 class Compiler {
   public:
-    static constexpr int kMaxFields = 15;
+    static constexpr int kMaxFields = lark::kMaxFields;
     static constexpr int kMaxInsertDepth = 100;
     static constexpr const char* kFlagModel = "it is just a flag model";
     static constexpr const char* kFlagCreate = "crea,it is just a flag model";
@@ -51,6 +54,12 @@ class Compiler {
     Session& session;
     Hosts& hosts;
     CompilerUi ui;
+
+    // What a line's command word and a call's name stand for. The compiler registers its
+    // own directives; whoever builds the compiler registers the functions (see
+    // RegisterBuiltinFunctions) and the command handlers.
+    DirectiveTable directives;
+    FunctionTable functions;
 
     // Failure convention: the first failure sets both; every level returns.
     int16_t stopRun = 0;
@@ -79,11 +88,6 @@ class Compiler {
     // Variables and the current line.
     VariableTable vars;
     int32_t tmpVarCounter = 0;
-    std::string lineBuf;
-    std::array<std::string, kMaxFields> fieldTable;
-    std::array<std::string, kMaxFields> argTable;
-    int16_t argCount = 0;
-    int16_t gI = 0;
     int evaluateNesting = 0;  // levels of Evaluate under way
 
     // Results of the last MX point or record query, and the labels of the last "each".

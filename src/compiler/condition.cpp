@@ -7,6 +7,7 @@
 #include "compiler/evaluator.h"
 #include "compiler/fields.h"
 #include "compiler/flush_output.h"
+#include "compiler/line_fields.h"
 #include "compiler/number_text.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
@@ -114,18 +115,19 @@ std::optional<bool> TestExists(Compiler& compiler, std::string_view arguments) {
     if (!count || *count < 1 || *count > 2) {
         return std::nullopt;
     }
-    SplitArgs(compiler, arguments);
-    const std::string model = compiler.argTable[0];
-    const std::string label = compiler.argTable[1];
+    const std::vector<std::string> args = SplitArgs(compiler, arguments);
+    if (compiler.stopped()) {
+        return std::nullopt;
+    }
     FlushOutput(compiler);  // the models written so far must exist before MX is asked
     if (compiler.stopped()) {
         return std::nullopt;
     }
     MxEngine& mx = compiler.hosts.mx;
     if (*count == 1) {
-        return mx.ModelExists(model);
+        return mx.ModelExists(args[0]);
     }
-    return mx.StringExists(model, label);
+    return mx.StringExists(args[0], args[1]);
 }
 
 }  // namespace
@@ -157,8 +159,8 @@ std::optional<bool> TestCondition(Compiler& compiler, std::string_view text) {
                                     kExist.size(), trimmed.size() - kExist.size() - 1));
 }
 
-LineResult Condition(Compiler& compiler, OpenSource&) {
-    const std::string body = compiler.lineBuf.size() > 3 ? compiler.lineBuf.substr(3) : "";
+LineResult Condition(Compiler& compiler, OpenSource&, const LineFields& fields) {
+    const std::string body = fields.line.size() > 3 ? fields.line.substr(3) : "";
     const std::optional<ConditionParts> parts = SplitConditionLine(compiler, body);
     if (!parts) {
         return LineResult::Return;

@@ -11,7 +11,7 @@ namespace lark {
 
 // if,condition then assignments [else assignments]. A line without " then ", or with
 // " else " before it, fails the compile. The skip test follows.
-LineResult Condition(Compiler& compiler, OpenSource& source);
+LineResult Condition(Compiler& compiler, OpenSource& source, const LineFields& fields);
 
 // The result of a condition text: a comparison with the first of <> <= =< >= => < > =
 // found outside quoted texts, or exist(model) / exist(model, string), which first runs the

@@ -8,6 +8,7 @@
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
 #include "compiler/condition.h"
+#include "compiler/line_fields.h"
 #include "compiler/module_insert.h"
 #include "compiler/variables.h"
 
@@ -15,86 +16,86 @@ namespace lark {
 
 namespace {
 
-LineResult Fini(Compiler&, OpenSource&) {
+LineResult Fini(Compiler&, OpenSource&, const LineFields&) {
     return LineResult::Return;
 }
 
-LineResult Ignored(Compiler&, OpenSource&) {
+LineResult Ignored(Compiler&, OpenSource&, const LineFields&) {
     return LineResult::Next;
 }
 
-LineResult Defaults(Compiler& compiler, OpenSource& source) {
+LineResult Defaults(Compiler& compiler, OpenSource& source, const LineFields&) {
     AssignList(compiler, source.stream.readParameterLines());
     AssignList(compiler, source.params);  // the inserting line's values win over the defaults
     return LineResult::Next;
 }
 
-LineResult RepeatMarker(Compiler&, OpenSource& source) {
+LineResult RepeatMarker(Compiler&, OpenSource& source, const LineFields&) {
     return source.mode == CompileMode::Leading ? LineResult::Return : LineResult::Next;
 }
 
-LineResult EndRepeatMarker(Compiler&, OpenSource& source) {
+LineResult EndRepeatMarker(Compiler&, OpenSource& source, const LineFields&) {
     return source.mode == CompileMode::Repeating ? LineResult::Return : LineResult::Next;
 }
 
-LineResult Reset(Compiler& compiler, OpenSource&) {
+LineResult Reset(Compiler& compiler, OpenSource&, const LineFields&) {
     compiler.vars.clear();
     return LineResult::Next;
 }
 
-LineResult Let(Compiler& compiler, OpenSource&) {
+LineResult Let(Compiler& compiler, OpenSource&, const LineFields& fields) {
     // The assignments follow "let,"; a bare "let" has none.
-    const std::string_view line(compiler.lineBuf);
+    const std::string_view line(fields.line);
     AssignList(compiler, line.substr(std::min<size_t>(4, line.size())));
     return SkipTest(compiler);
 }
 
 // Directives that this version recognises but cannot carry out yet: they stop the compile
 // rather than reach the MX input as if they were MX lines.
-LineResult NotAvailable(Compiler& compiler, OpenSource&) {
-    compiler.fail(compiler.text("Compiler.notAvailable", compiler.fieldTable[0]));
+LineResult NotAvailable(Compiler& compiler, OpenSource&, const LineFields& fields) {
+    compiler.fail(compiler.text("Compiler.notAvailable", fields[0]));
     return LineResult::Return;
-}
-
-const std::map<std::string, DirectiveHandler, std::less<>>& DirectiveTable() {
-    static const std::map<std::string, DirectiveHandler, std::less<>> table{
-        {"fini", Fini},
-        {"insert", InsertModule},
-        {"default", Defaults},
-        {"option", Ignored},
-        {"repeat", RepeatMarker},
-        {"endrepeat", EndRepeatMarker},
-        {"reset", Reset},
-        {"let", Let},
-        {"rem", Ignored},
-        {"if", Condition},
-        {"labelmove", NotAvailable},
-        {"trimsection", NotAvailable},
-        {"drawxsection", NotAvailable},
-        {"superelevation", NotAvailable},
-        {"earthwork->excel", NotAvailable},
-        {"ditch_list", NotAvailable},
-        {"ditch_pips", NotAvailable},
-        {"xlmacro", NotAvailable},
-        {"xlput", NotAvailable},
-        {"kill", NotAvailable},
-        {"copyfile", NotAvailable},
-        {"script", BeginScript},
-        {"endscript", EndBlock},
-        {"key-in", BeginKeyin},
-        {"endkey-in", EndBlock},
-        {"print", BeginPrint},
-        {"endprint", EndBlock},
-    };
-    return table;
 }
 
 }  // namespace
 
-DirectiveHandler FindDirective(std::string_view commandWord) {
-    const auto& table = DirectiveTable();
-    const auto hit = table.find(commandWord);
-    return hit == table.end() ? nullptr : hit->second;
+void DirectiveTable::add(std::string_view commandWord, DirectiveHandler handler) {
+    handlers_.insert_or_assign(std::string(commandWord), handler);
+}
+
+DirectiveHandler DirectiveTable::find(std::string_view commandWord) const {
+    const auto hit = handlers_.find(commandWord);
+    return hit == handlers_.end() ? nullptr : hit->second;
+}
+
+void RegisterCompilerDirectives(DirectiveTable& table) {
+    table.add("fini", Fini);
+    table.add("insert", InsertModule);
+    table.add("default", Defaults);
+    table.add("option", Ignored);
+    table.add("repeat", RepeatMarker);
+    table.add("endrepeat", EndRepeatMarker);
+    table.add("reset", Reset);
+    table.add("let", Let);
+    table.add("rem", Ignored);
+    table.add("if", Condition);
+    table.add("labelmove", NotAvailable);
+    table.add("trimsection", NotAvailable);
+    table.add("drawxsection", NotAvailable);
+    table.add("superelevation", NotAvailable);
+    table.add("earthwork->excel", NotAvailable);
+    table.add("ditch_list", NotAvailable);
+    table.add("ditch_pips", NotAvailable);
+    table.add("xlmacro", NotAvailable);
+    table.add("xlput", NotAvailable);
+    table.add("kill", NotAvailable);
+    table.add("copyfile", NotAvailable);
+    table.add("script", BeginScript);
+    table.add("endscript", EndBlock);
+    table.add("key-in", BeginKeyin);
+    table.add("endkey-in", EndBlock);
+    table.add("print", BeginPrint);
+    table.add("endprint", EndBlock);
 }
 
 LineResult SkipTest(const Compiler& compiler) {

@@ -1,19 +1,41 @@
 #pragma once
-// The directives of a source line, chosen by its command word (field 0, lower case).
+// The directives of a source line, chosen by its command word (field 0, lower case). The
+// compiler owns the table and registers its own directives; the command handlers register
+// theirs into the same table.
 
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace lark {
 
 class Compiler;
+struct LineFields;
 struct OpenSource;
 
 enum class LineResult { Next, Return };
 
-using DirectiveHandler = LineResult (*)(Compiler& compiler, OpenSource& source);
+// A directive: the line's fields, and the open source to read further lines from.
+using DirectiveHandler = LineResult (*)(Compiler& compiler, OpenSource& source,
+                                        const LineFields& fields);
 
-// The handler of a command word; nullptr for an ordinary MX line.
-DirectiveHandler FindDirective(std::string_view commandWord);
+class DirectiveTable {
+  public:
+    // A command word already in the table gets the new handler. Words are given in lower
+    // case.
+    void add(std::string_view commandWord, DirectiveHandler handler);
+
+    // The handler of a command word; nullptr for an ordinary MX line.
+    DirectiveHandler find(std::string_view commandWord) const;
+
+  private:
+    std::map<std::string, DirectiveHandler, std::less<>> handlers_;
+};
+
+// The compiler's own directives, and the command words that stop the compile with a
+// message until their handlers are registered.
+void RegisterCompilerDirectives(DirectiveTable& table);
 
 // After an assignment: when the variable `repeat` is "skip", the rest of the file is
 // skipped.

@@ -1,17 +1,17 @@
 #include "compiler/evaluator.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
 
+#include "compiler/call_function.h"
 #include "compiler/compiler.h"
 #include "compiler/fields.h"
+#include "compiler/line_fields.h"
 #include "compiler/number_text.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
-#include "functions/call_function.h"
 
 namespace lark {
 
@@ -196,36 +196,33 @@ bool InRange(double x, double low, double high, std::string_view mode) {
     return low < x && x < high;
 }
 
-void SplitArgs(Compiler& compiler, std::string_view arguments) {
-    compiler.argTable.fill({});
-    compiler.argCount = 0;
-    // The arguments are collected apart and stored at the end: evaluating one of them may
-    // run a nested call, which splits its own arguments into the same table.
-    std::array<std::string, Compiler::kMaxFields> values;
-    int16_t count = 0;
+std::vector<std::string> SplitArgs(Compiler& compiler, std::string_view arguments) {
+    std::vector<std::string> values;
     const std::string text(arguments);
     size_t start = 0;
     while (!text.empty()) {
         const std::optional<size_t> end = NextField(text, start);
         if (!end) {
             compiler.fail(compiler.text("Compiler.unboundedField", text));
-            return;
+            return {};
         }
-        if (count == static_cast<int16_t>(values.size())) {
+        if (values.size() == static_cast<size_t>(kMaxFields)) {
             compiler.fail(compiler.text("Compiler.tooManyArguments", text));
-            return;
+            return {};
         }
-        values[count++] = Evaluate(compiler, std::string_view(text).substr(start, *end - start));
+        values.push_back(Evaluate(compiler, std::string_view(text).substr(start, *end - start)));
         if (compiler.stopped()) {
-            return;
+            return {};
         }
         if (*end + 1 >= text.size()) {
             break;
         }
         start = *end + 1;
     }
-    compiler.argTable = std::move(values);
-    compiler.argCount = std::max<int16_t>(count, 1);  // an empty text is one empty argument
+    if (values.empty()) {
+        values.emplace_back();  // an empty text is one empty argument
+    }
+    return values;
 }
 
 }  // namespace lark

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lark {
 
@@ -28,9 +29,9 @@ size_t MatchParen(std::string_view text, size_t pos, int step);
 // anything else low < x < high.
 bool InRange(double x, double low, double high, std::string_view mode);
 
-// Fills compiler.argTable with the evaluated fields of `arguments` and sets argCount.
-// An empty text gives one empty argument. Fails the compile on more than 15 arguments or
-// on a field that NextField cannot bound.
-void SplitArgs(Compiler& compiler, std::string_view arguments);
+// The evaluated fields of `arguments`, at least one: an empty text gives one empty
+// argument. Fails the compile (and gives no arguments) on more than 15 arguments or on a
+// field that NextField cannot bound.
+std::vector<std::string> SplitArgs(Compiler& compiler, std::string_view arguments);
 
 }  // namespace lark

@@ -5,6 +5,7 @@
 
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
+#include "compiler/line_fields.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -45,10 +46,11 @@ std::optional<size_t> NextField(std::string_view text, size_t start) {
     return end;
 }
 
-bool SplitFields(Compiler& compiler) {
-    compiler.fieldTable.fill({});
-    // An own copy: a bar field runs the evaluator, whose functions may touch lineBuf.
-    const std::string line = compiler.lineBuf;
+bool SplitFields(Compiler& compiler, std::string text, LineFields& fields) {
+    fields.line = std::move(text);
+    fields.fieldTable.fill({});
+    fields.count = 0;
+    const std::string& line = fields.line;
     size_t start = 0;
     size_t count = 0;
     while (true) {
@@ -57,7 +59,7 @@ bool SplitFields(Compiler& compiler) {
             compiler.fail(compiler.text("Compiler.unboundedField", line));
             return false;
         }
-        if (count == compiler.fieldTable.size()) {
+        if (count == fields.fieldTable.size()) {
             compiler.fail(compiler.text("Compiler.tooManyFields", line));
             return false;
         }
@@ -68,9 +70,11 @@ bool SplitFields(Compiler& compiler) {
                 return false;
             }
         }
-        compiler.fieldTable[count++] = field;
+        const bool isIf = EqualsNoCase(field, "if");
+        fields.fieldTable[count++] = std::move(field);
+        fields.count = count;
         // A comma in the last position ends the line without opening an empty field.
-        if (EqualsNoCase(field, "if") || *end + 1 >= line.size()) {
+        if (isIf || *end + 1 >= line.size()) {
             return true;
         }
         start = *end + 1;

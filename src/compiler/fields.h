@@ -4,22 +4,24 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace lark {
 
 class Compiler;
+struct LineFields;
 
 // The position of the comma that ends the field starting at `start`, or text.size() when
 // the field runs to the end. nullopt when a bracket or quote that decides the end has no
 // partner.
 std::optional<size_t> NextField(std::string_view text, size_t start);
 
-// Splits compiler.lineBuf into compiler.fieldTable (cleared first). Each field is trimmed;
+// Splits the line into `fields` (line and fields replaced). Each field is trimmed;
 // a field that begins and ends with "|" is replaced by its value. Stops after a field
 // "if". Every field is kept as written (data lines are split the same way); the command
 // word is field 0 compared without regard to case. Fails the compile (and returns false) on more
 // than 15 fields or on a field that NextField cannot bound.
-bool SplitFields(Compiler& compiler);
+bool SplitFields(Compiler& compiler, std::string line, LineFields& fields);
 
 }  // namespace lark

@@ -4,6 +4,7 @@
 
 #include "compiler/compiler.h"
 #include "compiler/fields.h"
+#include "compiler/line_fields.h"
 #include "compiler/number_text.h"
 #include "compiler/variables.h"
 
@@ -44,12 +45,11 @@ std::string FieldVariable(int field, std::string_view suffix) {
 }
 
 void AssignDataFields(Compiler& compiler, std::string_view line, std::string_view suffix) {
-    compiler.lineBuf = SubstituteExpressions(compiler, line);
-    if (compiler.stopped() || !SplitFields(compiler)) {
+    std::string substituted = SubstituteExpressions(compiler, line);
+    LineFields fields;
+    if (compiler.stopped() || !SplitFields(compiler, std::move(substituted), fields)) {
         return;
     }
-    // An own copy: the values are expressions, and a function among them may split lines.
-    const std::array<std::string, Compiler::kMaxFields> fields = compiler.fieldTable;
     for (int i = 1; i <= kDataFields && !compiler.stopped(); ++i) {
         AssignList(compiler, FieldVariable(i, suffix) + "=" + fields[i - 1]);
     }

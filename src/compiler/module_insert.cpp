@@ -4,6 +4,7 @@
 
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
+#include "compiler/line_fields.h"
 #include "compiler/loop_variables.h"
 #include "compiler/repeat_block.h"
 #include "compiler/variables.h"
@@ -24,8 +25,8 @@ bool StripEnding(std::string& name, char ending) {
 
 }  // namespace
 
-LineResult InsertModule(Compiler& compiler, OpenSource& source) {
-    std::string module = compiler.fieldTable[1];
+LineResult InsertModule(Compiler& compiler, OpenSource& source, const LineFields& fields) {
+    std::string module = fields[1];
     std::string params;
     if (StripEnding(module, ';')) {
         compiler.vars.clear();  // "name;" starts the module with no variables at all

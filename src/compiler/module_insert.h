@@ -5,6 +5,6 @@
 
 namespace lark {
 
-LineResult InsertModule(Compiler& compiler, OpenSource& source);
+LineResult InsertModule(Compiler& compiler, OpenSource& source, const LineFields& fields);
 
 }  // namespace lark

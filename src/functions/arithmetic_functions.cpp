@@ -7,6 +7,7 @@
 
 #include "compiler/compiler.h"
 #include "compiler/number_text.h"
+#include "foundation/text.h"
 #include "functions/function_arguments.h"
 
 namespace lark {
@@ -41,16 +42,15 @@ std::optional<Operation> OperationNamed(std::string_view name) {
 
 }  // namespace
 
-std::string ArithmeticFunction(Compiler& compiler, std::string_view name) {
-    compiler.gI = 1;
-    const std::optional<Operation> operation = OperationNamed(name);
-    const std::optional<double> x = NumberArgument(compiler.argTable[0]);
+std::string ArithmeticFunction(Compiler& compiler, const CallArgs& args) {
+    const std::optional<Operation> operation = OperationNamed(ToLower(args.name));
+    const std::optional<double> x = NumberArgument(args[0]);
     if (!operation || !x) {
-        return FailCall(compiler, name);
+        return FailCall(compiler, args, 1);
     }
     const double result = (*operation)(*x);
     if (!std::isfinite(result)) {
-        return FailCall(compiler, name);
+        return FailCall(compiler, args, 1);
     }
     return NumberToText(result);
 }

@@ -4,13 +4,12 @@
 // of a negative number, exp of a large one), fails the call; sqr of a negative number is 0.
 
 #include <string>
-#include <string_view>
+
+#include "compiler/call_args.h"
 
 namespace lark {
 
-class Compiler;
-
-// The function `name` (one of the eleven) of argument 1.
-std::string ArithmeticFunction(Compiler& compiler, std::string_view name);
+// The function args.name (one of the eleven, in any case) of argument 1.
+std::string ArithmeticFunction(Compiler& compiler, const CallArgs& args);
 
 }  // namespace lark

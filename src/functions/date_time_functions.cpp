@@ -54,12 +54,12 @@ const Clock& ClockOf(const Compiler& compiler) {
 
 }  // namespace
 
-std::string DateFunction(Compiler& compiler, std::string_view /*name*/) {
+std::string DateFunction(Compiler& compiler, const CallArgs&) {
     const DateStyle style = DateStyleOf(compiler);
     return FormatWith(ClockOf(compiler).now(), style.shortDate, style);
 }
 
-std::string TimeFunction(Compiler& compiler, std::string_view /*name*/) {
+std::string TimeFunction(Compiler& compiler, const CallArgs&) {
     const DateStyle style = DateStyleOf(compiler);
     return FormatWith(ClockOf(compiler).now(), style.shortTime, style);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "compiler/call_args.h"
 #include "functions/date_pattern.h"
 
 namespace lark {
@@ -16,7 +17,7 @@ class Compiler;
 // keeps the default of DateStyle.
 DateStyle DateStyleOf(const Compiler& compiler);
 
-std::string DateFunction(Compiler& compiler, std::string_view name);
-std::string TimeFunction(Compiler& compiler, std::string_view name);
+std::string DateFunction(Compiler& compiler, const CallArgs& args);
+std::string TimeFunction(Compiler& compiler, const CallArgs& args);
 
 }  // namespace lark

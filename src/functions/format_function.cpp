@@ -116,11 +116,10 @@ std::optional<std::string> FormatValue(std::string_view value, std::string_view 
     return std::string(value);
 }
 
-std::string FormatFunction(Compiler& compiler, std::string_view name) {
-    compiler.gI = 2;
-    const std::optional<std::string> text = FormatValue(
-        compiler.argTable[0], compiler.argTable[1], [&compiler] { return DateStyleOf(compiler); });
-    return text ? *text : FailCall(compiler, name);
+std::string FormatFunction(Compiler& compiler, const CallArgs& args) {
+    const std::optional<std::string> text =
+        FormatValue(args[0], args[1], [&compiler] { return DateStyleOf(compiler); });
+    return text ? *text : FailCall(compiler, args, 2);
 }
 
 }  // namespace lark

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "compiler/call_args.h"
 #include "functions/date_pattern.h"
 
 namespace lark {
@@ -24,6 +25,6 @@ using DateStyleSource = std::function<DateStyle()>;
 std::optional<std::string> FormatValue(std::string_view value, std::string_view pattern,
                                        const DateStyleSource& style);
 
-std::string FormatFunction(Compiler& compiler, std::string_view name);
+std::string FormatFunction(Compiler& compiler, const CallArgs& args);
 
 }  // namespace lark

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "compiler/compiler.h"
 #include "compiler/number_text.h"
 #include "foundation/text.h"
 
@@ -30,16 +29,6 @@ std::optional<int16_t> WholeArgument(std::string_view text) {
         return std::nullopt;
     }
     return static_cast<int16_t>(whole);
-}
-
-std::string FailCall(Compiler& compiler, std::string_view name) {
-    std::string call = std::string(name) + "(" + compiler.argTable[0];
-    for (int i = 1; i < compiler.gI && i < 3; ++i) {
-        call += "," + compiler.argTable[i];
-    }
-    call += ")";
-    compiler.fail(compiler.text("Messages.s16") + ": " + call);
-    return {};
 }
 
 }  // namespace lark

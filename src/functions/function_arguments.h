@@ -1,6 +1,6 @@
 #pragma once
-// What the built-in functions share: reading their arguments as numbers, and the failure
-// of a call whose arguments they cannot work with.
+// What the built-in functions share: reading their arguments as numbers. (A call they
+// cannot work with fails through FailCall, compiler/call_args.h.)
 
 #include <cstdint>
 #include <optional>
@@ -8,8 +8,6 @@
 #include <string_view>
 
 namespace lark {
-
-class Compiler;
 
 // The whole text (blanks around it allowed) read as a number with "." or LC_NUMERIC's decimal
 // separator; infinite when it is written too large. nullopt when anything but a number is
@@ -21,10 +19,5 @@ std::optional<double> NumberArgument(std::string_view text);
 
 // A number of the 16-bit range, rounded to the nearest whole number (halves to even).
 std::optional<int16_t> WholeArgument(std::string_view text);
-
-// Fails the compile with Messages.s16 and the call as the user wrote it: the name and as
-// many of its evaluated arguments as compiler.gI says (1 to 3). Returns the empty text, the
-// result of every failed call.
-std::string FailCall(Compiler& compiler, std::string_view name);
 
 }  // namespace lark

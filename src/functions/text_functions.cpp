@@ -25,27 +25,21 @@ std::string Position(size_t found) {
 
 }  // namespace
 
-std::string LenFunction(Compiler& compiler, std::string_view /*name*/) {
-    compiler.gI = 1;
-    return std::to_string(compiler.argTable[0].size());
+std::string LenFunction(Compiler&, const CallArgs& a) {
+    return std::to_string(a[0].size());
 }
 
-std::string ReplaceFunction(Compiler& compiler, std::string_view /*name*/) {
-    compiler.gI = 3;
-    const auto& a = compiler.argTable;
+std::string ReplaceFunction(Compiler&, const CallArgs& a) {
     return ReplaceAll(a[0], a[1], a[2]);
 }
 
-std::string FindFunction(Compiler& compiler, std::string_view name) {
-    const auto& a = compiler.argTable;
+std::string FindFunction(Compiler& compiler, const CallArgs& a) {
     if (a[2].empty()) {
-        compiler.gI = 2;
         return a[1].empty() ? "0" : Position(a[0].find(a[1]));
     }
-    compiler.gI = 3;
     const std::optional<int16_t> direction = WholeArgument(a[2]);
     if (!direction) {
-        return FailCall(compiler, name);
+        return FailCall(compiler, a, 3);
     }
     if (*direction != -1) {
         return {};
@@ -53,31 +47,27 @@ std::string FindFunction(Compiler& compiler, std::string_view name) {
     return a[1].empty() ? "0" : Position(a[0].rfind(a[1]));
 }
 
-std::string LeftFunction(Compiler& compiler, std::string_view name) {
-    compiler.gI = 2;
-    const std::string& s = compiler.argTable[0];
-    const std::optional<size_t> n = CountArgument(compiler.argTable[1], 0);
-    return n ? s.substr(0, *n) : FailCall(compiler, name);
+std::string LeftFunction(Compiler& compiler, const CallArgs& a) {
+    const std::string& s = a[0];
+    const std::optional<size_t> n = CountArgument(a[1], 0);
+    return n ? s.substr(0, *n) : FailCall(compiler, a, 2);
 }
 
-std::string RightFunction(Compiler& compiler, std::string_view name) {
-    compiler.gI = 2;
-    const std::string& s = compiler.argTable[0];
-    const std::optional<size_t> n = CountArgument(compiler.argTable[1], 0);
+std::string RightFunction(Compiler& compiler, const CallArgs& a) {
+    const std::string& s = a[0];
+    const std::optional<size_t> n = CountArgument(a[1], 0);
     if (!n) {
-        return FailCall(compiler, name);
+        return FailCall(compiler, a, 2);
     }
     return *n >= s.size() ? s : s.substr(s.size() - *n);
 }
 
-std::string MidFunction(Compiler& compiler, std::string_view name) {
-    const auto& a = compiler.argTable;
+std::string MidFunction(Compiler& compiler, const CallArgs& a) {
     const bool withLength = !a[2].empty();
-    compiler.gI = withLength ? 3 : 2;
     const std::optional<size_t> start = CountArgument(a[1], 1);
     const std::optional<size_t> length = withLength ? CountArgument(a[2], 0) : size_t{1};
     if (!start || !length) {
-        return FailCall(compiler, name);
+        return FailCall(compiler, a, withLength ? 3 : 2);
     }
     return *start > a[0].size() ? std::string() : a[0].substr(*start - 1, *length);
 }

@@ -3,6 +3,7 @@
 #include "compiler/compiler.h"
 #include "foundation/ini_registry.h"
 #include "foundation/proc_process_table.h"
+#include "functions/builtin_functions.h"
 #include "hosts/cad_host.h"
 #include "hosts/embedded_mx/embedded_mx.h"
 #include "hosts/spreadsheet_factory.h"
@@ -50,6 +51,7 @@ std::string Workbench::openProject() {
     hosts_ = std::make_unique<Hosts>(
         Hosts{*mx_, *registry_, *processes_, *cad_, spreadsheet_.get()});
     compiler_ = std::make_unique<Compiler>(session_, *hosts_);
+    RegisterBuiltinFunctions(compiler_->functions);
     return mx_->openError();
 }
 

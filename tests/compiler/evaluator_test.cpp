@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "compiler/call_args.h"
+#include "compiler/compiler.h"
 #include "compiler/variables.h"
 #include "support/test_support.h"
 
@@ -11,8 +13,25 @@ namespace {
 
 using ::testing::StartsWith;
 
+using Call = std::vector<std::string>;  // the name as written, then the arguments
+
+// The calls of the recording test functions f and g, in the order they ran.
+std::vector<Call> recordedCalls;
+
+std::string Record(Compiler&, const CallArgs& args) {
+    Call call{std::string(args.name)};
+    call.insert(call.end(), args.argTable.begin(), args.argTable.end());
+    recordedCalls.push_back(call);
+    return "";
+}
+
 class EvaluatorTest : public ::testing::Test {
   protected:
+    EvaluatorTest() {
+        recordedCalls.clear();
+        c.functions.add("f", Record);
+        c.functions.add("g", Record);
+    }
     test::CompilerFixture fx;
     Compiler& c = *fx.compiler;
 };
@@ -69,16 +88,14 @@ TEST_F(EvaluatorTest, CallsAreReducedFromTheRightAndTheirArgumentsEvaluated) {
     EXPECT_EQ(Evaluate(c, "f(a)+g(b)"), "0");
     EXPECT_EQ(*c.vars.find("zTMP00001"), "");
     EXPECT_EQ(*c.vars.find("zTMP00002"), "");
-    // f ran last, so its arguments are the ones left in the table.
-    EXPECT_EQ(c.argTable[0], "A1");
-    EXPECT_EQ(c.argCount, 1);
+    // g is reduced first, f last.
+    EXPECT_EQ(recordedCalls, (std::vector<Call>{{"g", "B1"}, {"f", "A1"}}));
 }
 
 TEST_F(EvaluatorTest, NestedCallsKeepTheOuterArguments) {
-    Evaluate(c, "f(x, g(y, z))");
-    EXPECT_EQ(c.argCount, 2);
-    EXPECT_EQ(c.argTable[0], "x");
-    EXPECT_EQ(c.argTable[1], "");  // g's result
+    Evaluate(c, "f(x, G(y, z))");
+    // g's result is f's second argument; the name is given as written.
+    EXPECT_EQ(recordedCalls, (std::vector<Call>{{"G", "y", "z"}, {"f", "x", ""}}));
 }
 
 TEST_F(EvaluatorTest, AResultIsStoredLiterallyAndNeverParsedAgain) {
@@ -117,22 +134,14 @@ TEST(InRange, HonoursEachMode) {
 
 TEST_F(EvaluatorTest, SplitArgsEvaluatesEachTopLevelField) {
     AssignList(c, "a=7");
-    SplitArgs(c, "a, (b,c) ,\"d,e\"");
-    EXPECT_EQ(c.argCount, 3);
-    EXPECT_EQ(c.argTable[0], "7");
-    EXPECT_EQ(c.argTable[1], "b,c");
-    EXPECT_EQ(c.argTable[2], "d,e");
-    EXPECT_EQ(c.argTable[3], "");
-
-    SplitArgs(c, "");
-    EXPECT_EQ(c.argCount, 1);
-    EXPECT_EQ(c.argTable[0], "");
+    EXPECT_EQ(SplitArgs(c, "a, (b,c) ,\"d,e\""), (std::vector<std::string>{"7", "b,c", "d,e"}));
+    EXPECT_EQ(SplitArgs(c, ""), (std::vector<std::string>{""}));
 }
 
 TEST_F(EvaluatorTest, SplitArgsTakesFifteenArguments) {
-    SplitArgs(c, "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15");
-    EXPECT_EQ(c.argCount, 15);
-    EXPECT_EQ(c.argTable[14], "15");
+    const std::vector<std::string> args = SplitArgs(c, "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15");
+    ASSERT_EQ(args.size(), 15u);
+    EXPECT_EQ(args[14], "15");
     EXPECT_EQ(c.stopRun, 0);
 }
 

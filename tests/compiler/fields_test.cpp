@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "compiler/compiler.h"
+#include "compiler/line_fields.h"
 #include "compiler/variables.h"
 #include "support/test_support.h"
 
@@ -50,10 +51,12 @@ class SplitFieldsTest : public ::testing::Test {
     test::CompilerFixture fx;
     Compiler& c = *fx.compiler;
 
+    LineFields last;  // the fields of the last split
+
     std::vector<std::string> split(const std::string& line) {
-        c.lineBuf = line;
-        EXPECT_TRUE(SplitFields(c)) << c.runMessage;
-        std::vector<std::string> fields(c.fieldTable.begin(), c.fieldTable.end());
+        EXPECT_TRUE(SplitFields(c, line, last)) << c.runMessage;
+        EXPECT_EQ(last.line, line);
+        std::vector<std::string> fields(last.fieldTable.begin(), last.fieldTable.end());
         while (!fields.empty() && fields.back().empty()) {
             fields.pop_back();
         }
@@ -92,22 +95,23 @@ TEST_F(SplitFieldsTest, ABarFieldIsReplacedByItsValue) {
 TEST_F(SplitFieldsTest, TakesFifteenFieldsEvenWithATrailingComma) {
     EXPECT_EQ(split(numbered(15)).size(), 15u);
     EXPECT_EQ(split(numbered(15) + ",").size(), 15u);
-    EXPECT_EQ(c.fieldTable[14], "15");
+    EXPECT_EQ(last[14], "15");
+    EXPECT_EQ(last.count, 15u);
 }
 
 TEST_F(SplitFieldsTest, FailsOnASixteenthField) {
-    c.lineBuf = numbered(16);
-    EXPECT_FALSE(SplitFields(c));
+    const std::string line = numbered(16);
+    EXPECT_FALSE(SplitFields(c, line, last));
     EXPECT_EQ(c.stopRun, 1);
-    EXPECT_THAT(c.runMessage, StartsWith(c.text("Compiler.tooManyFields", c.lineBuf)));
+    EXPECT_THAT(c.runMessage, StartsWith(c.text("Compiler.tooManyFields", line)));
 }
 
 TEST_F(SplitFieldsTest, FailsOnAFieldWithoutItsClosingPartner) {
     for (const char* line : {"a,f(b,c", "a,\"b,c"}) {
         test::CompilerFixture fresh;
         Compiler& compiler = *fresh.compiler;
-        compiler.lineBuf = line;
-        EXPECT_FALSE(SplitFields(compiler));
+        LineFields fields;
+        EXPECT_FALSE(SplitFields(compiler, line, fields));
         EXPECT_EQ(compiler.stopRun, 1);
         EXPECT_THAT(compiler.runMessage,
                     StartsWith(compiler.text("Compiler.unboundedField", line)));

@@ -1,12 +1,14 @@
-#include "functions/call_function.h"
+#include "compiler/call_function.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "compiler/compiler.h"
+#include "compiler/function_table.h"
+#include "compiler/identifier.h"
 #include "function_cases.h"
-#include "functions/identifier.h"
+#include "functions/builtin_functions.h"
 #include "support/test_support.h"
 
 namespace lark {
@@ -79,6 +81,23 @@ TEST(Vocabulary, FunctionsOfLaterVersionsStopTheCompileWithTheirName) {
         EXPECT_EQ(fx.compiler->runMessage, std::string("The function ") + name +
                                                " is not available in this version of Larkspire.");
     }
+}
+
+TEST(Vocabulary, IsRegisteredInTheOrderTheNamesAreTested) {
+    FunctionTable table;
+    RegisterBuiltinFunctions(table);
+    EXPECT_EQ(
+        table.names(),
+        (std::vector<std::string>{
+            "sheets",      "input",     "getdata",   "getchain",     "getpoint",     "getdist",
+            "getdistance", "getlength", "getminmax", "getnextlabel", "getfreelabel", "each",
+            "format",      "pls",       "getname",   "xlget",        "getlispvar",   "getacadvar",
+            "getparam",    "len",       "replace",   "find",         "left",         "right",
+            "mid",         "char",      "abs",       "int",          "sqr",          "sgn",
+            "exp",         "sin",       "cos",       "tan",          "atn",          "ln",
+            "lg",          "date",      "time"}));
+    EXPECT_EQ(table.find("sheets"), &NotYetAvailable);
+    EXPECT_EQ(table.find("mid"), table.find("char"));
 }
 
 TEST(Vocabulary, ACallWithMoreThanFifteenArgumentsFailsBeforeAnyIsEvaluated) {

@@ -6,6 +6,7 @@
 
 #include "compiler/apply_one_file.h"
 #include "compiler/compiler.h"
+#include "functions/builtin_functions.h"
 #include "hosts/engine_fixture.h"
 
 namespace lark::test {
@@ -23,6 +24,7 @@ class EngineRunTest : public EngineTest {
         session.projectDir = mx->ProjectFolder() + "/";
         session.saveSepPrefix = "compiled_";
         compiler = std::make_unique<Compiler>(session, hosts);
+        RegisterBuiltinFunctions(compiler->functions);
     }
     // Writes the source into the inputs folder and compiles and runs it.
     void runSource(const std::vector<std::string>& lines) {

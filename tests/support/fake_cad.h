@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "foundation/text.h"
+#include "functions/builtin_functions.h"
 #include "hosts/cad_host.h"
 #include "support/test_support.h"
 
@@ -245,7 +246,10 @@ class FakeCadHost : public CadHost {
 
 // A CompilerFixture whose compiler talks to a FakeCadHost.
 struct CadCompilerFixture : CompilerFixture {
-    CadCompilerFixture() { compiler = std::make_unique<Compiler>(session, cadHosts); }
+    CadCompilerFixture() {
+        compiler = std::make_unique<Compiler>(session, cadHosts);
+        RegisterBuiltinFunctions(compiler->functions);
+    }
     // The compiler may still hold handles onto the fake: it goes first.
     ~CadCompilerFixture() { compiler.reset(); }
     FakeCadHost fakeCad;

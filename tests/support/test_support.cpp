@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "foundation/text.h"
+#include "functions/builtin_functions.h"
 #include "hosts/embedded_mx/mx_labels.h"
 
 namespace lark::test {
@@ -244,6 +245,7 @@ CompilerFixture::CompilerFixture() {
     session.saveOnePath = session.projectDir + "complete.inp";
     session.saveSepPrefix = "compiled_";
     compiler = std::make_unique<Compiler>(session, hosts);
+    RegisterBuiltinFunctions(compiler->functions);
 }
 
 std::string CompilerFixture::project(const std::string& name) const {

@@ -1,4 +1,4 @@
-#include "functions/identifier.h"
+#include "compiler/identifier.h"
 
 #include "foundation/text.h"
 

@@ -1,0 +1,70 @@
+#include "compiler/call_function.h"
+
+#include <optional>
+#include <string_view>
+
+#include "compiler/compiler.h"
+#include "compiler/evaluator.h"
+#include "compiler/fields.h"
+#include "compiler/identifier.h"
+#include "compiler/line_fields.h"
+#include "foundation/text.h"
+
+namespace lark {
+
+namespace {
+
+// The number of top-level arguments, counted without evaluating any of them; nullopt when
+// a field cannot be bounded (SplitArgs reports that).
+std::optional<int> CountArguments(std::string_view arguments) {
+    int count = 0;
+    for (size_t start = 0; !arguments.empty();) {
+        const std::optional<size_t> end = NextField(arguments, start);
+        if (!end) {
+            return std::nullopt;
+        }
+        ++count;
+        if (*end + 1 >= arguments.size()) {
+            break;
+        }
+        start = *end + 1;
+    }
+    return count;
+}
+
+}  // namespace
+
+std::string CallFunction(Compiler& compiler, const std::string& text, size_t& openPos,
+                         size_t closePos) {
+    size_t nameStart = openPos;
+    while (nameStart > 0 && IsIdentifierByte(text[nameStart - 1])) {
+        --nameStart;
+    }
+    const std::string_view inside =
+        std::string_view(text).substr(openPos + 1, closePos - openPos - 1);
+    if (nameStart == openPos) {
+        return Evaluate(compiler, inside);  // a group
+    }
+    const std::string_view written = std::string_view(text).substr(nameStart, openPos - nameStart);
+    // The message of SplitArgs, but given before any argument is evaluated: an argument
+    // may itself call a function that runs the engine.
+    const std::optional<int> count = CountArguments(inside);
+    if (count && *count > kMaxFields) {
+        compiler.fail(compiler.text("Compiler.tooManyArguments", inside));
+        return {};
+    }
+    if (compiler.functions.empty()) {
+        // A compiler built without its functions would turn every call into "".
+        compiler.fail(compiler.text("Compiler.noFunctions", written));
+        return {};
+    }
+    const std::vector<std::string> values = SplitArgs(compiler, inside);
+    if (compiler.stopped()) {
+        return {};
+    }
+    openPos = nameStart;
+    const FunctionBody body = compiler.functions.find(ToLower(written));
+    return body != nullptr ? body(compiler, CallArgs{written, values}) : std::string();
+}
+
+}  // namespace lark

@@ -1,0 +1,84 @@
+#include "functions/builtin_functions.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "compiler/compiler.h"
+#include "compiler/function_table.h"
+#include "foundation/text.h"
+#include "functions/arithmetic_functions.h"
+#include "functions/date_time_functions.h"
+#include "functions/format_function.h"
+#include "functions/text_functions.h"
+
+namespace lark {
+
+std::string NotYetAvailable(Compiler& compiler, const CallArgs& args) {
+    compiler.fail(compiler.text("Compiler.functionNotAvailable", ToLower(args.name)));
+    return {};
+}
+
+namespace {
+
+struct Function {
+    std::string_view name;
+    FunctionBody body;
+};
+
+// The vocabulary, in the order the names are tested.
+constexpr std::array<Function, 39> kVocabulary{{
+    {"sheets", NotYetAvailable},
+    {"input", NotYetAvailable},
+    {"getdata", NotYetAvailable},
+    {"getchain", NotYetAvailable},
+    {"getpoint", NotYetAvailable},
+    {"getdist", NotYetAvailable},
+    {"getdistance", NotYetAvailable},
+    {"getlength", NotYetAvailable},
+    {"getminmax", NotYetAvailable},
+    {"getnextlabel", NotYetAvailable},
+    {"getfreelabel", NotYetAvailable},
+    {"each", NotYetAvailable},
+    {"format", FormatFunction},
+    {"pls", NotYetAvailable},
+    {"getname", NotYetAvailable},
+    {"xlget", NotYetAvailable},
+    {"getlispvar", NotYetAvailable},
+    {"getacadvar", NotYetAvailable},
+    {"getparam", NotYetAvailable},
+    {"len", LenFunction},
+    {"replace", ReplaceFunction},
+    {"find", FindFunction},
+    {"left", LeftFunction},
+    {"right", RightFunction},
+    {"mid", MidFunction},
+    {"char", MidFunction},
+    {"abs", ArithmeticFunction},
+    {"int", ArithmeticFunction},
+    {"sqr", ArithmeticFunction},
+    {"sgn", ArithmeticFunction},
+    {"exp", ArithmeticFunction},
+    {"sin", ArithmeticFunction},
+    {"cos", ArithmeticFunction},
+    {"tan", ArithmeticFunction},
+    {"atn", ArithmeticFunction},
+    {"ln", ArithmeticFunction},
+    {"lg", ArithmeticFunction},
+    {"date", DateFunction},
+    {"time", TimeFunction},
+}};
+
+// A size larger than the list would leave entries with an empty name and no body.
+static_assert(std::ranges::none_of(kVocabulary,
+                                   [](const Function& f) { return f.body == nullptr; }));
+
+}  // namespace
+
+void RegisterBuiltinFunctions(FunctionTable& table) {
+    for (const Function& function : kVocabulary) {
+        table.add(function.name, function.body);
+    }
+}
+
+}  // namespace lark

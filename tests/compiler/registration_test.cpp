@@ -1,0 +1,101 @@
+// The tables of directives and functions that the compiler owns and others register into.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "compiler/compile_file.h"
+#include "compiler/compiler.h"
+#include "compiler/evaluator.h"
+#include "compiler/line_fields.h"
+#include "compiler/variables.h"
+#include "foundation/text.h"
+#include "support/test_support.h"
+
+namespace lark {
+namespace {
+
+using test::CompilerFixture;
+using test::ReadFile;
+using test::WriteFile;
+using ::testing::HasSubstr;
+
+std::string Twice(Compiler&, const CallArgs& args) {
+    return args[0] + args[0];
+}
+
+std::string Other(Compiler&, const CallArgs&) {
+    return "other";
+}
+
+TEST(FunctionTable, ALaterRegistrationReplacesTheBodyInItsPlace) {
+    FunctionTable table;
+    table.add("a", Twice);
+    table.add("b", Twice);
+    table.add("a", Other);
+    EXPECT_EQ(table.names(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(table.find("a"), &Other);
+    EXPECT_EQ(table.find("c"), nullptr);
+}
+
+TEST(FunctionTable, ARegisteredFunctionIsCalledWithItsEvaluatedArguments) {
+    CompilerFixture fx;
+    Compiler& c = *fx.compiler;
+    c.functions.add("twice", Twice);
+    AssignList(c, "x=ab");
+    EXPECT_EQ(Evaluate(c, "TWICE(x)&\"-\""), "abab-");
+    EXPECT_EQ(c.stopRun, 0) << c.runMessage;
+}
+
+TEST(FunctionTable, ACompilerWithoutFunctionsStopsAtTheFirstCall) {
+    CompilerFixture fx;
+    Compiler bare(fx.session, fx.hosts);
+    EXPECT_EQ(Evaluate(bare, "1+len(abc)"), "");
+    EXPECT_EQ(bare.stopRun, 1);
+    EXPECT_EQ(bare.runMessage, bare.text("Compiler.noFunctions", "len"));
+    // A group is no call and needs no function.
+    Compiler groups(fx.session, fx.hosts);
+    EXPECT_EQ(Evaluate(groups, "(1+2)*2"), "6");
+    EXPECT_EQ(groups.stopRun, 0);
+}
+
+TEST(FailCall, ShowsTheNameInLowerCaseAndTheArgumentsAsked) {
+    CompilerFixture fx;
+    Compiler& c = *fx.compiler;
+    const std::vector<std::string> values{"a", "b", "c"};
+    EXPECT_EQ(FailCall(c, CallArgs{"MiD", values}, 2), "");
+    EXPECT_EQ(c.stopRun, 1);
+    EXPECT_EQ(c.runMessage, c.text("Messages.s16") + ": mid(a,b)");
+}
+
+// A handler registered for a command word: it writes its first field and reads the next
+// source line as its own.
+LineResult Echo(Compiler& compiler, OpenSource& source, const LineFields& fields) {
+    compiler.out.writeLine("echo " + fields[1] + " " + source.stream.readLine());
+    return LineResult::Next;
+}
+
+TEST(DirectiveTable, ARegisteredHandlerTakesTheLineAndReadsOn) {
+    CompilerFixture fx;
+    Compiler& c = *fx.compiler;
+    c.directives.add("kill", Echo);  // replaces the stop of a command still to come
+    WriteFile(fx.project("main.lkf"), "before\nKILL, x ,y\nits line\nafter\n");
+    c.outputPath = fx.project("tmpinput.txt");
+    ASSERT_TRUE(c.out.open(c.outputPath, OutputChannel::Mode::Truncate));
+    CompileFile(c, "main.lkf", fx.session.projectDir, "", "", CompileMode::Whole);
+    c.out.close();
+    EXPECT_EQ(c.stopRun, 0) << c.runMessage;
+    EXPECT_EQ(SplitLines(ReadFile(c.outputPath)),
+              (std::vector<std::string>{"before", "echo x its line", "after"}));
+}
+
+TEST(DirectiveTable, FindsOnlyWhatIsRegistered) {
+    DirectiveTable table;
+    EXPECT_EQ(table.find("let"), nullptr);
+    RegisterCompilerDirectives(table);
+    EXPECT_NE(table.find("let"), nullptr);
+    EXPECT_EQ(table.find("LET"), nullptr);  // the line loop asks in lower case
+    EXPECT_EQ(table.find("lett"), nullptr);
+}
+
+}  // namespace
+}  // namespace lark
