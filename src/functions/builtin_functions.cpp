@@ -11,6 +11,7 @@
 #include "functions/date_time_functions.h"
 #include "functions/format_function.h"
 #include "functions/text_functions.h"
+#include "functions/workbook_functions.h"
 
 namespace lark {
 
@@ -42,8 +43,8 @@ constexpr std::array<Function, 39> kVocabulary{{
     {"each", NotYetAvailable},
     {"format", FormatFunction},
     {"pls", NotYetAvailable},
-    {"getname", NotYetAvailable},
-    {"xlget", NotYetAvailable},
+    {"getname", GetNameFunction},
+    {"xlget", XlGetFunction},
     {"getlispvar", NotYetAvailable},
     {"getacadvar", NotYetAvailable},
     {"getparam", NotYetAvailable},

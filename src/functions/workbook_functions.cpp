@@ -13,10 +13,6 @@ namespace lark {
 
 namespace {
 
-std::string ArgumentAt(const std::vector<std::string>& arguments, size_t index) {
-    return index < arguments.size() ? arguments[index] : std::string();
-}
-
 bool IsNumber(std::string_view text) {
     return ReadNumberText(text).has_value();
 }
@@ -48,12 +44,12 @@ std::optional<int32_t> CellIndex(std::string_view text) {
     return static_cast<int32_t>(whole);
 }
 
-std::string GetName(Compiler& compiler, const std::vector<std::string>& arguments) {
-    const bool keyFirst = !IsNumber(ArgumentAt(arguments, 2)) || IsNumber(ArgumentAt(arguments, 1));
-    const std::string key = ArgumentAt(arguments, keyFirst ? 0 : 3);
-    const std::string columnText = ArgumentAt(arguments, keyFirst ? 1 : 2);
-    const std::string book = ArgumentAt(arguments, keyFirst ? 2 : 0);
-    const std::string sheetName = ArgumentAt(arguments, keyFirst ? 3 : 1);
+std::string GetNameFunction(Compiler& compiler, const CallArgs& args) {
+    const bool keyFirst = !IsNumber(args[2]) || IsNumber(args[1]);
+    const std::string& key = args[keyFirst ? 0 : 3];
+    const std::string& columnText = args[keyFirst ? 1 : 2];
+    const std::string& book = args[keyFirst ? 2 : 0];
+    const std::string& sheetName = args[keyFirst ? 3 : 1];
     const std::optional<int16_t> column = WholeArgument(columnText);
     if (!column || *column < 0 || *column >= std::numeric_limits<int16_t>::max()) {
         compiler.fail(compiler.text("Spreadsheet.badColumn", columnText));
@@ -84,21 +80,20 @@ std::string GetName(Compiler& compiler, const std::vector<std::string>& argument
     }
 }
 
-std::string XlGet(Compiler& compiler, const std::vector<std::string>& arguments) {
-    const std::optional<int32_t> row = CellIndex(ArgumentAt(arguments, 2));
-    const std::optional<int32_t> column = CellIndex(ArgumentAt(arguments, 3));
+std::string XlGetFunction(Compiler& compiler, const CallArgs& args) {
+    const std::optional<int32_t> row = CellIndex(args[2]);
+    const std::optional<int32_t> column = CellIndex(args[3]);
     if (!row || !column) {
-        compiler.fail(compiler.text("Spreadsheet.badCell", ArgumentAt(arguments, 2),
-                                    ArgumentAt(arguments, 3)));
+        compiler.fail(compiler.text("Spreadsheet.badCell", args[2], args[3]));
         return {};
     }
-    const std::string path = ResolveWorkbookPath(compiler, ArgumentAt(arguments, 0));
+    const std::string path = ResolveWorkbookPath(compiler, args[0]);
     if (path.empty()) {
         return {};
     }
     SpreadsheetHost& host = SpreadsheetOf(compiler);
     const std::unique_ptr<SpreadsheetSheet> sheet =
-        OpenWorkbookSheet(compiler, host, path, ArgumentAt(arguments, 1));
+        OpenWorkbookSheet(compiler, host, path, args[1]);
     if (!sheet) {
         return {};
     }

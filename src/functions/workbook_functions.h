@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "compiler/call_args.h"
 
 namespace lark {
 
@@ -15,10 +16,10 @@ class Compiler;
 // key, column, workbook, sheet; or workbook, sheet, column, key (when the third argument
 // is a number and the second is not). Column 1 is the column after A. Empty text when the
 // key is not found before the first empty cell of column A.
-std::string GetName(Compiler& compiler, const std::vector<std::string>& arguments);
+std::string GetNameFunction(Compiler& compiler, const CallArgs& args);
 
 // workbook, sheet, row, column: the cell as text.
-std::string XlGet(Compiler& compiler, const std::vector<std::string>& arguments);
+std::string XlGetFunction(Compiler& compiler, const CallArgs& args);
 
 // A row or column number: a whole number from 1 in the 32-bit range, else nullopt.
 std::optional<int32_t> CellIndex(std::string_view text);

@@ -74,8 +74,8 @@ TEST(Vocabulary, NamesMatchWholeAndInAnyCase) {
 TEST(Vocabulary, FunctionsOfLaterVersionsStopTheCompileWithTheirName) {
     for (const char* name :
          {"sheets", "input", "getdata", "getchain", "getpoint", "getdist", "getdistance",
-          "getlength", "getminmax", "getnextlabel", "getfreelabel", "each", "pls", "getname",
-          "xlget", "getlispvar", "getacadvar", "getparam"}) {
+          "getlength", "getminmax", "getnextlabel", "getfreelabel", "each", "pls", "getlispvar",
+          "getacadvar", "getparam"}) {
         test::CompilerFixture fx;
         EXPECT_EQ(Evaluate(*fx.compiler, std::string("1+") + name + "(a, b)"), "") << name;
         EXPECT_EQ(fx.compiler->runMessage, std::string("The function ") + name +

@@ -4,12 +4,21 @@
 
 #include <filesystem>
 
+#include "compiler/call_args.h"
+#include "compiler/evaluator.h"
 #include "functions/workbook_functions.h"
 #include "functions/workbook_path.h"
 #include "support/spreadsheet_fixture.h"
 
 namespace lark::test {
 namespace {
+
+std::string GetName(Compiler& compiler, const std::vector<std::string>& arguments) {
+    return GetNameFunction(compiler, CallArgs{"getname", arguments});
+}
+std::string XlGet(Compiler& compiler, const std::vector<std::string>& arguments) {
+    return XlGetFunction(compiler, CallArgs{"xlget", arguments});
+}
 
 class WorkbookFunctions : public SpreadsheetCompilerFixture, public ::testing::Test {
   protected:
@@ -56,6 +65,18 @@ TEST_F(WorkbookFunctions, GetNameFindsTheKeyInEitherArgumentOrder) {
     EXPECT_EQ(GetName(*compiler, {"names", "Data", "2", "SECOND"}), "12.5");
     EXPECT_EQ(GetName(*compiler, {"after the gap", "1", "names", "Data"}), "");
     EXPECT_FALSE(compiler->stopped());
+}
+
+TEST_F(WorkbookFunctions, SourceExpressionsCallBothFunctions) {
+    FakeSheet& sheet = AddBook("excel/names.ods");
+    sheet.setText(1, 1, "Key");
+    sheet.setText(1, 2, "found");
+    sheet.setNumber(2, 3, 7);
+    EXPECT_EQ(Evaluate(*compiler,
+                       "getname(\"key\",1,\"names.ods\",\"Data\")&\"/\"&xlget(\"names.ods\","
+                       "\"Data\",2,3)"),
+              "found/7");
+    EXPECT_FALSE(compiler->stopped()) << compiler->runMessage;
 }
 
 TEST_F(WorkbookFunctions, XlGetReadsOneCellAsText) {
