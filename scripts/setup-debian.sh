@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when they are missing.
+# Installs the Debian packages the build needs, when they are missing (dpkg-dev and file
+# make the Debian package, xvfb runs the window for its README pictures).
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libsqlite3-dev libgtest-dev libgmock-dev
           libbenchmark-dev clang-format qt6-base-dev libgl-dev locales m4 time
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev dpkg-dev file xvfb)
 # LibreOffice Calc without windows and its SDK, for the spreadsheet host and its tests.
 packages+=(libreoffice-calc-nogui libreoffice-dev)
 missing=()

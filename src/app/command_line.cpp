@@ -7,7 +7,7 @@
 
 #include "compiler/compiler.h"
 #include "compiler/run_list.h"
-#include "foundation/program_folder.h"
+#include "foundation/program_folders.h"
 #include "hosts/embedded_mx/embedded_mx.h"
 #include "workbench/workbench.h"
 
@@ -31,7 +31,7 @@ int PrintUsage(const Session& session) {
 }  // namespace
 
 int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes) {
-    Workbench workbench(ProgramFolder());
+    Workbench workbench(FindProgramFolders());
     const Session& session = workbench.session();
     const StartupResult started = workbench.start(!entry.empty());
     if (!started.ok) {

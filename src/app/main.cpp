@@ -8,10 +8,7 @@
 #include <string>
 
 #include "app/command_line.h"
-#ifdef LARKSPIRE_WITH_WINDOW
-#include "mainwindow/window_command_line_boxes.h"
-#include "mainwindow/window_start.h"
-#endif
+#include "app/window_module.h"
 
 namespace {
 
@@ -25,14 +22,37 @@ bool DisplayAvailable() {
     return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
 }
 
+// Where a display is there, a failed start and a stopped run are also shown in a box, as in
+// the window; the window module is loaded only when a box is to be shown.
+lark::CommandLineBoxes BoxesOnFirstUse(int argc, char** argv) {
+    using Show = void (*)(const lark::CommandLineBoxes&, const lark::Session&, const std::string&);
+    const auto opened = [argc, argv](Show show) {
+        return [argc, argv, show](const lark::Session& session, const std::string& message) {
+            if (const std::optional<lark::WindowModule> window = lark::LoadWindowModule()) {
+                lark::CommandLineBoxes boxes;
+                window->commandLineBoxes(argc, argv, &boxes);
+                show(boxes, session, message);
+            }
+        };
+    };
+    lark::CommandLineBoxes boxes;
+    boxes.startupFailed =
+        opened([](const lark::CommandLineBoxes& shown, const lark::Session& session,
+                  const std::string& message) { shown.startupFailed(session, message); });
+    boxes.runStopped =
+        opened([](const lark::CommandLineBoxes& shown, const lark::Session& session,
+                  const std::string& message) { shown.runStopped(session, message); });
+    return boxes;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef LARKSPIRE_WITH_WINDOW
     if (argc <= 1 && DisplayAvailable()) {
-        return lark::RunMainWindow(argc, argv);
+        if (const std::optional<lark::WindowModule> window = lark::LoadWindowModule()) {
+            return window->runMainWindow(argc, argv);
+        }
     }
-#endif
     // Number texts are read with the user's decimal separator too; they are always written
     // with a point.
     std::setlocale(LC_NUMERIC, "");
@@ -41,11 +61,8 @@ int main(int argc, char** argv) {
         entry += (i > 1 ? " " : "") + std::string(argv[i]);
     }
     lark::CommandLineBoxes boxes;
-#ifdef LARKSPIRE_WITH_WINDOW
-    // Where a display is there, a stopped run is also shown in a box, as in the window.
     if (DisplayAvailable()) {
-        boxes = lark::WindowCommandLineBoxes(argc, argv);
+        boxes = BoxesOnFirstUse(argc, argv);
     }
-#endif
     return lark::RunCommandLine(entry, boxes);
 }

@@ -29,7 +29,9 @@ std::string ChoiceOf(Compiler& compiler) {
 // not stop the script, so a failure here is ignored.
 void WriteLog(const Compiler& compiler, const DiscoveryLog& log) {
     const std::filesystem::path path =
-        std::filesystem::path(compiler.session.programDir) / kLogName;
+        std::filesystem::path(compiler.session.configDir.empty() ? compiler.session.programDir
+                                                                 : compiler.session.configDir) /
+        kLogName;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << DiscoveryLogText(log);
 }

@@ -14,6 +14,8 @@ std::string WithoutTrailingSeparators(std::string folder) {
     return folder;
 }
 
+}  // namespace
+
 std::string ExecutableFolder() {
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -22,8 +24,6 @@ std::string ExecutableFolder() {
     }
     return executable.parent_path().string();
 }
-
-}  // namespace
 
 std::string ProgramFolder() {
     const char* home = std::getenv("LARKSPIRE_HOME");

@@ -9,4 +9,7 @@ namespace lark {
 // executable; never with a trailing separator.
 std::string ProgramFolder();
 
+// The folder of the running executable; "" when it cannot be read.
+std::string ExecutableFolder();
+
 }  // namespace lark

@@ -9,8 +9,10 @@
 namespace lark {
 
 struct Session {
-    std::string programDir;        // folder of the executable or LARKSPIRE_HOME, no separator
-    std::string settingsIniPath;   // programDir/Larkspire.ini
+    std::string programDir;        // the read-only files (ProgramFolders), no separator
+    std::string configDir;         // the files the program writes; programDir outside an
+                                   // installation
+    std::string settingsIniPath;   // configDir/Larkspire.ini
     std::string languageFilePath;  // programDir/<Language.lang>.lng
     LanguageTexts texts;
     std::string codepage = "WINDOWS-1250";  // of every text inside; [Language] codepage=

@@ -26,8 +26,18 @@ std::string CodepageName(const std::string& setting) {
 
 StartupResult InitialiseSession(Session& session, const std::string& programDir,
                                 Registry& registry) {
+    return InitialiseSession(session, ProgramFolders{programDir, programDir, ""}, registry);
+}
+
+StartupResult InitialiseSession(Session& session, const ProgramFolders& folders,
+                                Registry& registry) {
+    const std::string& programDir = folders.programDir;
     session.programDir = programDir;
-    session.settingsIniPath = programDir + "/Larkspire.ini";
+    session.configDir = folders.configDir;
+    if (!folders.error.empty()) {
+        return {false, "The configuration folder cannot be prepared: " + folders.error};
+    }
+    session.settingsIniPath = folders.configDir + "/Larkspire.ini";
     if (!FileExists(session.settingsIniPath)) {
         return {false, "File not found: " + session.settingsIniPath};
     }

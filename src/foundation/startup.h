@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "foundation/program_folders.h"
 #include "foundation/session.h"
 
 namespace lark {
@@ -19,6 +20,9 @@ struct StartupResult {
 std::string CodepageName(const std::string& setting);
 
 // The settings file and the language file must exist, and MX must be set up.
+StartupResult InitialiseSession(Session& session, const ProgramFolders& folders,
+                                Registry& registry);
+// The same with every file in one folder.
 StartupResult InitialiseSession(Session& session, const std::string& programDir,
                                 Registry& registry);
 

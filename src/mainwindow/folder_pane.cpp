@@ -59,6 +59,12 @@ void FolderPane::fillDrives() {
         }
     }
     roots.sort();
+    // The user's home folder comes first, as the desktop's file dialogs show it: a project
+    // below it is then shown from there, not from the file system's root.
+    const QString home = QDir::homePath();
+    if (!roots.contains(home) && QFileInfo(home).isDir()) {
+        roots.prepend(home);
+    }
     drive1_->addItems(roots);
 }
 

@@ -5,7 +5,7 @@
 #include <clocale>
 
 #include "foundation/ini_file.h"
-#include "foundation/program_folder.h"
+#include "foundation/program_folders.h"
 #include "hosts/embedded_mx/embedded_mx.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/message_window.h"
@@ -54,7 +54,7 @@ int RunMainWindow(int argc, char** argv, const std::function<void(MainWindow&)>&
     std::setlocale(LC_NUMERIC, "");
     QApplication::setApplicationName(QStringLiteral("Larkspire"));
 
-    Workbench workbench(ProgramFolder());
+    Workbench workbench(FindProgramFolders());
     Session& session = workbench.session();
     const StartupResult started = workbench.start(false);
     if (!started.ok) {

@@ -13,13 +13,16 @@
 namespace lark {
 
 Workbench::Workbench(std::string programDir, WorkbenchParts parts)
-    : programDir_(std::move(programDir)),
+    : Workbench(ProgramFolders{programDir, programDir, ""}, std::move(parts)) {}
+
+Workbench::Workbench(ProgramFolders folders, WorkbenchParts parts)
+    : folders_(std::move(folders)),
       registry_(std::move(parts.registry)),
       processes_(std::move(parts.processes)),
       cad_(std::move(parts.cad)),
       spreadsheet_(std::move(parts.spreadsheet)) {
     if (!registry_) {
-        registry_ = std::make_unique<IniRegistry>(programDir_ + "/registry.ini");
+        registry_ = std::make_unique<IniRegistry>(folders_.configDir + "/registry.ini");
     }
     if (!processes_) {
         processes_ = std::make_unique<ProcProcessTable>();
@@ -35,14 +38,14 @@ Workbench::~Workbench() {
 
 StartupResult Workbench::start(bool cmdLineMode) {
     session_.cmdLineMode = cmdLineMode;
-    return InitialiseSession(session_, programDir_, *registry_);
+    return InitialiseSession(session_, folders_, *registry_);
 }
 
 std::string Workbench::openProject() {
     close();
     compiler_.reset();
     hosts_.reset();
-    mx_ = std::make_unique<EmbeddedMx>(programDir_);
+    mx_ = std::make_unique<EmbeddedMx>(folders_.configDir);
     LoadSession(session_, *mx_, *processes_);
     if (!spreadsheet_) {
         spreadsheet_ = MakeSpreadsheetHost(SpreadsheetConnection(session_.settingsIniPath),

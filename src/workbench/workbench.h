@@ -12,6 +12,7 @@
 #include <string>
 
 #include "foundation/process_table.h"
+#include "foundation/program_folders.h"
 #include "foundation/registry.h"
 #include "foundation/session.h"
 #include "foundation/startup.h"
@@ -27,7 +28,7 @@ class EmbeddedMx;
 // The hosts a test hands in instead of the real ones; an empty one is made as the program
 // makes it. A new kind of host (the spreadsheet) gets its slot here and in Hosts.
 struct WorkbenchParts {
-    std::unique_ptr<Registry> registry;       // registry.ini in the program folder
+    std::unique_ptr<Registry> registry;       // registry.ini in the configuration folder
     std::unique_ptr<ProcessTable> processes;  // the running processes, from /proc
     std::unique_ptr<CadHost> cad;             // none running
     // LibreOffice Calc on the connection of [Spreadsheet] connect=, made when the project
@@ -37,6 +38,9 @@ struct WorkbenchParts {
 
 class Workbench {
   public:
+    // The program's read-only files and the files it writes may lie in two folders
+    // (an installation); a test or a build tree keeps them in one.
+    explicit Workbench(ProgramFolders folders, WorkbenchParts parts = {});
     explicit Workbench(std::string programDir, WorkbenchParts parts = {});
     ~Workbench();  // closes the MX session when it is open
     Workbench(const Workbench&) = delete;
@@ -64,7 +68,7 @@ class Workbench {
     Compiler& compiler() { return *compiler_; }
 
   private:
-    std::string programDir_;
+    ProgramFolders folders_;
     Session session_;
     std::unique_ptr<Registry> registry_;
     std::unique_ptr<ProcessTable> processes_;

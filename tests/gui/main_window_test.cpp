@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -57,6 +60,7 @@ class MainWindowTest : public QObject {
     void shortcutsActAsSoonAsASelectionAllowsThem();
     void theFolderPaneKeepsTheCurrentFolderInSight();
     void theStatusTextKeepsTheSavePanelsInPlace();
+    void aProjectInTheHomeFolderIsShownFromThere();
 };
 
 void MainWindowTest::browserShowsSourcesAndTheirSections() {
@@ -360,6 +364,23 @@ void MainWindowTest::theStatusTextKeepsTheSavePanelsInPlace() {
         QCOMPARE(saveOne->x(), saveLeft);
         QVERIFY(stat->fontMetrics().horizontalAdvance(stat->text()) < width);
     }
+}
+
+void MainWindowTest::aProjectInTheHomeFolderIsShownFromThere() {
+    test::WindowFixture f;
+    const QByteArray savedHome = qgetenv("HOME");
+    const QString home = QString::fromStdString(f.program(""));
+    qputenv("HOME", home.toLocal8Bit());
+    const bool started = f.start();
+    qputenv("HOME", savedHome);
+    QVERIFY(started);
+    auto* drives = f.window().findChild<QComboBox*>("Drive1");
+    const QString homeFolder = QDir(home).absolutePath();
+    QCOMPARE(drives->itemText(0), homeFolder);
+    QCOMPARE(drives->currentText(), homeFolder);
+    auto* dir1 = f.window().findChild<QTreeView*>("Dir1");
+    auto* model = qobject_cast<QFileSystemModel*>(dir1->model());
+    QCOMPARE(model->filePath(dir1->rootIndex()), homeFolder);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,0 +1,15 @@
+// The entry points of the window module: the main window, and the message boxes of
+// command-line mode. Their names and types are the ones app/window_module.h looks up.
+
+#include "mainwindow/window_command_line_boxes.h"
+#include "mainwindow/window_start.h"
+
+extern "C" __attribute__((visibility("default"))) int LarkspireRunMainWindow(int argc,
+                                                                             char** argv) {
+    return lark::RunMainWindow(argc, argv);
+}
+
+extern "C" __attribute__((visibility("default"))) void LarkspireCommandLineBoxes(
+    int argc, char** argv, lark::CommandLineBoxes* boxes) {
+    *boxes = lark::WindowCommandLineBoxes(argc, argv);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Where the program's files are. A build tree and LARKSPIRE_HOME keep everything in one
+// folder. An installed program keeps its read-only files (language files, the user
+// guide) in share/larkspire beside its bin folder, and the files it writes
+// (Larkspire.ini, mx.ini, registry.ini) in the user's configuration folder,
+// $XDG_CONFIG_HOME/larkspire, which it fills from the installed copies on first start.
+
+#include <string>
+#include <vector>
+
+#include "foundation/environment.h"
+
+namespace lark {
+
+struct ProgramFolders {
+    std::string programDir;  // the read-only files, no trailing separator
+    std::string configDir;   // the writable files; the same folder outside an installation
+    std::string error;       // why the configuration folder could not be prepared
+};
+
+// The files an installed program copies into the configuration folder.
+const std::vector<std::string>& WritableProgramFiles();
+
+// The folders for an executable in `executableDir`: LARKSPIRE_HOME when it is set; the
+// executable's folder when Larkspire.ini is there (a build tree); share/larkspire beside
+// the executable's folder when it holds Larkspire.ini (an installation, also an unpacked
+// package anywhere), with the configuration folder prepared; otherwise the executable's
+// folder, whose missing Larkspire.ini the start-up then reports.
+ProgramFolders FindProgramFolders(const std::string& executableDir,
+                                  const EnvironmentLookup& environment);
+
+// FindProgramFolders for this process.
+ProgramFolders FindProgramFolders();
+
+// $XDG_CONFIG_HOME/larkspire, or $HOME/.config/larkspire when it is not set; "" when
+// neither is set.
+std::string UserConfigFolder(const EnvironmentLookup& environment);
+
+// Creates `configDir` when needed and copies each writable file that is missing there
+// from `installedDir`. A file is copied whole or not at all. "" on success, otherwise
+// what went wrong.
+std::string SeedConfigFolder(const std::string& configDir, const std::string& installedDir);
+
+}  // namespace lark

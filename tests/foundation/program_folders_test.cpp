@@ -1,0 +1,93 @@
+#include "foundation/program_folders.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "foundation/ini_registry.h"
+#include "foundation/startup.h"
+#include "support/test_support.h"
+
+namespace lark {
+namespace {
+
+using test::ReadFile;
+using test::WriteFile;
+
+// An installed program under dir/usr, and the environment it runs in.
+struct Installation {
+    test::TempDir dir;
+    std::map<std::string, std::string> variables;
+
+    Installation() {
+        WriteFile(dir.file("usr/bin/.keep"), "");
+        for (const char* name : {"Larkspire.ini", "mx.ini", "registry.ini"}) {
+            WriteFile(dir.file(std::string("usr/share/larkspire/") + name),
+                      std::string("; installed ") + name + "\r\n");
+        }
+        variables["HOME"] = dir.file("home/anna");
+    }
+    EnvironmentLookup environment() const {
+        return [this](std::string_view name) {
+            const auto found = variables.find(std::string(name));
+            return found == variables.end() ? std::string() : found->second;
+        };
+    }
+    ProgramFolders find() const { return FindProgramFolders(dir.file("usr/bin"), environment()); }
+};
+
+TEST(ProgramFolders, AnInstallationFillsTheUsersConfigurationFolderOnce) {
+    Installation install;
+    const ProgramFolders folders = install.find();
+    EXPECT_EQ(folders.error, "");
+    EXPECT_EQ(folders.programDir, install.dir.file("usr/share/larkspire"));
+    const std::string config = install.dir.file("home/anna/.config/larkspire");
+    EXPECT_EQ(folders.configDir, config);
+    EXPECT_EQ(ReadFile(config + "/mx.ini"), "; installed mx.ini\r\n");
+
+    WriteFile(config + "/Larkspire.ini", "; the user's own\r\n");
+    std::filesystem::remove(config + "/registry.ini");
+    install.find();
+    EXPECT_EQ(ReadFile(config + "/Larkspire.ini"), "; the user's own\r\n");  // never replaced
+    EXPECT_EQ(ReadFile(config + "/registry.ini"), "; installed registry.ini\r\n");
+}
+
+TEST(ProgramFolders, XdgConfigHomeNamesTheConfigurationFolderWhenItIsAbsolute) {
+    Installation install;
+    install.variables["XDG_CONFIG_HOME"] = install.dir.file("cfg/");
+    EXPECT_EQ(install.find().configDir, install.dir.file("cfg/larkspire"));
+    install.variables["XDG_CONFIG_HOME"] = "relative/cfg";
+    EXPECT_EQ(install.find().configDir, install.dir.file("home/anna/.config/larkspire"));
+}
+
+TEST(ProgramFolders, ABuildTreeAndLarkspireHomeKeepEverythingInOneFolder) {
+    Installation install;
+    WriteFile(install.dir.file("usr/bin/Larkspire.ini"), "");  // the executable's own folder
+    ProgramFolders folders = install.find();
+    EXPECT_EQ(folders.programDir, install.dir.file("usr/bin"));
+    EXPECT_EQ(folders.configDir, folders.programDir);
+    EXPECT_FALSE(std::filesystem::exists(install.dir.file("home/anna/.config")));
+
+    install.variables["LARKSPIRE_HOME"] = "/opt/larkspire/";
+    folders = install.find();
+    EXPECT_EQ(folders.programDir, "/opt/larkspire");
+    EXPECT_EQ(folders.configDir, "/opt/larkspire");
+}
+
+TEST(ProgramFolders, AConfigurationFolderThatCannotBeMadeStopsTheStart) {
+    Installation install;
+    WriteFile(install.dir.file("home/anna/.config"), "a file, not a folder");
+    const ProgramFolders folders = install.find();
+    EXPECT_NE(folders.error, "");
+    Session session;
+    IniRegistry registry(folders.configDir + "/registry.ini");
+    const StartupResult started = InitialiseSession(session, folders, registry);
+    EXPECT_FALSE(started.ok);
+    EXPECT_NE(started.message.find(".config/larkspire"), std::string::npos);
+
+    install.variables.erase("HOME");
+    EXPECT_NE(install.find().error, "");
+}
+
+}  // namespace
+}  // namespace lark
