@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "compiler/compiler.h"
 #include "compiler/run_list.h"
+#include "foundation/code_page.h"
 #include "foundation/program_folders.h"
 #include "hosts/embedded_mx/embedded_mx.h"
 #include "workbench/workbench.h"
@@ -14,6 +16,21 @@
 namespace lark {
 
 namespace {
+
+// What input() asks for, on a terminal or from a pipe: the prompt goes to standard error
+// (standard output may carry the compiled input), the answer is the next line of standard
+// input; at its end nobody is there to answer.
+std::optional<std::string> AskOnConsole(const Session& session, const std::string& prompt) {
+    std::cerr << ForConsole(prompt, session.codepage) << "\n";
+    std::string line;
+    if (!std::getline(std::cin, line)) {
+        return std::nullopt;
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return ConsoleIsUtf8() ? Utf8ToCodePage(line, session.codepage) : line;
+}
 
 int PrintUsage(const Session& session) {
     std::string usage = session.texts.text("Cli.usage");
@@ -54,6 +71,9 @@ int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes) {
         return kStartupFailed;
     }
     Compiler& compiler = workbench.compiler();
+    compiler.ui.askInput = [&session](const std::string& prompt, const std::string&) {
+        return AskOnConsole(session, prompt);
+    };
     const int stoppedAt = RunEntries(compiler, {entry});
     int code = kRunComplete;
     if (stoppedAt >= 0) {

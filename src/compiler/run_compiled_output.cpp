@@ -28,9 +28,22 @@ bool NothingToRun(const std::string& outputPath) {
 std::string BrokenOffMessage(Compiler& compiler) {
     std::string message = compiler.text("Messages.s5");
     if (const auto failure = compiler.hosts.mx.LastInputFailure()) {
-        message += "\n" + compiler.text("Compiler.engineStop", failure->line, failure->reason);
+        message +=
+            "\n" + (failure->lineNumber > 0
+                        ? compiler.text("Compiler.engineStop", failure->line, failure->reason)
+                        : compiler.text("Compiler.engineFailed", failure->reason));
+    } else if (compiler.lastResult != kMxOk) {
+        message +=
+            "\n" + compiler.text("Compiler.engineAnswer", std::to_string(compiler.lastResult));
     }
     return message;
+}
+
+// The engine's own answer decides as well as the flag model: a store that refuses the very
+// first line (the flag model's own) leaves no flag model behind to tell of it.
+bool RunBrokeOff(Compiler& compiler) {
+    return compiler.lastResult != kMxOk || compiler.hosts.mx.LastInputFailure().has_value() ||
+           compiler.hosts.mx.ModelExists(Compiler::kFlagModel);
 }
 
 }  // namespace
@@ -48,7 +61,7 @@ void RunCompiledOutput(Compiler& compiler) {
     compiler.lastResult = compiler.hosts.mx.ModelCommand("input", compiler.mxArgs);
     compiler.processEvents();
     compiler.setStatus(compiler.text("StatusBar1.stat2"));
-    if (compiler.hosts.mx.ModelExists(Compiler::kFlagModel)) {
+    if (RunBrokeOff(compiler)) {
         compiler.setStatus(compiler.text("StatusBar1.stat4"));
         compiler.failPlain(BrokenOffMessage(compiler));
     }

@@ -96,6 +96,20 @@ TEST_F(ApplyOneFileTest, ABrokenOffRunStopsTheListWithTheEngineMessage) {
     EXPECT_EQ(fx.mx.inputs.size(), 1u);
 }
 
+// Refused at its first line (the flag model's own), a run leaves no flag model behind to
+// tell of it: the engine's answer says it broke off.
+TEST_F(ApplyOneFileTest, ARunRefusedAtItsFirstLineStopsTheListWithTheEngineMessage) {
+    source("a.lkf", "moss\n");
+    source("b.lkf", "moss\n");
+    fx.mx.refuseNextInput = true;
+    EXPECT_EQ(RunEntries(c(), {"a.lkf", "b.lkf"}), 0);
+    EXPECT_FALSE(fx.mx.ModelExists(Compiler::kFlagModel));
+    EXPECT_EQ(c().runMessage.rfind(c().text("Messages.s5"), 0), 0u) << c().runMessage;
+    EXPECT_NE(c().runMessage.find("crea,it is just a flag model"), std::string::npos)
+        << c().runMessage;
+    EXPECT_EQ(fx.mx.inputs.size(), 1u);
+}
+
 TEST_F(ApplyOneFileTest, ACompileFailureSavesWhatWasCompiledAndRunsNothing) {
     source("a.lkf", "moss\ninsert,nowhere.\ndisp\n");
     EXPECT_EQ(RunEntries(c(), {"a.lkf"}), 0);

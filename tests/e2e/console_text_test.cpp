@@ -13,7 +13,9 @@ using ConsoleTextTest = test::ProgramRunTest;
 
 TEST_F(ConsoleTextTest, AnUndefinedByteBecomesAReplacementCharacterAndTheRestIsConverted) {
     test::WriteFile(project.file("bad.lkf"), "dele,\xE1rv\x81z\r\n");
-    const test::RunResult result = run({project.file("bad.lkf")}, {{"LANG=C.UTF-8"}});
+    test::RunOptions utf8;
+    utf8.env = {"LANG=C.UTF-8"};
+    const test::RunResult result = run({project.file("bad.lkf")}, utf8);
     EXPECT_EQ(result.exitCode, 1);
     const std::string quoted = std::string("dele,\xC3\xA1rv") + kReplacementCharacter + "z";
     EXPECT_NE(result.err.find(quoted), std::string::npos) << result.err;

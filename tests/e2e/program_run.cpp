@@ -1,8 +1,11 @@
 #include "e2e/program_run.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,8 +58,16 @@ std::vector<char*> Pointers(std::vector<std::string>& items) {
 }
 
 // In the child between fork and exec: only async-signal-safe calls.
+// A mount namespace of the child's own in which `folder` is a read-only bind mount.
+bool MountReadOnly(const char* folder) {
+    return ::unshare(CLONE_NEWNS) == 0 &&
+           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount(folder, folder, nullptr, MS_BIND, nullptr) == 0 &&
+           ::mount(nullptr, folder, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
 [[noreturn]] void ExecProgram(const char* program, char** argv, char** envp, const char* outPath,
-                              const char* errPath, long fileSizeLimit) {
+                              const char* errPath, long fileSizeLimit, const char* readOnly) {
     const int in = ::open("/dev/null", O_RDONLY);
     const int out = ::open(outPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = ::open(errPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -69,6 +80,9 @@ std::vector<char*> Pointers(std::vector<std::string>& items) {
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
         ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    if (*readOnly != '\0' && ::geteuid() == 0 && !MountReadOnly(readOnly)) {
+        ::_exit(kNoReadOnlyFolder);
     }
     ::execve(program, argv, envp);
     ::_exit(127);
@@ -95,10 +109,14 @@ StartedRun ProgramRunTest::start(const std::vector<std::string>& args, const Run
     const int number = ++runCount_;
     StartedRun started{-1, home.file("stdout" + std::to_string(number) + ".txt"),
                        home.file("stderr" + std::to_string(number) + ".txt")};
+    if (!options.readOnlyFolder.empty() && ::geteuid() != 0) {
+        ::chmod(options.readOnlyFolder.c_str(), 0555);
+        readOnlyFolders_.push_back(options.readOnlyFolder);
+    }
     started.pid = ::fork();
     if (started.pid == 0) {
         ExecProgram(program.c_str(), cargv.data(), cenv.data(), started.outPath.c_str(),
-                    started.errPath.c_str(), options.fileSizeLimit);
+                    started.errPath.c_str(), options.fileSizeLimit, options.readOnlyFolder.c_str());
     }
     return started;
 }
@@ -110,6 +128,10 @@ RunResult ProgramRunTest::wait(const StartedRun& started) {
         ::waitpid(started.pid, &status, 0);
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    for (const std::string& folder : readOnlyFolders_) {
+        ::chmod(folder.c_str(), 0755);
+    }
+    readOnlyFolders_.clear();
     result.out = ReadFile(started.outPath);
     result.err = ReadFile(started.errPath);
     return result;

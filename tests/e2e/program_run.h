@@ -22,7 +22,14 @@ struct RunResult {
 struct RunOptions {
     std::vector<std::string> env;  // NAME=value, in place of the same names inherited
     long fileSizeLimit = -1;       // bytes any file may grow to (RLIMIT_FSIZE); -1 none
+    // A folder the program sees read-only: a read-only bind mount of its own when the
+    // tests run as root (whom permissions do not stop), else the folder's write
+    // permissions taken away for the run. "" for none.
+    std::string readOnlyFolder;
 };
+
+// The exit code of a program whose read-only folder could not be set up.
+constexpr int kNoReadOnlyFolder = 126;
 
 // A program started by ProgramRunTest::start; wait() ends the wait for it.
 struct StartedRun {
@@ -47,6 +54,7 @@ class ProgramRunTest : public ::testing::Test {
 
   private:
     int runCount_ = 0;
+    std::vector<std::string> readOnlyFolders_;  // to be made writable again after the run
 };
 
 }  // namespace lark::test

@@ -24,7 +24,7 @@ done
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
-for file in usr/bin/larkspire usr/share/larkspire/Larkspire.ini usr/share/larkspire/mx.ini \
+for file in usr/bin/larkspire usr/lib/larkspire/larkspire-window.so usr/share/larkspire/Larkspire.ini usr/share/larkspire/mx.ini \
     usr/share/larkspire/registry.ini usr/share/larkspire/English.lng \
     usr/share/larkspire/Hungarian.lng usr/share/larkspire/guide/en/index.html \
     usr/share/larkspire/demo/demo.lkf usr/share/applications/larkspire.desktop \

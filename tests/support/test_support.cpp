@@ -70,8 +70,9 @@ int32_t FakeMx::ModelCommand(std::string_view verb, const MxArgs& args) {
     int number = 0;
     for (const std::string& line : SplitLines(content)) {
         ++number;
-        if (failNextInput && number > 1) {
+        if ((failNextInput && number > 1) || refuseNextInput) {
             failNextInput = false;
+            refuseNextInput = false;
             lastFailure = MxInputFailure{number, line, "refused by the fake engine"};
             return 1;
         }

@@ -46,6 +46,7 @@ class FakeMx : public MxEngine {
     std::vector<std::string> commands;  // "verb arg0"
     std::vector<std::string> inputs;    // content of each file run with "input"
     bool failNextInput = false;         // the next input run breaks off after its first line
+    bool refuseNextInput = false;       // the next input run is refused at its first line
 
     void OpenSession() override {}
     void CloseSession() override {}

@@ -42,8 +42,10 @@ std::string MxStore::open(const std::string& databasePath) {
         return "the database was written by a newer engine (layout " + std::to_string(version) +
                ")";
     }
+    // A database of this layout is opened without writing to it: a write at every start
+    // would cost a disk flush of the journal before the first line has run.
     const std::string setVersion = "PRAGMA user_version = " + std::to_string(kMxSchemaVersion);
-    if (!db_.exec(kMxSchemaSql) || !db_.exec(setVersion.c_str())) {
+    if (version < kMxSchemaVersion && (!db_.exec(kMxSchemaSql) || !db_.exec(setVersion.c_str()))) {
         std::string reason = db_.lastError();
         close();
         return reason;
