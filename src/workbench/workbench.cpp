@@ -1,5 +1,6 @@
 #include "workbench/workbench.h"
 
+#include "commands/road_commands.h"
 #include "compiler/compiler.h"
 #include "foundation/ini_registry.h"
 #include "foundation/proc_process_table.h"
@@ -55,6 +56,7 @@ std::string Workbench::openProject() {
         Hosts{*mx_, *registry_, *processes_, *cad_, spreadsheet_.get()});
     compiler_ = std::make_unique<Compiler>(session_, *hosts_);
     RegisterBuiltinFunctions(compiler_->functions);
+    RegisterRoadCommands(compiler_->directives);
     return mx_->openError();
 }
 
