@@ -1,6 +1,7 @@
 #include "workbench/workbench.h"
 
 #include "commands/road_commands.h"
+#include "commands/spreadsheet_directives.h"
 #include "compiler/compiler.h"
 #include "foundation/system_platform.h"
 #include "functions/builtin_functions.h"
@@ -48,14 +49,15 @@ std::string Workbench::openProject() {
     mx_ = std::make_unique<EmbeddedMx>(folders_.configDir);
     LoadSession(session_, *mx_, *processes_);
     if (!spreadsheet_) {
-        spreadsheet_ = MakeSpreadsheetHost(SpreadsheetConnection(session_.settingsIniPath),
-                                           session_.codepage);
+        spreadsheet_ =
+            MakeSpreadsheetHost(SpreadsheetConnection(session_.settingsIniPath), session_.codepage);
     }
-    hosts_ = std::make_unique<Hosts>(
-        Hosts{*mx_, *registry_, *processes_, *cad_, spreadsheet_.get()});
+    hosts_ =
+        std::make_unique<Hosts>(Hosts{*mx_, *registry_, *processes_, *cad_, spreadsheet_.get()});
     compiler_ = std::make_unique<Compiler>(session_, *hosts_);
     RegisterBuiltinFunctions(compiler_->functions);
     RegisterRoadCommands(compiler_->directives);
+    RegisterSpreadsheetCommands(compiler_->directives, compiler_->commands);
     return mx_->openError();
 }
 
