@@ -99,7 +99,7 @@ TEST_F(RoadCommandTest, LabelMoveCopiesTheStringsWithTheirLabelsPermuted) {
 TEST_F(RoadCommandTest, LabelMoveInsideAPrintBlockRunsBesideIt) {
     runSource(with(road(), {"print,moved.txt", "before", "labelmove,road,copy", "order=4321",
                             "?C01", "end", "after", "endprint"}));
-    ASSERT_EQ(compiler->stopRun, 0) << compiler->runMessage;
+    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
     EXPECT_TRUE(string("copy", "10CG"));
     const std::string printed = ReadFile(project("moved.txt"));
     EXPECT_THAT(printed, ::testing::StartsWith("before\r\n"));

@@ -138,7 +138,7 @@ TEST(WorkbookFunctionsWithoutSpreadsheet, SayThatTheSpreadsheetIsNotAvailableInT
     CompilerFixture fx;  // its hosts have no spreadsheet, as a build without the office SDK
     WriteFile(fx.project("book.xls"), "");
     EXPECT_EQ(XlGet(*fx.compiler, {"book", "Data", "1", "1"}), "");
-    EXPECT_NE(fx.compiler->runMessage.find(fx.compiler->text("Spreadsheet.notAvailable")),
+    EXPECT_NE(fx.compiler->status.runMessage.find(fx.compiler->text("Spreadsheet.notAvailable")),
               std::string::npos);
 }
 
