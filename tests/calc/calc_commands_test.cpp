@@ -100,7 +100,7 @@ TEST_F(CalcCommands, DitchListWritesTheMacrosTextAsMxInput) {
                             "|D1|design|[M001]|[L   ]|[R   ]| 100| 250.5| 100| 300"));
     Set("id", "ER");  // the test macro fails for this identifier
     compiler->status.stopRun = 0;
-    compiler->out.open(compiler->out.path(), OutputChannel::Mode::Truncate);
+    compiler->out.reopen(OutputChannel::Mode::Truncate);
     DitchList(*compiler, "design");
     compiler->out.close();
     EXPECT_EQ(ReadFile(compiler->out.path()), "");
