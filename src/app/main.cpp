@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/long_section_option.h"
 #include "app/window_module.h"
 
 namespace {
@@ -48,6 +49,11 @@ lark::CommandLineBoxes BoxesOnFirstUse(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --long-section DOCUMENT.lkd: a long section drawn as the long-section window draws it.
+    if (argc == 3 && std::string(argv[1]) == "--long-section") {
+        std::setlocale(LC_NUMERIC, "");
+        return lark::DrawLongSectionDocument(argv[2]);
+    }
     // --draw DRAWING FILE.svg: the picture of a drawing, which the window module paints.
     if (argc == 4 && std::string(argv[1]) == "--draw") {
         if (const std::optional<lark::WindowModule> window = lark::LoadWindowModule()) {
