@@ -8,6 +8,7 @@
 #include "compiler/compiler.h"
 #include "compiler/run_list.h"
 #include "foundation/program_folder.h"
+#include "foundation/project_lock.h"
 #include "hosts/embedded_mx/embedded_mx.h"
 #include "quicklong/core/draw_long_section.h"
 #include "quicklong/core/lkd_file.h"
@@ -41,6 +42,18 @@ int DrawLongSectionDocument(const std::string& documentPath) {
     if (!std::filesystem::is_regular_file(documentPath, error) ||
         !LoadLkdFile(documentPath, document)) {
         Say(std::cerr, session, session.texts.text("Messages5.s23", documentPath));
+        return kRunStopped;
+    }
+    // The project is this run's for the whole draw: the strings it prepares, the run and
+    // the deletion of the cut ground string.
+    ProjectLock lock(session.projectDir);
+    if (lock.tryHold() == ProjectLock::Outcome::Busy) {
+        Say(std::cerr, session, session.texts.text("Project.lockWaiting", session.projectDir));
+        lock.holdWaiting({});
+    }
+    if (!lock.held()) {
+        Say(std::cerr, session,
+            session.texts.text("Project.lockFailed", lock.path(), lock.error()));
         return kRunStopped;
     }
     Compiler& compiler = workbench.compiler();
