@@ -30,7 +30,7 @@ void MainWindow::mnuLongDraw() {
                 const int stoppedAt = RunEntries(compiler_, {entry});
                 std::optional<std::string> message;
                 if (stoppedAt >= 0) {
-                    message = compiler_.runMessage;
+                    message = compiler_.status.runMessage;
                 }
                 setReady();
                 return message;
