@@ -2,12 +2,14 @@
 
 #include "commands/label_move.h"
 #include "commands/superelevation.h"
+#include "commands/trim_section.h"
 
 namespace lark {
 
 void RegisterRoadCommands(DirectiveTable& table) {
     RegisterLabelMove(table);
     RegisterSuperelevation(table);
+    RegisterTrimSection(table);
 }
 
 }  // namespace lark

@@ -5,7 +5,7 @@ namespace lark {
 
 class DirectiveTable;
 
-// labelmove, superelevation (and the further road commands as they come).
+// labelmove, superelevation and trimsection.
 void RegisterRoadCommands(DirectiveTable& table);
 
 }  // namespace lark
