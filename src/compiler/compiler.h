@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compiler/command_directives.h"
 #include "compiler/directives.h"
 #include "compiler/function_table.h"
 #include "compiler/line_fields.h"
@@ -65,6 +66,9 @@ class Compiler {
     // RegisterBuiltinFunctions) and the command handlers.
     DirectiveTable directives;
     FunctionTable functions;
+    // The handlers behind the command directives (see command_directives.h), registered by
+    // whoever builds the compiler.
+    CommandTable commands;
 
     // Failure convention: the first failure sets both; every level returns.
     int16_t stopRun = 0;
