@@ -1,6 +1,6 @@
 #pragma once
-// The steps the road commands share: their template from the settings file, the lines they
-// read from the source up to "end", their listing files and their notes.
+// The steps the road commands share: the lines they read from the source up to "end",
+// their listing files and their notes.
 
 #include <optional>
 #include <string>
@@ -13,10 +13,6 @@ namespace lark {
 
 class Compiler;
 struct OpenSource;
-
-// Compiles the section [COMMAND:word] of the settings file like an inserted module with the
-// parameter list: its default lines give the settings, and the parameters win.
-void CompileCommandTemplate(Compiler& compiler, std::string_view word, std::string_view params);
 
 // The command's own lines after its parameter lines, each with its bar expressions
 // substituted, up to a line "end" (any case); lines beginning with "##" are skipped. A

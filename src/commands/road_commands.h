@@ -1,11 +1,11 @@
 #pragma once
-// The road commands of the commands layer, registered into a compiler's directive table.
+// The road commands of the commands layer, registered into a compiler's command table.
 
 namespace lark {
 
-class DirectiveTable;
+class CommandTable;
 
 // labelmove, superelevation and trimsection.
-void RegisterRoadCommands(DirectiveTable& table);
+void RegisterRoadCommands(CommandTable& table);
 
 }  // namespace lark

@@ -2,6 +2,7 @@
 
 #include "commands/command_steps.h"
 #include "commands/trim_section_walk.h"
+#include "compiler/command_directives.h"
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
 #include "compiler/flush_output.h"
@@ -75,29 +76,14 @@ void TrimTheSections(Compiler& compiler, const std::string& model) {
     WriteNote(compiler, compiler.text("Outputs.s4"));
 }
 
-LineResult TrimSectionDirective(Compiler& compiler, OpenSource& source, const LineFields& fields) {
-    FlushOutput(compiler);
-    // The masks default to "????" before the template, so that the template can set them and
-    // the parameter lines win over both.
-    AssignList(compiler,
-               "mask1=\"????\",mask2=\"????\",mask3=\"????\",mask4=\"????\","
-               "mask5=\"????\",mask6=\"????\",mask7=\"????\",mask8=\"????\"");
-    if (!compiler.stopped()) {
-        CompileCommandTemplate(compiler, kWord, "");
-    }
-    if (!compiler.stopped()) {
-        AssignList(compiler, source.stream.readParameterLines());
-    }
-    if (!compiler.stopped()) {
-        TrimTheSections(compiler, fields[1]);
-    }
-    return compiler.stopped() ? LineResult::Return : LineResult::Next;
+void TrimSectionCommand(Compiler& compiler, OpenSource&, const LineFields& fields) {
+    TrimTheSections(compiler, fields[1]);
 }
 
 }  // namespace
 
-void RegisterTrimSection(DirectiveTable& table) {
-    table.add(kWord, TrimSectionDirective);
+void RegisterTrimSection(CommandTable& table) {
+    table.add(kWord, TrimSectionCommand);
 }
 
 }  // namespace lark

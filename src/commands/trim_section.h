@@ -5,8 +5,8 @@
 
 namespace lark {
 
-class DirectiveTable;
+class CommandTable;
 
-void RegisterTrimSection(DirectiveTable& table);
+void RegisterTrimSection(CommandTable& table);
 
 }  // namespace lark

@@ -47,7 +47,7 @@ std::string Workbench::openProject() {
     hosts_ = std::make_unique<Hosts>(Hosts{*mx_, *registry_, *processes_, *cad_});
     compiler_ = std::make_unique<Compiler>(session_, *hosts_);
     RegisterBuiltinFunctions(compiler_->functions);
-    RegisterRoadCommands(compiler_->directives);
+    RegisterRoadCommands(compiler_->commands);
     return mx_->openError();
 }
 

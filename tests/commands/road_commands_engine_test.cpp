@@ -29,7 +29,7 @@ class RoadCommandTest : public EngineTest {
         session.saveSepPrefix = "compiled_";
         compiler = std::make_unique<Compiler>(session, hosts);
         RegisterBuiltinFunctions(compiler->functions);
-        RegisterRoadCommands(compiler->directives);
+        RegisterRoadCommands(compiler->commands);
     }
     void runSource(const std::vector<std::string>& lines) {
         std::string source;
