@@ -60,6 +60,9 @@ void EndBlock(Compiler& compiler) {
         !compiler.out.writeLine(Compiler::kFlagCreate)) {
         compiler.fail(compiler.text("Compiler.cannotWrite", compiler.outputPath));
     }
+    if (played && compiler.compileOnly && !compiler.stopped()) {
+        WriteNote(compiler, compiler.text("Outputs.notPlayed"));
+    }
     if (played) {
         std::error_code ignored;
         std::filesystem::remove(blockPath, ignored);
