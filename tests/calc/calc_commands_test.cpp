@@ -71,8 +71,8 @@ TEST_F(CalcCommands, MacrosGetNoneThreeOrThirteenArguments) {
     }
     RunMacroByName(*compiler, thirteen);
     ASSERT_FALSE(compiler->stopped()) << compiler->runMessage;
-    EXPECT_THAT(office.macroLog(), ElementsAre("Record", "Record|a||x",
-                                               "Record|1|2|3|4|5|6|7|8|9|10|11|12|13"));
+    EXPECT_THAT(office.macroLog(),
+                ElementsAre("Record", "Record|a||x", "Record|1|2|3|4|5|6|7|8|9|10|11|12|13"));
     RunMacroByName(*compiler, {"Quorvel.Ditch.Missing"});
     EXPECT_THAT(compiler->runMessage, HasSubstr("Quorvel.Ditch.Missing"));
 }
@@ -114,9 +114,17 @@ class CalcEarthwork : public CalcCommands {
         Book(project("earthwork.ods"),
              {{"cover", {{"cover sheet"}}},
               {"original fm",
-               {{}, {}, {}, {}, {}, {}, {}, {}, {},
-                {"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
-                 "", "", "", "", "", "", "=L10*2"},
+               {{},
+                {},
+                {},
+                {},
+                {},
+                {},
+                {},
+                {},
+                {},
+                {"", "", "", "", "", "", "", "", "", "", "", "", "",
+                 "", "", "", "", "", "", "", "", "", "", "", "", "=L10*2"},
                 {},
                 {"", "", "", "", "", "", "", "", "", "", "totals", "=SUM(L10:L11)"}}}});
         ASSERT_TRUE(host->BindWorkbook(project("earthwork.ods")));  // the user's open workbook
@@ -127,15 +135,16 @@ class CalcEarthwork : public CalcCommands {
         Set("ew_karakter", "1");
         Set("ew_t\xFCk\xF6r1", "T");
         Set("ew_t\xFCk\xF6r2", "F");
-        Set("ew_r\xE9zs\xFBl\xE1" "b", "L");
+        Set("ew_r\xE9zs\xFBl\xE1"
+            "b",
+            "L");
         Set("ew_\xE1rok", "A");
-        WriteFile(project("ew992.txt"),
-                  VolumeLine(100, 10, 1) + "\r\n" + VolumeLine(120, 20, 2) + "\r\n" +
-                      VolumeLine(140, 0, 0) + "\r\n");
-        WriteFile(project("ew994.txt"),
-                  SectionHeader(120) + "\r\n" + SectionPointLine(-4, 10, "T001") + "\r\n" +
-                      SectionPointLine(0, 10, "T002") + "\r\n" +
-                      SectionPointLine(4, 10, "T003") + "\r\n\r\n");
+        WriteFile(project("ew992.txt"), VolumeLine(100, 10, 1) + "\r\n" + VolumeLine(120, 20, 2) +
+                                            "\r\n" + VolumeLine(140, 0, 0) + "\r\n");
+        WriteFile(project("ew994.txt"), SectionHeader(120) + "\r\n" +
+                                            SectionPointLine(-4, 10, "T001") + "\r\n" +
+                                            SectionPointLine(0, 10, "T002") + "\r\n" +
+                                            SectionPointLine(4, 10, "T003") + "\r\n\r\n");
     }
     std::string Cell(int row, int column) {
         return XlGet({"earthwork.ods", "FM1", std::to_string(row), std::to_string(column)});
@@ -152,17 +161,16 @@ TEST_F(CalcEarthwork, NewSheetFromTheTemplateThenAmend) {
     EXPECT_EQ(Cell(11, 26), "40");  // the copied row's formula
     EXPECT_EQ(Cell(10, 11), "100");
     EXPECT_EQ(Cell(11, 12), "20");
-    EXPECT_EQ(Cell(11, 16), "8");   // P: the section width at 120
-    EXPECT_EQ(Cell(10, 16), "");    // 100 has no section
-    EXPECT_EQ(Cell(12, 17), "0");   // Q, S, U, Y of a line of zeros
+    EXPECT_EQ(Cell(11, 16), "8");  // P: the section width at 120
+    EXPECT_EQ(Cell(10, 16), "");   // 100 has no section
+    EXPECT_EQ(Cell(12, 17), "0");  // Q, S, U, Y of a line of zeros
     EXPECT_EQ(Cell(12, 25), "0");
     EXPECT_EQ(Cell(2, 10), "FM1");
     EXPECT_EQ(Cell(2, 11).size(), std::string("09.03.27. 14:05").size());
 
     Set("fillmode", "amend");
-    WriteFile(project("ew992.txt"),
-              VolumeLine(100, 11, 1) + "\r\n" + VolumeLine(120, 22, 2) + "\r\n" +
-                  VolumeLine(140, 33, 3) + "\r\n");
+    WriteFile(project("ew992.txt"), VolumeLine(100, 11, 1) + "\r\n" + VolumeLine(120, 22, 2) +
+                                        "\r\n" + VolumeLine(140, 33, 3) + "\r\n");
     EarthworkToExcel(*compiler);
     ASSERT_FALSE(compiler->stopped()) << compiler->runMessage;
     EXPECT_EQ(Cell(12, 12), "33");
