@@ -47,7 +47,7 @@ TrimPointMatches MaskMatcher(Compiler& compiler) {
 void TrimTheSections(Compiler& compiler, const std::string& model) {
     const std::string inic = Setting(compiler, "inic");
     const TrimPointMatches matches = MaskMatcher(compiler);
-    const std::string* distText = compiler.vars.find("dist");
+    const std::string* distText = compiler.variables.varTable.find("dist");
     const auto distance = static_cast<float>(distText ? TextToNumber(*distText) : 0);
 
     for (const std::string& line :
