@@ -69,6 +69,7 @@ void DeleteFlagModel(Compiler& compiler) {
 }  // namespace
 
 void ApplyOneFile(Compiler& compiler, std::string_view entry) {
+    compiler.sourceCache.distrust();  // every entry looks at its sources afresh
     compiler.outputPath = compiler.session.projectDir + "tmpinput.txt";
     compiler.currentSourceEntry = std::string(entry);
     const EntryPaths paths = SplitRunEntry(entry);

@@ -19,6 +19,7 @@ LineResult StopIfStopped(const Compiler& compiler) {
 
 // Leaves the current output and opens `path` for the block's lines.
 bool SwitchOutput(Compiler& compiler, const std::string& path, OutputChannel::Mode mode) {
+    compiler.sourceCache.distrust();  // the file left behind may be a source read next
     compiler.out.close();
     compiler.outputPath = path;
     if (!compiler.out.open(path, mode)) {

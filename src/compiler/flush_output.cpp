@@ -105,6 +105,8 @@ void FlushOutput(Compiler& compiler) {
     if (compiler.stopped()) {
         return;
     }
+    // The engine, AutoCAD or MicroStation may write files that the source reads next.
+    compiler.sourceCache.distrust();
     const std::string& path = compiler.outputPath;
     if (EndsWithNoCase(path, "tmpinput.txt")) {
         FlushMxInput(compiler);

@@ -49,6 +49,7 @@ bool RunBrokeOff(Compiler& compiler) {
 }  // namespace
 
 void RunCompiledOutput(Compiler& compiler) {
+    compiler.sourceCache.distrust();  // the saved files and the engine's run write files
     if (!SaveCompiledOutput(compiler) || compiler.stopped()) {
         return;
     }
