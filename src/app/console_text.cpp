@@ -9,8 +9,6 @@
 
 namespace lark {
 
-namespace {
-
 bool ConsoleIsUtf8() {
     const std::string previous = std::setlocale(LC_CTYPE, nullptr);
     std::setlocale(LC_CTYPE, "");
@@ -18,8 +16,6 @@ bool ConsoleIsUtf8() {
     std::setlocale(LC_CTYPE, previous.c_str());
     return utf8;
 }
-
-}  // namespace
 
 std::string ForConsole(const std::string& text, const std::string& codepage) {
     return ConsoleIsUtf8() ? CodePageToUtf8(text, codepage) : text;

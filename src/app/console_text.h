@@ -8,4 +8,7 @@ namespace lark {
 // locale is UTF-8, unchanged otherwise.
 std::string ForConsole(const std::string& text, const std::string& codepage);
 
+// Whether the user's locale (LC_CTYPE from the environment) is UTF-8.
+bool ConsoleIsUtf8();
+
 }  // namespace lark

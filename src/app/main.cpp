@@ -56,13 +56,20 @@ int main(int argc, char** argv) {
     // Number texts are read with the user's decimal separator too; they are always written
     // with a point.
     std::setlocale(LC_NUMERIC, "");
+    // Options come before the entry.
+    int first = 1;
+    lark::ProjectWait wait = lark::ProjectWait::Wait;
+    if (first < argc && std::string(argv[first]) == "--no-wait") {
+        wait = lark::ProjectWait::Refuse;
+        ++first;
+    }
     std::string entry;
-    for (int i = 1; i < argc; ++i) {
-        entry += (i > 1 ? " " : "") + std::string(argv[i]);
+    for (int i = first; i < argc; ++i) {
+        entry += (i > first ? " " : "") + std::string(argv[i]);
     }
     lark::CommandLineBoxes boxes;
     if (DisplayAvailable()) {
         boxes = BoxesOnFirstUse(argc, argv);
     }
-    return lark::RunCommandLine(entry, boxes);
+    return lark::RunCommandLine(entry, boxes, wait);
 }

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ struct CompilerUi {
     std::function<void(const std::string&)> setStatus;  // the status panel "stat"
     std::function<void()> processEvents;                // let the window paint
     std::function<void()> variablesChanged;             // after each compaction
+    // The value input() asks for: the prompt and the title in, what the user typed out;
+    // nullopt when the user cancelled or nobody can answer (the end of standard input).
+    std::function<std::optional<std::string>(const std::string& prompt, const std::string& title)>
+        askInput;
 };
 
 // One open source file or section, for telling the user where a compile stopped.
@@ -96,6 +101,7 @@ class Compiler {
     std::array<double, 8> stringInfo{};
     int32_t pointCount = 0;
     std::vector<std::string> eachList;  // eachList[0] is entry 1
+    std::string eachPattern;            // the four-character pattern of the last each()
 
     int16_t labelCounter = 0;
     std::string labelText = "S000";

@@ -70,4 +70,13 @@ int ConnectAutoCAD(Compiler& compiler) {
     return 1;
 }
 
+void WaitUntilQuiescent(AcadApplication& acad) {
+    while (true) {
+        const std::optional<bool> quiescent = acad.IsQuiescent();
+        if (!quiescent || *quiescent) {
+            return;
+        }
+    }
+}
+
 }  // namespace lark

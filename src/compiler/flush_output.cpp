@@ -43,17 +43,6 @@ void FlushMxInput(Compiler& compiler) {
     }
 }
 
-// Waits until AutoCAD has played the script. A question that fails means AutoCAD is gone,
-// and nothing is left to wait for.
-void WaitUntilQuiescent(AcadApplication& acad) {
-    while (true) {
-        const std::optional<bool> quiescent = acad.IsQuiescent();
-        if (!quiescent || *quiescent) {
-            return;
-        }
-    }
-}
-
 void PlayScript(Compiler& compiler, AcadApplication& acad) {
     const std::optional<int> documents = acad.DocumentCount();
     if (documents && *documents == 0) {

@@ -8,8 +8,16 @@
 #include "compiler/function_table.h"
 #include "foundation/text.h"
 #include "functions/arithmetic_functions.h"
+#include "functions/cad_values.h"
 #include "functions/date_time_functions.h"
+#include "functions/each_query.h"
 #include "functions/format_function.h"
+#include "functions/input_function.h"
+#include "functions/label_queries.h"
+#include "functions/minmax_query.h"
+#include "functions/point_queries.h"
+#include "functions/project_values.h"
+#include "functions/string_measures.h"
 #include "functions/text_functions.h"
 
 namespace lark {
@@ -28,25 +36,25 @@ struct Function {
 
 // The vocabulary, in the order the names are tested.
 constexpr std::array<Function, 39> kVocabulary{{
-    {"sheets", NotYetAvailable},
-    {"input", NotYetAvailable},
-    {"getdata", NotYetAvailable},
-    {"getchain", NotYetAvailable},
-    {"getpoint", NotYetAvailable},
-    {"getdist", NotYetAvailable},
-    {"getdistance", NotYetAvailable},
-    {"getlength", NotYetAvailable},
-    {"getminmax", NotYetAvailable},
-    {"getnextlabel", NotYetAvailable},
-    {"getfreelabel", NotYetAvailable},
-    {"each", NotYetAvailable},
+    {"sheets", SheetsFunction},
+    {"input", InputFunction},
+    {"getdata", GetDataFunction},
+    {"getchain", GetChainFunction},
+    {"getpoint", GetPointFunction},
+    {"getdist", GetDistFunction},
+    {"getdistance", GetDistFunction},
+    {"getlength", GetLengthFunction},
+    {"getminmax", GetMinMaxFunction},
+    {"getnextlabel", GetNextLabelFunction},
+    {"getfreelabel", GetFreeLabelFunction},
+    {"each", EachFunction},
     {"format", FormatFunction},
     {"pls", NotYetAvailable},
     {"getname", NotYetAvailable},
     {"xlget", NotYetAvailable},
-    {"getlispvar", NotYetAvailable},
-    {"getacadvar", NotYetAvailable},
-    {"getparam", NotYetAvailable},
+    {"getlispvar", GetLispVarFunction},
+    {"getacadvar", GetAcadVarFunction},
+    {"getparam", GetParamFunction},
     {"len", LenFunction},
     {"replace", ReplaceFunction},
     {"find", FindFunction},

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "mainwindow/folder_pane.h"
+#include "mainwindow/input_box.h"
 #include "mainwindow/splitter_image.h"
 #include "mainwindow/status_panels.h"
 #include "mainwindow/twips.h"
@@ -68,6 +69,9 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
     ui.setStatus = [this](const std::string& status) { setStatusText(status); };
     ui.processEvents = [this] { processEvents(); };
     ui.variablesChanged = [this] { variablesChanged(); };
+    ui.askInput = [this](const std::string& prompt, const std::string& title) {
+        return AskInputBox(this, text_, prompt, title);
+    };
     compiler_.ui = ui;
 
     layout_ = DesignLayout();

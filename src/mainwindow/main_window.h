@@ -32,6 +32,7 @@ class QToolButton;
 namespace lark {
 
 class FolderPane;
+class ProjectLock;
 class Registry;
 class SplitterImage;
 class StatusPanel;
@@ -152,6 +153,7 @@ class MainWindow : public QMainWindow {
     void setStatusText(const std::string& status);
     void processEvents();
     void variablesChanged();
+    bool holdProject(ProjectLock& lock);
     void beginRun();
     void setCommandsEnabled(bool enabled);
     void endRun();

@@ -13,6 +13,8 @@
 #include "compiler/run_list.h"
 #include "foundation/ini_file.h"
 #include "mainwindow/main_window.h"
+
+#include "foundation/project_lock.h"
 #include "mainwindow/model/open_command.h"
 #include "mainwindow/model/save_toggles.h"
 #include "mainwindow/status_panels.h"
@@ -104,6 +106,13 @@ void MainWindow::mnuRun() {
     toRun_->clearSelection();
     const std::vector<std::string> entries = runListEntries();
     beginRun();
+    ProjectLock lock(session_.projectDir);
+    if (!holdProject(lock)) {
+        endRun();
+        reportFailure();
+        setReady();
+        return;
+    }
     const int stoppedAt = RunEntries(compiler_, entries, [this](size_t i) {
         const int row = static_cast<int>(i);
         toRun_->setCurrentRow(row, QItemSelectionModel::Select);
@@ -115,6 +124,21 @@ void MainWindow::mnuRun() {
         reportFailure();
     }
     setReady();
+}
+
+// A run on the project of another run (a command line, another window) waits for it to
+// end, with the waiting shown in the status bar and the window kept drawing; false, with
+// the run message set, when the project cannot be held at all.
+bool MainWindow::holdProject(ProjectLock& lock) {
+    if (lock.tryHold() == ProjectLock::Outcome::Busy) {
+        setStatusText(session_.texts.text("StatusBar1.waiting"));
+        lock.holdWaiting([this] { processEvents(); });
+    }
+    if (lock.held()) {
+        return true;
+    }
+    compiler_.runMessage = session_.texts.text("Project.lockFailed", lock.path(), lock.error());
+    return false;
 }
 
 void MainWindow::beginRun() {

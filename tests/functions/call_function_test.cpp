@@ -72,10 +72,7 @@ TEST(Vocabulary, NamesMatchWholeAndInAnyCase) {
 }
 
 TEST(Vocabulary, FunctionsOfLaterVersionsStopTheCompileWithTheirName) {
-    for (const char* name :
-         {"sheets", "input", "getdata", "getchain", "getpoint", "getdist", "getdistance",
-          "getlength", "getminmax", "getnextlabel", "getfreelabel", "each", "pls", "getname",
-          "xlget", "getlispvar", "getacadvar", "getparam"}) {
+    for (const char* name : {"pls", "getname", "xlget"}) {
         test::CompilerFixture fx;
         EXPECT_EQ(Evaluate(*fx.compiler, std::string("1+") + name + "(a, b)"), "") << name;
         EXPECT_EQ(fx.compiler->runMessage, std::string("The function ") + name +
@@ -96,7 +93,8 @@ TEST(Vocabulary, IsRegisteredInTheOrderTheNamesAreTested) {
             "mid",         "char",      "abs",       "int",          "sqr",          "sgn",
             "exp",         "sin",       "cos",       "tan",          "atn",          "ln",
             "lg",          "date",      "time"}));
-    EXPECT_EQ(table.find("sheets"), &NotYetAvailable);
+    EXPECT_EQ(table.find("pls"), &NotYetAvailable);
+    EXPECT_EQ(table.find("getdist"), table.find("getdistance"));
     EXPECT_EQ(table.find("mid"), table.find("char"));
 }
 
@@ -107,9 +105,9 @@ TEST(Vocabulary, ACallWithMoreThanFifteenArgumentsFailsBeforeAnyIsEvaluated) {
     EXPECT_EQ(fx.compiler->stopRun, 0);
 
     // A later-version function as an argument would fail on its own if it ran.
-    EXPECT_EQ(Evaluate(*fx.compiler, "LEN(sheets(x)," + fifteen + ")"), "");
+    EXPECT_EQ(Evaluate(*fx.compiler, "LEN(pls(x)," + fifteen + ")"), "");
     EXPECT_EQ(fx.compiler->runMessage,
-              "A function call may have at most 15 arguments: sheets(x)," + fifteen);
+              "A function call may have at most 15 arguments: pls(x)," + fifteen);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "foundation/project_lock.h"
 #include "gui/gui_fixture.h"
 #include "mainwindow/status_panels.h"
 #include "mainwindow/variables_window.h"
@@ -61,6 +62,7 @@ class MainWindowTest : public QObject {
     void theFolderPaneKeepsTheCurrentFolderInSight();
     void theStatusTextKeepsTheSavePanelsInPlace();
     void aProjectInTheHomeFolderIsShownFromThere();
+    void aRunWaitsWhileAnotherRunHoldsTheProject();
 };
 
 void MainWindowTest::browserShowsSourcesAndTheirSections() {
@@ -381,6 +383,33 @@ void MainWindowTest::aProjectInTheHomeFolderIsShownFromThere() {
     auto* dir1 = f.window().findChild<QTreeView*>("Dir1");
     auto* model = qobject_cast<QFileSystemModel*>(dir1->model());
     QCOMPARE(model->filePath(dir1->rootIndex()), homeFolder);
+}
+
+// Another run (a command line) holds the project: the window's run waits, says so in the
+// status bar and keeps drawing, and runs once the other has ended.
+void MainWindowTest::aRunWaitsWhileAnotherRunHoldsTheProject() {
+    test::WindowFixture f("[Language]\r\nlang=English\r\n[Position]\r\nSaveSingleFile=1\r\n");
+    WriteFile(f.input("a.lkf"), "crea,first\r\n");
+    QVERIFY(f.start());
+    MainWindow& w = f.window();
+    w.cmdPick();
+    ProjectLock otherRun(w.compiler().session.projectDir);
+    QCOMPARE(otherRun.tryHold(), ProjectLock::Outcome::Held);
+    QString statusWhileWaiting;
+    bool ranMeanwhile = true;
+    QTimer::singleShot(300, &w, [&] {
+        statusWhileWaiting = w.statusPanels()->panel("stat")->text();
+        ranMeanwhile = std::filesystem::exists(f.projectFile("tmpinput.txt"));
+        otherRun.release();
+    });
+    QStringList boxes;
+    w.messageHook = [&boxes](const QString&, const QString& text) { boxes << text; };
+    w.mnuRun();
+    QCOMPARE(statusWhileWaiting, QString::fromStdString(w.compiler().text("StatusBar1.waiting")));
+    QVERIFY(!ranMeanwhile);
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(test::ReadFile(f.projectFile("complete.inp")).find("crea,first") != std::string::npos);
+    QVERIFY(!w.running());
 }
 
 QTEST_MAIN(MainWindowTest)

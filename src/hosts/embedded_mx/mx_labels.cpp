@@ -2,72 +2,12 @@
 
 #include <set>
 
+#include "foundation/label_pattern.h"
 #include "foundation/text.h"
 
 namespace lark {
 
 namespace {
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Matches one character against the list of a "[...]" group (without its brackets).
-bool InCharacterList(char c, std::string_view list) {
-    bool negate = false;
-    if (!list.empty() && list.front() == '!') {
-        negate = true;
-        list.remove_prefix(1);
-    }
-    bool found = false;
-    for (size_t i = 0; i < list.size() && !found; ++i) {
-        if (i + 2 < list.size() && list[i + 1] == '-') {
-            found = c >= list[i] && c <= list[i + 2];
-            i += 2;
-        } else {
-            found = c == list[i];
-        }
-    }
-    return found != negate;
-}
-
-bool MatchFrom(std::string_view label, std::string_view pattern) {
-    while (!pattern.empty()) {
-        const char p = pattern.front();
-        if (p == '*') {
-            pattern.remove_prefix(1);
-            for (size_t skip = 0; skip <= label.size(); ++skip) {
-                if (MatchFrom(label.substr(skip), pattern)) {
-                    return true;
-                }
-            }
-            return false;
-        }
-        if (label.empty()) {
-            return false;
-        }
-        const char c = label.front();
-        size_t used = 1;
-        bool ok = false;
-        if (p == '?') {
-            ok = true;
-        } else if (p == '#') {
-            ok = IsDigit(c);
-        } else if (p == '[' && pattern.find(']', 1) != std::string_view::npos) {
-            const size_t close = pattern.find(']', 1);
-            ok = InCharacterList(c, pattern.substr(1, close - 1));
-            used = close + 1;
-        } else {
-            ok = c == p;
-        }
-        if (!ok) {
-            return false;
-        }
-        label.remove_prefix(1);
-        pattern.remove_prefix(used);
-    }
-    return label.empty();
-}
 
 // The value of the characters after the prefix in base 36; -1 when one is no digit.
 long CounterValue(std::string_view rest) {
@@ -99,17 +39,6 @@ long CounterSize(size_t width) {
     return size;
 }
 
-// How many label characters a pattern without "*" stands for: a closed "[...]" list is one.
-size_t PatternLength(std::string_view pattern) {
-    size_t length = 0;
-    for (size_t i = 0; i < pattern.size(); ++i, ++length) {
-        if (pattern[i] == '[' && pattern.find(']', i + 1) != std::string_view::npos) {
-            i = pattern.find(']', i + 1);
-        }
-    }
-    return length;
-}
-
 }  // namespace
 
 std::string UpperLabelText(std::string_view text) {
@@ -130,10 +59,6 @@ std::optional<std::string> NormalLabel(std::string_view text) {
     return label;
 }
 
-bool MatchesLabelPattern(std::string_view label, std::string_view pattern) {
-    return MatchFrom(label, pattern);
-}
-
 bool HasWildcards(std::string_view pattern) {
     return pattern.find_first_of("?*#[") != std::string_view::npos;
 }
@@ -146,7 +71,7 @@ std::string SelectionPattern(std::string_view text) {
         }
     }
     if (pattern.find('*') == std::string::npos) {
-        const size_t length = PatternLength(pattern);
+        const size_t length = PatternLabelLength(pattern);
         if (length < kMxLabelSize) {
             pattern.append(kMxLabelSize - length, '?');
         }

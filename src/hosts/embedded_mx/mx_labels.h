@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/label_pattern.h"
+
 namespace lark {
 
 constexpr size_t kMxLabelSize = 4;
@@ -22,11 +24,6 @@ std::string UpperLabelText(std::string_view text);
 // The label as the engine stores it, trimmed of blanks; nullopt when it does not have
 // four characters.
 std::optional<std::string> NormalLabel(std::string_view text);
-
-// Wildcards: "?" any one character, "*" any run of characters, "#" any digit, and
-// "[...]" any one of the listed characters, with ranges such as "A-F" and "!" first for
-// "none of these". An unclosed "[" stands for itself. Case-sensitive.
-bool MatchesLabelPattern(std::string_view label, std::string_view pattern);
 
 // A selection pattern as a GENIO selection line gives it: upper-cased, blanks read as
 // "?", and a pattern without "*" that stands for fewer characters than a label has (a

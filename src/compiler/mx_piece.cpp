@@ -1,0 +1,58 @@
+#include "compiler/mx_piece.h"
+
+#include "compiler/apply_one_file.h"
+#include "compiler/compiler.h"
+#include "compiler/flush_output.h"
+#include "compiler/output_lines.h"
+
+namespace lark {
+
+namespace {
+
+bool WriteFramedPiece(OutputChannel& out, const std::string& path,
+                      const std::vector<std::string>& lines) {
+    bool ok = out.open(path, OutputChannel::Mode::Truncate) && out.writeLine(Compiler::kFlagCreate);
+    for (const std::string& line : lines) {
+        ok = ok && out.writeLine(line);
+    }
+    ok = ok && out.writeLine(Compiler::kFlagDelete);
+    return out.close() && ok;
+}
+
+// A block's file is left while the piece runs and taken up again at its end, so a print
+// file or a script never receives MX lines.
+void RunBesideBlock(Compiler& compiler, const std::vector<std::string>& lines) {
+    const std::string blockPath = compiler.outputPath;
+    compiler.out.close();
+    compiler.outputPath = compiler.session.projectDir + "tmpinput.txt";
+    if (WriteFramedPiece(compiler.out, compiler.outputPath, lines)) {
+        RunCompiledOutput(compiler);
+    } else {
+        compiler.fail(compiler.text("Compiler.cannotWrite", compiler.outputPath));
+    }
+    if (compiler.stopped()) {
+        return;  // the piece stays in tmpinput.txt for the user to look at
+    }
+    compiler.outputPath = blockPath;
+    if (!compiler.out.open(blockPath, OutputChannel::Mode::Append)) {
+        compiler.fail(compiler.text("Compiler.cannotWrite", blockPath));
+    }
+}
+
+}  // namespace
+
+void RunMxLinesNow(Compiler& compiler, const std::vector<std::string>& lines) {
+    if (compiler.stopped()) {
+        return;
+    }
+    if (!OutputIsMxInput(compiler)) {
+        RunBesideBlock(compiler, lines);
+        return;
+    }
+    for (const std::string& line : lines) {
+        WriteCompiledLine(compiler, line);
+    }
+    FlushOutput(compiler);
+}
+
+}  // namespace lark

@@ -1,0 +1,64 @@
+#include "functions/cad_values.h"
+
+#include <optional>
+
+#include "compiler/compiler.h"
+#include "compiler/connect_autocad.h"
+
+namespace lark {
+
+namespace {
+
+constexpr const char* kLispResult = "USERS5";
+
+std::string LispCommand(const std::string& expression) {
+    return "(vl-load-com)(setvar \"USERS5\" (vlax-variant-value (vlax-make-variant " + expression +
+           " vlax-vbString)))\r";
+}
+
+std::optional<std::string> EvaluateLisp(AcadApplication& acad, const std::string& expression) {
+    auto document = acad.ActiveDocument();
+    if (!document) {
+        return std::nullopt;
+    }
+    // Emptied first, so that an expression AutoCAD cannot evaluate gives the empty text
+    // rather than what USERS5 held before.
+    const std::optional<std::string> before = document->GetVariable(kLispResult);
+    if (!before || !document->SetVariable(kLispResult, "")) {
+        return std::nullopt;
+    }
+    std::optional<std::string> value;
+    if (document->SendCommand(LispCommand(expression))) {
+        WaitUntilQuiescent(acad);
+        value = document->GetVariable(kLispResult);
+    }
+    document->SetVariable(kLispResult, *before);
+    return value;
+}
+
+}  // namespace
+
+std::string GetLispVarFunction(Compiler& compiler, const CallArgs& args) {
+    compiler.lastResult = ConnectAutoCAD(compiler);
+    if (compiler.stopped() || !compiler.acadApp) {
+        return {};
+    }
+    const std::optional<std::string> value = EvaluateLisp(*compiler.acadApp, args[0]);
+    compiler.acadApp.reset();
+    return value.value_or("");
+}
+
+std::string GetAcadVarFunction(Compiler& compiler, const CallArgs& args) {
+    compiler.lastResult = ConnectAutoCAD(compiler);
+    if (compiler.stopped() || !compiler.acadApp) {
+        return {};
+    }
+    std::optional<std::string> value;
+    if (auto document = compiler.acadApp->ActiveDocument()) {
+        value = document->GetVariable(args[0]);
+    }
+    compiler.acadApp.reset();
+    return value.value_or("");
+}
+
+}  // namespace lark

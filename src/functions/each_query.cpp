@@ -1,0 +1,47 @@
+#include "functions/each_query.h"
+
+#include <cstdio>
+
+#include "compiler/compiler.h"
+#include "compiler/flush_output.h"
+#include "foundation/label_pattern.h"
+#include "functions/query_support.h"
+#include "hosts/mx_data_access.h"
+
+namespace lark {
+
+std::vector<std::string> MatchingLabels(const std::vector<std::string>& labels,
+                                        std::string_view pattern) {
+    std::vector<std::string> matching;
+    for (const std::string& label : labels) {
+        if (MatchesLabelPattern(label, pattern)) {
+            matching.push_back(label);
+        }
+    }
+    return matching;
+}
+
+std::string EachFunction(Compiler& compiler, const CallArgs& args) {
+    const CallArgs& a = args;
+    compiler.eachList.clear();  // a failed call never leaves the list of an earlier one
+    FlushOutput(compiler);
+    if (compiler.stopped()) {
+        return {};
+    }
+    compiler.eachPattern = FourCharacterPattern(a[1]);
+    const MxDataApplication application(compiler.hosts.mx, 0);
+    const MxDataModels models = application.Models();
+    if (!models.Contains(a[0])) {
+        return FailQuery(compiler, "Functions.noModel", args, 2, a[0]);
+    }
+    std::vector<std::string> labels;
+    for (const MxDataString& string : models.Item(a[0])->Strings()) {
+        labels.push_back(string.Label());
+    }
+    compiler.eachList = MatchingLabels(labels, compiler.eachPattern);
+    char count[16];
+    std::snprintf(count, sizeof count, "%07zu", compiler.eachList.size());
+    return std::string("each") + count;
+}
+
+}  // namespace lark

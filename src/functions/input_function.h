@@ -1,0 +1,18 @@
+#pragma once
+// input(prompt): a value typed by the user while the source compiles.
+
+#include <string>
+#include <string_view>
+
+#include "compiler/call_args.h"
+
+namespace lark {
+
+class Compiler;
+
+// Runs the output so far, then asks through the compiler's window (an input box titled
+// "Larkspire" with Messages.s10, an empty line and the prompt; on the command line a line
+// of standard input). Empty when the user cancels or no answer comes.
+std::string InputFunction(Compiler& compiler, const CallArgs& args);
+
+}  // namespace lark

@@ -1,0 +1,85 @@
+#include "functions/label_queries.h"
+
+#include "compiler/compiler.h"
+#include "compiler/flush_output.h"
+#include "foundation/label_pattern.h"
+#include "foundation/text.h"
+
+namespace lark {
+
+namespace {
+
+constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
+
+int64_t LabelsWithPrefix(size_t prefixLength) {
+    int64_t count = 1;
+    for (size_t i = prefixLength; i < kLabelSize; ++i) {
+        count *= 36;
+    }
+    return count;
+}
+
+bool IsUsablePrefix(std::string_view prefix) {
+    return !prefix.empty() && prefix.size() < kLabelSize;
+}
+
+// The candidate in lower case with its last character one digit on.
+std::string NextCandidate(const std::string& candidate) {
+    std::string next = ToLower(candidate);
+    const size_t digit = kDigits.find(next.back());
+    next.back() = digit + 1 < kDigits.size() ? kDigits[digit + 1] : kDigits.back();
+    return next;
+}
+
+struct Search {
+    MxEngine& mx;
+    std::string_view model;
+
+    std::optional<std::string> from(const std::string& candidate) const {
+        int32_t used = 0;
+        if (mx.CountLabels(model, candidate, used) != kMxOk ||
+            used >= LabelsWithPrefix(candidate.size())) {
+            return std::nullopt;
+        }
+        if (candidate.size() == kLabelSize) {
+            return candidate;
+        }
+        std::string longer = candidate + "0";
+        for (size_t tried = 0; tried < kDigits.size(); ++tried) {
+            if (auto found = from(longer)) {
+                return found;
+            }
+            longer = NextCandidate(longer);
+        }
+        return std::nullopt;
+    }
+};
+
+}  // namespace
+
+std::optional<std::string> FreeLabelSearch(MxEngine& mx, std::string_view model,
+                                           std::string_view prefix) {
+    return Search{mx, model}.from(std::string(prefix));
+}
+
+std::string GetNextLabelFunction(Compiler& compiler, const CallArgs& args) {
+    const CallArgs& a = args;
+    FlushOutput(compiler);
+    if (compiler.stopped() || !compiler.hosts.mx.ModelExists(a[0]) || !IsUsablePrefix(a[1])) {
+        return {};
+    }
+    std::string label;
+    compiler.lastResult = compiler.hosts.mx.NextLabel(a[0], a[1], label);
+    return compiler.lastResult == kMxOk ? label : std::string();
+}
+
+std::string GetFreeLabelFunction(Compiler& compiler, const CallArgs& args) {
+    const CallArgs& a = args;
+    FlushOutput(compiler);
+    if (compiler.stopped() || !compiler.hosts.mx.ModelExists(a[0]) || !IsUsablePrefix(a[1])) {
+        return {};
+    }
+    return FreeLabelSearch(compiler.hosts.mx, a[0], a[1]).value_or("");
+}
+
+}  // namespace lark

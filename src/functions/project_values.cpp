@@ -1,0 +1,100 @@
+#include "functions/project_values.h"
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "compiler/compiler.h"
+#include "compiler/flush_output.h"
+#include "compiler/source_search.h"
+#include "foundation/text.h"
+
+namespace lark {
+
+namespace {
+
+constexpr int kParameterGroups = 7;
+constexpr size_t kDpfValueLength = 256;
+constexpr std::streamoff kSheetCountByte = 120;  // the 121st byte
+
+std::string BeforeMmd(const std::string& commandLine) {
+    const size_t at = ToLower(commandLine).find(".mmd");
+    return at == std::string::npos ? std::string() : commandLine.substr(0, at);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+std::string CurrentDpf(const Compiler& compiler) {
+    const std::string& commandLine = compiler.session.mossengCommandLine;
+    if (Trim(commandLine).empty()) {
+        return {};  // no engine process runs: there is no file to read
+    }
+    const auto content = ReadWholeFile(NativePath(compiler.session.projectDir + commandLine));
+    return content ? CurrentDpfValue(*content) : std::string();
+}
+
+std::string EngineParameter(Compiler& compiler, const std::string& name) {
+    for (int group = 1; group <= kParameterGroups; ++group) {
+        const std::optional<std::string> value = compiler.hosts.mx.GetParameter(group, name);
+        compiler.lastResult = value ? 1 : 0;
+        if (value) {
+            return *value;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string CurrentDpfValue(std::string_view content) {
+    constexpr std::string_view key = "CurrentDPF=";
+    const size_t at = content.find(key);
+    if (at == std::string_view::npos) {
+        return {};
+    }
+    std::string_view value = content.substr(at + key.size(), kDpfValueLength);
+    value = value.substr(0, value.find_first_of("\r\n"));
+    return Trim(value);
+}
+
+std::string GetParamFunction(Compiler& compiler, const CallArgs& args) {
+    const std::string parameter = ToLower(Trim(args[0]));
+    if (parameter == "projectdir") {
+        return compiler.session.projectDir;
+    }
+    if (parameter == "mmdname") {
+        return BeforeMmd(compiler.session.mossengCommandLine);
+    }
+    if (parameter == "currentdpf") {
+        return CurrentDpf(compiler);
+    }
+    return EngineParameter(compiler, parameter);
+}
+
+std::string SheetsFunction(Compiler& compiler, const CallArgs& args) {
+    const std::string& file = args[0];
+    if (file.empty()) {
+        return "0";
+    }
+    FlushOutput(compiler);
+    if (compiler.stopped()) {
+        return {};
+    }
+    const std::string path = JoinPath(compiler.hosts.mx.ProjectFolder(), file + ".dpf");
+    std::ifstream in(path, std::ios::binary);
+    char byte = 0;
+    if (!in.seekg(kSheetCountByte) || !in.get(byte)) {
+        return "0";
+    }
+    return std::to_string(static_cast<unsigned char>(byte));
+}
+
+}  // namespace lark
