@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libsqlite3-dev libgtest-dev libgmock-dev
-          libbenchmark-dev clang-format qt6-base-dev libgl-dev locales m4 time
+          libbenchmark-dev clang-format qt6-base-dev qt6-svg-dev xauth libgl-dev locales m4 time
           clang libclang-rt-14-dev dpkg-dev file xvfb)
 missing=()
 for package in "${packages[@]}"; do

@@ -39,7 +39,7 @@ int PrintUsage(const Session& session) {
         usage = "Usage: larkspire SOURCE [[label]]";
     }
     std::cout << ForConsole(usage, session.codepage) << "\n";
-    for (const char* key : {"Cli.usage2", "Cli.usage3"}) {
+    for (const char* key : {"Cli.usage2", "Cli.usage3", "Cli.usage4"}) {
         const std::string more = session.texts.text(key);
         if (!more.empty()) {
             std::cout << ForConsole(more, session.codepage) << "\n";

@@ -48,6 +48,14 @@ lark::CommandLineBoxes BoxesOnFirstUse(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --draw DRAWING FILE.svg: the picture of a drawing, which the window module paints.
+    if (argc == 4 && std::string(argv[1]) == "--draw") {
+        if (const std::optional<lark::WindowModule> window = lark::LoadWindowModule()) {
+            return window->exportDrawing(argv[2], argv[3]);
+        }
+        std::fprintf(stderr, "larkspire was built without its windows: --draw is not there\n");
+        return lark::kStartupFailed;
+    }
     if (argc <= 1 && DisplayAvailable()) {
         if (const std::optional<lark::WindowModule> window = lark::LoadWindowModule()) {
             return window->runMainWindow(argc, argv);

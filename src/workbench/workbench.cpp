@@ -1,8 +1,8 @@
 #include "workbench/workbench.h"
 
+#include "commands/road_commands.h"
 #include "compiler/compiler.h"
-#include "foundation/ini_registry.h"
-#include "foundation/proc_process_table.h"
+#include "foundation/system_platform.h"
 #include "functions/builtin_functions.h"
 #include "hosts/cad_host.h"
 #include "hosts/embedded_mx/embedded_mx.h"
@@ -19,10 +19,10 @@ Workbench::Workbench(ProgramFolders folders, WorkbenchParts parts)
       processes_(std::move(parts.processes)),
       cad_(std::move(parts.cad)) {
     if (!registry_) {
-        registry_ = std::make_unique<IniRegistry>(folders_.configDir + "/registry.ini");
+        registry_ = MakeSystemRegistry(folders_.configDir);
     }
     if (!processes_) {
-        processes_ = std::make_unique<ProcProcessTable>();
+        processes_ = MakeSystemProcessTable();
     }
     if (!cad_) {
         cad_ = std::make_unique<AbsentCadHost>();
@@ -47,6 +47,7 @@ std::string Workbench::openProject() {
     hosts_ = std::make_unique<Hosts>(Hosts{*mx_, *registry_, *processes_, *cad_});
     compiler_ = std::make_unique<Compiler>(session_, *hosts_);
     RegisterBuiltinFunctions(compiler_->functions);
+    RegisterRoadCommands(compiler_->directives);
     return mx_->openError();
 }
 

@@ -27,8 +27,8 @@ class EmbeddedMx;
 // The hosts a test hands in instead of the real ones; an empty one is made as the program
 // makes it. A new kind of host (the spreadsheet) gets its slot here and in Hosts.
 struct WorkbenchParts {
-    std::unique_ptr<Registry> registry;       // registry.ini in the configuration folder
-    std::unique_ptr<ProcessTable> processes;  // the running processes, from /proc
+    std::unique_ptr<Registry> registry;       // the system registry, or registry.ini
+    std::unique_ptr<ProcessTable> processes;  // the running processes of the system
     std::unique_ptr<CadHost> cad;             // none running
 };
 
