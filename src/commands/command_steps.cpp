@@ -12,12 +12,6 @@
 
 namespace lark {
 
-void CompileCommandTemplate(Compiler& compiler, std::string_view word, std::string_view params) {
-    const std::string entry =
-        compiler.session.settingsIniPath + " [COMMAND:" + std::string(word) + "]";
-    CompileFile(compiler, entry, "", "", params, CompileMode::Whole);
-}
-
 std::optional<std::vector<std::string>> ReadLinesToEnd(Compiler& compiler, OpenSource& source,
                                                        std::string_view word) {
     std::vector<std::string> lines;

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "commands/command_note.h"
+#include "compiler/command_directives.h"
 
 namespace lark {
 
 class Compiler;
 struct OpenSource;
 
-// Compiles the section [COMMAND:word] of the settings file like an inserted module with the
-// parameter list: its default lines give the settings, and the parameters win.
-void CompileCommandTemplate(Compiler& compiler, std::string_view word, std::string_view params);
+// CompileCommandTemplate, the section [COMMAND:word] of the settings file compiled with
+// the parameter list, is the compiler's (compiler/command_directives.h).
 
 // The command's own lines after its parameter lines, each with its bar expressions
 // substituted, up to a line "end" (any case); lines beginning with "##" are skipped. A
