@@ -71,7 +71,7 @@ std::optional<std::string> FindSource(Compiler& compiler, const SourceName& name
                                       const std::string& callerFolder) {
     if (name.absolute) {
         const std::string path = JoinPath(name.folder, name.fileName());
-        return compiler.sourceCache.isRegularFile(path) ? std::optional(path) : std::nullopt;
+        return compiler.sources.cache.isRegularFile(path) ? std::optional(path) : std::nullopt;
     }
     const Session& session = compiler.session;
     // An empty caller folder is the current folder, as for a relative entry on the
@@ -89,7 +89,7 @@ std::optional<std::string> FindSource(Compiler& compiler, const SourceName& name
     const std::string relative = JoinPath(name.folder, name.fileName());
     for (const std::string& place : places) {
         const std::string candidate = JoinPath(place, relative);
-        if (compiler.sourceCache.isRegularFile(candidate)) {
+        if (compiler.sources.cache.isRegularFile(candidate)) {
             return candidate;
         }
     }

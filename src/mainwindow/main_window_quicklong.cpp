@@ -18,7 +18,7 @@ void MainWindow::mnuLongDraw() {
                 endRun();
                 std::optional<std::string> message;
                 if (stoppedAt >= 0) {
-                    message = compiler_.runMessage;
+                    message = compiler_.status.runMessage;
                 }
                 setReady();
                 return message;
