@@ -4,8 +4,10 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libsqlite3-dev libgtest-dev libgmock-dev
-          libbenchmark-dev clang-format qt6-base-dev libgl-dev locales m4 time
+          libbenchmark-dev clang-format qt6-base-dev qt6-svg-dev xauth libgl-dev locales m4 time
           clang libclang-rt-14-dev dpkg-dev file xvfb)
+# LibreOffice Calc without windows and its SDK, for the spreadsheet host and its tests.
+packages+=(libreoffice-calc-nogui libreoffice-dev)
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

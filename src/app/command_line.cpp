@@ -1,22 +1,28 @@
 #include "app/command_line.h"
 
-#include "app/console_text.h"
-
-#include <cstdio>
 #include <iostream>
 #include <optional>
 
+#include "app/console_text.h"
 #include "compiler/compiler.h"
 #include "compiler/run_list.h"
 #include "foundation/code_page.h"
 #include "foundation/program_folders.h"
 #include "foundation/project_lock.h"
+#include "foundation/version.h"
 #include "hosts/embedded_mx/embedded_mx.h"
 #include "workbench/workbench.h"
 
 namespace lark {
 
 namespace {
+
+using Action = CommandLineOptions::Action;
+
+void PrintText(std::ostream& out, const Session& session, const std::string& text,
+               const char* indent = "") {
+    out << indent << ForConsole(text, session.codepage) << "\n";
+}
 
 // What input() asks for, on a terminal or from a pipe: the prompt goes to standard error
 // (standard output may carry the compiled input), the answer is the next line of standard
@@ -36,16 +42,41 @@ std::optional<std::string> AskOnConsole(const Session& session, const std::strin
 int PrintUsage(const Session& session) {
     std::string usage = session.texts.text("Cli.usage");
     if (usage.empty()) {
-        usage = "Usage: larkspire SOURCE [[label]]";
+        usage = "Usage: larkspire [OPTION]... SOURCE [[label]]";
     }
-    std::cout << ForConsole(usage, session.codepage) << "\n";
-    for (const char* key : {"Cli.usage2", "Cli.usage3"}) {
-        const std::string more = session.texts.text(key);
-        if (!more.empty()) {
-            std::cout << ForConsole(more, session.codepage) << "\n";
-        }
+    PrintText(std::cout, session, usage);
+    const std::string more = session.texts.text("Cli.usage2");
+    if (!more.empty()) {
+        PrintText(std::cout, session, more);
     }
     return kStartupFailed;
+}
+
+int PrintHelp(const Session& session) {
+    PrintUsage(session);
+    std::cout << "\n";
+    PrintText(std::cout, session, session.texts.text("Cli.options"));
+    for (const char* key :
+         {"Cli.optD", "Cli.optCompileOnly", "Cli.optNoWait", "Cli.optVersion", "Cli.optHelp"}) {
+        PrintText(std::cout, session, session.texts.text(key), "  ");
+    }
+    std::cout << "\n";
+    PrintText(std::cout, session, session.texts.text("Cli.draw"));
+    for (const char* key : {"Cli.optDraw"}) {
+        PrintText(std::cout, session, session.texts.text(key), "  ");
+    }
+    std::cout << "\n";
+    PrintText(std::cout, session, session.texts.text("Cli.exitCodes"));
+    PrintText(std::cout, session, session.texts.text("Cli.exitCodes2"));
+    return kRunComplete;
+}
+
+// The compiled MX input, piece by piece, as the terminal shows texts.
+void PrintPiece(const Session& session, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        PrintText(std::cout, session, line);
+    }
+    std::cout.flush();
 }
 
 // The run's hold on its project; "" when it is held, else the message why not.
@@ -68,34 +99,22 @@ std::string HoldProject(ProjectLock& lock, const Session& session, ProjectWait w
     return session.texts.text("Project.lockFailed", lock.path(), lock.error());
 }
 
-}  // namespace
-
-int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes, ProjectWait wait) {
-    Workbench workbench(FindProgramFolders());
+int RunEntry(Workbench& workbench, const CommandLineOptions& options,
+             const CommandLineBoxes& boxes) {
     const Session& session = workbench.session();
-    const StartupResult started = workbench.start(!entry.empty());
-    if (!started.ok) {
-        std::cerr << ForConsole(started.message, session.codepage) << "\n";
-        if (boxes.startupFailed && !entry.empty()) {
-            boxes.startupFailed(session, started.message);
-        }
-        return kStartupFailed;
-    }
-    if (entry.empty()) {
-        return PrintUsage(session);
-    }
     if (const std::string openError = workbench.openProject(); !openError.empty()) {
         const std::string message =
             session.texts.text("Cli.projectFailed", workbench.mx().ProjectFolder(), openError);
-        std::cerr << ForConsole(message, session.codepage) << "\n";
+        PrintText(std::cerr, session, message);
         if (boxes.startupFailed) {
             boxes.startupFailed(session, message);
         }
         return kStartupFailed;
     }
     ProjectLock lock(session.projectDir);
+    const ProjectWait wait = options.noWait ? ProjectWait::Refuse : ProjectWait::Wait;
     if (const std::string refused = HoldProject(lock, session, wait); !refused.empty()) {
-        std::cerr << ForConsole(refused, session.codepage) << "\n";
+        PrintText(std::cerr, session, refused);
         if (boxes.runStopped) {
             boxes.runStopped(session, refused);
         }
@@ -105,10 +124,16 @@ int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes, Proj
     compiler.ui.askInput = [&session](const std::string& prompt, const std::string&) {
         return AskOnConsole(session, prompt);
     };
-    const int stoppedAt = RunEntries(compiler, {entry});
+    compiler.presets = options.assignments;
+    if (options.compileOnly) {
+        compiler.compileOnly = [&session](const std::vector<std::string>& lines) {
+            PrintPiece(session, lines);
+        };
+    }
+    const int stoppedAt = RunEntries(compiler, {options.entry});
     int code = kRunComplete;
     if (stoppedAt >= 0) {
-        std::cerr << ForConsole(compiler.runMessage, session.codepage) << "\n";
+        PrintText(std::cerr, session, compiler.runMessage);
         if (boxes.runStopped) {
             boxes.runStopped(session, compiler.runMessage);
         }
@@ -117,6 +142,48 @@ int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes, Proj
     SetReady(compiler);
     workbench.close();
     return code;
+}
+
+}  // namespace
+
+int RunCommandLine(const CommandLineOptions& options, const CommandLineBoxes& boxes) {
+    if (options.action == Action::Version) {
+        std::cout << "Larkspire " << VersionText(CurrentVersion()) << "\n";
+        return kRunComplete;
+    }
+    const bool running = options.action == Action::Run;
+    Workbench workbench(FindProgramFolders());
+    const Session& session = workbench.session();
+    const StartupResult started = workbench.start(running);
+    // The help and a refusal need only the texts, which a failed check may already have.
+    const bool haveTexts = !session.texts.path().empty();
+    if (options.action == Action::Help && haveTexts) {
+        return PrintHelp(session);
+    }
+    if (options.action == Action::Refused && haveTexts) {
+        PrintText(std::cerr, session,
+                  session.texts.text(options.refusalKey, options.refusalArgument));
+        return kStartupFailed;
+    }
+    if (!started.ok) {
+        PrintText(std::cerr, session, started.message);
+        if (boxes.startupFailed && running) {
+            boxes.startupFailed(session, started.message);
+        }
+        return kStartupFailed;
+    }
+    if (!running) {
+        return PrintUsage(session);
+    }
+    return RunEntry(workbench, options, boxes);
+}
+
+int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes, ProjectWait wait) {
+    CommandLineOptions options;
+    options.entry = entry;
+    options.action = entry.empty() ? Action::Window : Action::Run;
+    options.noWait = wait == ProjectWait::Refuse;
+    return RunCommandLine(options, boxes);
 }
 
 }  // namespace lark

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/command_line_options.h"
 #include "foundation/command_line_boxes.h"
 
 namespace lark {
@@ -13,7 +14,11 @@ enum ExitCode { kRunComplete = 0, kRunStopped = 1, kStartupFailed = 2 };
 // on standard error, or refuse at once (--no-wait) and exit with kRunStopped.
 enum class ProjectWait { Wait, Refuse };
 
-// Starts the program without a window and runs the entry; an empty entry prints the usage.
+// Carries out the command line without a window: the help, the version, a refusal, or
+// the run (or compile) of its entry; without an entry it prints the usage.
+int RunCommandLine(const CommandLineOptions& options, const CommandLineBoxes& boxes = {});
+
+// The same for an entry given as it stands, without options.
 int RunCommandLine(const std::string& entry, const CommandLineBoxes& boxes = {},
                    ProjectWait wait = ProjectWait::Wait);
 

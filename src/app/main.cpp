@@ -1,11 +1,13 @@
 // larkspire with an entry runs it without a window (a failure is shown in a message box
 // too when a display is there). Without one it opens the main window when there is a
 // display to show it on; otherwise (and in a build without the window) it prints its usage.
+// The options (--help, --version, -D, --compile-only) are in app/command_line_options.h.
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/window_module.h"
@@ -48,7 +50,17 @@ lark::CommandLineBoxes BoxesOnFirstUse(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc <= 1 && DisplayAvailable()) {
+    const lark::CommandLineOptions options =
+        lark::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    // --draw DRAWING FILE.svg: the picture of a drawing, which the window module paints.
+    if (options.action == lark::CommandLineOptions::Action::Draw) {
+        if (const std::optional<lark::WindowModule> window = lark::LoadWindowModule()) {
+            return window->exportDrawing(options.drawing.c_str(), options.drawingFile.c_str());
+        }
+        std::fprintf(stderr, "larkspire was built without its windows: --draw is not there\n");
+        return lark::kStartupFailed;
+    }
+    if (options.action == lark::CommandLineOptions::Action::Window && DisplayAvailable()) {
         if (const std::optional<lark::WindowModule> window = lark::LoadWindowModule()) {
             return window->runMainWindow(argc, argv);
         }
@@ -56,20 +68,11 @@ int main(int argc, char** argv) {
     // Number texts are read with the user's decimal separator too; they are always written
     // with a point.
     std::setlocale(LC_NUMERIC, "");
-    // Options come before the entry.
-    int first = 1;
-    lark::ProjectWait wait = lark::ProjectWait::Wait;
-    if (first < argc && std::string(argv[first]) == "--no-wait") {
-        wait = lark::ProjectWait::Refuse;
-        ++first;
-    }
-    std::string entry;
-    for (int i = first; i < argc; ++i) {
-        entry += (i > first ? " " : "") + std::string(argv[i]);
-    }
     lark::CommandLineBoxes boxes;
-    if (DisplayAvailable()) {
+    // A compile without a run shows nothing but its output.
+    if (DisplayAvailable() && options.action == lark::CommandLineOptions::Action::Run &&
+        !options.compileOnly) {
         boxes = BoxesOnFirstUse(argc, argv);
     }
-    return lark::RunCommandLine(entry, boxes, wait);
+    return lark::RunCommandLine(options, boxes);
 }

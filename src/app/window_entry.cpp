@@ -1,8 +1,10 @@
-// The entry points of the window module: the main window, and the message boxes of
-// command-line mode. Their names and types are the ones app/window_module.h looks up.
+// The entry points of the window module: the main window, the message boxes of
+// command-line mode, and the picture of a drawing as SVG. Their names and types are the ones
+// app/window_module.h looks up.
 
 #include "mainwindow/window_command_line_boxes.h"
 #include "mainwindow/window_start.h"
+#include "quicklong/drawing_export.h"
 
 extern "C" __attribute__((visibility("default"))) int LarkspireRunMainWindow(int argc,
                                                                              char** argv) {
@@ -12,4 +14,9 @@ extern "C" __attribute__((visibility("default"))) int LarkspireRunMainWindow(int
 extern "C" __attribute__((visibility("default"))) void LarkspireCommandLineBoxes(
     int argc, char** argv, lark::CommandLineBoxes* boxes) {
     *boxes = lark::WindowCommandLineBoxes(argc, argv);
+}
+
+extern "C" __attribute__((visibility("default"))) int LarkspireExportDrawing(const char* drawing,
+                                                                             const char* svgPath) {
+    return lark::ExportDrawing(drawing, svgPath);
 }

@@ -42,7 +42,9 @@ std::optional<WindowModule> LoadWindowModule() {
     module.runMainWindow = reinterpret_cast<RunMainWindowEntry>(dlsym(handle, kRunMainWindowEntry));
     module.commandLineBoxes =
         reinterpret_cast<CommandLineBoxesEntry>(dlsym(handle, kCommandLineBoxesEntry));
-    if (module.runMainWindow == nullptr || module.commandLineBoxes == nullptr) {
+    module.exportDrawing = reinterpret_cast<ExportDrawingEntry>(dlsym(handle, kExportDrawingEntry));
+    if (module.runMainWindow == nullptr || module.commandLineBoxes == nullptr ||
+        module.exportDrawing == nullptr) {
         return std::nullopt;
     }
     return module;

@@ -13,13 +13,17 @@ namespace lark {
 extern "C" {
 using RunMainWindowEntry = int (*)(int argc, char** argv);
 using CommandLineBoxesEntry = void (*)(int argc, char** argv, CommandLineBoxes* boxes);
+using ExportDrawingEntry = int (*)(const char* drawing, const char* svgPath);
 }
 inline constexpr const char* kRunMainWindowEntry = "LarkspireRunMainWindow";
 inline constexpr const char* kCommandLineBoxesEntry = "LarkspireCommandLineBoxes";
+inline constexpr const char* kExportDrawingEntry = "LarkspireExportDrawing";
 
 struct WindowModule {
     RunMainWindowEntry runMainWindow = nullptr;
     CommandLineBoxesEntry commandLineBoxes = nullptr;
+    // larkspire --draw: the picture of a drawing, painted by Qt without a window.
+    ExportDrawingEntry exportDrawing = nullptr;
 };
 
 // The module beside the executable (or in ../lib/larkspire of an installed tree), loaded

@@ -42,7 +42,7 @@ std::string SaveBaseName(const std::string& sourcePath) {
 }
 
 // Every variable is forgotten but the "g_" globals, which come back at the front of the
-// table with their values exactly as they were.
+// table with their values exactly as they were; then the presets are assigned.
 void KeepOnlyGlobals(Compiler& compiler) {
     std::vector<Variable> globals;
     for (const Variable& variable : compiler.vars.entries()) {
@@ -53,6 +53,9 @@ void KeepOnlyGlobals(Compiler& compiler) {
     compiler.vars.clear();
     for (const Variable& global : globals) {
         compiler.vars.assign(global.name, global.value);
+    }
+    for (const Variable& preset : compiler.presets) {
+        compiler.vars.assign(preset.name, preset.value);
     }
     compiler.tmpVarCounter = 0;
     compiler.labelCounter = 0;
@@ -74,11 +77,15 @@ void ApplyOneFile(Compiler& compiler, std::string_view entry) {
     const EntryPaths paths = SplitRunEntry(entry);
     compiler.saveSepPath = compiler.session.projectDir + compiler.session.saveSepPrefix +
                            SaveBaseName(paths.sourcePath) + paths.suffix + ".inp";
-    std::error_code ignored;
-    std::filesystem::remove(compiler.saveSepPath, ignored);
+    if (!compiler.compileOnly) {  // a compile without a run keeps the last run's files
+        std::error_code ignored;
+        std::filesystem::remove(compiler.saveSepPath, ignored);
+    }
 
     KeepOnlyGlobals(compiler);
-    DeleteFlagModel(compiler);
+    if (!compiler.compileOnly) {
+        DeleteFlagModel(compiler);
+    }
 
     if (!compiler.out.open(compiler.outputPath, OutputChannel::Mode::Truncate) ||
         !compiler.out.writeLine(Compiler::kFlagCreate)) {

@@ -6,6 +6,7 @@
 #include "compiler/flush_output.h"
 #include "compiler/line_fields.h"
 #include "compiler/output_lines.h"
+#include "compiler/project_files.h"
 #include "compiler/source_search.h"
 #include "foundation/text.h"
 
@@ -43,30 +44,6 @@ LineResult BeginPlayedBlock(Compiler& compiler, const char* noteKey, const char*
     return StopIfStopped(compiler);
 }
 
-// A print file lies inside the project folder and is no file of the compiler's own.
-bool IsAcceptablePrintName(const std::string& name) {
-    if (name.empty() || name.find(':') != std::string::npos) {
-        return false;
-    }
-    const std::filesystem::path path(NativePath(name));
-    if (path.is_absolute()) {
-        return false;
-    }
-    int depth = 0;
-    for (const auto& part : path.lexically_normal()) {
-        if (part == "..") {
-            return false;
-        }
-        ++depth;
-    }
-    for (const char* own : {"tmpinput.txt", "tmpinput.scr", "tmpinput.key"}) {
-        if (EndsWithNoCase(name, own)) {
-            return false;
-        }
-    }
-    return depth > 0;
-}
-
 // Flushes the block and goes back to a fresh, framed MX input.
 void EndBlock(Compiler& compiler) {
     FlushOutput(compiler);
@@ -82,6 +59,9 @@ void EndBlock(Compiler& compiler) {
                      OutputChannel::Mode::Truncate) &&
         !compiler.out.writeLine(Compiler::kFlagCreate)) {
         compiler.fail(compiler.text("Compiler.cannotWrite", compiler.outputPath));
+    }
+    if (played && compiler.compileOnly && !compiler.stopped()) {
+        WriteNote(compiler, compiler.text("Outputs.notPlayed"));
     }
     if (played) {
         std::error_code ignored;
@@ -102,7 +82,7 @@ LineResult BeginKeyin(Compiler& compiler, OpenSource&, const LineFields&) {
 
 LineResult BeginPrint(Compiler& compiler, OpenSource&, const LineFields& fields) {
     const std::string name = fields[1];
-    if (!IsAcceptablePrintName(name)) {
+    if (!IsProjectFileName(name)) {
         compiler.fail(compiler.text("Output.printOutside", name));
         return LineResult::Return;
     }

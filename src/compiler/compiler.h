@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compiler/command_directives.h"
 #include "compiler/directives.h"
 #include "compiler/function_table.h"
 #include "compiler/line_fields.h"
@@ -65,6 +66,9 @@ class Compiler {
     // RegisterBuiltinFunctions) and the command handlers.
     DirectiveTable directives;
     FunctionTable functions;
+    // The handlers behind the command directives (see command_directives.h), registered by
+    // whoever builds the compiler.
+    CommandTable commands;
 
     // Failure convention: the first failure sets both; every level returns.
     int16_t stopRun = 0;
@@ -83,6 +87,12 @@ class Compiler {
     // A source or engine line as a message quotes it: a long one cut short, with its length.
     std::string quote(std::string_view line) const;
 
+    // Compile only: when set, each finished piece of MX input is handed here instead of
+    // to the engine, and nothing else runs either: no flag model is deleted, no script or
+    // key-in is played, nothing is saved. A function that needs the lines above it to
+    // have run sees the project as it stands, and a note line in the output says so.
+    std::function<void(const std::vector<std::string>& lines)> compileOnly;
+
     // Output.
     std::string outputPath;
     OutputChannel out;
@@ -94,6 +104,9 @@ class Compiler {
 
     // Variables and the current line.
     VariableTable vars;
+    // Assigned after each entry's variables are forgotten, before its first line compiles
+    // (the command line's -D name=value), in order.
+    std::vector<Variable> presets;
     int32_t tmpVarCounter = 0;
     int evaluateNesting = 0;  // levels of Evaluate under way
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "compiler/block_directives.h"
+#include "compiler/command_directives.h"
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
 #include "compiler/condition.h"
@@ -79,17 +80,9 @@ void RegisterCompilerDirectives(DirectiveTable& table) {
     table.add("let", Let);
     table.add("rem", Ignored);
     table.add("if", Condition);
-    table.add("labelmove", NotAvailable);
-    table.add("trimsection", NotAvailable);
-    table.add("drawxsection", NotAvailable);
-    table.add("superelevation", NotAvailable);
-    table.add("earthwork->excel", NotAvailable);
-    table.add("ditch_list", NotAvailable);
-    table.add("ditch_pips", NotAvailable);
+    RegisterCommandDirectives(table);
     table.add("xlmacro", NotAvailable);
     table.add("xlput", NotAvailable);
-    table.add("kill", NotAvailable);
-    table.add("copyfile", NotAvailable);
     table.add("script", BeginScript);
     table.add("endscript", EndBlock);
     table.add("key-in", BeginKeyin);

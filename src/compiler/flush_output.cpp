@@ -5,6 +5,7 @@
 #include "compiler/apply_one_file.h"
 #include "compiler/compiler.h"
 #include "compiler/connect_autocad.h"
+#include "compiler/output_lines.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -40,7 +41,18 @@ void FlushMxInput(Compiler& compiler) {
     if (!compiler.out.open(compiler.outputPath, OutputChannel::Mode::Truncate) ||
         !compiler.out.writeLine(Compiler::kFlagCreate)) {
         compiler.fail(compiler.text("Compiler.cannotWrite", compiler.outputPath));
+        return;
     }
+    if (compiler.compileOnly) {
+        WriteNote(compiler, compiler.text("Outputs.compileOnly"));
+    }
+}
+
+// Compile only: the block's lines were compiled into their file, which nobody plays.
+void SkipPlaying(Compiler& compiler) {
+    compiler.out.close();
+    DeleteIfExists(compiler.outputPath);
+    ReopenEmpty(compiler);
 }
 
 void PlayScript(Compiler& compiler, AcadApplication& acad) {
@@ -97,6 +109,9 @@ void FlushOutput(Compiler& compiler) {
     const std::string& path = compiler.outputPath;
     if (EndsWithNoCase(path, "tmpinput.txt")) {
         FlushMxInput(compiler);
+    } else if (compiler.compileOnly &&
+               (EndsWithNoCase(path, "tmpinput.scr") || EndsWithNoCase(path, "tmpinput.key"))) {
+        SkipPlaying(compiler);
     } else if (EndsWithNoCase(path, "tmpinput.scr")) {
         FlushScript(compiler);
     } else if (EndsWithNoCase(path, "tmpinput.key")) {

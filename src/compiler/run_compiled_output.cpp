@@ -47,9 +47,26 @@ bool RunBrokeOff(Compiler& compiler) {
            compiler.hosts.mx.ModelExists(Compiler::kFlagModel);
 }
 
+// Compile only: the piece as it was written, to whoever asked for it.
+void HandOverPiece(Compiler& compiler) {
+    if (compiler.stopped()) {
+        return;
+    }
+    const auto lines = ReadFileLines(compiler.outputPath);
+    if (!lines) {
+        compiler.failPlain(compiler.text("Compiler.cannotRead", compiler.outputPath));
+        return;
+    }
+    compiler.compileOnly(*lines);
+}
+
 }  // namespace
 
 void RunCompiledOutput(Compiler& compiler) {
+    if (compiler.compileOnly) {
+        HandOverPiece(compiler);
+        return;
+    }
     if (!SaveCompiledOutput(compiler) || compiler.stopped()) {
         return;
     }

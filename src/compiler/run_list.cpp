@@ -11,8 +11,11 @@ namespace lark {
 int RunEntries(Compiler& compiler, const std::vector<std::string>& entries,
                const std::function<void(size_t)>& onEntry) {
     compiler.supReport.clear();
-    std::error_code ignored;  // a combined file that cannot be deleted is appended to
-    std::filesystem::remove(compiler.session.saveOnePath, ignored);
+    // A compile without a run keeps the saved files of the last run.
+    if (!compiler.compileOnly) {
+        std::error_code ignored;  // a combined file that cannot be deleted is appended to
+        std::filesystem::remove(compiler.session.saveOnePath, ignored);
+    }
     compiler.lastSavedSource.clear();
     for (size_t i = 0; i < entries.size(); ++i) {
         if (onEntry) {

@@ -1,5 +1,21 @@
 #include "foundation/code_page.h"
 
+#ifdef _WIN32
+#include "foundation/windows_code_page.h"
+
+namespace lark {
+
+std::string CodePageToUtf8(const std::string& text, const std::string& codepage) {
+    return ConvertCodePage(text, CodePageNumber(codepage), CodePageNumber("UTF-8"));
+}
+
+std::string Utf8ToCodePage(const std::string& text, const std::string& codepage) {
+    return ConvertCodePage(text, CodePageNumber("UTF-8"), CodePageNumber(codepage));
+}
+
+}  // namespace lark
+
+#else
 #include <iconv.h>
 
 #include <cerrno>
@@ -55,3 +71,5 @@ std::string Utf8ToCodePage(const std::string& text, const std::string& codepage)
 }
 
 }  // namespace lark
+
+#endif

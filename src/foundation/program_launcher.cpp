@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 
+#ifndef _WIN32
 #include <spawn.h>
 #include <sys/wait.h>
 
 extern char** environ;
+#endif
 
 namespace lark {
 
@@ -87,6 +89,43 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
     return arguments;
 }
 
+std::string JoinCommandLine(const std::vector<std::string>& arguments) {
+    std::string line;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (i > 0) {
+            line += ' ';
+        }
+        const bool needsQuotes =
+            argument.empty() || argument.find_first_of(" \t\"") != std::string::npos;
+        if (i == 0) {
+            // The program's backslashes always stand as they are; it cannot hold a quote.
+            line += needsQuotes ? '"' + argument + '"' : argument;
+            continue;
+        }
+        if (!needsQuotes) {
+            line += argument;
+            continue;
+        }
+        line += '"';
+        size_t backslashes = 0;
+        for (const char c : argument) {
+            if (c == '\\') {
+                ++backslashes;
+                continue;
+            }
+            // Backslashes before a quote are doubled, and the quote gets one of its own.
+            line.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
+            backslashes = 0;
+            line += c;
+        }
+        line.append(backslashes * 2, '\\');  // before the closing quote
+        line += '"';
+    }
+    return line;
+}
+
+#ifndef _WIN32
 int SpawnProgramLauncher::Start(const std::vector<std::string>& arguments) {
     reapEnded();
     if (arguments.empty() || arguments.front().empty()) {
@@ -113,5 +152,7 @@ void SpawnProgramLauncher::reapEnded() {
                                    }),
                     children_.end());
 }
+
+#endif
 
 }  // namespace lark

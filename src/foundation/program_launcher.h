@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/types.h>
+#endif
 
 namespace lark {
 
@@ -19,6 +21,7 @@ class ProgramLauncher {
     virtual int Start(const std::vector<std::string>& arguments) = 0;
 };
 
+#ifndef _WIN32
 // Starts programs with posix_spawnp in the environment of this process. Programs that
 // have ended are reaped at the next start, so none is left behind for long.
 class SpawnProgramLauncher : public ProgramLauncher {
@@ -29,6 +32,7 @@ class SpawnProgramLauncher : public ProgramLauncher {
     void reapEnded();
     std::vector<pid_t> children_;
 };
+#endif
 
 // A command line split into arguments the way Windows programs split theirs: blanks and
 // tabs separate; double quotes group and are dropped; inside a group "" is one quote;
@@ -37,5 +41,10 @@ class SpawnProgramLauncher : public ProgramLauncher {
 // quote or at a blank, and its backslashes always stand as they are. A line of blanks
 // has no arguments.
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
+
+// The arguments joined into one command line that SplitCommandLine (and every Windows
+// program) splits back into the same arguments: an argument with a blank, a tab or a
+// quote, or an empty one, is quoted, its quotes and the backslashes before them escaped.
+std::string JoinCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace lark

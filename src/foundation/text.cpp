@@ -77,6 +77,27 @@ std::string ToLower(std::string_view text) {
     return result;
 }
 
+std::string ToUpper(std::string_view text) {
+    static const std::array<char, 256> upper = [] {
+        std::array<char, 256> table{};
+        for (int i = 0; i < 256; ++i) {
+            table[static_cast<size_t>(i)] = static_cast<char>(i);
+        }
+        for (int i = 255; i >= 0; --i) {  // the lowest capital wins where two fold alike
+            const auto folded = static_cast<unsigned char>(kFold[static_cast<size_t>(i)]);
+            if (folded != i) {
+                table[folded] = static_cast<char>(i);
+            }
+        }
+        return table;
+    }();
+    std::string result(text);
+    for (char& c : result) {
+        c = upper[static_cast<unsigned char>(c)];
+    }
+    return result;
+}
+
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     return CompareNoCase(a, b) == 0;
 }

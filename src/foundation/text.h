@@ -14,6 +14,7 @@ std::string TrimRight(std::string_view text);
 
 char FoldByte(char c);  // lower case of one code-page byte
 std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);  // the letters FoldByte folds, back up
 bool EqualsNoCase(std::string_view a, std::string_view b);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 bool EndsWithNoCase(std::string_view text, std::string_view suffix);

@@ -1,5 +1,7 @@
 #include "foundation/whole_file_write.h"
 
+// The Windows form is in whole_file_write_windows.cpp.
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,3 +87,5 @@ bool WriteFileWhole(const std::string& path, const std::string& content) {
 }
 
 }  // namespace lark
+
+#endif

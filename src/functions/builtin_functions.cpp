@@ -19,6 +19,7 @@
 #include "functions/project_values.h"
 #include "functions/string_measures.h"
 #include "functions/text_functions.h"
+#include "functions/workbook_functions.h"
 
 namespace lark {
 
@@ -50,8 +51,8 @@ constexpr std::array<Function, 39> kVocabulary{{
     {"each", EachFunction},
     {"format", FormatFunction},
     {"pls", NotYetAvailable},
-    {"getname", NotYetAvailable},
-    {"xlget", NotYetAvailable},
+    {"getname", GetNameFunction},
+    {"xlget", XlGetFunction},
     {"getlispvar", GetLispVarFunction},
     {"getacadvar", GetAcadVarFunction},
     {"getparam", GetParamFunction},

@@ -8,12 +8,15 @@ class CadHost;
 class MxEngine;
 class ProcessTable;
 class Registry;
+class SpreadsheetHost;
 
 struct Hosts {
     MxEngine& mx;
     Registry& registry;
     ProcessTable& processes;
     CadHost& cad;
+    // nullptr: none (its calls then report the spreadsheet as not available).
+    SpreadsheetHost* spreadsheet = nullptr;
 };
 
 }  // namespace lark

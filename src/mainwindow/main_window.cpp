@@ -55,7 +55,8 @@ QListWidget* NewList(const char* name, QWidget* parent) {
 }  // namespace
 
 MainWindow::MainWindow(const MainWindowSetup& setup)
-    : session_(setup.workbench.session()),
+    : workbench_(setup.workbench),
+      session_(setup.workbench.session()),
       hosts_(setup.workbench.hosts()),
       compiler_(setup.workbench.compiler()),
       launcher_(setup.launcher),

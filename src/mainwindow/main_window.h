@@ -37,6 +37,7 @@ class Registry;
 class SplitterImage;
 class StatusPanel;
 class StatusPanels;
+class QuickLongWindow;
 class VariablesWindow;
 class Workbench;
 
@@ -74,6 +75,9 @@ class MainWindow : public QMainWindow {
     void mnuEdit();
     void mnuChm();
     void mnuAbout();
+    // Opens the long-section window and hides this one until it is closed.
+    void mnuLongDraw();
+    QuickLongWindow* quickLongWindow() const;
     void toggleSavePanel(const QString& key);
     void updateFileMenu();
 
@@ -160,6 +164,7 @@ class MainWindow : public QMainWindow {
     void reportFailure();
     void showMessage(const QString& text);
 
+    Workbench& workbench_;
     Session& session_;
     Hosts& hosts_;
     ProgramLauncher& launcher_;
@@ -193,6 +198,7 @@ class MainWindow : public QMainWindow {
     QMenu* mnuInps_ = nullptr;
     QMenu* mnuToRun_ = nullptr;
     QPointer<VariablesWindow> vars_;
+    QPointer<QuickLongWindow> quickLong_;
 };
 
 }  // namespace lark

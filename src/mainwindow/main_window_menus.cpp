@@ -70,10 +70,8 @@ void MainWindow::createMenus() {
     addCommand(tools, "mnuHome", menu1("Home"), {}, &MW::mnuHome)
         ->setIcon(QIcon(QStringLiteral(":/icons/home.png")));
 
-    // QuickLong comes with its own window; until then its item is there but cannot be
-    // chosen.
     QMenu* longMenu = bar->addMenu(menu1("Long"));
-    addCommand(longMenu, "mnuLongDraw", menu1("LongDraw"), {}, nullptr)->setEnabled(false);
+    addCommand(longMenu, "mnuLongDraw", menu1("LongDraw"), {}, &MW::mnuLongDraw);
     QMenu* help = bar->addMenu(menu1("Help"));
     addCommand(help, "mnuCHM", menu1("CHM"), Qt::Key_F1, &MW::mnuChm)
         ->setIcon(QIcon(QStringLiteral(":/icons/help.png")));

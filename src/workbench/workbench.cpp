@@ -1,11 +1,14 @@
 #include "workbench/workbench.h"
 
+#include "commands/road_commands.h"
+#include "commands/spreadsheet_directives.h"
 #include "compiler/compiler.h"
-#include "foundation/ini_registry.h"
-#include "foundation/proc_process_table.h"
+#include "foundation/system_platform.h"
 #include "functions/builtin_functions.h"
 #include "hosts/cad_host.h"
 #include "hosts/embedded_mx/embedded_mx.h"
+#include "hosts/spreadsheet_factory.h"
+#include "hosts/spreadsheet_settings.h"
 #include "workbench/load_session.h"
 
 namespace lark {
@@ -17,12 +20,13 @@ Workbench::Workbench(ProgramFolders folders, WorkbenchParts parts)
     : folders_(std::move(folders)),
       registry_(std::move(parts.registry)),
       processes_(std::move(parts.processes)),
-      cad_(std::move(parts.cad)) {
+      cad_(std::move(parts.cad)),
+      spreadsheet_(std::move(parts.spreadsheet)) {
     if (!registry_) {
-        registry_ = std::make_unique<IniRegistry>(folders_.configDir + "/registry.ini");
+        registry_ = MakeSystemRegistry(folders_.configDir);
     }
     if (!processes_) {
-        processes_ = std::make_unique<ProcProcessTable>();
+        processes_ = MakeSystemProcessTable();
     }
     if (!cad_) {
         cad_ = std::make_unique<AbsentCadHost>();
@@ -44,9 +48,16 @@ std::string Workbench::openProject() {
     hosts_.reset();
     mx_ = std::make_unique<EmbeddedMx>(folders_.configDir);
     LoadSession(session_, *mx_, *processes_);
-    hosts_ = std::make_unique<Hosts>(Hosts{*mx_, *registry_, *processes_, *cad_});
+    if (!spreadsheet_) {
+        spreadsheet_ =
+            MakeSpreadsheetHost(SpreadsheetConnection(session_.settingsIniPath), session_.codepage);
+    }
+    hosts_ =
+        std::make_unique<Hosts>(Hosts{*mx_, *registry_, *processes_, *cad_, spreadsheet_.get()});
     compiler_ = std::make_unique<Compiler>(session_, *hosts_);
     RegisterBuiltinFunctions(compiler_->functions);
+    RegisterRoadCommands(compiler_->directives);
+    RegisterSpreadsheetCommands(compiler_->directives, compiler_->commands);
     return mx_->openError();
 }
 

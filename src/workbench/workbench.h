@@ -18,6 +18,7 @@
 #include "foundation/startup.h"
 #include "hosts/cad_host.h"
 #include "hosts/hosts.h"
+#include "hosts/spreadsheet_host.h"
 
 namespace lark {
 
@@ -27,9 +28,12 @@ class EmbeddedMx;
 // The hosts a test hands in instead of the real ones; an empty one is made as the program
 // makes it. A new kind of host (the spreadsheet) gets its slot here and in Hosts.
 struct WorkbenchParts {
-    std::unique_ptr<Registry> registry;       // registry.ini in the configuration folder
-    std::unique_ptr<ProcessTable> processes;  // the running processes, from /proc
+    std::unique_ptr<Registry> registry;       // the system registry, or registry.ini
+    std::unique_ptr<ProcessTable> processes;  // the running processes of the system
     std::unique_ptr<CadHost> cad;             // none running
+    // LibreOffice Calc on the connection of [Spreadsheet] connect=, made when the project
+    // opens (it needs the settings and the code page), or not available in this build.
+    std::unique_ptr<SpreadsheetHost> spreadsheet;
 };
 
 class Workbench {
@@ -56,6 +60,8 @@ class Workbench {
     Registry& registry() { return *registry_; }
     ProcessTable& processes() { return *processes_; }
     CadHost& cad() { return *cad_; }
+    // Exists once openProject() has been called.
+    SpreadsheetHost& spreadsheet() { return *spreadsheet_; }
     // These three exist once openProject() has been called.
     EmbeddedMx& mx() { return *mx_; }
     Hosts& hosts() { return *hosts_; }
@@ -67,6 +73,7 @@ class Workbench {
     std::unique_ptr<Registry> registry_;
     std::unique_ptr<ProcessTable> processes_;
     std::unique_ptr<CadHost> cad_;
+    std::unique_ptr<SpreadsheetHost> spreadsheet_;
     std::unique_ptr<EmbeddedMx> mx_;
     std::unique_ptr<Hosts> hosts_;
     std::unique_ptr<Compiler> compiler_;

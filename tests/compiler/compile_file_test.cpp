@@ -127,7 +127,7 @@ TEST_F(CompileFileTest, ResetForgetsGlobalsToo) {
 }
 
 TEST_F(CompileFileTest, DirectivesOfLaterVersionsStopAndAreNeverWritten) {
-    for (const std::string word : {"labelmove", "trimsection", "kill", "xlmacro"}) {
+    for (const std::string word : {"labelmove", "trimsection", "xlput", "xlmacro"}) {
         CompilerFixture local;
         WriteFile(local.project("main.lkf"), "before\n" + word + ",x\nafter\n");
         Compiler& c = *local.compiler;

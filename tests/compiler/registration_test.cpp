@@ -77,8 +77,8 @@ LineResult Echo(Compiler& compiler, OpenSource& source, const LineFields& fields
 TEST(DirectiveTable, ARegisteredHandlerTakesTheLineAndReadsOn) {
     CompilerFixture fx;
     Compiler& c = *fx.compiler;
-    c.directives.add("kill", Echo);  // replaces the stop of a command still to come
-    WriteFile(fx.project("main.lkf"), "before\nKILL, x ,y\nits line\nafter\n");
+    c.directives.add("xlput", Echo);  // replaces the stop of a command still to come
+    WriteFile(fx.project("main.lkf"), "before\nXLPUT, x ,y\nits line\nafter\n");
     c.outputPath = fx.project("tmpinput.txt");
     ASSERT_TRUE(c.out.open(c.outputPath, OutputChannel::Mode::Truncate));
     CompileFile(c, "main.lkf", fx.session.projectDir, "", "", CompileMode::Whole);

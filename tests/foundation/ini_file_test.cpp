@@ -1,8 +1,10 @@
 #include "foundation/ini_file.h"
 
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <random>
@@ -138,6 +140,7 @@ TEST(IniWrite, ReplacesTheTargetOfASymbolicLink) {
     EXPECT_EQ(ReadIniString("S", "k", dir.file("real.ini")), "2");
 }
 
+#ifndef _WIN32  // a kill from outside, as fork and SIGKILL give it
 // A program killed at any moment of a save leaves the old file or the new one, whole.
 TEST(IniWrite, AKillDuringASaveNeverLeavesAnEmptyOrPartFile) {
     TempDir dir;
@@ -161,6 +164,7 @@ TEST(IniWrite, AKillDuringASaveNeverLeavesAnEmptyOrPartFile) {
         EXPECT_EQ(ReadIniValue("S", "end", ini), "yes") << "attempt " << attempt;
     }
 }
+#endif
 
 }  // namespace
 }  // namespace lark

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "hosts/scoped_env.h"
+
 namespace lark {
 namespace {
 
@@ -19,9 +21,9 @@ class ProgramFolderTest : public ::testing::Test {
     }
     void TearDown() override {
         if (saved_) {
-            setenv("LARKSPIRE_HOME", saved_->c_str(), 1);
+            test::SetEnvironment("LARKSPIRE_HOME", saved_->c_str());
         } else {
-            unsetenv("LARKSPIRE_HOME");
+            test::ClearEnvironment("LARKSPIRE_HOME");
         }
     }
 
@@ -30,16 +32,16 @@ class ProgramFolderTest : public ::testing::Test {
 };
 
 TEST_F(ProgramFolderTest, TakesTheEnvironmentVariableWithoutTrailingSeparator) {
-    setenv("LARKSPIRE_HOME", "/opt/larkspire/", 1);
+    test::SetEnvironment("LARKSPIRE_HOME", "/opt/larkspire/");
     EXPECT_EQ(ProgramFolder(), "/opt/larkspire");
 }
 
 TEST_F(ProgramFolderTest, OtherwiseTheFolderOfTheExecutable) {
     const std::string expected =
         std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-    unsetenv("LARKSPIRE_HOME");
+    test::ClearEnvironment("LARKSPIRE_HOME");
     EXPECT_EQ(ProgramFolder(), expected);
-    setenv("LARKSPIRE_HOME", "", 1);
+    test::SetEnvironment("LARKSPIRE_HOME", "");
     EXPECT_EQ(ProgramFolder(), expected);
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/system_platform.h"
+
 namespace lark {
 namespace {
 
@@ -33,11 +35,32 @@ TEST(SplitCommandLine, FollowsTheWindowsQuotingRules) {
     }
 }
 
-TEST(SpawnProgramLauncher, StartsAProgramOrSaysWhyNot) {
-    SpawnProgramLauncher launcher;
-    EXPECT_EQ(launcher.Start({"true", "ignored argument"}), 0);
-    EXPECT_EQ(launcher.Start({"/nonexistent/larkspire-program"}), ENOENT);
-    EXPECT_EQ(launcher.Start({}), EINVAL);
+// Whatever the arguments hold, the program started with the joined line sees them again.
+TEST(JoinCommandLine, IsSplitBackIntoTheSameArguments) {
+    const Arguments cases[] = {
+        {"p"},
+        {R"(C:\Program Files\x.exe)", "-a", "b c", ""},
+        {"p", R"(a\b)", R"(ends in\)", R"(ends in blank\ )", R"(say "hi")"},
+        {"p", R"(\"quoted\")", R"(\\")", "\t", "plain"},
+        {R"(C:\dir\p.exe)", R"(C:\dir\)", R"(\\server\share)"},
+    };
+    for (const Arguments& arguments : cases) {
+        EXPECT_EQ(SplitCommandLine(JoinCommandLine(arguments)), arguments)
+            << JoinCommandLine(arguments);
+    }
+    EXPECT_EQ(JoinCommandLine({"p", "a b", "c"}), R"(p "a b" c)");
+}
+
+TEST(SystemLauncher, StartsAProgramOrSaysWhyNot) {
+    const auto launcher = MakeSystemLauncher();
+#ifdef _WIN32
+    EXPECT_EQ(launcher->Start({"cmd.exe", "/c", "exit 0"}), 0);
+    EXPECT_NE(launcher->Start({R"(C:\nonexistent\larkspire-program.exe)"}), 0);
+#else
+    EXPECT_EQ(launcher->Start({"true", "ignored argument"}), 0);
+    EXPECT_EQ(launcher->Start({"/nonexistent/larkspire-program"}), ENOENT);
+    EXPECT_EQ(launcher->Start({}), EINVAL);
+#endif
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST(Vocabulary, NamesMatchWholeAndInAnyCase) {
 }
 
 TEST(Vocabulary, FunctionsOfLaterVersionsStopTheCompileWithTheirName) {
-    for (const char* name : {"pls", "getname", "xlget"}) {
+    for (const char* name : {"pls"}) {
         test::CompilerFixture fx;
         EXPECT_EQ(Evaluate(*fx.compiler, std::string("1+") + name + "(a, b)"), "") << name;
         EXPECT_EQ(fx.compiler->runMessage, std::string("The function ") + name +

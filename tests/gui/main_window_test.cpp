@@ -169,7 +169,7 @@ void MainWindowTest::fileMenuStatesFollowTheLists() {
     QVERIFY(w.action("mnuDeleteAll")->isEnabled());
     QVERIFY(w.action("mnuDelete")->isEnabled());
     QVERIFY(w.action("mnuAbout")->isEnabled());
-    QVERIFY(!w.action("mnuLongDraw")->isEnabled());
+    QVERIFY(w.action("mnuLongDraw")->isEnabled());
 }
 
 void MainWindowTest::runStopsAtTheFailingEntryAndShowsOneBox() {

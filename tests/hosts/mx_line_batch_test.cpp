@@ -5,9 +5,11 @@
 
 #include "hosts/embedded_mx/mx_line_batch.h"
 
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,7 @@ TEST_F(MxLineBatchTest, AFailedCommitIsReportedAtTheFirstLineItWouldHaveSaved) {
     EXPECT_FALSE(committed("kept"));
 }
 
+#ifndef _WIN32  // a kill from outside, as fork and SIGKILL give it
 class KilledRunTest : public EngineTest {};
 
 TEST_F(KilledRunTest, AKilledRunLeavesAWholeDatabaseWithAPrefixOfItsLines) {
@@ -136,6 +139,7 @@ TEST_F(KilledRunTest, AKilledRunLeavesAWholeDatabaseWithAPrefixOfItsLines) {
     runOk({"crea,after"});  // the project still takes input
     EXPECT_TRUE(mx->ModelExists("after"));
 }
+#endif
 
 }  // namespace
 }  // namespace lark::test

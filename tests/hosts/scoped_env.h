@@ -7,6 +7,24 @@
 
 namespace lark::test {
 
+// setenv and unsetenv, also where the C library has only _putenv_s.
+inline void SetEnvironment(const std::string& name, const std::string& value) {
+#ifdef _WIN32
+    _putenv_s(name.c_str(), value.c_str());
+#else
+    setenv(name.c_str(), value.c_str(), 1);
+#endif
+}
+
+// Windows cannot hold an empty variable: setting it to "" removes it there.
+inline void ClearEnvironment(const std::string& name) {
+#ifdef _WIN32
+    _putenv_s(name.c_str(), "");
+#else
+    unsetenv(name.c_str());
+#endif
+}
+
 class ScopedEnv {
   public:
     // nullopt clears the variable.
@@ -15,16 +33,16 @@ class ScopedEnv {
             old_ = old;
         }
         if (value) {
-            setenv(name_.c_str(), value->c_str(), 1);
+            SetEnvironment(name_, *value);
         } else {
-            unsetenv(name_.c_str());
+            ClearEnvironment(name_);
         }
     }
     ~ScopedEnv() {
         if (old_) {
-            setenv(name_.c_str(), old_->c_str(), 1);
+            SetEnvironment(name_, *old_);
         } else {
-            unsetenv(name_.c_str());
+            ClearEnvironment(name_);
         }
     }
     ScopedEnv(const ScopedEnv&) = delete;

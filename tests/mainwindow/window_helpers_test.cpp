@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "hosts/scoped_env.h"
+
 #include "foundation/language.h"
 #include "mainwindow/model/help_file.h"
 #include "mainwindow/model/instance_lock.h"
@@ -55,7 +57,7 @@ TEST(OpenCommand, TheRegisteredCommandIsTheOnlyOneAndKeepsTheFileOneArgument) {
     registry.values["Software\\Classes\\.lkf"][""] = "Larkspire.Source";
     registry.values["Software\\Classes\\Larkspire.Source\\shell\\open\\command"][""] =
         "\"%SystemRoot%/bin/my editor\" --line 1 %1";
-    setenv("SystemRoot", "/opt", 1);
+    test::SetEnvironment("SystemRoot", "/opt");
     EXPECT_EQ(EditorCandidates(registry, "/p/a b.lkf"),
               (std::vector<ArgumentVector>{{"/opt/bin/my editor", "--line", "1", "/p/a b.lkf"}}));
 }

@@ -19,7 +19,11 @@ class InstanceLock {
     bool anotherInstanceRuns() const { return anotherRuns_; }
 
   private:
+#ifdef _WIN32
+    void* handle_ = nullptr;  // the locked file's HANDLE
+#else
     int fd_ = -1;
+#endif
     bool anotherRuns_ = false;
 };
 

@@ -1,0 +1,26 @@
+# What a Windows build takes from sources instead of from the system's packages: SQLite
+# from its amalgamation (scripts/test-windows.sh fetches a pinned copy and checks its hash)
+# and GoogleTest from the sources Debian ships.
+
+set(LARKSPIRE_SQLITE_AMALGAMATION "" CACHE PATH "Folder holding sqlite3.c and sqlite3.h")
+if(NOT EXISTS "${LARKSPIRE_SQLITE_AMALGAMATION}/sqlite3.c")
+    message(FATAL_ERROR "A Windows build needs LARKSPIRE_SQLITE_AMALGAMATION naming the folder "
+                        "of sqlite3.c (scripts/test-windows.sh prepares it)")
+endif()
+enable_language(C)
+add_library(larkspire_sqlite3 STATIC ${LARKSPIRE_SQLITE_AMALGAMATION}/sqlite3.c)
+target_include_directories(larkspire_sqlite3 SYSTEM PUBLIC ${LARKSPIRE_SQLITE_AMALGAMATION})
+target_compile_definitions(larkspire_sqlite3 PRIVATE SQLITE_THREADSAFE=1 SQLITE_OMIT_LOAD_EXTENSION)
+target_compile_options(larkspire_sqlite3 PRIVATE -w)
+add_library(SQLite::SQLite3 ALIAS larkspire_sqlite3)
+
+if(LARKSPIRE_BUILD_TESTS)
+    set(LARKSPIRE_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources")
+    set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(${LARKSPIRE_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    # GoogleTest defines the GTest:: names of its targets itself.
+endif()
+
+# The windows need Qt 6 for Windows, which none of our package sources provides.
+set(LARKSPIRE_BUILD_GUI OFF CACHE BOOL "" FORCE)

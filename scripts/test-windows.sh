@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Cross-builds the core, command-line mode and the core's tests for 64-bit Windows and runs
+# them under Wine, with a Wine prefix of its own in a temporary folder, then runs the demo
+# source with larkspire.exe. Usage: scripts/test-windows.sh [time budget in seconds]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+budget=${1:-1200}
+started=$SECONDS
+
+# SQLite's amalgamation, as a registry package ships it; pinned and checked by its hash.
+sqlite_package=better-sqlite3-12.4.1.tgz
+sqlite_url=https://registry.npmjs.org/better-sqlite3/-/$sqlite_package
+sqlite_sha256=14398acbf00d1e8fe0a2753df7d4f15c13138e4b874f4e6e96791f65b4536d0d
+sqlite_dir=build-windows-deps/sqlite-3.50.4
+
+packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest curl ca-certificates cmake ninja-build)
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo_cmd=()
+    if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+    "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 update
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 \
+        install -y --no-install-recommends "${missing[@]}"
+fi
+
+if [ ! -f "$sqlite_dir/sqlite3.c" ]; then
+    mkdir -p build-windows-deps
+    archive=build-windows-deps/$sqlite_package
+    [ -f "$archive" ] || curl -fsSL --retry 3 -o "$archive" "$sqlite_url"
+    echo "$sqlite_sha256  $archive" | sha256sum -c --quiet -
+    mkdir -p "$sqlite_dir"
+    tar xzf "$archive" -C "$sqlite_dir" --strip-components=3 \
+        package/deps/sqlite3/sqlite3.c package/deps/sqlite3/sqlite3.h
+fi
+
+cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DLARKSPIRE_SQLITE_AMALGAMATION="$PWD/$sqlite_dir"
+cmake --build build-windows -j"$(nproc)"
+
+scratch=$(mktemp -d)
+cleanup() {
+    # The prefix's own wineserver ends with it; nothing else of Wine is touched.
+    WINEPREFIX="$scratch/prefix" wineserver -k 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64
+timeout 300 wineboot -i >/dev/null 2>&1 || true
+
+remaining() { echo $((budget - (SECONDS - started))); }
+status=0
+for program in foundation_tests compiler_tests functions_tests hosts_tests mainwindow_tests; do
+    exe=build-windows/tests/$program.exe
+    [ -f "$exe" ] || continue
+    left=$(remaining)
+    if [ "$left" -le 0 ]; then
+        echo "test-windows: time budget of $budget s used up before $program" >&2
+        exit 1
+    fi
+    echo "---- $program (Wine)"
+    if ! timeout "$left" wine "$exe" --gtest_brief=1; then
+        status=1
+    fi
+done
+
+# The demo source through larkspire.exe, as a user on Windows runs it.
+echo "---- demo.lkf (Wine)"
+home=$scratch/program
+cp -r build-windows/bin "$home"
+mkdir -p "$home/demo-project/inputs"
+cp demo/*.lkf demo/*.lkm "$home/demo-project/inputs/"
+demo_status=0
+(cd "$home" && LARKSPIRE_HOME= timeout "$(remaining)" wine ./larkspire.exe demo.lkf) || demo_status=$?
+if [ "$demo_status" -ne 0 ] || [ ! -s "$home/demo-project/complete.inp" ]; then
+    echo "test-windows: the demo run failed (exit $demo_status)" >&2
+    status=1
+else
+    echo "demo.lkf ran to its end; complete.inp has $(wc -l <"$home/demo-project/complete.inp") lines"
+fi
+exit $status

@@ -1,0 +1,108 @@
+#include "app/command_line_options.h"
+
+#include "compiler/identifier.h"
+
+namespace lark {
+
+namespace {
+
+using Action = CommandLineOptions::Action;
+
+CommandLineOptions Refused(const char* key, const std::string& argument) {
+    CommandLineOptions refused;
+    refused.action = Action::Refused;
+    refused.refusalKey = key;
+    refused.refusalArgument = argument;
+    return refused;
+}
+
+bool IsOption(const std::string& arg) {
+    return arg.size() > 1 && arg[0] == '-';
+}
+
+// "name=value" into the options; false when it is no assignment.
+bool AddAssignment(CommandLineOptions& options, const std::string& text) {
+    const size_t equals = text.find('=');
+    if (equals == std::string::npos || !IsAssignableName(text.substr(0, equals))) {
+        return false;
+    }
+    options.assignments.push_back({text.substr(0, equals), text.substr(equals + 1)});
+    return true;
+}
+
+}  // namespace
+
+bool IsAssignableName(const std::string& name) {
+    // A name that begins with a digit would read as a number in every expression.
+    if (name.empty() || (name[0] >= '0' && name[0] <= '9')) {
+        return false;
+    }
+    for (char c : name) {
+        if (!IsIdentifierByte(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLineOptions options;
+    if (!args.empty() && args[0] == "--draw") {
+        if (args.size() != 3) {
+            return Refused("Cli.drawArguments", "");
+        }
+        options.action = Action::Draw;
+        options.drawing = args[1];
+        options.drawingFile = args[2];
+        return options;
+    }
+    size_t i = 0;
+    for (; i < args.size() && IsOption(args[i]); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--") {
+            ++i;
+            break;
+        }
+        if (arg == "--help" || arg == "-h") {
+            options.action = Action::Help;
+            return options;
+        }
+        if (arg == "--version") {
+            options.action = Action::Version;
+            return options;
+        }
+        if (arg == "--compile-only") {
+            options.compileOnly = true;
+        } else if (arg == "--no-wait") {
+            options.noWait = true;
+        } else if (arg == "-D") {
+            if (i + 1 >= args.size() || !AddAssignment(options, args[i + 1])) {
+                return Refused("Cli.badAssignment", i + 1 < args.size() ? args[i + 1] : "");
+            }
+            ++i;
+        } else if (arg.rfind("-D", 0) == 0) {
+            if (!AddAssignment(options, arg.substr(2))) {
+                return Refused("Cli.badAssignment", arg.substr(2));
+            }
+        } else {
+            return Refused("Cli.unknownOption", arg);
+        }
+    }
+    for (size_t word = i; word < args.size(); ++word) {
+        // An option after the entry would silently become part of the entry's name.
+        const std::string& arg = args[word];
+        if (arg == "--help" || arg == "--version" || arg == "--compile-only" ||
+            arg == "--no-wait" || arg.rfind("-D", 0) == 0) {
+            return Refused("Cli.optionAfterEntry", arg);
+        }
+        options.entry += (word > i ? " " : "") + arg;
+    }
+    if (!options.entry.empty()) {
+        options.action = Action::Run;
+    } else if (options.compileOnly || !options.assignments.empty()) {
+        return Refused("Cli.needsSource", options.compileOnly ? "--compile-only" : "-D");
+    }
+    return options;
+}
+
+}  // namespace lark

@@ -1,0 +1,44 @@
+#pragma once
+// The program's command line: options first, then one run-list entry.
+//
+//   larkspire                          the main window
+//   larkspire [OPTION]... ENTRY...     command-line mode on the entry (its words joined
+//                                      with blanks)
+//   --help, --version                  print and end
+//   -D name=value, -Dname=value        assign a variable before the entry compiles
+//   --compile-only                     print the compiled MX input and run none of it
+//   --no-wait                          refuse at once when another run uses the project
+//   --                                 the end of the options
+//   --draw DRAWING FILE.svg            the picture of a drawing of the project, alone
+//
+// An unknown option is refused, never taken as an entry.
+
+#include <string>
+#include <vector>
+
+#include "compiler/variable_table.h"
+
+namespace lark {
+
+struct CommandLineOptions {
+    enum class Action { Window, Run, Help, Version, Draw, Refused };
+    Action action = Action::Window;
+    std::string entry;
+    std::vector<Variable> assignments;  // in command-line order
+    bool compileOnly = false;
+    bool noWait = false;
+    std::string drawing;      // Draw: the drawing's name
+    std::string drawingFile;  // Draw: the SVG file to write
+    // Refused: the language text's key and the argument it names.
+    std::string refusalKey;
+    std::string refusalArgument;
+};
+
+// `args` without the program's own name.
+CommandLineOptions ParseCommandLine(const std::vector<std::string>& args);
+
+// A variable name that -D may assign: letters (the accented ones of the code page too),
+// digits and "_", not beginning with a digit.
+bool IsAssignableName(const std::string& name);
+
+}  // namespace lark

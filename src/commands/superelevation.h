@@ -1,0 +1,12 @@
+#pragma once
+// The command superelevation,MODEL: the table of chainages and crossfalls after its
+// parameter lines, up to "end", becomes the edit and design input of the road's strings,
+// and its report is appended to supReport.
+
+namespace lark {
+
+class DirectiveTable;
+
+void RegisterSuperelevation(DirectiveTable& table);
+
+}  // namespace lark

@@ -1,0 +1,94 @@
+#include "compiler/file_commands.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "compiler/compiler.h"
+#include "compiler/flush_output.h"
+#include "compiler/line_fields.h"
+#include "compiler/output_lines.h"
+#include "compiler/project_files.h"
+#include "compiler/source_search.h"
+
+namespace lark {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The path of a name the source gives; nullopt (with the compile failed) for a name
+// outside the project folder.
+std::optional<fs::path> ProjectFile(Compiler& compiler, const std::string& name) {
+    if (!IsProjectFileName(name)) {
+        compiler.fail(compiler.text("Output.fileOutside", name));
+        return std::nullopt;
+    }
+    return fs::path(compiler.session.projectDir + NativePath(name));
+}
+
+void WriteFailureNotes(Compiler& compiler, const char* key, const std::error_code& error,
+                       const std::string& files) {
+    WriteNote(compiler, compiler.text(key) + " (" + error.message() + ")");
+    WriteNote(compiler, files);
+}
+
+std::error_code Delete(const fs::path& path) {
+    std::error_code error;
+    if (fs::is_directory(path, error)) {
+        return std::make_error_code(std::errc::is_a_directory);
+    }
+    if (!fs::remove(path, error) && !error) {
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
+    }
+    return error;
+}
+
+std::error_code Copy(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    if (fs::is_directory(from, error) || fs::is_directory(to, error)) {
+        return std::make_error_code(std::errc::is_a_directory);
+    }
+    if (fs::exists(to, error) && fs::equivalent(from, to, error)) {
+        return {};  // copying a file onto itself would only empty it
+    }
+    if (to.has_parent_path()) {
+        fs::create_directories(to.parent_path(), error);
+    }
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
+    return error;
+}
+
+LineResult StopIfStopped(const Compiler& compiler) {
+    return compiler.stopped() ? LineResult::Return : LineResult::Next;
+}
+
+}  // namespace
+
+LineResult KillFile(Compiler& compiler, OpenSource&, const LineFields& fields) {
+    const std::optional<fs::path> path = ProjectFile(compiler, fields[1]);
+    FlushOutput(compiler);
+    if (!path || compiler.stopped()) {
+        return LineResult::Return;
+    }
+    if (const std::error_code error = Delete(*path)) {
+        WriteFailureNotes(compiler, "Outputs.s1", error, compiler.session.projectDir + fields[1]);
+        FlushOutput(compiler);
+    }
+    return StopIfStopped(compiler);
+}
+
+LineResult CopyFile(Compiler& compiler, OpenSource&, const LineFields& fields) {
+    const std::optional<fs::path> from = ProjectFile(compiler, fields[1]);
+    const std::optional<fs::path> to = from ? ProjectFile(compiler, fields[2]) : std::nullopt;
+    FlushOutput(compiler);
+    if (!to || compiler.stopped()) {
+        return LineResult::Return;
+    }
+    if (const std::error_code error = Copy(*from, *to)) {
+        const std::string& dir = compiler.session.projectDir;
+        WriteFailureNotes(compiler, "Outputs.s2", error, dir + fields[1] + "," + dir + fields[2]);
+    }
+    return StopIfStopped(compiler);
+}
+
+}  // namespace lark

@@ -1,0 +1,45 @@
+#include "functions/workbook_path.h"
+
+#include <filesystem>
+
+#include "compiler/compiler.h"
+#include "compiler/source_search.h"
+
+namespace lark {
+
+namespace {
+
+bool isRegularFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+}  // namespace
+
+std::string ResolveWorkbookPath(Compiler& compiler, std::string_view name) {
+    const std::string native = NativePath(name);
+    const std::string folder = ParentFolder(native);
+    const size_t slash = native.find_last_of('/');
+    std::string file = slash == std::string::npos ? native : native.substr(slash + 1);
+    const size_t dot = file.find_last_of('.');
+    if (dot == std::string::npos || dot + 1 == file.size()) {
+        file = file.substr(0, dot) + ".xls";
+    }
+    std::string candidate;
+    if (std::filesystem::path(native).is_absolute()) {
+        candidate = JoinPath(folder, file);
+    } else {
+        const std::string base = JoinPath(compiler.hosts.mx.ProjectFolder(), folder);
+        candidate = JoinPath(JoinPath(base, "excel"), file);
+        if (!isRegularFile(candidate)) {
+            candidate = JoinPath(base, file);
+        }
+    }
+    if (!isRegularFile(candidate)) {
+        compiler.fail(compiler.text("Outputs.s8") + ": " + file);
+        return {};
+    }
+    return candidate;
+}
+
+}  // namespace lark

@@ -1,0 +1,16 @@
+#pragma once
+// Where a workbook named in a source is: an absolute name as it stands, a relative one in
+// the project's excel folder first, then in the project folder. An empty extension is xls.
+
+#include <string>
+#include <string_view>
+
+namespace lark {
+
+class Compiler;
+
+// The full path of the workbook; "" when it exists in neither place, and then the run is
+// stopped with Outputs.s8 and the file name.
+std::string ResolveWorkbookPath(Compiler& compiler, std::string_view name);
+
+}  // namespace lark

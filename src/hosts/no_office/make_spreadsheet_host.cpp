@@ -1,0 +1,12 @@
+// A build without the office's SDK: the spreadsheet is not available.
+
+#include "hosts/spreadsheet_factory.h"
+#include "hosts/unavailable_spreadsheet.h"
+
+namespace lark {
+
+std::unique_ptr<SpreadsheetHost> MakeSpreadsheetHost(const std::string&, const std::string&) {
+    return std::make_unique<UnavailableSpreadsheetHost>();
+}
+
+}  // namespace lark

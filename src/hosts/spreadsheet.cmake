@@ -1,0 +1,50 @@
+# The spreadsheet host, as the library larkspire_spreadsheet: LibreOffice Calc over UNO when
+# the office and its SDK are installed (Debian: libreoffice-calc-nogui, libreoffice-dev),
+# otherwise a host whose every call reports the spreadsheet as not available in this build.
+# The C++ headers of the office's interfaces are generated at build time from its type
+# libraries.
+
+option(LARKSPIRE_WITH_CALC "Drive LibreOffice Calc through UNO when its SDK is found" ON)
+set(LARKSPIRE_OFFICE_DIR /usr/lib/libreoffice CACHE PATH "The LibreOffice installation")
+
+set(office_program ${LARKSPIRE_OFFICE_DIR}/program)
+set(office_sdk ${LARKSPIRE_OFFICE_DIR}/sdk)
+set(LARKSPIRE_CALC_FOUND OFF)
+if(LARKSPIRE_WITH_CALC AND EXISTS ${office_sdk}/bin/cppumaker
+   AND EXISTS ${office_program}/types.rdb AND EXISTS ${office_program}/types/offapi.rdb
+   AND EXISTS ${office_sdk}/include/rtl/ustring.hxx AND EXISTS ${office_program}/fundamentalrc)
+    set(LARKSPIRE_CALC_FOUND ON)
+endif()
+
+if(LARKSPIRE_CALC_FOUND)
+    set(uno_headers ${CMAKE_BINARY_DIR}/uno_headers)
+    add_custom_command(
+        OUTPUT ${uno_headers}/generated.stamp
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${uno_headers}
+        COMMAND ${office_sdk}/bin/cppumaker -Gc -O${uno_headers}
+                ${office_program}/types.rdb ${office_program}/types/offapi.rdb
+        COMMAND ${CMAKE_COMMAND} -E touch ${uno_headers}/generated.stamp
+        DEPENDS ${office_program}/types.rdb ${office_program}/types/offapi.rdb
+        COMMENT "Generating the C++ headers of the office's UNO interfaces")
+    add_custom_target(larkspire_uno_headers DEPENDS ${uno_headers}/generated.stamp)
+
+    # What code that uses the office's interfaces needs (the host, and the tests' office).
+    add_library(larkspire_uno_sdk INTERFACE)
+    add_dependencies(larkspire_uno_sdk larkspire_uno_headers)
+    target_include_directories(larkspire_uno_sdk SYSTEM INTERFACE ${uno_headers}
+                               ${office_sdk}/include)
+    target_compile_definitions(larkspire_uno_sdk INTERFACE LINUX UNX CPPU_ENV=gcc3
+        LARKSPIRE_OFFICE_PROGRAM_DIR="${office_program}")
+    target_link_libraries(larkspire_uno_sdk INTERFACE
+        ${office_sdk}/lib/libuno_cppu.so ${office_sdk}/lib/libuno_cppuhelpergcc3.so
+        ${office_sdk}/lib/libuno_sal.so ${office_sdk}/lib/libuno_salhelpergcc3.so)
+    # The office's libraries are found where the office keeps them.
+    target_link_options(larkspire_uno_sdk INTERFACE "LINKER:-rpath,${office_program}")
+
+    larkspire_layer(spreadsheet FOLDERS hosts/uno USES larkspire_hosts larkspire_uno_sdk)
+    add_dependencies(larkspire_spreadsheet larkspire_uno_headers)
+    message(STATUS "Spreadsheet: LibreOffice Calc through UNO (${LARKSPIRE_OFFICE_DIR})")
+else()
+    larkspire_layer(spreadsheet FOLDERS hosts/no_office USES larkspire_hosts)
+    message(STATUS "Spreadsheet: not available in this build (no LibreOffice SDK found)")
+endif()

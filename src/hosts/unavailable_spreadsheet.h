@@ -1,0 +1,26 @@
+#pragma once
+// The spreadsheet host of a build without the spreadsheet application's interface: every
+// call fails, and the error says that the spreadsheet is not available in this build.
+
+#include "hosts/spreadsheet_host.h"
+
+namespace lark {
+
+class UnavailableSpreadsheetHost : public SpreadsheetHost {
+  public:
+    bool Available() const override { return false; }
+    bool Attach() override { return false; }
+    std::unique_ptr<SpreadsheetWorkbook> BindWorkbook(const std::string&) override {
+        return nullptr;
+    }
+    std::unique_ptr<SpreadsheetWorkbook> ActiveWorkbook() override { return nullptr; }
+    std::optional<MacroResult> RunMacro(const MacroName&,
+                                        const std::vector<MacroArgument>&) override {
+        return std::nullopt;
+    }
+    SpreadsheetError LastError() const override {
+        return {SpreadsheetError::Kind::NotAvailable, {}};
+    }
+};
+
+}  // namespace lark

@@ -1,0 +1,47 @@
+// The long-section window, opened from the long-section menu. It draws through this
+// window's compiler and run path, and this window stays hidden until it is closed.
+
+#include "about/about_window.h"
+#include "compiler/run_list.h"
+#include "mainwindow/main_window.h"
+#include "quicklong/quicklong_window.h"
+
+namespace lark {
+
+void MainWindow::mnuLongDraw() {
+    if (!quickLong_) {
+        QuickLongSetup setup{
+            workbench_,
+            [this](const std::string& entry) -> std::optional<std::string> {
+                beginRun();
+                const int stoppedAt = RunEntries(compiler_, {entry});
+                endRun();
+                std::optional<std::string> message;
+                if (stoppedAt >= 0) {
+                    message = compiler_.runMessage;
+                }
+                setReady();
+                return message;
+            },
+            [this](const std::string& status) { setStatusText(status); },
+            [this](QWidget* owner) {
+                ShowAboutWindow(AboutSetup{session_, hosts_.registry, launcher_}, owner);
+            }};
+        quickLong_ = new QuickLongWindow(setup);
+        quickLong_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(quickLong_, &QuickLongWindow::closed, this, [this] {
+            show();
+            activateWindow();
+        });
+    }
+    hide();
+    quickLong_->show();
+    quickLong_->raise();
+    quickLong_->activateWindow();
+}
+
+QuickLongWindow* MainWindow::quickLongWindow() const {
+    return quickLong_;
+}
+
+}  // namespace lark

@@ -1,0 +1,49 @@
+#include "quicklong/drawing_export.h"
+
+#include <iostream>
+
+#include "foundation/program_folder.h"
+#include "hosts/embedded_mx/embedded_mx.h"
+#include "qt_common/qt_text.h"
+#include "quicklong/drawing_picture.h"
+#include "workbench/workbench.h"
+
+namespace lark {
+
+namespace {
+
+void Say(std::ostream& stream, const QtText& text, const std::string& message) {
+    stream << text.toQt(message).toLocal8Bit().constData() << "\n";
+}
+
+}  // namespace
+
+int ExportDrawing(const std::string& drawing, const std::string& svgPath) {
+    Workbench workbench(ProgramFolder());
+    const Session& session = workbench.session();
+    const QtText text(session);
+    if (const StartupResult started = workbench.start(true); !started.ok) {
+        Say(std::cerr, text, started.message);
+        return 2;
+    }
+    if (const std::string openError = workbench.openProject(); !openError.empty()) {
+        Say(std::cerr, text,
+            session.texts.text("Cli.projectFailed", workbench.mx().ProjectFolder(), openError));
+        return 2;
+    }
+    const auto lines = workbench.mx().DrawingLines(drawing);
+    if (!lines) {
+        Say(std::cerr, text,
+            session.texts.text("Cli.noDrawing", drawing, workbench.mx().ProjectFolder()));
+        return 1;
+    }
+    if (!WriteDrawingSvg(*lines, QtText::fromPath(svgPath), text.toQt(drawing))) {
+        Say(std::cerr, text, session.texts.text("Cli.svgFailed", svgPath));
+        return 1;
+    }
+    Say(std::cout, text,
+        session.texts.text("Cli.svgWritten", svgPath, std::to_string(lines->size())));
+    return 0;
+}
+
+}  // namespace lark

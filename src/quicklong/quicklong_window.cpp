@@ -1,0 +1,125 @@
+#include "quicklong/quicklong_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStyle>
+#include <QToolBar>
+
+#include "hosts/embedded_mx/embedded_mx.h"
+#include "quicklong/colour_chooser.h"
+#include "quicklong/string_choice_window.h"
+#include "workbench/workbench.h"
+
+namespace lark {
+
+QuickLongWindow::QuickLongWindow(const QuickLongSetup& setup, QWidget* parent)
+    : QMainWindow(parent),
+      session_(setup.workbench.session()),
+      mx_(setup.workbench.mx()),
+      setup_(setup),
+      text_(setup.workbench.session()) {
+    setObjectName(QStringLiteral("frmLong"));
+    untitledName_ = session_.texts.text("Caption5.sFN");
+    docName_ = untitledName_;
+    QString menuCaption = text_.text("Menu1.LongDraw");
+    menuCaption.remove(QLatin1Char('&')).remove(QStringLiteral(" ..."));
+    titleText_ = QStringLiteral("Larkspire - ") + menuCaption;
+    fileFilter_ = text_.text("Caption5.tipd") + QStringLiteral(" (*.lkd);;") +
+                  text_.text("Caption5.tall") + QStringLiteral(" (*)");
+    createControls();
+    createMenus();
+    createToolbar();
+    frmElse_ = new StringChoiceWindow(mx_, text_, this);
+    frmElse_->message = [this](const QString& message) { msg(message); };
+    setTexts();
+    setCaption();
+    // The design values: the defaults with the automatic datum cleared.
+    LkdDocument design = LkdDocument::Defaults();
+    design.set("datumAuto", "0");
+    applyDocument(design);
+}
+
+QuickLongWindow::~QuickLongWindow() = default;
+
+void QuickLongWindow::createMenus() {
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu(text_.text("Menu1.File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    const auto add = [this](QMenu* menu, const char* name, const char* caption,
+                            const QKeySequence& shortcut, void (QuickLongWindow::*command)()) {
+        QAction* item = menu->addAction(text_.text(caption));
+        item->setObjectName(QLatin1String(name));
+        item->setShortcut(shortcut);
+        connect(item, &QAction::triggered, this, command);
+        return item;
+    };
+    add(file, "mnuNew", "Menu5.New", {}, &QuickLongWindow::mnuNew);
+    add(file, "mnuOpen", "Menu5.Open", Qt::CTRL | Qt::Key_O, &QuickLongWindow::mnuOpen);
+    add(file, "mnuSave", "Menu5.Save", Qt::CTRL | Qt::Key_S, &QuickLongWindow::mnuSave);
+    add(file, "mnuSaveas", "Menu5.SaveAs", {}, &QuickLongWindow::mnuSaveAs);
+    file->addSeparator();
+    QAction* exit = file->addAction(text_.text("Menu1.Exit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    exit->setShortcut(Qt::CTRL | Qt::Key_X);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    QMenu* draw = bar->addMenu(text_.text("Menu5.Draw"));
+    draw->setObjectName(QStringLiteral("mnuDraw"));
+    add(draw, "mnuLongDraw", "Menu5.Long", Qt::CTRL | Qt::Key_D, &QuickLongWindow::mnuLongDraw);
+    add(draw, "mnuAbout", "Menu1.About", {}, &QuickLongWindow::mnuAbout)
+        ->setEnabled(static_cast<bool>(setup_.showAbout));
+}
+
+void QuickLongWindow::createToolbar() {
+    toolbar1_ = addToolBar(QStringLiteral("Toolbar1"));
+    toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar1_->setMovable(false);
+    const struct {
+        const char* key;
+        const char* action;
+        QStyle::StandardPixmap icon;
+    } buttons[] = {
+        {"new", "mnuNew", QStyle::SP_FileIcon},
+        {"open", "mnuOpen", QStyle::SP_DialogOpenButton},
+        {"save", "mnuSave", QStyle::SP_DialogSaveButton},
+        {"saveas", "mnuSaveas", QStyle::SP_DriveFDIcon},
+        {"draw", "mnuLongDraw", QStyle::SP_MediaPlay},
+        {"about", "mnuAbout", QStyle::SP_MessageBoxInformation},
+    };
+    for (const auto& button : buttons) {
+        QAction* item = action(button.action);
+        item->setIcon(style()->standardIcon(button.icon));
+        toolbar1_->addAction(item);
+        toolbar1_->widgetForAction(item)->setObjectName(QStringLiteral("tb_%1").arg(button.key));
+    }
+}
+
+QAction* QuickLongWindow::action(const char* name) const {
+    return findChild<QAction*>(QLatin1String(name));
+}
+
+void QuickLongWindow::mnuAbout() {
+    if (setup_.showAbout) {
+        setup_.showAbout(this);
+    }
+}
+
+void QuickLongWindow::setCaption() {
+    setWindowTitle(titleText_ + QStringLiteral(" - ") + text_.toQt(docName_));
+}
+
+void QuickLongWindow::msg(const QString& text) {
+    if (messageHook) {
+        messageHook(QStringLiteral("Larkspire"), text);
+        return;
+    }
+    QMessageBox::warning(this, QStringLiteral("Larkspire"), text);
+}
+
+void QuickLongWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit closed();
+}
+
+}  // namespace lark

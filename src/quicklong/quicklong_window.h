@@ -1,0 +1,194 @@
+#pragma once
+// The long-section window (frmLong): the settings of one long-section drawing of an MX
+// road alignment, kept in a .lkd document, and the Draw command, which generates a source
+// and runs it through the main window's run path. The preview pane shows the drawing the
+// run made.
+//
+// Its parts live in files of their own: the controls and texts (quicklong_window.cpp),
+// the frames (quicklong_window_controls.cpp), the document and its file
+// (quicklong_window_document.cpp), the field checks and picker reactions
+// (quicklong_window_checks.cpp), the grid and its pickers (quicklong_window_grid.cpp) and
+// Draw (quicklong_window_draw.cpp).
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "foundation/session.h"
+#include "qt_common/qt_text.h"
+#include "quicklong/core/lkd_document.h"
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolBar;
+
+namespace lark {
+
+class DrawingPreview;
+class FurtherStringsGrid;
+class MxColourChooser;
+class MxEngine;
+class MxPicker;
+class StringChoiceWindow;
+class Workbench;
+
+struct QuickLongSetup {
+    Workbench& workbench;  // opened: its session, its engine and its compiler
+    // Compiles and runs an entry as the main window's run list does: nullopt when it went
+    // through, else the run message.
+    std::function<std::optional<std::string>(const std::string& entry)> run;
+    // The main window's status panel.
+    std::function<void(const std::string& text)> setStatus;
+    // Shows the about window, modal and owned by `owner`.
+    std::function<void(QWidget* owner)> showAbout;
+};
+
+class QuickLongWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit QuickLongWindow(const QuickLongSetup& setup, QWidget* parent = nullptr);
+    ~QuickLongWindow() override;
+
+    // Commands, as the menus and the toolbar call them.
+    void mnuNew();
+    void mnuOpen();
+    void mnuSave();
+    void mnuSaveAs();
+    void mnuLongDraw();
+    void mnuAbout();
+
+    // The document as the controls hold it, and a document put into them.
+    LkdDocument document() const;
+    // LoadSettingsFile: the defaults for the untitled name, else the file of `path` (asked
+    // for when empty). False when cancelled or the file could not be read.
+    bool loadSettingsFile(std::string path);
+    bool writeSettingsFile();
+
+    // The field checks, as leaving a field runs them.
+    void checkChainage(int which);  // 0 start, 1 end
+    void checkScale(int which);     // 0 horizontal, 1 vertical
+    void checkInterval();
+    void geometryChanged();
+
+    // The grid's cell clicks and their pickers.
+    void gridCellChosen(int row, int column, QPoint at);
+    void takeColour();
+
+    // What the window holds, for the tests.
+    const std::string& docName() const { return docName_; }
+    double rangeStart() const { return rangeStart_; }
+    double rangeEnd() const { return rangeEnd_; }
+    FurtherStringsGrid* grid() const { return grid_; }
+    DrawingPreview* preview() const { return preview_; }
+    QWidget* control(const std::string& key) const;
+    QLineEdit* colourBox() const { return txtColor_; }
+    StringChoiceWindow* stringChoice() const { return frmElse_; }
+    QAction* action(const char* name) const;
+
+    // When set, the window's messages are handed here instead of a message box.
+    std::function<void(const QString& title, const QString& text)> messageHook;
+    // When set, asked for a file path instead of the file dialogs ("" cancels).
+    std::function<QString(bool save)> fileDialogHook;
+    // When set, the line-type and colour pickers are not shown: the hook answers for
+    // them (the chosen line type, or the text the colour chooser would set; "" none).
+    std::function<QString(const char* picker, int current)> pickerHook;
+
+  signals:
+    void closed();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // quicklong_window.cpp
+    void createMenus();
+    void createToolbar();
+    void setTexts();
+    void setCaption();
+    void msg(const QString& text);
+
+    // quicklong_window_controls.cpp
+    void createControls();
+    QGroupBox* createReferenceFrame();
+    QGroupBox* createGroundFrame();
+    QGroupBox* createSheetFrame();
+    QGroupBox* createScalesFrame();
+    QGroupBox* createDetailFrame();
+    QGroupBox* createDatumFrame();
+    QGroupBox* createFormFrame();
+    QGroupBox* createOthersFrame();
+    MxPicker* addPicker(const char* name, const std::string& key, QWidget* parent);
+
+    // quicklong_window_document.cpp
+    void applyDocument(const LkdDocument& document);
+    std::string value(const std::string& key) const;
+    void setValue(const std::string& key, const std::string& value);
+    QString askPath(bool save);
+
+    // quicklong_window_checks.cpp
+    void groundSourceChanged();
+    void datumChanged();
+    void refModelChanged();
+    void triModelChanged();
+    void focusKey(const std::string& key);
+
+    // quicklong_window_draw.cpp
+    void showDrawing(const std::string& drawing);
+
+    Session& session_;
+    MxEngine& mx_;
+    QuickLongSetup setup_;
+    QtText text_;
+
+    std::map<std::string, QWidget*> controls_;  // by document key
+    MxPicker* mxmRef_ = nullptr;
+    MxPicker* mxsGeom_ = nullptr;
+    MxPicker* mxsTrph_ = nullptr;
+    MxPicker* mxmTri_ = nullptr;
+    MxPicker* mxsTria_ = nullptr;
+    MxPicker* mxmGro_ = nullptr;
+    QLineEdit* txtXS_ = nullptr;
+    QLineEdit* txtXE_ = nullptr;
+    QLineEdit* txtDPF_ = nullptr;
+    QComboBox* cbxSW_ = nullptr;
+    std::array<QLineEdit*, 4> txtMARG_{};
+    std::array<QRadioButton*, 3> optGR_{};
+    std::array<QRadioButton*, 3> optTYP_{};
+    std::array<QComboBox*, 2> cbxSCL_{};
+    QComboBox* cbxRP_ = nullptr;
+    QCheckBox* chkBAS_ = nullptr;
+    QLineEdit* txtBAS_ = nullptr;
+    QLabel* lblBAS_ = nullptr;
+    FurtherStringsGrid* grid_ = nullptr;
+    QPushButton* cmdIns_ = nullptr;
+    QPushButton* cmdDel_ = nullptr;
+    QLineEdit* txtColor_ = nullptr;
+    DrawingPreview* preview_ = nullptr;
+    QToolBar* toolbar1_ = nullptr;
+    StringChoiceWindow* frmElse_ = nullptr;
+    MxColourChooser* colourChooser_ = nullptr;
+
+    std::string untitledName_;
+    std::string docName_;
+    QString titleText_;
+    QString fileFilter_;
+    QString dialogPath_;  // the file chosen last in the open or save dialog
+    bool askFileName_ = true;
+    bool applying_ = false;  // a document is being put into the controls
+    bool checking_ = false;  // a check's message is open
+    double rangeStart_ = 0;
+    double rangeEnd_ = 0;
+    std::string rangeText_ = "0.000 - 0.000";
+};
+
+}  // namespace lark

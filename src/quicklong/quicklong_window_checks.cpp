@@ -1,0 +1,150 @@
+// The checks made when the user leaves a field, and the reactions to the pickers and
+// option buttons. The checks only warn or empty a field; none keeps the user anywhere.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "hosts/mx_engine.h"
+#include "quicklong/core/defmods.h"
+#include "quicklong/core/field_checks.h"
+#include "quicklong/further_strings_grid.h"
+#include "quicklong/mx_pickers.h"
+#include "quicklong/quicklong_window.h"
+#include "quicklong/string_choice_window.h"
+
+namespace lark {
+
+namespace {
+
+// Marks a check as under way, so that the focus moving to its message box does not start
+// the same check again.
+class CheckGuard {
+  public:
+    explicit CheckGuard(bool& flag) : flag_(flag), entered_(!flag) { flag_ = true; }
+    ~CheckGuard() {
+        if (entered_) {
+            flag_ = false;
+        }
+    }
+    bool entered() const { return entered_; }
+
+  private:
+    bool& flag_;
+    bool entered_;
+};
+
+}  // namespace
+
+void QuickLongWindow::checkChainage(int which) {
+    CheckGuard guard(checking_);
+    if (!guard.entered()) {
+        return;
+    }
+    QLineEdit* field = which == 0 ? txtXS_ : txtXE_;
+    if (ChainageAccepted(text_.fromQt(field->text()), rangeStart_, rangeEnd_)) {
+        return;
+    }
+    msg(text_.text(which == 0 ? "Messages5.s1" : "Messages5.s2", rangeText_));
+    field->clear();
+    field->setFocus();
+}
+
+void QuickLongWindow::checkScale(int which) {
+    {
+        CheckGuard guard(checking_);
+        if (!guard.entered()) {
+            return;
+        }
+        QComboBox* box = cbxSCL_[which];
+        if (!ScaleAccepted(text_.fromQt(box->currentText()))) {
+            msg(text_.text("Messages5.s4"));
+            box->setEditText(box->itemText(0));
+        }
+    }
+    checkInterval();
+}
+
+void QuickLongWindow::checkInterval() {
+    CheckGuard guard(checking_);
+    if (!guard.entered()) {
+        return;
+    }
+    if (IntervalTooShort(text_.fromQt(cbxRP_->currentText()),
+                         text_.fromQt(cbxSCL_[0]->currentText()))) {
+        msg(text_.text("Messages5.s3"));
+    }
+}
+
+void QuickLongWindow::groundSourceChanged() {
+    mxsTrph_->setVisible(optGR_[0]->isChecked());
+    mxmTri_->setVisible(optGR_[1]->isChecked());
+    mxsTria_->setVisible(optGR_[1]->isChecked());
+    mxmGro_->setVisible(optGR_[2]->isChecked());
+}
+
+void QuickLongWindow::datumChanged() {
+    const bool automatic = chkBAS_->checkState() == Qt::Checked;
+    txtBAS_->setEnabled(!automatic);
+    lblBAS_->setEnabled(!automatic);
+}
+
+void QuickLongWindow::refModelChanged() {
+    if (applying_) {
+        return;
+    }
+    const std::string model = mxmRef_->name();
+    mxsGeom_->setModel(model);
+    mxsTrph_->setModel(model);
+    frmElse_->picker()->setModel(model);
+    if (const auto suggestion = ReadDefmods(session_.projectDir, model)) {
+        mxsTrph_->setSuggestion(*suggestion);
+        frmElse_->picker()->setSuggestion(*suggestion);
+    }
+}
+
+void QuickLongWindow::triModelChanged() {
+    if (!applying_) {
+        mxsTria_->setModel(mxmTri_->name());
+    }
+}
+
+void QuickLongWindow::geometryChanged() {
+    if (applying_) {
+        return;
+    }
+    const std::string model = mxmRef_->name();
+    const std::string geometry = mxsGeom_->name();
+    if (!geometry.empty()) {
+        MxStringInfo info{};
+        mx_.GetStringInfo(model, geometry, info);
+        const auto points = static_cast<int32_t>(info[4]);
+        MxPointNumbers numbers{};
+        MxPointTexts texts;
+        mx_.GetStringPoint(model, geometry, 1, numbers, texts);
+        rangeStart_ = numbers[3];
+        mx_.GetStringPoint(model, geometry, points, numbers, texts);
+        rangeEnd_ = numbers[3];
+        rangeText_ = ChainageRangeText(rangeStart_, rangeEnd_);
+        mx_.GetStringInfo(model, geometry, info);
+    }
+    checkChainage(0);
+    checkChainage(1);
+}
+
+void QuickLongWindow::focusKey(const std::string& key) {
+    if (key == kLkdRowKey) {
+        grid_->setFocus();
+        return;
+    }
+    QWidget* widget = control(key);
+    if (auto* picker = qobject_cast<MxPicker*>(widget)) {
+        picker->box()->setFocus();
+    } else if (widget) {
+        widget->setFocus();
+    }
+}
+
+}  // namespace lark

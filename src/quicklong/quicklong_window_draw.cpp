@@ -1,0 +1,45 @@
+// Draw: the document checked and drawn through the main window's run path, and the
+// drawing the run made shown in the preview pane.
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "hosts/mx_engine.h"
+#include "quicklong/core/draw_long_section.h"
+#include "quicklong/drawing_preview.h"
+#include "quicklong/quicklong_window.h"
+
+namespace lark {
+
+void QuickLongWindow::mnuLongDraw() {
+    const LongSectionDrawSetup setup{
+        mx_,        session_.texts,  session_.programDir, session_.projectDir,
+        setup_.run, setup_.setStatus};
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const LongSectionDrawResult result = DrawLongSection(setup, document());
+    QApplication::restoreOverrideCursor();
+    using Outcome = LongSectionDrawResult::Outcome;
+    if (result.outcome == Outcome::Refused) {
+        msg(text_.toQt(result.message));
+        focusKey(result.focusKey);
+        return;
+    }
+    showDrawing(result.drawingName);
+    if (result.outcome == Outcome::Stopped) {
+        const QString title = text_.text("Messages5.s13");
+        if (messageHook) {
+            messageHook(title, text_.toQt(result.message));
+        } else {
+            QMessageBox box(QMessageBox::Warning, title, text_.toQt(result.message),
+                            QMessageBox::Ok, this);
+            box.setWindowFlag(Qt::WindowStaysOnTopHint);
+            box.exec();
+        }
+    }
+}
+
+void QuickLongWindow::showDrawing(const std::string& drawing) {
+    preview_->setLines(mx_.DrawingLines(drawing).value_or(std::vector<MxDrawingLine>{}));
+}
+
+}  // namespace lark

@@ -1,0 +1,40 @@
+// Macros of the user's macro library, run in a real Calc.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "hosts/spreadsheet_factory.h"
+#include "support/headless_calc.h"
+
+namespace lark::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(CalcMacro, TextPassedByReferenceComesBackFilled) {
+    HeadlessCalc calc;
+    ASSERT_TRUE(calc.started()) << calc.failure();
+    const auto host = MakeSpreadsheetHost(calc.connect(), "WINDOWS-1250");
+    std::vector<MacroArgument> arguments{{std::string("/p/ditch.xls")},
+                                         {std::string("D1")},
+                                         {std::string(), true},
+                                         {std::string("DESIGN")},
+                                         {std::string("M001")},
+                                         {std::string("L   ")},
+                                         {std::string("R   ")},
+                                         {100.0},
+                                         {250.5},
+                                         {100.0},
+                                         {300.0}};
+    const std::optional<MacroResult> result =
+        host->RunMacro({"Quorvel", "Ditch", "ConvertListToLinemode"}, arguments);
+    ASSERT_TRUE(result.has_value()) << host->LastError().detail;
+    ASSERT_EQ(result->byReference.count(2), 1u);
+    EXPECT_EQ(result->byReference.at(2), "rem,D1 DESIGN M001\r\nrem,ditches L   R   ");
+    EXPECT_THAT(calc.macroLog(),
+                ElementsAre("ConvertListToLinemode|/p/ditch.xls|D1|DESIGN|[M001]|[L   ]|[R   ]| "
+                            "100| 250.5| 100| 300"));
+}
+
+}  // namespace
+}  // namespace lark::test

@@ -1,0 +1,169 @@
+// The road commands compiled from a source and run in the embedded engine: what they leave
+// in the models, not only the lines they write.
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "commands/road_commands.h"
+#include "compiler/apply_one_file.h"
+#include "compiler/compiler.h"
+#include "functions/builtin_functions.h"
+#include "hosts/engine_fixture.h"
+
+namespace lark::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+class RoadCommandTest : public EngineTest {
+  protected:
+    RoadCommandTest() {
+        std::filesystem::copy_file(std::string(LARKSPIRE_DATA_DIR) + "/Larkspire.ini",
+                                   program.file("Larkspire.ini"));
+        session.programDir = program.str();
+        session.settingsIniPath = program.file("Larkspire.ini");
+        session.languageFilePath = EnglishLanguageFile();
+        session.texts = LanguageTexts(session.languageFilePath);
+        session.projectDir = mx->ProjectFolder() + "/";
+        session.saveSepPrefix = "compiled_";
+        compiler = std::make_unique<Compiler>(session, hosts);
+        RegisterBuiltinFunctions(compiler->functions);
+        RegisterRoadCommands(compiler->directives);
+    }
+    void runSource(const std::vector<std::string>& lines) {
+        std::string source;
+        for (const std::string& line : lines) {
+            source += line + "\r\n";
+        }
+        WriteFile(project("inputs/road.lkf"), source);
+        mx->ModelCommand("dele", {"road"});
+        compiler->stopRun = 0;
+        compiler->runMessage.clear();
+        ApplyOneFile(*compiler, project("inputs/road.lkf"));
+    }
+    // A model with a geometry string, its master string and an edge 3.5 to each side.
+    std::vector<std::string> road() {
+        return {"moss",
+                "crea,road",
+                "geni,road",
+                "080,GC01",
+                PointLine(1000, 500, 100, 0),
+                PointLine(1100, 500, 100, 0),
+                kTerminator,
+                "080,MC01,GC01",
+                PointLine(1000, 500, 100, 0),
+                PointLine(1050, 500, 100, 50),
+                PointLine(1100, 500, 100, 100),
+                kTerminator,
+                "080,E01L",
+                PointLine(1000, 503.5, 0, 0),
+                PointLine(1100, 503.5, 0, 0),
+                kTerminator,
+                "080,E01R",
+                PointLine(1000, 496.5, 0, 0),
+                PointLine(1100, 496.5, 0, 0),
+                kTerminator,
+                "999"};
+    }
+    std::vector<std::string> with(std::vector<std::string> lines,
+                                  const std::vector<std::string>& more) {
+        lines.insert(lines.end(), more.begin(), more.end());
+        return lines;
+    }
+
+    FakeRegistry registry;
+    FakeProcessTable processes;
+    AbsentCadHost cad;
+    Session session;
+    Hosts hosts{*mx, registry, processes, cad};
+    std::unique_ptr<Compiler> compiler;
+};
+
+TEST_F(RoadCommandTest, LabelMoveCopiesTheStringsWithTheirLabelsPermuted) {
+    runSource(
+        with(road(), {"labelmove,road,copy", "order=4321", "## the C01 strings", "?C01", "end"}));
+    ASSERT_EQ(compiler->stopRun, 0) << compiler->runMessage;
+    const auto geometry = string("copy", "10CG");
+    const auto master = string("copy", "10CM");
+    ASSERT_TRUE(geometry && master);
+    EXPECT_EQ(master->partner, "10CG");
+    EXPECT_EQ(xs("copy", "10CG"), xs("road", "GC01"));
+    EXPECT_EQ(xs("copy", "10CM"), (std::vector<double>{1000, 1050, 1100}));
+    EXPECT_EQ(master->points[1].chainage, 50);
+    EXPECT_FALSE(string("copy", "E01L"));
+    EXPECT_TRUE(string("road", "GC01"));  // the source model keeps its strings
+    EXPECT_FALSE(std::filesystem::exists(project("tmplabelmove.txt")));
+}
+
+TEST_F(RoadCommandTest, LabelMoveRefusesWhatWouldLoseAString) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"two digits alike",
+         {"labelmove,road,copy", "order=1123", "?C01", "end"},
+         "an order of the four digits 1 to 4, each once, not \"1123\""},
+        {"a label the target has",
+         {"labelmove,road,road", "order=1234", "E01L", "end"},
+         "the model road already has a string E01L"},
+        {"no end", {"labelmove,road,copy", "order=1234", "E01L"}, "has no line \"end\""},
+    };
+    for (const Case& c : cases) {
+        mx->ModelCommand("dele", {"copy"});
+        runSource(with(road(), c.lines));
+        EXPECT_EQ(compiler->stopRun, 1) << c.name;
+        EXPECT_THAT(compiler->runMessage, HasSubstr(c.message)) << c.name;
+        EXPECT_FALSE(mx->ModelExists("copy")) << c.name;
+    }
+}
+
+TEST_F(RoadCommandTest, SuperelevationDesignsTheLanesInTheEngine) {
+    runSource(with(road(), {"superelevation,road",
+                            "mast=MC01,subrL=MC01,subrR=MC01,laneL=E01L,laneR=E01R,emer=no", "e,^",
+                            "u,^", "end"}));
+    ASSERT_EQ(compiler->stopRun, 0) << compiler->runMessage;
+    for (const char* edge : {"E01L", "E01R"}) {
+        const auto lane = string("road", edge);
+        ASSERT_TRUE(lane) << edge;
+        for (const MxPoint& point : lane->points) {
+            EXPECT_NEAR(point.z, 100 - 0.025 * 3.5, 1e-6) << edge;
+        }
+    }
+    EXPECT_EQ(xs("road", "MC01"), (std::vector<double>{1000, 1050, 1100}));  // no 026 line
+    EXPECT_THAT(compiler->supReport, HasSubstr("mast= MC01\n"));
+    EXPECT_THAT(compiler->supReport, HasSubstr("      0.0000\n    100.0000\nend\n"));
+}
+
+TEST_F(RoadCommandTest, SuperelevationPutsTheRunoffIntoTheMasterString) {
+    runSource(with(road(), {"superelevation,road",
+                            "mast=MC01,subrL=MC01,subrR=MC01,laneL=E01L,laneR=E01R,emer=no",
+                            "0,^,2.5", "100,/,4", "end"}));
+    ASSERT_EQ(compiler->stopRun, 0) << compiler->runMessage;
+    // The right side turns at 0 - 2 * (-0.025) * 100 / 0.065.
+    const auto master = string("road", "MC01");
+    ASSERT_TRUE(master);
+    ASSERT_EQ(master->points.size(), 4u);
+    EXPECT_NEAR(master->points[2].chainage, 76.9231, 1e-4);
+    const auto right = string("road", "E01R");
+    ASSERT_TRUE(right);
+    EXPECT_NEAR(right->points.front().z, 100 - 0.025 * 3.5, 1e-6);
+    EXPECT_NEAR(right->points.back().z, 100 + 0.04 * 3.5, 1e-6);
+    const auto left = string("road", "E01L");
+    EXPECT_NEAR(left->points.back().z, 100 - 0.04 * 3.5, 1e-6);
+}
+
+TEST_F(RoadCommandTest, SuperelevationStopsWithoutItsMasterOrItsEnd) {
+    runSource(with(
+        road(), {"superelevation,road", "mast=XC01,subrL=MC01,subrR=MC01", "e,^", "u,^", "end"}));
+    EXPECT_EQ(compiler->stopRun, 1);
+    EXPECT_THAT(compiler->runMessage, HasSubstr("needs the master string XC01"));
+    runSource(with(road(), {"superelevation,road", "mast=MC01,subrL=MC01,subrR=MC01", "0,^"}));
+    EXPECT_EQ(compiler->stopRun, 1);
+    EXPECT_THAT(compiler->runMessage, HasSubstr("superelevation command has no line \"end\""));
+}
+
+}  // namespace
+}  // namespace lark::test

@@ -1,0 +1,129 @@
+// The command dispatch: flush, template, parameter lines, handler; and drawxsection.
+
+#include "compiler/command_directives.h"
+
+#include <gtest/gtest.h>
+
+#include "compiler/apply_one_file.h"
+#include "compiler/compile_file.h"
+#include "compiler/compiler.h"
+#include "compiler/line_fields.h"
+#include "compiler/variables.h"
+#include "foundation/text.h"
+#include "support/test_support.h"
+
+namespace lark {
+namespace {
+
+using test::CompilerFixture;
+using test::WriteFile;
+
+// What the handler saw when it ran.
+struct Seen {
+    int calls = 0;
+    std::vector<std::string> fields;
+    std::vector<std::string> values;  // of the variables in `names`
+    size_t inputsRun = 0;             // pieces the engine had run by then
+    std::string nextLine;             // the source line after the parameter lines
+};
+Seen seen;
+std::vector<std::string> names;
+const test::FakeMx* engine = nullptr;
+
+void Recorder(Compiler& compiler, OpenSource& source, const LineFields& fields) {
+    ++seen.calls;
+    seen.fields = {fields[0], fields[1], fields[2]};
+    for (const std::string& name : names) {
+        seen.values.push_back(LookupVariable(compiler, name));
+    }
+    seen.inputsRun = engine->inputs.size();
+    seen.nextLine = source.stream.readLine();
+}
+
+class CommandDirectives : public ::testing::Test {
+  protected:
+    CommandDirectives() {
+        seen = {};
+        engine = &fx.mx;
+        for (const char* word : {"labelmove", "trimsection", "superelevation", "earthwork->excel",
+                                 "ditch_list", "ditch_pips"}) {
+            fx.compiler->commands.add(word, Recorder);
+        }
+    }
+    std::string run(const std::string& source) {
+        WriteFile(fx.project("main.lkf"), source);
+        ApplyOneFile(*fx.compiler, fx.project("main.lkf"));
+        return fx.compiler->runMessage;
+    }
+    void settings(const std::string& content) { WriteFile(fx.session.settingsIniPath, content); }
+    CompilerFixture fx;
+};
+
+TEST_F(CommandDirectives, RunTheOutputThenTheTemplateWithTheParameterLinesWinning) {
+    settings(
+        "[Language]\r\nlang=English\r\n"
+        "[COMMAND:labelmove]\r\nrem,the defaults\r\ndefault\r\norder=1234,keep=yes\r\n"
+        "template line |order|\r\n[COMMAND:other]\r\nnever\r\n");
+    names = {"order", "keep"};
+    EXPECT_EQ(run("crea,first\nlabelmove,DES,M???\norder=4321,\nlast=1\nitem line\nafter\n"), "");
+    ASSERT_EQ(seen.calls, 1);
+    EXPECT_EQ(seen.fields, (std::vector<std::string>{"labelmove", "DES", "M???"}));
+    EXPECT_EQ(seen.values, (std::vector<std::string>{"4321", "yes"}));
+    EXPECT_EQ(seen.inputsRun, 1u);  // the line above ran before the command
+    EXPECT_NE(fx.mx.inputs[0].find("crea,first"), std::string::npos);
+    EXPECT_EQ(seen.nextLine, "item line");
+    ASSERT_EQ(fx.mx.inputs.size(), 2u);
+    EXPECT_NE(fx.mx.inputs[1].find("template line 4321"), std::string::npos) << fx.mx.inputs[1];
+    EXPECT_NE(fx.mx.inputs[1].find("after"), std::string::npos);
+    EXPECT_EQ(fx.mx.inputs[1].find("never"), std::string::npos);
+}
+
+TEST_F(CommandDirectives, FixedDefaultsComeFirstThenTheTemplateThenTheParameterLines) {
+    settings(
+        "[COMMAND:trimsection]\r\ndefault\r\nmask2=\"T???\",mask3=\"T???\",dist=0\r\n"
+        "[COMMAND:ditch_list]\r\ndefault\r\nbasexls=\"ditch\"\r\n");
+    names = {"mask1", "mask2", "mask3", "mask4", "mask8", "dist"};
+    EXPECT_EQ(run("trimsection,CS01\nmask3=\"P???\",dist=2\n"), "");
+    EXPECT_EQ(seen.values, (std::vector<std::string>{"????", "T???", "P???", "????", "????", "2"}));
+
+    seen = {};
+    names = {"\xE1xs", "\xE1xe", "basexls"};
+    EXPECT_EQ(run("ditch_list,MC10\n\xE1xe=250\n"), "");
+    EXPECT_EQ(seen.values, (std::vector<std::string>{"?", "250", "ditch"}));
+}
+
+TEST_F(CommandDirectives, SuperelevationGetsItsReferenceModel) {
+    settings("[COMMAND:superelevation]\r\ndefault\r\nd=2.5\r\n");
+    names = {"mref", "d"};
+    EXPECT_EQ(run("superelevation, DES \nd=3\n"), "");
+    EXPECT_EQ(seen.values, (std::vector<std::string>{"DES", "3"}));
+}
+
+TEST_F(CommandDirectives, AMissingTemplateStopsBeforeTheHandler) {
+    settings("[COMMAND:labelmove]\r\ndefault\r\norder=1234\r\n");
+    const std::string message = run("ditch_pips,MC10\nbasexls=\"x\"\n");
+    EXPECT_EQ(message.substr(0, message.find('\n')),
+              fx.compiler->text("Messages.s13", "Larkspire.ini", "[COMMAND:ditch_pips]"));
+    EXPECT_EQ(seen.calls, 0);
+}
+
+TEST_F(CommandDirectives, AWordWithoutAHandlerStopsBeforeAnythingRuns) {
+    CompilerFixture bare;
+    WriteFile(bare.project("main.lkf"), "crea,first\nearthwork->excel\nid=\"FM2\"\n");
+    ApplyOneFile(*bare.compiler, bare.project("main.lkf"));
+    EXPECT_EQ(bare.compiler->runMessage.substr(0, bare.compiler->runMessage.find('\n')),
+              bare.compiler->text("Compiler.notAvailable", "earthwork->excel"));
+    EXPECT_TRUE(bare.mx.inputs.empty());
+}
+
+TEST_F(CommandDirectives, DrawXSectionOnlyAssignsItsParameterLines) {
+    EXPECT_EQ(run("crea,first\ndrawxsection,ignored\nscale=|2*100|,sheet=\"A1\"\nlet,g_s=scale\n"),
+              "");
+    EXPECT_EQ(LookupVariable(*fx.compiler, "scale"), "200");
+    EXPECT_EQ(LookupVariable(*fx.compiler, "sheet"), "A1");
+    ASSERT_EQ(fx.mx.inputs.size(), 1u);  // the line above ran; the command wrote nothing
+    EXPECT_NE(fx.mx.inputs[0].find("crea,first"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lark

@@ -1,0 +1,303 @@
+// The long-section window on a project of its own: opening it from the main window, its
+// document commands, the field checks, the grid with its pickers, and the drawing's
+// picture.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+#include <filesystem>
+
+#include "gui/gui_fixture.h"
+#include "hosts/embedded_mx/embedded_mx.h"
+#include "quicklong/core/mx_colours.h"
+#include "quicklong/drawing_picture.h"
+#include "quicklong/drawing_preview.h"
+#include "quicklong/further_strings_grid.h"
+#include "quicklong/mx_pickers.h"
+#include "quicklong/quicklong_window.h"
+#include "quicklong/string_choice_window.h"
+
+using namespace lark;
+using lark::test::ReadFile;
+using lark::test::WriteFile;
+
+namespace {
+
+std::string Point(double x, double y, double z, double chainage) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%12.3f%12.3f%12.3f%12.3f", x, y, z, chainage);
+    return buffer;
+}
+
+// Runs GENIO input that stores the road AB12 (chainage 0 to 800.5) and the strings PK01
+// and GL01 in the model road.
+void SeedRoad(test::WindowFixture& f) {
+    const std::string terminator = "       0.000       0.000";
+    const std::string input = "geni,road\r\n080,AB12\r\n" + Point(100, 100, 10, 0) + "\r\n" +
+                              Point(900.5, 100, 11, 800.5) + "\r\n" + terminator +
+                              "\r\n080,PK01\r\n" + Point(100, 110, 10, 0) + "\r\n" +
+                              Point(900, 110, 12, 800) + "\r\n" + terminator + "\r\n999\r\n";
+    WriteFile(f.projectFile("seed.txt"), input);
+    QCOMPARE(f.mx().ModelCommand("input", {f.projectFile("seed.txt")}), 0);
+}
+
+struct Opened {
+    explicit Opened(test::WindowFixture& fixture) : f(fixture) {
+        f.window().mnuLongDraw();
+        window = f.window().quickLongWindow();
+        window->messageHook = [this](const QString&, const QString& text) { messages << text; };
+    }
+    QLineEdit* field(const char* key) const {
+        return qobject_cast<QLineEdit*>(window->control(key));
+    }
+    QComboBox* combo(const char* key) const {
+        return qobject_cast<QComboBox*>(window->control(key));
+    }
+    MxPicker* picker(const char* key) const {
+        return qobject_cast<MxPicker*>(window->control(key));
+    }
+    test::WindowFixture& f;
+    QuickLongWindow* window = nullptr;
+    QStringList messages;
+};
+
+}  // namespace
+
+class QuickLongWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void theMainWindowIsHiddenUntilQuickLongCloses();
+    void newOpenAndSaveKeepTheDocumentAndItsCaption();
+    void chainagesScalesAndTheDatumAreChecked();
+    void gridRowsAreInsertedDeletedAndScrolled();
+    void gridClicksOpenTheirPickers();
+    void drawRefusesAMissingModelWithItsMessage();
+    void theDrawingIsPaintedInItsColoursAndStyles();
+};
+
+void QuickLongWindowTest::theMainWindowIsHiddenUntilQuickLongCloses() {
+    test::WindowFixture f;
+    QVERIFY(f.start());
+    Opened q(f);
+    QVERIFY(q.window->isVisible());
+    QVERIFY(!f.window().isVisible());
+    QCOMPARE(q.window->windowTitle(), QStringLiteral("Larkspire - QuickLong drawing - Untitled"));
+    q.window->close();
+    QVERIFY(f.window().isVisible());
+}
+
+void QuickLongWindowTest::newOpenAndSaveKeepTheDocumentAndItsCaption() {
+    test::WindowFixture f;
+    QVERIFY(f.start());
+    Opened q(f);
+    // The design values: the defaults with the automatic datum cleared.
+    QCOMPARE(q.window->document().value("datumAuto"), std::string("0"));
+    q.field("XS")->setText(QStringLiteral("12"));
+    q.window->mnuNew();
+    QCOMPARE(q.window->document(), LkdDocument::Defaults());
+    QVERIFY(!std::filesystem::exists(f.program("Untitled.lkd")));
+
+    const std::string path = f.projectFile("road.lkd");
+    WriteFile(path, "labl=pk02,3,255,1\r\nlabl=pk01,2,16776960,5\r\ngr2=-1\r\nHS=  2000\r\n");
+    q.window->fileDialogHook = [&](bool) { return QString::fromStdString(path); };
+    q.window->mnuOpen();
+    QCOMPARE(q.window->windowTitle(), QStringLiteral("Larkspire - QuickLong drawing - road"));
+    QVERIFY(qobject_cast<QRadioButton*>(q.window->control("gr2"))->isChecked());
+    QVERIFY(q.picker("Mtri")->isVisibleTo(q.window));
+    QVERIFY(!q.picker("Trph")->isVisibleTo(q.window));
+    QCOMPARE(q.window->grid()->dataRows(), 2);
+    QCOMPARE(q.window->grid()->currentDataRow(), 1);
+
+    // Save of a named document writes to the file chosen last, without asking.
+    q.window->fileDialogHook = [](bool) -> QString { throw std::logic_error("asked"); };
+    q.window->mnuSave();
+    const std::string saved = ReadFile(path);
+    QVERIFY(saved.find("labl=pk02,3,255,1\r\nlabl=pk01,2,16776960,5\r\n") != std::string::npos);
+    QVERIFY(saved.find("HS=  2000\r\n") != std::string::npos);
+    QVERIFY(saved.find("gr1=0\r\n") != std::string::npos);
+
+    // Save as asks; cancelling changes nothing.
+    q.window->fileDialogHook = [](bool) { return QString(); };
+    q.window->mnuSaveAs();
+    q.window->mnuOpen();
+    QCOMPARE(q.window->docName(), std::string("road"));
+    const std::string other = f.projectFile("other.lkd");
+    q.window->fileDialogHook = [&](bool save) {
+        return save ? QString::fromStdString(other) : QString();
+    };
+    q.window->mnuSaveAs();
+    QCOMPARE(q.window->docName(), std::string("other"));
+    QCOMPARE(ReadFile(other), saved);
+}
+
+void QuickLongWindowTest::chainagesScalesAndTheDatumAreChecked() {
+    test::WindowFixture f;
+    QVERIFY(f.start());
+    SeedRoad(f);
+    Opened q(f);
+    // Before any geometry string has been read, the range is 0 to 0.
+    q.field("XS")->setText(QStringLiteral("10"));
+    q.window->checkChainage(0);
+    QCOMPARE(q.messages.size(), 1);
+    QVERIFY(q.field("XS")->text().isEmpty());
+
+    q.picker("Mref")->setName("road");
+    q.picker("Geom")->setName("AB12");
+    QCOMPARE(q.window->rangeEnd(), 800.5);
+    for (const char* accepted : {"50", "", "800,5", "0"}) {
+        q.field("XS")->setText(QLatin1String(accepted));
+        q.window->checkChainage(0);
+        QCOMPARE(q.field("XS")->text(), QLatin1String(accepted));
+    }
+    QCOMPARE(q.messages.size(), 1);
+    q.field("XE")->setText(QStringLiteral("900"));
+    q.window->checkChainage(1);
+    QCOMPARE(q.messages.size(), 2);
+    QVERIFY(q.messages.last().contains(QStringLiteral("(0.000 - 800.500)")));
+    QVERIFY(q.messages.last().startsWith(QStringLiteral("The end chainage")));
+    QVERIFY(q.field("XE")->text().isEmpty());
+
+    q.combo("HS")->setEditText(QStringLiteral("0"));
+    q.window->checkScale(0);
+    QCOMPARE(q.combo("HS")->currentText(), QStringLiteral("    100"));
+    QVERIFY(q.messages.last().startsWith(QStringLiteral("A scale must be")));
+    q.combo("HS")->setEditText(QStringLiteral("  1000"));
+    q.combo("IN")->setEditText(QStringLiteral("5"));
+    const int before = q.messages.size();
+    q.window->checkInterval();
+    QCOMPARE(q.messages.size(), before + 1);
+    q.combo("IN")->setEditText(QStringLiteral("10"));
+    q.window->checkInterval();
+    QCOMPARE(q.messages.size(), before + 1);
+
+    auto* automatic = qobject_cast<QCheckBox*>(q.window->control("datumAuto"));
+    automatic->setCheckState(Qt::Checked);
+    QVERIFY(!q.field("datum")->isEnabled());
+    automatic->setCheckState(Qt::Unchecked);
+    QVERIFY(q.field("datum")->isEnabled());
+}
+
+void QuickLongWindowTest::gridRowsAreInsertedDeletedAndScrolled() {
+    test::WindowFixture f;
+    QVERIFY(f.start());
+    Opened q(f);
+    FurtherStringsGrid* grid = q.window->grid();
+    grid->insertDataRow();
+    QCOMPARE(grid->dataRows(), 1);
+    QCOMPARE(grid->currentDataRow(), 1);
+    QCOMPARE(grid->currentDataColumn(), 2);
+    QCOMPARE(q.window->document().rows, (std::vector<LkdRow>{{"", "1", 16776960, 5}}));
+    QCOMPARE(FormatLkdRow(q.window->document().rows[0]), std::string(",1,16776960,5"));
+    grid->deleteDataRow();
+    QCOMPARE(grid->dataRows(), 0);
+
+    for (int i = 0; i < 9; ++i) {
+        grid->insertDataRow();
+    }
+    // From the fifth row on, the view goes to the new row, as far as it can scroll: the
+    // grid shows five rows.
+    QCOMPARE(grid->topRow(), 5);
+    grid->setTopRow(1);
+    grid->setCurrentDataCell(8, 0);
+    grid->deleteDataRow();  // row 8 is more than 3 rows below the top: the view follows
+    QCOMPARE(grid->topRow(), 4);
+    grid->setCurrentDataCell(2, 0);
+    grid->deleteDataRow();  // row 2 is above the top row: it becomes the top row
+    QCOMPARE(grid->topRow(), 2);
+    for (int i = 0; i < 3; ++i) {
+        grid->deleteDataRow();
+    }
+    QCOMPARE(grid->dataRows(), 4);
+    QCOMPARE(grid->topRow(), 1);  // fewer than six rows in all: back to the first
+}
+
+void QuickLongWindowTest::gridClicksOpenTheirPickers() {
+    test::WindowFixture f;
+    QVERIFY(f.start());
+    SeedRoad(f);
+    Opened q(f);
+    FurtherStringsGrid* grid = q.window->grid();
+    QStringList asked;
+    QString answer;
+    q.window->pickerHook = [&](const char* picker, int) {
+        asked << QLatin1String(picker);
+        return answer;
+    };
+    q.window->gridCellChosen(1, 1, {});  // no rows: nothing happens
+    QVERIFY(asked.isEmpty());
+    grid->insertDataRow();
+    grid->insertDataRow();
+
+    answer = QStringLiteral("3");
+    q.window->gridCellChosen(1, 1, {});
+    answer = QStringLiteral("0");  // the picker closed without a choice
+    q.window->gridCellChosen(2, 1, {});
+    QCOMPARE(grid->lineType(1), QStringLiteral("3"));
+    QCOMPARE(grid->lineType(2), QStringLiteral("3"));
+
+    answer = QString::fromStdString(MxColourAnswer(7));
+    q.window->gridCellChosen(2, 2, {});
+    QCOMPARE(grid->colourNumber(2), 7);
+    QCOMPARE(grid->displayColour(2), MxColourRgb(7));
+    QVERIFY(q.window->colourBox()->text().isEmpty());
+    answer = QStringLiteral("nonsense");  // no comma: the row keeps its colour
+    q.window->gridCellChosen(2, 2, {});
+    QCOMPARE(grid->colourNumber(2), 7);
+
+    q.picker("Mref")->setName("road");
+    answer = QStringLiteral("PK01");
+    q.window->gridCellChosen(1, 0, {});
+    QCOMPARE(q.window->document().rows[0].text, std::string("PK01"));
+    answer = QStringLiteral("PK1");
+    q.window->gridCellChosen(2, 0, {});
+    QCOMPARE(q.window->document().rows[1].text, std::string(""));
+    QCOMPARE(q.messages.last(), QStringLiteral("A string name must have exactly four characters."));
+    QCOMPARE(q.window->stringChoice()->picker()->model(), std::string("road"));
+    QCOMPARE(asked, (QStringList{"frmLT", "frmLT", "mxColourPicker", "mxColourPicker", "frmElse",
+                                 "frmElse"}));
+}
+
+void QuickLongWindowTest::drawRefusesAMissingModelWithItsMessage() {
+    test::WindowFixture f;
+    QVERIFY(f.start());
+    Opened q(f);
+    q.window->mnuLongDraw();
+    QCOMPARE(q.messages, QStringList{QStringLiteral("Choose the reference model first.")});
+}
+
+void QuickLongWindowTest::theDrawingIsPaintedInItsColoursAndStyles() {
+    const std::vector<MxDrawingLine> lines = {{"L001", 0, 0, 100, 10, 1, "", 0},
+                                              {"L002", 0, 5, 100, 5, 5, "dash", 0}};
+    QCOMPARE(DrawingExtent(lines), QRectF(0, 0, 100, 10));
+    DrawingPreview preview;
+    preview.resize(400, 100);
+    preview.setLines(lines);
+    const QImage picture = preview.grab().toImage();
+    bool red = false;
+    for (int x = 0; x < picture.width() && !red; ++x) {
+        for (int y = 0; y < picture.height() && !red; ++y) {
+            const QColor c = picture.pixelColor(x, y);
+            red = c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        }
+    }
+    QVERIFY(red);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("d.svg"));
+    QVERIFY(WriteDrawingSvg(lines, path, QStringLiteral("d")));
+    QFile svg(path);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QByteArray content = svg.readAll();
+    QVERIFY(content.contains("stroke=\"#ff0000\""));
+    QVERIFY(content.contains("stroke=\"#00ffff\""));
+    QVERIFY(content.contains("stroke-dasharray"));
+    QVERIFY(!WriteDrawingSvg(lines, dir.filePath(QStringLiteral("no/such/d.svg")), {}));
+}
+
+QTEST_MAIN(QuickLongWindowTest)
+#include "quicklong_window_test.moc"
