@@ -1,5 +1,17 @@
 #include "app/window_module.h"
 
+#ifdef _WIN32
+
+namespace lark {
+
+// A Windows build has no windows yet: they need Qt 6 for Windows.
+std::optional<WindowModule> LoadWindowModule() {
+    return std::nullopt;
+}
+
+}  // namespace lark
+
+#else
 #include <dlfcn.h>
 
 #include <filesystem>
@@ -51,3 +63,5 @@ std::optional<WindowModule> LoadWindowModule() {
 }
 
 }  // namespace lark
+
+#endif

@@ -5,7 +5,9 @@
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
 #include "compiler/flush_output.h"
+#include "compiler/genio_request.h"
 #include "compiler/line_fields.h"
+#include "compiler/mx_piece.h"
 #include "compiler/output_lines.h"
 
 namespace lark {
@@ -14,18 +16,16 @@ namespace {
 
 constexpr const char* kWord = "labelmove";
 
-// Lists the strings that the label lines select into the listing file.
-void ListStrings(Compiler& compiler, const std::string& listing, const std::string& model,
-                 const std::vector<std::string>& labelLines) {
-    WriteCompiledLine(compiler, "over," + listing + ",genio");
-    WriteCompiledLine(compiler, "geni," + model);
+// The strings that the label lines select, listed by the engine. The request runs in an MX
+// piece of its own when a block is open, and a run that stopped gives no listing at all.
+std::optional<std::vector<std::string>> ListStrings(Compiler& compiler, const std::string& model,
+                                                    const std::vector<std::string>& labelLines) {
+    GenioRequest request{"tmplabelmove.txt", model, {}};
     for (const std::string& line : labelLines) {
-        WriteCompiledLine(compiler, "019," + line + ",4=1");
+        request.lines.push_back("019," + line + ",4=1");
     }
-    for (const char* line : {"019,4=-1", "081", "999", "over,,genio"}) {
-        WriteCompiledLine(compiler, line);
-    }
-    FlushOutput(compiler);
+    request.lines.insert(request.lines.end(), {"019,4=-1", "081"});
+    return RunGenioRequest(compiler, request);
 }
 
 // Stops the compile when two copied strings would get one label, or one would replace a
@@ -57,12 +57,7 @@ void LabelMove(Compiler& compiler, const std::string& sourceModel, const std::st
     if (!labelLines) {
         return;
     }
-    const std::string listing = compiler.session.projectDir + "tmplabelmove.txt";
-    ListStrings(compiler, listing, sourceModel, *labelLines);
-    if (compiler.stopped()) {
-        return;
-    }
-    const auto listed = TakeListing(compiler, listing, kWord);
+    const auto listed = ListStrings(compiler, sourceModel, *labelLines);
     if (!listed) {
         return;
     }
@@ -70,11 +65,9 @@ void LabelMove(Compiler& compiler, const std::string& sourceModel, const std::st
     if (!LabelsAreFree(compiler, target, moved.newLabels)) {
         return;
     }
-    WriteCompiledLine(compiler, "geni," + target);
-    for (const std::string& line : moved.lines) {
-        WriteCompiledLine(compiler, line);
-    }
-    FlushOutput(compiler);
+    std::vector<std::string> lines{"geni," + target};
+    lines.insert(lines.end(), moved.lines.begin(), moved.lines.end());
+    RunMxLinesNow(compiler, lines);  // beside a block that is open, never into its file
 }
 
 LineResult LabelMoveDirective(Compiler& compiler, OpenSource& source, const LineFields& fields) {

@@ -12,7 +12,8 @@ bool IsProjectFileName(std::string_view name) {
         return false;
     }
     const std::filesystem::path path(NativePath(name));
-    if (path.is_absolute()) {
+    // "\\x" and "C:x" are no absolute paths on Windows, but they leave the folder too.
+    if (path.is_absolute() || path.has_root_name() || path.has_root_directory()) {
         return false;
     }
     int depth = 0;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "compiler/compiler.h"
+#include "foundation/path_separator.h"
 
 namespace lark {
 
@@ -17,24 +18,22 @@ bool IsRegularFile(const std::string& path) {
 
 std::string NativePath(std::string_view path) {
     std::string result(path);
-#ifndef _WIN32
     for (char& c : result) {
-        if (c == '\\') {
-            c = '/';
+        if (c == kForeignSeparator) {
+            c = kPathSeparator;
         }
     }
-#endif
     return result;
 }
 
 std::string ParentFolder(std::string_view path) {
     const std::string native = NativePath(path);
-    const size_t slash = native.find_last_of('/');
+    const size_t slash = native.find_last_of(kPathSeparator);
     if (slash == std::string::npos) {
         return {};
     }
     if (slash == 0) {
-        return "/";
+        return std::string(1, kPathSeparator);
     }
     return native.substr(0, slash);
 }
@@ -42,10 +41,10 @@ std::string ParentFolder(std::string_view path) {
 std::string JoinPath(std::string_view folder, std::string_view rest) {
     std::string a = NativePath(folder);
     std::string b = NativePath(rest);
-    while (a.size() > 1 && a.back() == '/') {
+    while (a.size() > 1 && a.back() == kPathSeparator) {
         a.pop_back();
     }
-    while (!b.empty() && b.front() == '/') {
+    while (!b.empty() && b.front() == kPathSeparator) {
         b.erase(0, 1);
     }
     if (a.empty()) {
@@ -54,7 +53,7 @@ std::string JoinPath(std::string_view folder, std::string_view rest) {
     if (b.empty()) {
         return a;
     }
-    return a == "/" ? a + b : a + "/" + b;
+    return a.size() == 1 && a[0] == kPathSeparator ? a + b : a + kPathSeparator + b;
 }
 
 SourceName SplitSourceName(std::string_view path) {
@@ -62,7 +61,7 @@ SourceName SplitSourceName(std::string_view path) {
     const std::string native = NativePath(path);
     name.absolute = std::filesystem::path(native).is_absolute();
     name.folder = ParentFolder(native);
-    const size_t slash = native.find_last_of('/');
+    const size_t slash = native.find_last_of(kPathSeparator);
     const std::string file = slash == std::string::npos ? native : native.substr(slash + 1);
     const size_t dot = file.find_last_of('.');
     if (dot == std::string::npos) {

@@ -38,7 +38,11 @@ class ProjectLock {
   private:
     std::string path_;
     std::string error_;
+#ifdef _WIN32
+    void* handle_ = nullptr;  // the lock file's HANDLE
+#else
     int fd_ = -1;
+#endif
     bool held_ = false;
 };
 

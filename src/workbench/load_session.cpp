@@ -1,6 +1,7 @@
 #include "workbench/load_session.h"
 
 #include "foundation/ini_file.h"
+#include "foundation/path_separator.h"
 #include "foundation/process_table.h"
 #include "hosts/mx_engine.h"
 
@@ -19,7 +20,7 @@ void LoadSession(Session& session, MxEngine& mx, ProcessTable& processes) {
     session.privateMacrosDir = mx.GetParameter(3, "PrivateMacros").value_or("");
     session.projectMacrosDir = mx.GetParameter(3, "ProjectMacros").value_or("");
     session.publicMacrosDir = mx.GetParameter(3, "PublicMacros").value_or("");
-    session.projectDir = mx.ProjectFolder() + "/";
+    session.projectDir = mx.ProjectFolder() + kPathSeparator;
     session.mossengCommandLine = ProcessCommandLine(processes, "mosseng.exe");
 
     const std::string& ini = session.settingsIniPath;

@@ -96,6 +96,19 @@ TEST_F(RoadCommandTest, LabelMoveCopiesTheStringsWithTheirLabelsPermuted) {
     EXPECT_FALSE(std::filesystem::exists(project("tmplabelmove.txt")));
 }
 
+TEST_F(RoadCommandTest, LabelMoveInsideAPrintBlockRunsBesideIt) {
+    runSource(with(road(), {"print,moved.txt", "before", "labelmove,road,copy", "order=4321",
+                            "?C01", "end", "after", "endprint"}));
+    ASSERT_EQ(compiler->stopRun, 0) << compiler->runMessage;
+    EXPECT_TRUE(string("copy", "10CG"));
+    const std::string printed = ReadFile(project("moved.txt"));
+    EXPECT_THAT(printed, ::testing::StartsWith("before\r\n"));
+    EXPECT_THAT(printed, ::testing::EndsWith("after\r\n"));
+    for (const char* mx : {"over,", "geni,", "019,", "081", "080,"}) {
+        EXPECT_THAT(printed, ::testing::Not(HasSubstr(mx)));
+    }
+}
+
 TEST_F(RoadCommandTest, LabelMoveRefusesWhatWouldLoseAString) {
     struct Case {
         const char* name;

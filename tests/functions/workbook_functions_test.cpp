@@ -134,6 +134,14 @@ TEST_F(WorkbookFunctions, EveryFailureStopsTheRunWithItsMessage) {
     }
 }
 
+TEST(WorkbookFunctionsWithoutSpreadsheet, SayThatTheSpreadsheetIsNotAvailableInThisBuild) {
+    CompilerFixture fx;  // its hosts have no spreadsheet, as a build without the office SDK
+    WriteFile(fx.project("book.xls"), "");
+    EXPECT_EQ(XlGet(*fx.compiler, {"book", "Data", "1", "1"}), "");
+    EXPECT_NE(fx.compiler->runMessage.find(fx.compiler->text("Spreadsheet.notAvailable")),
+              std::string::npos);
+}
+
 TEST_F(WorkbookFunctions, GetNameWithAColumnThatIsNoNumberStops) {
     AddBook("excel/book.xls", "Data");
     EXPECT_EQ(GetName(*compiler, {"key", "x", "book", "Data"}), "");

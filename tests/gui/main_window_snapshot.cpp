@@ -5,7 +5,9 @@
 //       puts the entries into the run list and saves the window;
 //   main_window_snapshot failure PICTURE ENTRY...
 //       puts the entries into the run list, runs it and saves the whole screen while the
-//       failure box is up (the box is then closed); the number of boxes shown is printed.
+//       failure box is up (the box is then closed); the number of boxes shown is printed;
+//   main_window_snapshot about PICTURE
+//       opens the About window over the main window and saves it.
 //
 // Under Xvfb the whole-screen picture shows the box over the window.
 
@@ -51,7 +53,8 @@ void AddEntries(lark::MainWindow& window, const std::vector<std::string>& entrie
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: main_window_snapshot window|failure PICTURE [ENTRY...]\n");
+        std::fprintf(stderr,
+                     "usage: main_window_snapshot window|failure|about PICTURE [ENTRY...]\n");
         return 2;
     }
     const std::string mode = argv[1];
@@ -64,6 +67,19 @@ int main(int argc, char** argv) {
             window.toRun()->setCurrentRow(1);
             QTimer::singleShot(1500, [&window, picture] {
                 window.grab().save(picture);
+                window.close();
+            });
+            return;
+        }
+        if (mode == "about") {
+            QTimer::singleShot(600, [&window, picture] {
+                QTimer::singleShot(800, [picture] {
+                    if (QWidget* about = QApplication::activeModalWidget()) {
+                        about->grab().save(picture);
+                        about->close();
+                    }
+                });
+                window.mnuAbout();
                 window.close();
             });
             return;

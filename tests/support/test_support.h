@@ -25,7 +25,10 @@ class TempDir {
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
     std::string str() const { return path_.string(); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    // The path of `name` in the folder, in the separators of the system.
+    std::string file(const std::string& name) const {
+        return (path_ / name).make_preferred().string();
+    }
 
   private:
     std::filesystem::path path_;

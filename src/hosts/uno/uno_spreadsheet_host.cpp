@@ -123,6 +123,7 @@ std::unique_ptr<SpreadsheetWorkbook> UnoSpreadsheetHost::ActiveWorkbook() {
         if (shown.is()) {
             return workbookOf(shown);
         }
+        // Asking the kept workbook for its URL fails when the user has closed it.
         const Reference<css::frame::XModel> model(current_, UNO_QUERY);
         if (model.is() && model->getURL().getLength() >= 0) {
             return workbookOf(current_);
