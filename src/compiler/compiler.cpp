@@ -44,11 +44,7 @@ std::string Compiler::text(std::string_view sectionDotKey, std::string_view firs
 }
 
 void Compiler::failPlain(std::string_view message) {
-    if (stopRun == 1) {
-        return;
-    }
-    stopRun = 1;
-    runMessage = BoundedMessage(*this, message);
+    status.fail(BoundedMessage(*this, message));
 }
 
 std::string Compiler::quote(std::string_view line) const {
@@ -59,7 +55,7 @@ std::string Compiler::quote(std::string_view line) const {
 }
 
 void Compiler::fail(std::string_view message) {
-    if (stopRun == 1) {
+    if (stopped()) {
         return;
     }
     const std::string where = whereText();
@@ -67,16 +63,17 @@ void Compiler::fail(std::string_view message) {
 }
 
 std::string Compiler::whereText() const {
-    if (sources.empty()) {
+    const std::deque<SourceFrame>& frames = sources.frames;
+    if (frames.empty()) {
         return {};
     }
     std::string where;
-    const size_t links = sources.size() - 1;  // the insertions, innermost first
+    const size_t links = frames.size() - 1;  // the insertions, innermost first
     const bool shortened = links > 2 * kChainEndsShown + 1;
-    for (size_t i = sources.size(); i-- > 0;) {
-        const SourceFrame& frame = sources[i];
+    for (size_t i = frames.size(); i-- > 0;) {
+        const SourceFrame& frame = frames[i];
         const std::string number = std::to_string(frame.lineNumber);
-        const size_t link = sources.size() - 1 - i;  // 0 is the line itself
+        const size_t link = frames.size() - 1 - i;  // 0 is the line itself
         if (link == 0) {
             where = text("Compiler.where", frame.displayName, number);
         } else if (!shortened || link <= kChainEndsShown || link > links - kChainEndsShown) {
@@ -89,9 +86,9 @@ std::string Compiler::whereText() const {
     return where;
 }
 
-void Compiler::setStatus(const std::string& status) const {
+void Compiler::setStatus(const std::string& panelText) const {
     if (ui.setStatus) {
-        ui.setStatus(status);
+        ui.setStatus(panelText);
     }
 }
 
