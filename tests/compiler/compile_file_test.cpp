@@ -193,7 +193,8 @@ TEST_F(CompileFileTest, TheChainOfAModuleThatInsertsItselfIsShownByItsEnds) {
         ++links;
     }
     EXPECT_EQ(links, 5u) << c.status.runMessage;  // and the last one, from main.lkf
-    EXPECT_NE(c.status.runMessage.find(c.text("Compiler.insertionsLeftOut", "93")), std::string::npos)
+    EXPECT_NE(c.status.runMessage.find(c.text("Compiler.insertionsLeftOut", "93")),
+              std::string::npos)
         << c.status.runMessage;
     EXPECT_NE(c.status.runMessage.find(c.text("Compiler.insertedFrom", "main.lkf", "1")),
               std::string::npos);

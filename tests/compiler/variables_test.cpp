@@ -183,7 +183,8 @@ TEST_F(VariablesTest, AnUnpairedBarInAVeryLongLineIsQuotedShortWithTheLinesLengt
     const std::string line = std::string(1000000, 'a') + "|";
     SubstituteExpressions(compiler, line);
     ASSERT_EQ(compiler.status.stopRun, 1);
-    const std::string firstLine = compiler.status.runMessage.substr(0, compiler.status.runMessage.find('\n'));
+    const std::string firstLine =
+        compiler.status.runMessage.substr(0, compiler.status.runMessage.find('\n'));
     EXPECT_EQ(firstLine, compiler.text("Compiler.oddBars",
                                        std::string(kQuotedLineKept, 'a') + "... " +
                                            compiler.text("Compiler.lineLength", "1000001")));
