@@ -62,7 +62,7 @@ int PrintHelp(const Session& session) {
     }
     std::cout << "\n";
     PrintText(std::cout, session, session.texts.text("Cli.draw"));
-    for (const char* key : {"Cli.optDraw"}) {
+    for (const char* key : {"Cli.optDraw", "Cli.optLongSection"}) {
         PrintText(std::cout, session, session.texts.text(key), "  ");
     }
     std::cout << "\n";
@@ -124,7 +124,7 @@ int RunEntry(Workbench& workbench, const CommandLineOptions& options,
     compiler.ui.askInput = [&session](const std::string& prompt, const std::string&) {
         return AskOnConsole(session, prompt);
     };
-    compiler.presets = options.assignments;
+    compiler.variables.presets = options.assignments;
     if (options.compileOnly) {
         compiler.compileOnly = [&session](const std::vector<std::string>& lines) {
             PrintPiece(session, lines);
@@ -133,9 +133,9 @@ int RunEntry(Workbench& workbench, const CommandLineOptions& options,
     const int stoppedAt = RunEntries(compiler, {options.entry});
     int code = kRunComplete;
     if (stoppedAt >= 0) {
-        PrintText(std::cerr, session, compiler.runMessage);
+        PrintText(std::cerr, session, compiler.status.runMessage);
         if (boxes.runStopped) {
-            boxes.runStopped(session, compiler.runMessage);
+            boxes.runStopped(session, compiler.status.runMessage);
         }
         code = kRunStopped;
     }

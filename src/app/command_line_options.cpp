@@ -56,6 +56,14 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
         options.drawingFile = args[2];
         return options;
     }
+    if (!args.empty() && args[0] == "--long-section") {
+        if (args.size() != 2) {
+            return Refused("Cli.longSectionArguments", "");
+        }
+        options.action = Action::LongSection;
+        options.document = args[1];
+        return options;
+    }
     size_t i = 0;
     for (; i < args.size() && IsOption(args[i]); ++i) {
         const std::string& arg = args[i];

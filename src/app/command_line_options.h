@@ -10,6 +10,7 @@
 //   --no-wait                          refuse at once when another run uses the project
 //   --                                 the end of the options
 //   --draw DRAWING FILE.svg            the picture of a drawing of the project, alone
+//   --long-section DOCUMENT.lkd        the long section of a QuickLong document, alone
 //
 // An unknown option is refused, never taken as an entry.
 
@@ -21,7 +22,7 @@
 namespace lark {
 
 struct CommandLineOptions {
-    enum class Action { Window, Run, Help, Version, Draw, Refused };
+    enum class Action { Window, Run, Help, Version, Draw, LongSection, Refused };
     Action action = Action::Window;
     std::string entry;
     std::vector<Variable> assignments;  // in command-line order
@@ -29,6 +30,7 @@ struct CommandLineOptions {
     bool noWait = false;
     std::string drawing;      // Draw: the drawing's name
     std::string drawingFile;  // Draw: the SVG file to write
+    std::string document;     // LongSection: the .lkd file to draw
     // Refused: the language text's key and the argument it names.
     std::string refusalKey;
     std::string refusalArgument;

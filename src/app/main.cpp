@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/long_section_option.h"
 #include "app/window_module.h"
 
 namespace {
@@ -59,6 +60,11 @@ int main(int argc, char** argv) {
         }
         std::fprintf(stderr, "larkspire was built without its windows: --draw is not there\n");
         return lark::kStartupFailed;
+    }
+    // --long-section DOCUMENT.lkd: drawn as the long-section window's Draw draws it.
+    if (options.action == lark::CommandLineOptions::Action::LongSection) {
+        std::setlocale(LC_NUMERIC, "");
+        return lark::DrawLongSectionDocument(options.document);
     }
     if (options.action == lark::CommandLineOptions::Action::Window && DisplayAvailable()) {
         if (const std::optional<lark::WindowModule> window = lark::LoadWindowModule()) {

@@ -34,8 +34,9 @@ std::optional<double> MasterChainage(Compiler& compiler, const std::string& mode
                                      const std::string& label, int32_t point) {
     MxPointNumbers numbers{};
     MxPointTexts texts;
-    compiler.lastResult = compiler.hosts.mx.GetStringPoint(model, label, point, numbers, texts);
-    if (compiler.lastResult != 0) {
+    compiler.query.lastResult =
+        compiler.hosts.mx.GetStringPoint(model, label, point, numbers, texts);
+    if (compiler.query.lastResult != 0) {
         return std::nullopt;
     }
     return numbers[3];

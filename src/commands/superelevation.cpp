@@ -84,10 +84,11 @@ std::optional<std::vector<SuperRecord>> ReadTable(Compiler& compiler, const Supe
 }
 
 void Superelevation(Compiler& compiler, const std::string& model, OpenSource& source) {
-    if (const std::string* radius = compiler.vars.find("Rsup"); radius && !radius->empty()) {
+    if (const std::string* radius = compiler.variables.varTable.find("Rsup");
+        radius && !radius->empty()) {
         const std::string value = *radius;
-        compiler.vars.assign("Rsag", value);
-        compiler.vars.assign("Rhog", value);
+        compiler.variables.varTable.assign("Rsag", value);
+        compiler.variables.varTable.assign("Rhog", value);
     }
     const SuperDesign design = ReadDesign(compiler, model);
     WriteNote(compiler, compiler.text("Outputs.s5"));
@@ -100,7 +101,7 @@ void Superelevation(Compiler& compiler, const std::string& model, OpenSource& so
     if (!table) {
         return;
     }
-    compiler.supReport += SuperelevationReport(design, *table, source.fullPath, tableLine);
+    compiler.reports.supReport += SuperelevationReport(design, *table, source.fullPath, tableLine);
     for (const std::string& line : SuperelevationLines(design, *table)) {
         WriteCompiledLine(compiler, line);
     }
@@ -113,7 +114,7 @@ LineResult SuperelevationDirective(Compiler& compiler, OpenSource& source,
     if (!compiler.stopped()) {
         CompileCommandTemplate(compiler, kWord, source.stream.readParameterLines());
     }
-    if (!compiler.stopped() && !compiler.vars.assign("mref", fields[1])) {
+    if (!compiler.stopped() && !compiler.variables.varTable.assign("mref", fields[1])) {
         compiler.fail(compiler.text("Compiler.tableFull", "mref"));
     }
     if (!compiler.stopped()) {

@@ -45,41 +45,37 @@ std::string SaveBaseName(const std::string& sourcePath) {
 // table with their values exactly as they were; then the presets are assigned.
 void KeepOnlyGlobals(Compiler& compiler) {
     std::vector<Variable> globals;
-    for (const Variable& variable : compiler.vars.entries()) {
+    for (const Variable& variable : compiler.variables.varTable.entries()) {
         if (variable.name.rfind("g_", 0) == 0) {
             globals.push_back(variable);
         }
     }
-    compiler.vars.clear();
+    compiler.variables.varTable.clear();
     for (const Variable& global : globals) {
-        compiler.vars.assign(global.name, global.value);
+        compiler.variables.varTable.assign(global.name, global.value);
     }
-    for (const Variable& preset : compiler.presets) {
-        compiler.vars.assign(preset.name, preset.value);
+    for (const Variable& preset : compiler.variables.presets) {
+        compiler.variables.varTable.assign(preset.name, preset.value);
     }
-    compiler.tmpVarCounter = 0;
-    compiler.labelCounter = 0;
-    compiler.labelText = "S000";
+    compiler.variables.tmpVarCounter = 0;
 }
 
 void DeleteFlagModel(Compiler& compiler) {
     if (compiler.hosts.mx.ModelExists(Compiler::kFlagModel)) {
-        compiler.mxArgs[0] = Compiler::kFlagModel;
-        compiler.lastResult = compiler.hosts.mx.ModelCommand("dele", compiler.mxArgs);
+        compiler.hosts.mx.ModelCommand("dele", MxArgs{Compiler::kFlagModel});
     }
 }
 
 }  // namespace
 
 void ApplyOneFile(Compiler& compiler, std::string_view entry) {
-    compiler.outputPath = compiler.session.projectDir + "tmpinput.txt";
-    compiler.currentSourceEntry = std::string(entry);
+    compiler.saved.currentSourceEntry = std::string(entry);
     const EntryPaths paths = SplitRunEntry(entry);
-    compiler.saveSepPath = compiler.session.projectDir + compiler.session.saveSepPrefix +
-                           SaveBaseName(paths.sourcePath) + paths.suffix + ".inp";
+    compiler.saved.saveSepPath = compiler.session.projectDir + compiler.session.saveSepPrefix +
+                                 SaveBaseName(paths.sourcePath) + paths.suffix + ".inp";
     if (!compiler.compileOnly) {  // a compile without a run keeps the last run's files
         std::error_code ignored;
-        std::filesystem::remove(compiler.saveSepPath, ignored);
+        std::filesystem::remove(compiler.saved.saveSepPath, ignored);
     }
 
     KeepOnlyGlobals(compiler);
@@ -87,10 +83,11 @@ void ApplyOneFile(Compiler& compiler, std::string_view entry) {
         DeleteFlagModel(compiler);
     }
 
-    if (!compiler.out.open(compiler.outputPath, OutputChannel::Mode::Truncate) ||
+    if (!compiler.out.open(compiler.session.projectDir + "tmpinput.txt", OutputKind::MxInput,
+                           OutputChannel::Mode::Truncate) ||
         !compiler.out.writeLine(Compiler::kFlagCreate)) {
         compiler.out.close();
-        compiler.failPlain(compiler.text("Compiler.cannotWrite", compiler.outputPath));
+        compiler.failPlain(compiler.text("Compiler.cannotWrite", compiler.out.path()));
         return;
     }
     // The entry's own folder is already part of its path: searching below it again would
@@ -103,7 +100,7 @@ void ApplyOneFile(Compiler& compiler, std::string_view entry) {
     }
     const bool written = compiler.out.writeLine(Compiler::kFlagDelete);
     if (!compiler.out.close() || !written) {
-        compiler.failPlain(compiler.text("Compiler.cannotWrite", compiler.outputPath));
+        compiler.failPlain(compiler.text("Compiler.cannotWrite", compiler.out.path()));
     }
     RunCompiledOutput(compiler);
 }

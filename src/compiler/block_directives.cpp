@@ -19,10 +19,10 @@ LineResult StopIfStopped(const Compiler& compiler) {
 }
 
 // Leaves the current output and opens `path` for the block's lines.
-bool SwitchOutput(Compiler& compiler, const std::string& path, OutputChannel::Mode mode) {
+bool SwitchOutput(Compiler& compiler, const std::string& path, OutputKind kind,
+                  OutputChannel::Mode mode) {
     compiler.out.close();
-    compiler.outputPath = path;
-    if (!compiler.out.open(path, mode)) {
+    if (!compiler.out.open(path, kind, mode)) {
         compiler.fail(compiler.text("Compiler.cannotWrite", path));
         return false;
     }
@@ -30,7 +30,7 @@ bool SwitchOutput(Compiler& compiler, const std::string& path, OutputChannel::Mo
 }
 
 LineResult BeginPlayedBlock(Compiler& compiler, const char* noteKey, const char* fileName,
-                            const char* status) {
+                            OutputKind kind, const char* status) {
     WriteNote(compiler, compiler.text(noteKey));
     FlushOutput(compiler);
     if (compiler.stopped()) {
@@ -39,7 +39,7 @@ LineResult BeginPlayedBlock(Compiler& compiler, const char* noteKey, const char*
     const std::string path = compiler.session.projectDir + fileName;
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
-    SwitchOutput(compiler, path, OutputChannel::Mode::Truncate);
+    SwitchOutput(compiler, path, kind, OutputChannel::Mode::Truncate);
     compiler.setStatus(status);
     return StopIfStopped(compiler);
 }
@@ -52,13 +52,13 @@ void EndBlock(Compiler& compiler) {
     }
     // A played script or key-in file was opened again, empty, by the flush; it is no
     // longer needed once the block is over. A print file stays.
-    const std::string blockPath = compiler.outputPath;
+    const std::string blockPath = compiler.out.path();
     const bool played =
-        EndsWithNoCase(blockPath, "tmpinput.scr") || EndsWithNoCase(blockPath, "tmpinput.key");
-    if (SwitchOutput(compiler, compiler.session.projectDir + "tmpinput.txt",
+        compiler.out.kind() == OutputKind::Script || compiler.out.kind() == OutputKind::Keyin;
+    if (SwitchOutput(compiler, compiler.session.projectDir + "tmpinput.txt", OutputKind::MxInput,
                      OutputChannel::Mode::Truncate) &&
         !compiler.out.writeLine(Compiler::kFlagCreate)) {
-        compiler.fail(compiler.text("Compiler.cannotWrite", compiler.outputPath));
+        compiler.fail(compiler.text("Compiler.cannotWrite", compiler.out.path()));
     }
     if (played && compiler.compileOnly && !compiler.stopped()) {
         WriteNote(compiler, compiler.text("Outputs.notPlayed"));
@@ -73,11 +73,12 @@ void EndBlock(Compiler& compiler) {
 }  // namespace
 
 LineResult BeginScript(Compiler& compiler, OpenSource&, const LineFields&) {
-    return BeginPlayedBlock(compiler, "Outputs.s9", "tmpinput.scr", "AutoCAD");
+    return BeginPlayedBlock(compiler, "Outputs.s9", "tmpinput.scr", OutputKind::Script, "AutoCAD");
 }
 
 LineResult BeginKeyin(Compiler& compiler, OpenSource&, const LineFields&) {
-    return BeginPlayedBlock(compiler, "Outputs.s13", "tmpinput.key", "MicroStation");
+    return BeginPlayedBlock(compiler, "Outputs.s13", "tmpinput.key", OutputKind::Keyin,
+                            "MicroStation");
 }
 
 LineResult BeginPrint(Compiler& compiler, OpenSource&, const LineFields& fields) {
@@ -95,7 +96,7 @@ LineResult BeginPrint(Compiler& compiler, OpenSource&, const LineFields& fields)
     const std::string path = compiler.session.projectDir + NativePath(name);
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    SwitchOutput(compiler, path,
+    SwitchOutput(compiler, path, OutputKind::Print,
                  append ? OutputChannel::Mode::Append : OutputChannel::Mode::Truncate);
     compiler.setStatus("Print");
     return StopIfStopped(compiler);

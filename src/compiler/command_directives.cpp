@@ -54,7 +54,7 @@ LineResult RunCommand(Compiler& compiler, OpenSource& source, const LineFields& 
         AssignList(compiler, params);
     }
     if (word == "superelevation" && !compiler.stopped() &&
-        !compiler.vars.assign("mref", fields[1])) {
+        !compiler.variables.varTable.assign("mref", fields[1])) {
         compiler.fail(compiler.text("Compiler.tableFull", "mref"));
     }
     if (compiler.stopped()) {

@@ -36,16 +36,17 @@ EntryParts SplitEntry(std::string_view entry, const std::string& callerPath) {
 // Pops the frame of a file when its compile returns, on every path.
 class FrameGuard {
   public:
-    FrameGuard(Compiler& compiler, std::string displayName, int lineNumber) : compiler_(compiler) {
-        compiler_.sources.push_back(SourceFrame{std::move(displayName), lineNumber});
+    FrameGuard(Compiler& compiler, std::string displayName, int lineNumber, std::string fullPath)
+        : frames_(compiler.sources.frames) {
+        frames_.push_back(SourceFrame{std::move(displayName), lineNumber, std::move(fullPath)});
     }
-    ~FrameGuard() { compiler_.sources.pop_back(); }
+    ~FrameGuard() { frames_.pop_back(); }
     FrameGuard(const FrameGuard&) = delete;
     FrameGuard& operator=(const FrameGuard&) = delete;
-    SourceFrame& frame() { return compiler_.sources.back(); }
+    SourceFrame& frame() { return frames_.back(); }
 
   private:
-    Compiler& compiler_;
+    std::deque<SourceFrame>& frames_;
 };
 
 // The line as the split sees it: "##" comments, "#" assignments and "if " conditions
@@ -111,7 +112,7 @@ void CompileFile(Compiler& compiler, std::string_view entry, const std::string& 
     if (compiler.stopped()) {
         return;
     }
-    if (compiler.sources.size() >= static_cast<size_t>(Compiler::kMaxInsertDepth)) {
+    if (compiler.sources.frames.size() >= static_cast<size_t>(Compiler::kMaxInsertDepth)) {
         compiler.fail(compiler.text("Compiler.tooDeep", std::to_string(Compiler::kMaxInsertDepth),
                                     std::string(entry)));
         return;
@@ -123,7 +124,7 @@ void CompileFile(Compiler& compiler, std::string_view entry, const std::string& 
         compiler.fail(compiler.text("Messages.s9", name.fileName()));
         return;
     }
-    std::optional<SourceStream> stream = SourceStream::open(compiler.sourceCache, *found);
+    std::optional<SourceStream> stream = SourceStream::open(compiler.sources.cache, *found);
     if (!stream) {
         compiler.fail(compiler.text("Compiler.cannotRead", *found));
         return;
@@ -133,7 +134,7 @@ void CompileFile(Compiler& compiler, std::string_view entry, const std::string& 
     if (!SeekStart(compiler, source, name, parts.label)) {
         return;
     }
-    FrameGuard guard(compiler, name.fileName(), source.stream.linesRead());
+    FrameGuard guard(compiler, name.fileName(), source.stream.linesRead(), source.fullPath);
     source.stream.attach(&guard.frame());
     LineFields fields;  // one line's fields at a time; a nested compile has its own
     while (!compiler.stopped() && !source.stream.atEnd()) {

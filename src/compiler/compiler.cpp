@@ -12,15 +12,11 @@ std::string Compiler::text(std::string_view sectionDotKey, std::string_view firs
 }
 
 void Compiler::failPlain(std::string_view message) {
-    if (stopRun == 1) {
-        return;
-    }
-    stopRun = 1;
-    runMessage = std::string(message);
+    status.fail(std::string(message));
 }
 
 void Compiler::fail(std::string_view message) {
-    if (stopRun == 1) {
+    if (stopped()) {
         return;
     }
     const std::string where = whereText();
@@ -28,14 +24,15 @@ void Compiler::fail(std::string_view message) {
 }
 
 std::string Compiler::whereText() const {
-    if (sources.empty()) {
+    const std::deque<SourceFrame>& frames = sources.frames;
+    if (frames.empty()) {
         return {};
     }
     std::string where;
-    for (size_t i = sources.size(); i-- > 0;) {
-        const SourceFrame& frame = sources[i];
+    for (size_t i = frames.size(); i-- > 0;) {
+        const SourceFrame& frame = frames[i];
         const std::string number = std::to_string(frame.lineNumber);
-        if (i + 1 == sources.size()) {
+        if (i + 1 == frames.size()) {
             where = text("Compiler.where", frame.displayName, number);
         } else {
             where += text("Compiler.insertedFrom", frame.displayName, number);
@@ -44,9 +41,9 @@ std::string Compiler::whereText() const {
     return where;
 }
 
-void Compiler::setStatus(const std::string& status) const {
+void Compiler::setStatus(const std::string& panelText) const {
     if (ui.setStatus) {
-        ui.setStatus(status);
+        ui.setStatus(panelText);
     }
 }
 

@@ -39,7 +39,7 @@ void WriteLog(const Compiler& compiler, const DiscoveryLog& log) {
 }  // namespace
 
 int ConnectAutoCAD(Compiler& compiler) {
-    compiler.acadApp.reset();
+    compiler.attached.acadApp.reset();
     if (compiler.stopped()) {
         return 0;
     }
@@ -57,13 +57,14 @@ int ConnectAutoCAD(Compiler& compiler) {
         compiler.fail(compiler.text("Messages.s15", choice.notFoundDetail));
         return 0;
     }
-    compiler.acadApp = compiler.hosts.cad.AttachAutoCad(choice.className);
-    choice.log.emplace_back(
-        "error", compiler.acadApp ? std::string("0")
-                                  : std::string(kCannotAttach) + " " +
-                                        compiler.text("Discovery.cannotAttach", choice.className));
+    compiler.attached.acadApp = compiler.hosts.cad.AttachAutoCad(choice.className);
+    choice.log.emplace_back("error",
+                            compiler.attached.acadApp
+                                ? std::string("0")
+                                : std::string(kCannotAttach) + " " +
+                                      compiler.text("Discovery.cannotAttach", choice.className));
     WriteLog(compiler, choice.log);
-    if (!compiler.acadApp) {
+    if (!compiler.attached.acadApp) {
         compiler.fail(compiler.text("Messages.s17", choice.release));
         return 0;
     }

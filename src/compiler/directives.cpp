@@ -40,7 +40,7 @@ LineResult EndRepeatMarker(Compiler&, OpenSource& source, const LineFields&) {
 }
 
 LineResult Reset(Compiler& compiler, OpenSource&, const LineFields&) {
-    compiler.vars.clear();
+    compiler.variables.varTable.clear();
     return LineResult::Next;
 }
 

@@ -95,7 +95,7 @@ std::optional<std::string> ReduceBrackets(Compiler& compiler, std::string text) 
         // Stored directly rather than through an assignment list of name="result": a result
         // may hold quotes and commas, which the list would split or strip.
         const std::string temp = NewTempName(compiler);
-        if (!compiler.vars.assign(temp, result)) {
+        if (!compiler.variables.varTable.assign(temp, result)) {
             compiler.fail(compiler.text("Compiler.tableFull", temp));
             return std::nullopt;
         }
@@ -122,7 +122,7 @@ std::string Evaluate(Compiler& compiler, std::string_view expression) {
     if (compiler.stopped()) {
         return {};
     }
-    const NestingLevel level(compiler.evaluateNesting);
+    const NestingLevel level(compiler.variables.evaluateNesting);
     if (level.tooDeep()) {
         compiler.fail(compiler.text("Compiler.tooNested", std::to_string(kMaxNesting)));
         return {};

@@ -22,25 +22,25 @@ void DeleteIfExists(const std::string& path) {
 // The other application may still hold the file for a moment after it has played it.
 void ReopenEmpty(Compiler& compiler) {
     for (int attempt = 0; attempt <= kReopenRetries; ++attempt) {
-        if (compiler.out.open(compiler.outputPath, OutputChannel::Mode::Truncate)) {
+        if (compiler.out.reopen(OutputChannel::Mode::Truncate)) {
             return;
         }
     }
-    compiler.fail(compiler.text("Compiler.cannotWrite", compiler.outputPath));
+    compiler.fail(compiler.text("Compiler.cannotWrite", compiler.out.path()));
 }
 
 void FlushMxInput(Compiler& compiler) {
     const bool written = compiler.out.writeLine(Compiler::kFlagDelete);
     if (!compiler.out.close() || !written) {
-        compiler.fail(compiler.text("Compiler.cannotWrite", compiler.outputPath));
+        compiler.fail(compiler.text("Compiler.cannotWrite", compiler.out.path()));
     }
     RunCompiledOutput(compiler);
     if (compiler.stopped()) {
         return;  // the piece stays in tmpinput.txt for the user to look at
     }
-    if (!compiler.out.open(compiler.outputPath, OutputChannel::Mode::Truncate) ||
+    if (!compiler.out.reopen(OutputChannel::Mode::Truncate) ||
         !compiler.out.writeLine(Compiler::kFlagCreate)) {
-        compiler.fail(compiler.text("Compiler.cannotWrite", compiler.outputPath));
+        compiler.fail(compiler.text("Compiler.cannotWrite", compiler.out.path()));
         return;
     }
     if (compiler.compileOnly) {
@@ -51,7 +51,7 @@ void FlushMxInput(Compiler& compiler) {
 // Compile only: the block's lines were compiled into their file, which nobody plays.
 void SkipPlaying(Compiler& compiler) {
     compiler.out.close();
-    DeleteIfExists(compiler.outputPath);
+    DeleteIfExists(compiler.out.path());
     ReopenEmpty(compiler);
 }
 
@@ -65,7 +65,7 @@ void PlayScript(Compiler& compiler, AcadApplication& acad) {
         acad.SetVisible(true);
         filedia = document->GetVariable("FILEDIA");
         document->SetVariable("FILEDIA", "0");
-        document->SendCommand("_script\r" + compiler.outputPath + "\r");
+        document->SendCommand("_script\r" + compiler.out.path() + "\r");
     }
     WaitUntilQuiescent(acad);
     if (auto document = acad.ActiveDocument(); document && filedia) {
@@ -75,15 +75,15 @@ void PlayScript(Compiler& compiler, AcadApplication& acad) {
 
 void FlushScript(Compiler& compiler) {
     compiler.out.close();
-    compiler.lastResult = ConnectAutoCAD(compiler);
+    ConnectAutoCAD(compiler);
     if (compiler.stopped()) {
         return;
     }
-    if (compiler.acadApp) {
-        PlayScript(compiler, *compiler.acadApp);
+    if (compiler.attached.acadApp) {
+        PlayScript(compiler, *compiler.attached.acadApp);
     }
-    compiler.acadApp.reset();
-    DeleteIfExists(compiler.outputPath);
+    compiler.attached.acadApp.reset();
+    DeleteIfExists(compiler.out.path());
     ReopenEmpty(compiler);
 }
 
@@ -91,12 +91,12 @@ void FlushKeyin(Compiler& compiler) {
     compiler.out.close();
     auto microstation = compiler.hosts.cad.AttachMicroStation();
     if (!microstation) {
-        compiler.fail(compiler.text("Discovery.noMicroStation", compiler.outputPath));
+        compiler.fail(compiler.text("Discovery.noMicroStation", compiler.out.path()));
         return;
     }
-    microstation->SendKeyin("@" + compiler.outputPath);
+    microstation->SendKeyin("@" + compiler.out.path());
     microstation.reset();
-    DeleteIfExists(compiler.outputPath);
+    DeleteIfExists(compiler.out.path());
     ReopenEmpty(compiler);
 }
 
@@ -106,16 +106,26 @@ void FlushOutput(Compiler& compiler) {
     if (compiler.stopped()) {
         return;
     }
-    const std::string& path = compiler.outputPath;
-    if (EndsWithNoCase(path, "tmpinput.txt")) {
-        FlushMxInput(compiler);
-    } else if (compiler.compileOnly &&
-               (EndsWithNoCase(path, "tmpinput.scr") || EndsWithNoCase(path, "tmpinput.key"))) {
-        SkipPlaying(compiler);
-    } else if (EndsWithNoCase(path, "tmpinput.scr")) {
-        FlushScript(compiler);
-    } else if (EndsWithNoCase(path, "tmpinput.key")) {
-        FlushKeyin(compiler);
+    switch (compiler.out.kind()) {
+        case OutputKind::MxInput:
+            FlushMxInput(compiler);
+            break;
+        case OutputKind::Script:
+            if (compiler.compileOnly) {
+                SkipPlaying(compiler);
+            } else {
+                FlushScript(compiler);
+            }
+            break;
+        case OutputKind::Keyin:
+            if (compiler.compileOnly) {
+                SkipPlaying(compiler);
+            } else {
+                FlushKeyin(compiler);
+            }
+            break;
+        case OutputKind::Print:
+            break;  // a print file stays as it is
     }
 }
 

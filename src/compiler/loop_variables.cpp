@@ -20,7 +20,7 @@ bool Exists(const Compiler& compiler, const std::string& name) {
 }  // namespace
 
 void SetLoopVariable(Compiler& compiler, std::string_view name, std::string_view value) {
-    if (!compiler.vars.assign(name, value)) {
+    if (!compiler.variables.varTable.assign(name, value)) {
         compiler.fail(compiler.text("Compiler.tableFull", name));
     }
 }

@@ -29,7 +29,7 @@ LineResult InsertModule(Compiler& compiler, OpenSource& source, const LineFields
     std::string module = fields[1];
     std::string params;
     if (StripEnding(module, ';')) {
-        compiler.vars.clear();  // "name;" starts the module with no variables at all
+        compiler.variables.varTable.clear();  // "name;" starts the module with no variables at all
         params = ",";
     } else if (StripEnding(module, '.')) {
         params = ",";

@@ -11,7 +11,8 @@ namespace {
 
 bool WriteFramedPiece(OutputChannel& out, const std::string& path,
                       const std::vector<std::string>& lines) {
-    bool ok = out.open(path, OutputChannel::Mode::Truncate) && out.writeLine(Compiler::kFlagCreate);
+    bool ok = out.open(path, OutputKind::MxInput, OutputChannel::Mode::Truncate) &&
+              out.writeLine(Compiler::kFlagCreate);
     for (const std::string& line : lines) {
         ok = ok && out.writeLine(line);
     }
@@ -22,19 +23,19 @@ bool WriteFramedPiece(OutputChannel& out, const std::string& path,
 // A block's file is left while the piece runs and taken up again at its end, so a print
 // file or a script never receives MX lines.
 void RunBesideBlock(Compiler& compiler, const std::vector<std::string>& lines) {
-    const std::string blockPath = compiler.outputPath;
+    const std::string blockPath = compiler.out.path();
+    const OutputKind blockKind = compiler.out.kind();
     compiler.out.close();
-    compiler.outputPath = compiler.session.projectDir + "tmpinput.txt";
-    if (WriteFramedPiece(compiler.out, compiler.outputPath, lines)) {
+    const std::string piecePath = compiler.session.projectDir + "tmpinput.txt";
+    if (WriteFramedPiece(compiler.out, piecePath, lines)) {
         RunCompiledOutput(compiler);
     } else {
-        compiler.fail(compiler.text("Compiler.cannotWrite", compiler.outputPath));
+        compiler.fail(compiler.text("Compiler.cannotWrite", piecePath));
     }
     if (compiler.stopped()) {
         return;  // the piece stays in tmpinput.txt for the user to look at
     }
-    compiler.outputPath = blockPath;
-    if (!compiler.out.open(blockPath, OutputChannel::Mode::Append)) {
+    if (!compiler.out.open(blockPath, blockKind, OutputChannel::Mode::Append)) {
         compiler.fail(compiler.text("Compiler.cannotWrite", blockPath));
     }
 }

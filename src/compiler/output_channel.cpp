@@ -2,36 +2,11 @@
 
 namespace lark {
 
-OutputChannel::~OutputChannel() {
-    close();
-}
-
-bool OutputChannel::open(const std::string& path, Mode mode) {
-    close();
-    file_ = std::fopen(path.c_str(), mode == Mode::Append ? "ab" : "wb");
-    failed_ = false;
-    return file_ != nullptr;
-}
-
-bool OutputChannel::writeLine(std::string_view line) {
-    if (file_ == nullptr) {
-        return false;
-    }
-    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
-        std::fwrite("\r\n", 1, 2, file_) != 2) {
-        failed_ = true;
-    }
-    return !failed_;
-}
-
-bool OutputChannel::close() {
-    if (file_ == nullptr) {
-        return true;
-    }
-    const bool ok = std::fclose(file_) == 0 && !failed_;
-    file_ = nullptr;
-    failed_ = false;
-    return ok;
+bool OutputChannel::open(const std::string& path, OutputKind kind, Mode mode) {
+    file_.close();
+    path_ = path;
+    kind_ = kind;
+    return file_.open(path_, mode);
 }
 
 }  // namespace lark

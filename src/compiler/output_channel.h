@@ -1,33 +1,47 @@
 #pragma once
-// The one file that compiled lines are written to. Lines are written byte for byte and
-// ended with CR LF.
+// The one file that compiled lines are written to, and what kind of output it is.
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "compiler/line_file.h"
+
 namespace lark {
+
+// The kind decides what a flush does with the file and whether blank lines are written.
+enum class OutputKind {
+    MxInput,  // tmpinput.txt, run by the engine; no blank lines
+    Script,   // tmpinput.scr, played in AutoCAD; blank lines kept
+    Keyin,    // tmpinput.key, played in MicroStation; no blank lines
+    Print,    // a print file, left as it is; blank lines kept
+};
 
 class OutputChannel {
   public:
-    OutputChannel() = default;
-    OutputChannel(const OutputChannel&) = delete;
-    OutputChannel& operator=(const OutputChannel&) = delete;
-    ~OutputChannel();
+    using Mode = LineFile::Mode;
 
-    enum class Mode { Truncate, Append };
-
-    // False when the file cannot be opened; the channel is then closed.
-    bool open(const std::string& path, Mode mode);
-    bool isOpen() const { return file_ != nullptr; }
+    // The channel is then on `path` of `kind`, even when the file cannot be opened (false;
+    // the channel is closed).
+    bool open(const std::string& path, OutputKind kind, Mode mode);
+    // Opens the current file again.
+    bool reopen(Mode mode) { return file_.open(path_, mode); }
+    bool isOpen() const { return file_.isOpen(); }
     // False when the channel is closed or the write failed.
-    bool writeLine(std::string_view line);
-    // False when buffered lines could not be written.
-    bool close();
+    bool writeLine(std::string_view line) { return file_.writeLine(line); }
+    // False when buffered lines could not be written. The path and kind stay.
+    bool close() { return file_.close(); }
+
+    // The file the channel is on (or was on last), and its kind.
+    const std::string& path() const { return path_; }
+    OutputKind kind() const { return kind_; }
+    bool takesBlankLines() const {
+        return kind_ == OutputKind::Script || kind_ == OutputKind::Print;
+    }
 
   private:
-    std::FILE* file_ = nullptr;
-    bool failed_ = false;
+    LineFile file_;
+    std::string path_;
+    OutputKind kind_ = OutputKind::MxInput;
 };
 
 }  // namespace lark

@@ -25,24 +25,23 @@ bool NothingToRun(const std::string& outputPath) {
     return true;
 }
 
-std::string BrokenOffMessage(Compiler& compiler) {
+std::string BrokenOffMessage(Compiler& compiler, int32_t answer) {
     std::string message = compiler.text("Messages.s5");
     if (const auto failure = compiler.hosts.mx.LastInputFailure()) {
         message +=
             "\n" + (failure->lineNumber > 0
                         ? compiler.text("Compiler.engineStop", failure->line, failure->reason)
                         : compiler.text("Compiler.engineFailed", failure->reason));
-    } else if (compiler.lastResult != kMxOk) {
-        message +=
-            "\n" + compiler.text("Compiler.engineAnswer", std::to_string(compiler.lastResult));
+    } else if (answer != kMxOk) {
+        message += "\n" + compiler.text("Compiler.engineAnswer", std::to_string(answer));
     }
     return message;
 }
 
 // The engine's own answer decides as well as the flag model: a store that refuses the very
 // first line (the flag model's own) leaves no flag model behind to tell of it.
-bool RunBrokeOff(Compiler& compiler) {
-    return compiler.lastResult != kMxOk || compiler.hosts.mx.LastInputFailure().has_value() ||
+bool RunBrokeOff(Compiler& compiler, int32_t answer) {
+    return answer != kMxOk || compiler.hosts.mx.LastInputFailure().has_value() ||
            compiler.hosts.mx.ModelExists(Compiler::kFlagModel);
 }
 
@@ -51,9 +50,9 @@ void HandOverPiece(Compiler& compiler) {
     if (compiler.stopped()) {
         return;
     }
-    const auto lines = ReadFileLines(compiler.outputPath);
+    const auto lines = ReadFileLines(compiler.out.path());
     if (!lines) {
-        compiler.failPlain(compiler.text("Compiler.cannotRead", compiler.outputPath));
+        compiler.failPlain(compiler.text("Compiler.cannotRead", compiler.out.path()));
         return;
     }
     compiler.compileOnly(*lines);
@@ -69,18 +68,17 @@ void RunCompiledOutput(Compiler& compiler) {
     if (!SaveCompiledOutput(compiler) || compiler.stopped()) {
         return;
     }
-    if (NothingToRun(compiler.outputPath)) {
+    if (NothingToRun(compiler.out.path())) {
         return;
     }
     compiler.setStatus(compiler.text("StatusBar1.stat3"));
     compiler.processEvents();
-    compiler.mxArgs[0] = compiler.outputPath;
-    compiler.lastResult = compiler.hosts.mx.ModelCommand("input", compiler.mxArgs);
+    const int32_t answer = compiler.hosts.mx.ModelCommand("input", MxArgs{compiler.out.path()});
     compiler.processEvents();
     compiler.setStatus(compiler.text("StatusBar1.stat2"));
-    if (RunBrokeOff(compiler)) {
+    if (RunBrokeOff(compiler, answer)) {
         compiler.setStatus(compiler.text("StatusBar1.stat4"));
-        compiler.failPlain(BrokenOffMessage(compiler));
+        compiler.failPlain(BrokenOffMessage(compiler, answer));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "compiler/saved_output.h"
 
 #include "compiler/compiler.h"
-#include "compiler/output_channel.h"
+#include "compiler/line_file.h"
 #include "compiler/source_stream.h"
 #include "foundation/text.h"
 
@@ -15,7 +15,7 @@ bool IsFlagLine(const std::string& line) {
 }
 
 // Writes the line unless it is a note equal to the last line written.
-bool SaveLine(OutputChannel& file, std::string& lastLine, const std::string& line) {
+bool SaveLine(LineFile& file, std::string& lastLine, const std::string& line) {
     if (line.rfind("   ", 0) == 0 && line == lastLine) {
         return true;
     }
@@ -23,26 +23,26 @@ bool SaveLine(OutputChannel& file, std::string& lastLine, const std::string& lin
     return file.writeLine(line);
 }
 
-bool WriteHeader(Compiler& compiler, OutputChannel& file) {
-    if (compiler.lastSavedSource == compiler.currentSourceEntry) {
+bool WriteHeader(Compiler& compiler, LineFile& file) {
+    if (compiler.saved.lastSavedSource == compiler.saved.currentSourceEntry) {
         return true;
     }
     bool ok = file.writeLine("");
-    if (!compiler.lastSavedSource.empty()) {
+    if (!compiler.saved.lastSavedSource.empty()) {
         for (int i = 0; i < 5; ++i) {
             ok = file.writeLine("") && ok;
         }
     }
     ok = file.writeLine("   " + compiler.text("Outputs.s12") + ":   " +
-                        compiler.currentSourceEntry) &&
+                        compiler.saved.currentSourceEntry) &&
          ok;
     ok = file.writeLine("") && ok;
-    compiler.lastSavedSource = compiler.currentSourceEntry;
+    compiler.saved.lastSavedSource = compiler.saved.currentSourceEntry;
     return ok;
 }
 
-bool OpenSaved(Compiler& compiler, OutputChannel& file, const std::string& path) {
-    if (file.open(path, OutputChannel::Mode::Append)) {
+bool OpenSaved(Compiler& compiler, LineFile& file, const std::string& path) {
+    if (file.open(path, LineFile::Mode::Append)) {
         return true;
     }
     compiler.failPlain(compiler.text("Compiler.cannotWrite", path));
@@ -56,19 +56,19 @@ bool SaveCompiledOutput(Compiler& compiler) {
     if (!session.saveOneOn && !session.saveSepOn) {
         return true;
     }
-    const auto lines = ReadFileLines(compiler.outputPath);
+    const auto lines = ReadFileLines(compiler.out.path());
     if (!lines) {
-        compiler.failPlain(compiler.text("Compiler.cannotRead", compiler.outputPath));
+        compiler.failPlain(compiler.text("Compiler.cannotRead", compiler.out.path()));
         return false;
     }
-    OutputChannel one;
-    OutputChannel sep;
+    LineFile one;
+    LineFile sep;
     if (session.saveOneOn &&
         (!OpenSaved(compiler, one, session.saveOnePath) || !WriteHeader(compiler, one))) {
         compiler.failPlain(compiler.text("Compiler.cannotWrite", session.saveOnePath));
         return false;
     }
-    if (session.saveSepOn && !OpenSaved(compiler, sep, compiler.saveSepPath)) {
+    if (session.saveSepOn && !OpenSaved(compiler, sep, compiler.saved.saveSepPath)) {
         return false;
     }
     bool oneOk = true;
@@ -78,10 +78,10 @@ bool SaveCompiledOutput(Compiler& compiler) {
             continue;
         }
         if (session.saveOneOn) {
-            oneOk = SaveLine(one, compiler.lastLineOne, line) && oneOk;
+            oneOk = SaveLine(one, compiler.saved.lastLineOne, line) && oneOk;
         }
         if (session.saveSepOn) {
-            sepOk = SaveLine(sep, compiler.lastLineSep, line) && sepOk;
+            sepOk = SaveLine(sep, compiler.saved.lastLineSep, line) && sepOk;
         }
     }
     if (!one.close() || !oneOk) {
@@ -89,7 +89,7 @@ bool SaveCompiledOutput(Compiler& compiler) {
         return false;
     }
     if (!sep.close() || !sepOk) {
-        compiler.failPlain(compiler.text("Compiler.cannotWrite", compiler.saveSepPath));
+        compiler.failPlain(compiler.text("Compiler.cannotWrite", compiler.saved.saveSepPath));
         return false;
     }
     return true;

@@ -37,7 +37,7 @@ void AssignList(Compiler& compiler, std::string_view list) {
         if (compiler.stopped()) {
             return;
         }
-        if (!compiler.vars.assign(name, value)) {
+        if (!compiler.variables.varTable.assign(name, value)) {
             compiler.fail(compiler.text("Compiler.tableFull", name));
             return;
         }
@@ -72,21 +72,22 @@ std::string SubstituteExpressions(Compiler& compiler, std::string_view original)
 }
 
 void CompactVariables(Compiler& compiler) {
-    compiler.vars.compact();
+    compiler.variables.varTable.compact();
     if (compiler.ui.variablesChanged) {
         compiler.ui.variablesChanged();
     }
 }
 
 std::string NewTempName(Compiler& compiler) {
-    ++compiler.tmpVarCounter;
+    ++compiler.variables.tmpVarCounter;
     char name[32];
-    std::snprintf(name, sizeof name, "zTMP%05d", static_cast<int>(compiler.tmpVarCounter));
+    std::snprintf(name, sizeof name, "zTMP%05d",
+                  static_cast<int>(compiler.variables.tmpVarCounter));
     return name;
 }
 
 std::string LookupVariable(const Compiler& compiler, std::string_view name) {
-    const std::string* value = compiler.vars.find(name);
+    const std::string* value = compiler.variables.varTable.find(name);
     return value != nullptr ? *value : std::string(name);
 }
 

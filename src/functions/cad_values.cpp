@@ -39,25 +39,25 @@ std::optional<std::string> EvaluateLisp(AcadApplication& acad, const std::string
 }  // namespace
 
 std::string GetLispVarFunction(Compiler& compiler, const CallArgs& args) {
-    compiler.lastResult = ConnectAutoCAD(compiler);
-    if (compiler.stopped() || !compiler.acadApp) {
+    ConnectAutoCAD(compiler);
+    if (compiler.stopped() || !compiler.attached.acadApp) {
         return {};
     }
-    const std::optional<std::string> value = EvaluateLisp(*compiler.acadApp, args[0]);
-    compiler.acadApp.reset();
+    const std::optional<std::string> value = EvaluateLisp(*compiler.attached.acadApp, args[0]);
+    compiler.attached.acadApp.reset();
     return value.value_or("");
 }
 
 std::string GetAcadVarFunction(Compiler& compiler, const CallArgs& args) {
-    compiler.lastResult = ConnectAutoCAD(compiler);
-    if (compiler.stopped() || !compiler.acadApp) {
+    ConnectAutoCAD(compiler);
+    if (compiler.stopped() || !compiler.attached.acadApp) {
         return {};
     }
     std::optional<std::string> value;
-    if (auto document = compiler.acadApp->ActiveDocument()) {
+    if (auto document = compiler.attached.acadApp->ActiveDocument()) {
         value = document->GetVariable(args[0]);
     }
-    compiler.acadApp.reset();
+    compiler.attached.acadApp.reset();
     return value.value_or("");
 }
 

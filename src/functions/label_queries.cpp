@@ -69,8 +69,7 @@ std::string GetNextLabelFunction(Compiler& compiler, const CallArgs& args) {
         return {};
     }
     std::string label;
-    compiler.lastResult = compiler.hosts.mx.NextLabel(a[0], a[1], label);
-    return compiler.lastResult == kMxOk ? label : std::string();
+    return compiler.hosts.mx.NextLabel(a[0], a[1], label) == kMxOk ? label : std::string();
 }
 
 std::string GetFreeLabelFunction(Compiler& compiler, const CallArgs& args) {

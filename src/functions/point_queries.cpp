@@ -27,9 +27,9 @@ std::optional<size_t> FieldIndex(std::string_view text) {
 std::string FieldValue(const Compiler& compiler, FieldKind kind, size_t index) {
     switch (kind) {
         case FieldKind::Text:
-            return compiler.pointTexts[index];
+            return compiler.query.pointTexts[index];
         case FieldKind::Number:
-            return NumberToText(compiler.pointNumbers[index]);
+            return NumberToText(compiler.query.pointNumbers[index]);
         case FieldKind::None:
             break;
     }
@@ -38,9 +38,10 @@ std::string FieldValue(const Compiler& compiler, FieldKind kind, size_t index) {
 
 // Asks for the string's information: its number of points becomes pointCount.
 int32_t AskStringInfo(Compiler& compiler, std::string_view model, std::string_view label) {
-    compiler.lastResult = compiler.hosts.mx.GetStringInfo(model, label, compiler.stringInfo);
-    compiler.pointCount = static_cast<int32_t>(compiler.stringInfo[4]);
-    return compiler.lastResult;
+    compiler.query.lastResult =
+        compiler.hosts.mx.GetStringInfo(model, label, compiler.query.stringInfo);
+    compiler.query.pointCount = static_cast<int32_t>(compiler.query.stringInfo[4]);
+    return compiler.query.lastResult;
 }
 
 // The point index rule; nullopt when the string's information could not be read.
@@ -52,13 +53,13 @@ std::optional<int32_t> ResolvePoint(Compiler& compiler, std::string_view model,
     if (AskStringInfo(compiler, model, label) != kMxOk) {
         return std::nullopt;
     }
-    return p == 0 ? compiler.pointCount : p + compiler.pointCount + 1;
+    return p == 0 ? compiler.query.pointCount : p + compiler.query.pointCount + 1;
 }
 
 int32_t AskPoint(Compiler& compiler, std::string_view model, std::string_view label, int32_t p) {
-    compiler.lastResult = compiler.hosts.mx.GetStringPoint(model, label, p, compiler.pointNumbers,
-                                                           compiler.pointTexts);
-    return compiler.lastResult;
+    compiler.query.lastResult = compiler.hosts.mx.GetStringPoint(
+        model, label, p, compiler.query.pointNumbers, compiler.query.pointTexts);
+    return compiler.query.lastResult;
 }
 
 std::string PointNotFound(Compiler& compiler, std::string_view model, std::string_view label) {
@@ -80,11 +81,11 @@ std::string GetDataFunction(Compiler& compiler, const CallArgs& args) {
     if (compiler.stopped()) {
         return {};
     }
-    compiler.lastResult =
-        compiler.hosts.mx.GetDataRecord(*record, compiler.pointNumbers, compiler.pointTexts);
-    if (compiler.lastResult != kMxOk) {
-        const char* key =
-            compiler.lastResult == kMxNoPoint ? "Functions.noRecord" : "Functions.noStringAsked";
+    compiler.query.lastResult = compiler.hosts.mx.GetDataRecord(
+        *record, compiler.query.pointNumbers, compiler.query.pointTexts);
+    if (compiler.query.lastResult != kMxOk) {
+        const char* key = compiler.query.lastResult == kMxNoPoint ? "Functions.noRecord"
+                                                                  : "Functions.noStringAsked";
         return FailQuery(compiler, key, args, 3, a[0]);
     }
     const bool text = ToLower(a[1]).rfind("txt", 0) == 0;
@@ -103,12 +104,12 @@ std::string GetChainFunction(Compiler& compiler, const CallArgs& args) {
     }
     const std::optional<int32_t> point = ResolvePoint(compiler, a[0], a[1], *p);
     if (!point) {
-        return FailLookup(compiler, compiler.lastResult, args, 3, a[0], a[1], *p);
+        return FailLookup(compiler, compiler.query.lastResult, args, 3, a[0], a[1], *p);
     }
     if (AskPoint(compiler, a[0], a[1], *point) != kMxOk) {
-        return FailLookup(compiler, compiler.lastResult, args, 3, a[0], a[1], *p);
+        return FailLookup(compiler, compiler.query.lastResult, args, 3, a[0], a[1], *p);
     }
-    return NumberToText(compiler.pointNumbers[3]);
+    return NumberToText(compiler.query.pointNumbers[3]);
 }
 
 std::string GetPointFunction(Compiler& compiler, const CallArgs& args) {
@@ -130,7 +131,7 @@ std::string GetPointFunction(Compiler& compiler, const CallArgs& args) {
         if (AskStringInfo(compiler, a[0], a[1]) != kMxOk) {
             return PointNotFound(compiler, a[0], a[1]);
         }
-        return std::to_string(compiler.pointCount);
+        return std::to_string(compiler.query.pointCount);
     }
     const std::optional<int32_t> point = ResolvePoint(compiler, a[0], a[1], *p);
     if (!point || AskPoint(compiler, a[0], a[1], *point) != kMxOk) {

@@ -44,7 +44,6 @@ std::string CurrentDpf(const Compiler& compiler) {
 std::string EngineParameter(Compiler& compiler, const std::string& name) {
     for (int group = 1; group <= kParameterGroups; ++group) {
         const std::optional<std::string> value = compiler.hosts.mx.GetParameter(group, name);
-        compiler.lastResult = value ? 1 : 0;
         if (value) {
             return *value;
         }

@@ -6,7 +6,7 @@
 // too (the embedded engine keeps labels in upper case). Points are numbered from 1.
 //
 // Results: the operations that return int32_t give 0 on success and one of the kMx codes
-// below otherwise; callers keep the value in lastResult. The arrays an operation fills are
+// below otherwise. The arrays an operation fills are
 // cleared when it fails, so a caller that does not look at the result reads zeros and
 // empty texts, never the values of an earlier call.
 

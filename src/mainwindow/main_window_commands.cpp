@@ -137,7 +137,8 @@ bool MainWindow::holdProject(ProjectLock& lock) {
     if (lock.held()) {
         return true;
     }
-    compiler_.runMessage = session_.texts.text("Project.lockFailed", lock.path(), lock.error());
+    compiler_.status.runMessage =
+        session_.texts.text("Project.lockFailed", lock.path(), lock.error());
     return false;
 }
 
@@ -163,7 +164,7 @@ void MainWindow::setCommandsEnabled(bool enabled) {
 void MainWindow::reportFailure() {
     ++failureBoxes_;
     const QString title = text_.text("Messages.s4");
-    const QString message = text_.toQt(compiler_.runMessage);
+    const QString message = text_.toQt(compiler_.status.runMessage);
     if (messageHook) {
         messageHook(title, message);
         return;

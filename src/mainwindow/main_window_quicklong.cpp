@@ -3,6 +3,7 @@
 
 #include "about/about_window.h"
 #include "compiler/run_list.h"
+#include "foundation/project_lock.h"
 #include "mainwindow/main_window.h"
 #include "quicklong/quicklong_window.h"
 
@@ -12,13 +13,24 @@ void MainWindow::mnuLongDraw() {
     if (!quickLong_) {
         QuickLongSetup setup{
             workbench_,
-            [this](const std::string& entry) -> std::optional<std::string> {
+            [this](const std::function<void()>& draw) {
                 beginRun();
-                const int stoppedAt = RunEntries(compiler_, {entry});
+                ProjectLock lock(session_.projectDir);
+                if (!holdProject(lock)) {
+                    endRun();
+                    reportFailure();
+                    setReady();
+                    return false;
+                }
+                draw();
                 endRun();
+                return true;
+            },
+            [this](const std::string& entry) -> std::optional<std::string> {
+                const int stoppedAt = RunEntries(compiler_, {entry});
                 std::optional<std::string> message;
                 if (stoppedAt >= 0) {
-                    message = compiler_.runMessage;
+                    message = compiler_.status.runMessage;
                 }
                 setReady();
                 return message;

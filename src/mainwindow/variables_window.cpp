@@ -50,7 +50,7 @@ void VariablesWindow::refresh(bool withReport) {
     // After a compaction the table is already in this order; between compactions the
     // list still shows the one order that the compaction uses.
     std::vector<Variable> shown;
-    for (const Variable& variable : compiler_.vars.entries()) {
+    for (const Variable& variable : compiler_.variables.varTable.entries()) {
         if (variable.name.compare(0, 4, kTemporaryPrefix) != 0) {
             shown.push_back(variable);
         }
@@ -65,7 +65,7 @@ void VariablesWindow::refresh(bool withReport) {
     lstVars_->addItems(items);
     lstVars_->setUpdatesEnabled(true);
     if (withReport) {
-        txtChai_->setPlainText(text_.toQt(compiler_.supReport));
+        txtChai_->setPlainText(text_.toQt(compiler_.reports.supReport));
     }
 }
 

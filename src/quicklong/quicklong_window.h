@@ -44,6 +44,9 @@ class Workbench;
 
 struct QuickLongSetup {
     Workbench& workbench;  // opened: its session, its engine and its compiler
+    // Calls `draw` while this window's run holds the project, as a run of the run list
+    // holds it; false, once it has shown why, when the project cannot be held.
+    std::function<bool(const std::function<void()>& draw)> holdingProject;
     // Compiles and runs an entry as the main window's run list does: nullopt when it went
     // through, else the run message.
     std::function<std::optional<std::string>(const std::string& entry)> run;

@@ -15,9 +15,20 @@ void QuickLongWindow::mnuLongDraw() {
     const LongSectionDrawSetup setup{
         mx_,        session_.texts,  session_.programDir, session_.projectDir,
         setup_.run, setup_.setStatus};
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const LongSectionDrawResult result = DrawLongSection(setup, document());
-    QApplication::restoreOverrideCursor();
+    const LkdDocument drawn = document();
+    LongSectionDrawResult result;
+    const auto draw = [&] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        result = DrawLongSection(setup, drawn);
+        QApplication::restoreOverrideCursor();
+    };
+    if (setup_.holdingProject) {
+        if (!setup_.holdingProject(draw)) {
+            return;
+        }
+    } else {
+        draw();
+    }
     using Outcome = LongSectionDrawResult::Outcome;
     if (result.outcome == Outcome::Refused) {
         msg(text_.toQt(result.message));

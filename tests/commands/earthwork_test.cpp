@@ -122,7 +122,7 @@ TEST_F(EarthworkFill, NewSheetFromTheTemplateWithRowsHeaderAndZeroMarks) {
              VolumeLine(120, 0, 0), VolumeLine(140, 2, 0)});
     WriteFile(project("ew992h0.txt"), Lines({"", VolumeLine(100, 7, 8)}));
     EarthworkToExcel(*compiler);
-    ASSERT_FALSE(compiler->stopped()) << compiler->runMessage;
+    ASSERT_FALSE(compiler->stopped()) << compiler->status.runMessage;
     ASSERT_TRUE(book->sheet("FM1"));
     FakeSheet& sheet = Filled();
     EXPECT_TRUE(sheet.visible);
@@ -158,7 +158,7 @@ TEST_F(EarthworkFill, CrossSectionFieldsGoToTheirColumns) {
               Lines({SectionHeader(200), SectionPointLine(-4, 10, "T001"),
                      SectionPointLine(0, 10, "T002"), SectionPointLine(4, 10, "T003"), ""}));
     EarthworkToExcel(*compiler);
-    ASSERT_FALSE(compiler->stopped()) << compiler->runMessage;
+    ASSERT_FALSE(compiler->stopped()) << compiler->status.runMessage;
     FakeSheet& sheet = Filled();
     EXPECT_EQ(sheet.shown(10, 16), "");    // 100 has no section
     EXPECT_EQ(sheet.shown(11, 16), "8");   // P: the section's width
@@ -174,7 +174,7 @@ TEST_F(EarthworkFill, AmendFillsTheExistingSheetWhenItsRowsFit) {
     existing.setText(12, 11, "totals");
     Volumes({VolumeLine(100, 1, 2), VolumeLine(200, 3, 4)});
     EarthworkToExcel(*compiler);
-    ASSERT_FALSE(compiler->stopped()) << compiler->runMessage;
+    ASSERT_FALSE(compiler->stopped()) << compiler->status.runMessage;
     EXPECT_EQ(Filled().shown(11, 11), "200");
     EXPECT_EQ(Filled().shown(12, 11), "totals");
     EXPECT_EQ(
@@ -189,7 +189,7 @@ TEST_F(EarthworkFill, AmendWithMoreLinesThanRowsStopsBeforeWriting) {
     Volumes({VolumeLine(100, 1, 2), VolumeLine(200, 3, 4)});
     EarthworkToExcel(*compiler);
     EXPECT_TRUE(compiler->stopped());
-    EXPECT_THAT(compiler->runMessage, HasSubstr("FM1"));
+    EXPECT_THAT(compiler->status.runMessage, HasSubstr("FM1"));
     EXPECT_EQ(Filled().shown(11, 11), "totals");
     EXPECT_TRUE(book->automaticCalculation);
 }
@@ -201,7 +201,7 @@ TEST_F(EarthworkFill, AMissingTemplateStopsAndTheUsersSheetStays) {
     Volumes({VolumeLine(100, 1, 2)});
     EarthworkToExcel(*compiler);
     EXPECT_TRUE(compiler->stopped());
-    EXPECT_THAT(compiler->runMessage, HasSubstr("original fm"));
+    EXPECT_THAT(compiler->status.runMessage, HasSubstr("original fm"));
     ASSERT_TRUE(book->sheet("FM1"));
     EXPECT_EQ(Filled().shown(1, 1), "user data");
     EXPECT_TRUE(book->automaticCalculation);
@@ -213,8 +213,9 @@ TEST_F(EarthworkFill, AFailedCallStopsTheRunNamingTheStepAndCalculationEndsAutom
     calc.failAfter = 1;
     EarthworkToExcel(*compiler);
     EXPECT_TRUE(compiler->stopped());
-    EXPECT_THAT(compiler->runMessage, HasSubstr(compiler->text("Spreadsheet.stepWriteRows")));
-    EXPECT_THAT(compiler->runMessage, HasSubstr("SetCellNumber refused"));
+    EXPECT_THAT(compiler->status.runMessage,
+                HasSubstr(compiler->text("Spreadsheet.stepWriteRows")));
+    EXPECT_THAT(compiler->status.runMessage, HasSubstr("SetCellNumber refused"));
     EXPECT_TRUE(book->automaticCalculation);
 }
 
@@ -222,7 +223,7 @@ TEST_F(EarthworkFill, NoSpreadsheetStopsTheRun) {
     calc.running = false;
     EarthworkToExcel(*compiler);
     EXPECT_TRUE(compiler->stopped());
-    EXPECT_THAT(compiler->runMessage, HasSubstr(compiler->text("Messages.s8")));
+    EXPECT_THAT(compiler->status.runMessage, HasSubstr(compiler->text("Messages.s8")));
 }
 
 TEST_F(EarthworkFill, SettingsThatAreUnsetOrLeadOutsideTheProjectStopBeforeAnything) {
@@ -237,17 +238,17 @@ TEST_F(EarthworkFill, SettingsThatAreUnsetOrLeadOutsideTheProjectStopBeforeAnyth
                           Case{"parent folder", "txt994", "../outside.txt", "../outside.txt"},
                           Case{"absolute", "txt992h0", "/tmp/x.txt", "/tmp/x.txt"}}) {
         SCOPED_TRACE(c.name);
-        compiler->stopRun = 0;
-        compiler->runMessage.clear();
+        compiler->status.stopRun = 0;
+        compiler->status.runMessage.clear();
         Set("txt992", "ew992.txt");
         Set("txt992h0", "ew992h0.txt");
         Set("txt994", "ew994.txt");
         Set("id", "fm1");
-        compiler->vars.assign(c.setting, c.value);
+        compiler->variables.varTable.assign(c.setting, c.value);
         calc.calls.clear();
         EarthworkToExcel(*compiler);
         EXPECT_TRUE(compiler->stopped());
-        EXPECT_THAT(compiler->runMessage, HasSubstr(c.expected));
+        EXPECT_THAT(compiler->status.runMessage, HasSubstr(c.expected));
         EXPECT_TRUE(calc.calls.empty());
     }
     EXPECT_FALSE(std::filesystem::exists(project("txt992")));
@@ -260,14 +261,14 @@ TEST_F(EarthworkFill, ACodePositionBelowOneStopsWhenThereAreSections) {
     Set("ew_karakter", "0");
     EarthworkToExcel(*compiler);
     EXPECT_TRUE(compiler->stopped());
-    EXPECT_THAT(compiler->runMessage, HasSubstr("ew_karakter"));
+    EXPECT_THAT(compiler->status.runMessage, HasSubstr("ew_karakter"));
 }
 
 TEST_F(EarthworkFill, ASecondListingShorterThanTheFirstGivesNoMoreValues) {
     Volumes({VolumeLine(100, 1, 2), VolumeLine(200, 3, 4)});
     WriteFile(project("ew992h0.txt"), Lines({VolumeLine(100, 5, 6)}));
     EarthworkToExcel(*compiler);
-    ASSERT_FALSE(compiler->stopped()) << compiler->runMessage;
+    ASSERT_FALSE(compiler->stopped()) << compiler->status.runMessage;
     EXPECT_EQ(Filled().shown(10, 23), "5");
     EXPECT_EQ(Filled().shown(11, 23), "");
 }

@@ -38,8 +38,8 @@ class RoadCommandTest : public EngineTest {
         }
         WriteFile(project("inputs/road.lkf"), source);
         mx->ModelCommand("dele", {"road"});
-        compiler->stopRun = 0;
-        compiler->runMessage.clear();
+        compiler->status.stopRun = 0;
+        compiler->status.runMessage.clear();
         ApplyOneFile(*compiler, project("inputs/road.lkf"));
     }
     // A model with a geometry string, its master string and an edge 3.5 to each side.
@@ -83,7 +83,7 @@ class RoadCommandTest : public EngineTest {
 TEST_F(RoadCommandTest, LabelMoveCopiesTheStringsWithTheirLabelsPermuted) {
     runSource(
         with(road(), {"labelmove,road,copy", "order=4321", "## the C01 strings", "?C01", "end"}));
-    ASSERT_EQ(compiler->stopRun, 0) << compiler->runMessage;
+    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
     const auto geometry = string("copy", "10CG");
     const auto master = string("copy", "10CM");
     ASSERT_TRUE(geometry && master);
@@ -99,7 +99,7 @@ TEST_F(RoadCommandTest, LabelMoveCopiesTheStringsWithTheirLabelsPermuted) {
 TEST_F(RoadCommandTest, LabelMoveInsideAPrintBlockRunsBesideIt) {
     runSource(with(road(), {"print,moved.txt", "before", "labelmove,road,copy", "order=4321",
                             "?C01", "end", "after", "endprint"}));
-    ASSERT_EQ(compiler->stopRun, 0) << compiler->runMessage;
+    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
     EXPECT_TRUE(string("copy", "10CG"));
     const std::string printed = ReadFile(project("moved.txt"));
     EXPECT_THAT(printed, ::testing::StartsWith("before\r\n"));
@@ -127,8 +127,8 @@ TEST_F(RoadCommandTest, LabelMoveRefusesWhatWouldLoseAString) {
     for (const Case& c : cases) {
         mx->ModelCommand("dele", {"copy"});
         runSource(with(road(), c.lines));
-        EXPECT_EQ(compiler->stopRun, 1) << c.name;
-        EXPECT_THAT(compiler->runMessage, HasSubstr(c.message)) << c.name;
+        EXPECT_EQ(compiler->status.stopRun, 1) << c.name;
+        EXPECT_THAT(compiler->status.runMessage, HasSubstr(c.message)) << c.name;
         EXPECT_FALSE(mx->ModelExists("copy")) << c.name;
     }
 }
@@ -137,7 +137,7 @@ TEST_F(RoadCommandTest, SuperelevationDesignsTheLanesInTheEngine) {
     runSource(with(road(), {"superelevation,road",
                             "mast=MC01,subrL=MC01,subrR=MC01,laneL=E01L,laneR=E01R,emer=no", "e,^",
                             "u,^", "end"}));
-    ASSERT_EQ(compiler->stopRun, 0) << compiler->runMessage;
+    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
     for (const char* edge : {"E01L", "E01R"}) {
         const auto lane = string("road", edge);
         ASSERT_TRUE(lane) << edge;
@@ -146,15 +146,15 @@ TEST_F(RoadCommandTest, SuperelevationDesignsTheLanesInTheEngine) {
         }
     }
     EXPECT_EQ(xs("road", "MC01"), (std::vector<double>{1000, 1050, 1100}));  // no 026 line
-    EXPECT_THAT(compiler->supReport, HasSubstr("mast= MC01\n"));
-    EXPECT_THAT(compiler->supReport, HasSubstr("      0.0000\n    100.0000\nend\n"));
+    EXPECT_THAT(compiler->reports.supReport, HasSubstr("mast= MC01\n"));
+    EXPECT_THAT(compiler->reports.supReport, HasSubstr("      0.0000\n    100.0000\nend\n"));
 }
 
 TEST_F(RoadCommandTest, SuperelevationPutsTheRunoffIntoTheMasterString) {
     runSource(with(road(), {"superelevation,road",
                             "mast=MC01,subrL=MC01,subrR=MC01,laneL=E01L,laneR=E01R,emer=no",
                             "0,^,2.5", "100,/,4", "end"}));
-    ASSERT_EQ(compiler->stopRun, 0) << compiler->runMessage;
+    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
     // The right side turns at 0 - 2 * (-0.025) * 100 / 0.065.
     const auto master = string("road", "MC01");
     ASSERT_TRUE(master);
@@ -171,11 +171,12 @@ TEST_F(RoadCommandTest, SuperelevationPutsTheRunoffIntoTheMasterString) {
 TEST_F(RoadCommandTest, SuperelevationStopsWithoutItsMasterOrItsEnd) {
     runSource(with(
         road(), {"superelevation,road", "mast=XC01,subrL=MC01,subrR=MC01", "e,^", "u,^", "end"}));
-    EXPECT_EQ(compiler->stopRun, 1);
-    EXPECT_THAT(compiler->runMessage, HasSubstr("needs the master string XC01"));
+    EXPECT_EQ(compiler->status.stopRun, 1);
+    EXPECT_THAT(compiler->status.runMessage, HasSubstr("needs the master string XC01"));
     runSource(with(road(), {"superelevation,road", "mast=MC01,subrL=MC01,subrR=MC01", "0,^"}));
-    EXPECT_EQ(compiler->stopRun, 1);
-    EXPECT_THAT(compiler->runMessage, HasSubstr("superelevation command has no line \"end\""));
+    EXPECT_EQ(compiler->status.stopRun, 1);
+    EXPECT_THAT(compiler->status.runMessage,
+                HasSubstr("superelevation command has no line \"end\""));
 }
 
 }  // namespace

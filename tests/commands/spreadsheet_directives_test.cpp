@@ -30,7 +30,7 @@ class SpreadsheetDirectives : public SpreadsheetCompilerFixture, public ::testin
     std::string Run(const std::string& source) {
         WriteFile(project("main.lkf"), source);
         ApplyOneFile(*compiler, project("main.lkf"));
-        return compiler->runMessage;
+        return compiler->status.runMessage;
     }
     FakeSheet* sheet;
 };

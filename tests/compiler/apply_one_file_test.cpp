@@ -36,7 +36,7 @@ class ApplyOneFileTest : public ::testing::Test {
 TEST_F(ApplyOneFileTest, OutputIsFramedRunAndSaved) {
     source("x.lkf", "moss\n   a note\ncrea,m\n");
     RunEntries(c(), {"x.lkf"});
-    EXPECT_EQ(c().stopRun, 0) << c().runMessage;
+    EXPECT_EQ(c().status.stopRun, 0) << c().status.runMessage;
     ASSERT_EQ(fx.mx.inputs.size(), 1u);
     EXPECT_EQ(fx.mx.inputs[0],
               "crea,it is just a flag model\r\nmoss\r\n   a note\r\ncrea,m\r\n"
@@ -71,7 +71,7 @@ TEST_F(ApplyOneFileTest, ALeftoverFlagModelIsDeletedFirst) {
     fx.mx.models.insert("it is just a flag model");
     source("x.lkf", "moss\n");
     RunEntries(c(), {"x.lkf"});
-    EXPECT_EQ(c().stopRun, 0);
+    EXPECT_EQ(c().status.stopRun, 0);
     EXPECT_EQ(fx.mx.commands.front(), "dele it is just a flag model");
 }
 
@@ -80,7 +80,7 @@ TEST_F(ApplyOneFileTest, OnlyGlobalsSurviveIntoTheNextEntryAndKeepTheirValuesExa
     source("a.lkf", "let,q=\"x\"\"\nlet,r=\",y\"\nlet,g_keep=q&r,local=1\n");
     source("b.lkf", "disp,|local|\n");
     RunEntries(c(), {"a.lkf", "b.lkf"});
-    EXPECT_EQ(c().stopRun, 0) << c().runMessage;
+    EXPECT_EQ(c().status.stopRun, 0) << c().status.runMessage;
     EXPECT_EQ(LookupVariable(c(), "g_keep"), "x\",y");
     ASSERT_EQ(fx.mx.inputs.size(), 1u);
     EXPECT_NE(fx.mx.inputs[0].find("disp,local"), std::string::npos) << fx.mx.inputs[0];
@@ -91,8 +91,8 @@ TEST_F(ApplyOneFileTest, ABrokenOffRunStopsTheListWithTheEngineMessage) {
     source("b.lkf", "moss\n");
     fx.mx.failNextInput = true;
     EXPECT_EQ(RunEntries(c(), {"a.lkf", "b.lkf"}), 0);
-    EXPECT_EQ(c().runMessage.rfind(c().text("Messages.s5"), 0), 0u);
-    EXPECT_NE(c().runMessage.find("moss"), std::string::npos);
+    EXPECT_EQ(c().status.runMessage.rfind(c().text("Messages.s5"), 0), 0u);
+    EXPECT_NE(c().status.runMessage.find("moss"), std::string::npos);
     EXPECT_EQ(fx.mx.inputs.size(), 1u);
 }
 
@@ -104,9 +104,9 @@ TEST_F(ApplyOneFileTest, ARunRefusedAtItsFirstLineStopsTheListWithTheEngineMessa
     fx.mx.refuseNextInput = true;
     EXPECT_EQ(RunEntries(c(), {"a.lkf", "b.lkf"}), 0);
     EXPECT_FALSE(fx.mx.ModelExists(Compiler::kFlagModel));
-    EXPECT_EQ(c().runMessage.rfind(c().text("Messages.s5"), 0), 0u) << c().runMessage;
-    EXPECT_NE(c().runMessage.find("crea,it is just a flag model"), std::string::npos)
-        << c().runMessage;
+    EXPECT_EQ(c().status.runMessage.rfind(c().text("Messages.s5"), 0), 0u) << c().status.runMessage;
+    EXPECT_NE(c().status.runMessage.find("crea,it is just a flag model"), std::string::npos)
+        << c().status.runMessage;
     EXPECT_EQ(fx.mx.inputs.size(), 1u);
 }
 
@@ -121,9 +121,10 @@ TEST_F(ApplyOneFileTest, ACompileFailureSavesWhatWasCompiledAndRunsNothing) {
 
 TEST_F(ApplyOneFileTest, ARepeatedNoteIsSavedOnceAcrossPieces) {
     const std::string out = fx.project("tmpinput.txt");
-    c().outputPath = out;
-    c().currentSourceEntry = "x.lkf";
-    c().saveSepPath = fx.project("sep.inp");
+    c().out.open(out, OutputKind::MxInput, OutputChannel::Mode::Truncate);  // the channel is on it
+    c().out.close();
+    c().saved.currentSourceEntry = "x.lkf";
+    c().saved.saveSepPath = fx.project("sep.inp");
     WriteFile(
         out, "crea,it is just a flag model\r\nmoss\r\n   note\r\ndele,it is just a flag model\r\n");
     RunCompiledOutput(c());
@@ -138,7 +139,8 @@ TEST_F(ApplyOneFileTest, AnUnwritableProjectFolderStopsWithAMessage) {
     const std::string sourcePath = fx.project("x.lkf");
     fx.session.projectDir = sourcePath + "/";  // a file where the folder should be
     EXPECT_EQ(RunEntries(c(), {sourcePath}), 0);
-    EXPECT_NE(c().runMessage.find("tmpinput.txt"), std::string::npos) << c().runMessage;
+    EXPECT_NE(c().status.runMessage.find("tmpinput.txt"), std::string::npos)
+        << c().status.runMessage;
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(BlockDirectivesTest, APrintBlockRunsTheLinesAboveItFirstAndEachPieceIsFra
         source += "line " + std::to_string(i) + "\n";
     }
     source += "print,list.txt\nlisted\n\n|1+1|\nendprint\nafter\n";
-    ASSERT_EQ(run(source), -1) << c().runMessage;
+    ASSERT_EQ(run(source), -1) << c().status.runMessage;
     ASSERT_EQ(fx.mx.inputs.size(), 2u);
     EXPECT_EQ(fx.mx.inputs[0].rfind(kCrea, 0), 0u);
     EXPECT_NE(fx.mx.inputs[0].find("line 10\r\n" + note("Outputs.s11", "list.txt") + kDele),
@@ -66,17 +66,17 @@ TEST_F(BlockDirectivesTest, APrintFileOutsideTheProjectIsRefused) {
         CompilerFixture local;
         WriteFile(local.project("main.lkf"), "moss\nprint," + name + "\nsecret\nendprint\n");
         EXPECT_EQ(RunEntries(*local.compiler, {"main.lkf"}), 0) << name;
-        EXPECT_EQ(
-            local.compiler->runMessage.rfind(local.compiler->text("Output.printOutside", name), 0),
-            0u)
-            << local.compiler->runMessage;
+        EXPECT_EQ(local.compiler->status.runMessage.rfind(
+                      local.compiler->text("Output.printOutside", name), 0),
+                  0u)
+            << local.compiler->status.runMessage;
         EXPECT_TRUE(local.mx.inputs.empty()) << name;
     }
     EXPECT_FALSE(std::filesystem::exists(fx.dir.path() / "x.txt"));
 }
 
 TEST_F(BlockDirectivesTest, ASourceThatEndsInsideABlockClosesIt) {
-    ASSERT_EQ(run("moss\nprint,end.txt\nlast\n"), -1) << c().runMessage;
+    ASSERT_EQ(run("moss\nprint,end.txt\nlast\n"), -1) << c().status.runMessage;
     EXPECT_EQ(ReadFile(fx.project("end.txt")), "last\r\n");
     EXPECT_EQ(ReadFile(fx.project("tmpinput.txt")), std::string(kCrea) + kDele);
     EXPECT_EQ(fx.mx.inputs.size(), 1u);
@@ -85,8 +85,8 @@ TEST_F(BlockDirectivesTest, ASourceThatEndsInsideABlockClosesIt) {
 // The print file keeps the lines written before the stop and receives no frame line.
 TEST_F(BlockDirectivesTest, AStopInsideAPrintBlockLeavesThePrintFileAlone) {
     ASSERT_EQ(run("moss\nprint,list.txt\nlisted\n|unclosed\nendprint\n"), 0);
-    EXPECT_EQ(c().runMessage.rfind(c().text("Compiler.oddBars", "|unclosed"), 0), 0u)
-        << c().runMessage;
+    EXPECT_EQ(c().status.runMessage.rfind(c().text("Compiler.oddBars", "|unclosed"), 0), 0u)
+        << c().status.runMessage;
     EXPECT_EQ(ReadFile(fx.project("list.txt")), "listed\r\n");
     EXPECT_EQ(ReadFile(fx.project("compiled_main.inp")).find("listed"), std::string::npos);
     EXPECT_EQ(fx.mx.inputs.size(), 1u);
@@ -94,16 +94,17 @@ TEST_F(BlockDirectivesTest, AStopInsideAPrintBlockLeavesThePrintFileAlone) {
 
 TEST_F(BlockDirectivesTest, AScriptBlockWithoutAutoCadStopsBeforeAnythingIsPlayed) {
     EXPECT_EQ(run("script\nZOOM\nendscript\nmoss\n"), 0);
-    EXPECT_EQ(c().runMessage.rfind(c().text("Messages.s15", ""), 0), 0u) << c().runMessage;
+    EXPECT_EQ(c().status.runMessage.rfind(c().text("Messages.s15", ""), 0), 0u)
+        << c().status.runMessage;
     EXPECT_TRUE(fx.mx.inputs.empty());
 }
 
 TEST_F(BlockDirectivesTest, AKeyinBlockWithoutMicroStationStops) {
     EXPECT_EQ(run("key-in\nplace line\nendkey-in\n"), 0);
-    EXPECT_EQ(
-        c().runMessage.rfind(c().text("Discovery.noMicroStation", fx.project("tmpinput.key")), 0),
-        0u)
-        << c().runMessage;
+    EXPECT_EQ(c().status.runMessage.rfind(
+                  c().text("Discovery.noMicroStation", fx.project("tmpinput.key")), 0),
+              0u)
+        << c().status.runMessage;
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ class CommandDirectives : public ::testing::Test {
     std::string run(const std::string& source) {
         WriteFile(fx.project("main.lkf"), source);
         ApplyOneFile(*fx.compiler, fx.project("main.lkf"));
-        return fx.compiler->runMessage;
+        return fx.compiler->status.runMessage;
     }
     void settings(const std::string& content) { WriteFile(fx.session.settingsIniPath, content); }
     CompilerFixture fx;
@@ -111,8 +111,9 @@ TEST_F(CommandDirectives, AWordWithoutAHandlerStopsBeforeAnythingRuns) {
     CompilerFixture bare;
     WriteFile(bare.project("main.lkf"), "crea,first\nearthwork->excel\nid=\"FM2\"\n");
     ApplyOneFile(*bare.compiler, bare.project("main.lkf"));
-    EXPECT_EQ(bare.compiler->runMessage.substr(0, bare.compiler->runMessage.find('\n')),
-              bare.compiler->text("Compiler.notAvailable", "earthwork->excel"));
+    EXPECT_EQ(
+        bare.compiler->status.runMessage.substr(0, bare.compiler->status.runMessage.find('\n')),
+        bare.compiler->text("Compiler.notAvailable", "earthwork->excel"));
     EXPECT_TRUE(bare.mx.inputs.empty());
 }
 

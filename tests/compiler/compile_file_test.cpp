@@ -27,11 +27,11 @@ class CompileFileTest : public ::testing::Test {
 
     std::vector<std::string> compile(const std::string& entry) {
         Compiler& c = *fx.compiler;
-        c.outputPath = fx.project("tmpinput.txt");
-        EXPECT_TRUE(c.out.open(c.outputPath, OutputChannel::Mode::Truncate));
+        EXPECT_TRUE(c.out.open(fx.project("tmpinput.txt"), OutputKind::MxInput,
+                               OutputChannel::Mode::Truncate));
         CompileFile(c, entry, fx.session.projectDir, "", "", CompileMode::Whole);
         c.out.close();
-        return SplitLines(ReadFile(c.outputPath));
+        return SplitLines(ReadFile(c.out.path()));
     }
 
     std::string var(const std::string& name) { return LookupVariable(*fx.compiler, name); }
@@ -87,8 +87,9 @@ TEST_F(CompileFileTest, ModulesAreSearchedInTheMacroFoldersButSourcesAreNot) {
 
     source("other.lkf", "insert,lib.lkf.\n");
     compile("other.lkf");
-    EXPECT_EQ(fx.compiler->stopRun, 1);
-    EXPECT_EQ(fx.compiler->runMessage.substr(0, fx.compiler->text("Messages.s9", "lib.lkf").size()),
+    EXPECT_EQ(fx.compiler->status.stopRun, 1);
+    EXPECT_EQ(fx.compiler->status.runMessage.substr(
+                  0, fx.compiler->text("Messages.s9", "lib.lkf").size()),
               fx.compiler->text("Messages.s9", "lib.lkf"));
 }
 
@@ -131,13 +132,14 @@ TEST_F(CompileFileTest, DirectivesOfLaterVersionsStopAndAreNeverWritten) {
         CompilerFixture local;
         WriteFile(local.project("main.lkf"), "before\n" + word + ",x\nafter\n");
         Compiler& c = *local.compiler;
-        c.outputPath = local.project("tmpinput.txt");
-        c.out.open(c.outputPath, OutputChannel::Mode::Truncate);
+        c.out.open(local.project("tmpinput.txt"), OutputKind::MxInput,
+                   OutputChannel::Mode::Truncate);
         CompileFile(c, "main.lkf", local.session.projectDir, "", "", CompileMode::Whole);
         c.out.close();
-        EXPECT_EQ(SplitLines(ReadFile(c.outputPath)), Lines{"before"}) << word;
-        EXPECT_NE(c.runMessage.find(c.text("Compiler.notAvailable", word)), std::string::npos)
-            << c.runMessage;
+        EXPECT_EQ(SplitLines(ReadFile(c.out.path())), Lines{"before"}) << word;
+        EXPECT_NE(c.status.runMessage.find(c.text("Compiler.notAvailable", word)),
+                  std::string::npos)
+            << c.status.runMessage;
     }
 }
 
@@ -146,46 +148,48 @@ TEST_F(CompileFileTest, AFailureTellsWhereInTheChainOfInsertedFiles) {
     source("main.lkf", "one\ntwo\ninsert,sub.\nnever\n");
     EXPECT_EQ(compile("main.lkf"), (Lines{"one", "two", "fine"}));
     const Compiler& c = *fx.compiler;
-    EXPECT_EQ(c.stopRun, 1);
+    EXPECT_EQ(c.status.stopRun, 1);
     const std::string where =
         c.text("Compiler.where", "sub.lkm", "2") + c.text("Compiler.insertedFrom", "main.lkf", "3");
-    EXPECT_NE(c.runMessage.find("\n" + where), std::string::npos) << c.runMessage;
-    EXPECT_TRUE(c.sources.empty());
+    EXPECT_NE(c.status.runMessage.find("\n" + where), std::string::npos) << c.status.runMessage;
+    EXPECT_TRUE(c.sources.frames.empty());
 }
 
 TEST_F(CompileFileTest, MissingLabelsAndMarkersStopWithTheirMessages) {
     source("main.lkf", "line\n");
     compile("main.lkf [nowhere]");
-    EXPECT_EQ(fx.compiler->runMessage, fx.compiler->text("Messages.s13", "main.lkf", "[nowhere]"));
+    EXPECT_EQ(fx.compiler->status.runMessage,
+              fx.compiler->text("Messages.s13", "main.lkf", "[nowhere]"));
 
     CompilerFixture other;
     WriteFile(other.project("m.lkm"), "no markers\n");
     Compiler& c = *other.compiler;
-    c.outputPath = other.project("tmpinput.txt");
-    c.out.open(c.outputPath, OutputChannel::Mode::Truncate);
+    c.out.open(other.project("tmpinput.txt"), OutputKind::MxInput, OutputChannel::Mode::Truncate);
     CompileFile(c, "m", other.session.projectDir, "", "", CompileMode::Repeating);
-    EXPECT_EQ(c.runMessage, c.text("Messages.s14", "repeat"));
+    EXPECT_EQ(c.status.runMessage, c.text("Messages.s14", "repeat"));
 }
 
 TEST_F(CompileFileTest, AModuleThatInsertsItselfStopsAtTheDepthLimit) {
     source("self.lkm", "line\ninsert,self.\n");
     const Lines lines = compile("self.lkm");
     EXPECT_EQ(lines.size(), static_cast<size_t>(Compiler::kMaxInsertDepth));
-    EXPECT_EQ(
-        fx.compiler->runMessage.rfind(fx.compiler->text("Compiler.tooDeep", "100", "self"), 0), 0u)
-        << fx.compiler->runMessage;
+    EXPECT_EQ(fx.compiler->status.runMessage.rfind(
+                  fx.compiler->text("Compiler.tooDeep", "100", "self"), 0),
+              0u)
+        << fx.compiler->status.runMessage;
 }
 
 TEST_F(CompileFileTest, ALineOfSixteenFieldsStops) {
     source("main.lkf", "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\na,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p\n");
     EXPECT_EQ(compile("main.lkf"), Lines{"a,b,c,d,e,f,g,h,i,j,k,l,m,n,o"});
-    EXPECT_EQ(fx.compiler->runMessage.rfind(fx.compiler->text("Compiler.tooManyFields"), 0), 0u);
+    EXPECT_EQ(fx.compiler->status.runMessage.rfind(fx.compiler->text("Compiler.tooManyFields"), 0),
+              0u);
 }
 
 TEST_F(CompileFileTest, ALetOrHashLineWithoutAssignmentsDoesNothing) {
     source("main.lkf", "let\nLET\n#\nafter\n");
     EXPECT_EQ(compile("main.lkf"), Lines{"after"});
-    EXPECT_EQ(fx.compiler->stopRun, 0) << fx.compiler->runMessage;
+    EXPECT_EQ(fx.compiler->status.stopRun, 0) << fx.compiler->status.runMessage;
 }
 
 // File systems keep times in steps (up to two seconds on some shares): a module rewritten

@@ -34,7 +34,7 @@ class ConnectAutoCadTest : public testing::Test {
     }
     int connect(const std::string& choice = "") {
         if (!choice.empty()) {
-            fx.compiler->vars.assign("g_acadver", choice);
+            fx.compiler->variables.varTable.assign("g_acadver", choice);
         }
         return ConnectAutoCAD(*fx.compiler);
     }
@@ -61,7 +61,7 @@ TEST_F(ConnectAutoCadTest, TheLatestOfTwoIsAttachedByItsVersionedName) {
     EXPECT_EQ(connect(), 1);
     EXPECT_FALSE(fx.compiler->stopped());
     EXPECT_EQ(fx.fakeCad.attachRequests, std::vector<std::string>{"AutoCAD.Application.18.1"});
-    ASSERT_TRUE(fx.compiler->acadApp);
+    ASSERT_TRUE(fx.compiler->attached.acadApp);
 
     const std::string first = (fx.dir.path() / "AutoCAD 17.2" / "acad.exe").string();
     const std::string second = (fx.dir.path() / "AutoCAD 18.1" / "acad.exe").string();
@@ -91,8 +91,8 @@ TEST_F(ConnectAutoCadTest, AYearThatDoesNotRunIsNotFound) {
     runAcad("17.2");
     fx.fakeCad.addAutoCad("AutoCAD.Application");
     EXPECT_EQ(connect("2011"), 0);
-    EXPECT_EQ(fx.compiler->runMessage, text("Messages.s15", "2011 "));
-    EXPECT_FALSE(fx.compiler->acadApp);
+    EXPECT_EQ(fx.compiler->status.runMessage, text("Messages.s15", "2011 "));
+    EXPECT_FALSE(fx.compiler->attached.acadApp);
     EXPECT_TRUE(fx.fakeCad.attachRequests.empty());
 }
 
@@ -100,14 +100,14 @@ TEST_F(ConnectAutoCadTest, AYearOutsideTheTableSelectsNothing) {
     runAcad("18.1");
     fx.fakeCad.addAutoCad("AutoCAD.Application");
     EXPECT_EQ(connect("2015"), 0);
-    EXPECT_EQ(fx.compiler->runMessage, text("Messages.s15", "2015 "));
+    EXPECT_EQ(fx.compiler->status.runMessage, text("Messages.s15", "2015 "));
     EXPECT_NE(log().find("CurrentRelease=0\r\n"), std::string::npos);
 }
 
 TEST_F(ConnectAutoCadTest, NoAutoCadRunning) {
     fx.fakeCad.addAutoCad("AutoCAD.Application");  // registered, but no acad.exe runs
     EXPECT_EQ(connect(), 0);
-    EXPECT_EQ(fx.compiler->runMessage, text("Messages.s15", ""));
+    EXPECT_EQ(fx.compiler->status.runMessage, text("Messages.s15", ""));
     EXPECT_EQ(log(),
               "sys64=1\r\npf32=C:\\Program Files (x86)\r\npf64=C:\\Program Files\r\n"
               "Processes.Count=0\r\n");
@@ -117,7 +117,7 @@ TEST_F(ConnectAutoCadTest, AnInstanceThatCannotBeAttachedNamesItsRelease) {
     runAcad("17.2");
     runAcad("18.1");
     EXPECT_EQ(connect(), 0);
-    EXPECT_EQ(fx.compiler->runMessage, text("Messages.s17", "18.1"));
+    EXPECT_EQ(fx.compiler->status.runMessage, text("Messages.s17", "18.1"));
     const std::string written = log();
     EXPECT_NE(written.find("CurrentRelease=18.1\r\nerror=429 "), std::string::npos) << written;
     EXPECT_NE(written.find("AutoCAD.Application.18.1"), std::string::npos);

@@ -23,10 +23,10 @@ class FileCommands : public ::testing::Test {
     std::string run(const std::string& source) {
         WriteFile(fx.project("main.lkf"), source);
         ApplyOneFile(*fx.compiler, fx.project("main.lkf"));
-        return fx.compiler->runMessage;
+        return fx.compiler->status.runMessage;
     }
     std::string firstLine() const {
-        const std::string& message = fx.compiler->runMessage;
+        const std::string& message = fx.compiler->status.runMessage;
         return message.substr(0, message.find('\n'));
     }
     // Everything compiled, notes too: a piece of nothing but notes never reaches the engine.
@@ -72,8 +72,8 @@ TEST_F(FileCommands, NamesOutsideTheProjectFolderStopTheRun) {
              "kill,C:precious.txt", "kill,tmpinput.txt", "kill,.",
              "copyfile," + outside.file("precious.txt") + ",mine.txt", "copyfile,a.txt,../a.txt",
              "copyfile,a.txt,tmpinput.txt"}) {
-        fx.compiler->stopRun = 0;
-        fx.compiler->runMessage.clear();
+        fx.compiler->status.stopRun = 0;
+        fx.compiler->status.runMessage.clear();
         run(line + "\n");
         EXPECT_EQ(firstLine().rfind("The file \"", 0), 0u) << line << ": " << firstLine();
     }

@@ -28,12 +28,12 @@ Compiled CompileMain(CompilerFixture& fx, const std::string& module, const std::
     WriteFile(fx.project("m.lkm"), module);
     WriteFile(fx.project("main.lkf"), main);
     Compiler& c = *fx.compiler;
-    c.eachList = eachList;
-    c.outputPath = fx.project("tmpinput.txt");
-    EXPECT_TRUE(c.out.open(c.outputPath, OutputChannel::Mode::Truncate));
+    c.query.eachList = eachList;
+    EXPECT_TRUE(
+        c.out.open(fx.project("tmpinput.txt"), OutputKind::MxInput, OutputChannel::Mode::Truncate));
     CompileFile(c, "main.lkf", fx.session.projectDir, "", "", CompileMode::Whole);
     c.out.close();
-    return {SplitLines(ReadFile(c.outputPath)), c.runMessage};
+    return {SplitLines(ReadFile(c.out.path())), c.status.runMessage};
 }
 
 const std::string kCountModule = "lead\nrepeat\nbody |count| |repeat|\nendrepeat\ntrail\n";
@@ -203,9 +203,9 @@ TEST(RepeatEndToEnd, SavesTheCompiledTextOfNestedLoopsAndConditions) {
               "if exist(road) then seen=yes else seen=no\n"
               "result,|seen|\n"
               "disp\n");
-    fx.compiler->eachList = {"AB01", "AB02"};
+    fx.compiler->query.eachList = {"AB01", "AB02"};
     ApplyOneFile(*fx.compiler, "main.lkf");
-    EXPECT_EQ(fx.compiler->runMessage, "");
+    EXPECT_EQ(fx.compiler->status.runMessage, "");
     EXPECT_EQ(ReadFile(fx.project("compiled_main.inp")),
               "moss\r\n"
               "leading,2\r\n"

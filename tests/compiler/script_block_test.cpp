@@ -39,7 +39,7 @@ TEST_F(ScriptBlockTest, AScriptIsPlayedAndDeletedAndTheEngineIsNotStarted) {
     acad->onCommand = [&](test::FakeAcadDrawing&, const std::string&) {
         seenScript = test::ReadFile(fx.project("tmpinput.scr"));
     };
-    ASSERT_EQ(run("script\nZOOM,E\n\nREGEN\nendscript\n"), -1) << fx.compiler->runMessage;
+    ASSERT_EQ(run("script\nZOOM,E\n\nREGEN\nendscript\n"), -1) << fx.compiler->status.runMessage;
 
     const std::string script = fx.project("tmpinput.scr");
     EXPECT_EQ(acad->commands, std::vector<std::string>{"_script\r" + script + "\r"});
@@ -53,14 +53,14 @@ TEST_F(ScriptBlockTest, AScriptIsPlayedAndDeletedAndTheEngineIsNotStarted) {
 }
 
 TEST_F(ScriptBlockTest, AutoCadWithoutADrawingGetsOne) {
-    ASSERT_EQ(run("script\nLINE\nendscript\n"), -1) << fx.compiler->runMessage;
+    ASSERT_EQ(run("script\nLINE\nendscript\n"), -1) << fx.compiler->status.runMessage;
     ASSERT_EQ(acad->drawings.size(), 1u);
     EXPECT_EQ(acad->drawings[0].commands.size(), 1u);
 }
 
 TEST_F(ScriptBlockTest, MxLinesAroundAScriptRunInTwoPieces) {
     acad->addDrawing();
-    ASSERT_EQ(run("moss\nscript\nLINE\nendscript\ndisp\n"), -1) << fx.compiler->runMessage;
+    ASSERT_EQ(run("moss\nscript\nLINE\nendscript\ndisp\n"), -1) << fx.compiler->status.runMessage;
     ASSERT_EQ(fx.mx.inputs.size(), 2u);
     EXPECT_NE(fx.mx.inputs[0].find("moss\r\n"), std::string::npos);
     EXPECT_NE(fx.mx.inputs[1].find("disp\r\n"), std::string::npos);
@@ -68,7 +68,7 @@ TEST_F(ScriptBlockTest, MxLinesAroundAScriptRunInTwoPieces) {
 
 TEST_F(ScriptBlockTest, AKeyinFileIsQueuedInMicroStationAndDeleted) {
     auto& microstation = fx.fakeCad.addMicroStation();
-    ASSERT_EQ(run("key-in\nplace line\nendkey-in\n"), -1) << fx.compiler->runMessage;
+    ASSERT_EQ(run("key-in\nplace line\nendkey-in\n"), -1) << fx.compiler->status.runMessage;
     EXPECT_EQ(microstation.keyins, std::vector<std::string>{"@" + fx.project("tmpinput.key")});
     EXPECT_FALSE(std::filesystem::exists(fx.project("tmpinput.key")));
 }

@@ -21,9 +21,9 @@ class VariablesTest : public ::testing::Test {
     Compiler& c = *fx.compiler;
 
     void expectFailure(const char* key, const std::string& shown) {
-        EXPECT_EQ(c.stopRun, 1);
+        EXPECT_EQ(c.status.stopRun, 1);
         EXPECT_FALSE(c.text(key).empty()) << key << " is missing from the language file";
-        EXPECT_THAT(c.runMessage, StartsWith(c.text(key, shown)));
+        EXPECT_THAT(c.status.runMessage, StartsWith(c.text(key, shown)));
     }
 };
 
@@ -41,14 +41,14 @@ class AssignListCases : public VariablesTest, public ::testing::WithParamInterfa
 
 TEST_P(AssignListCases, SetsEachNameInTurn) {
     AssignList(c, GetParam().list);
-    EXPECT_EQ(c.stopRun, 0) << c.runMessage;
+    EXPECT_EQ(c.status.stopRun, 0) << c.status.runMessage;
     for (const auto& [name, value] : GetParam().set) {
-        const std::string* stored = c.vars.find(name);
+        const std::string* stored = c.variables.varTable.find(name);
         ASSERT_NE(stored, nullptr) << name;
         EXPECT_EQ(*stored, value) << name;
     }
     for (const std::string& name : GetParam().unset) {
-        EXPECT_EQ(c.vars.find(name), nullptr) << name;
+        EXPECT_EQ(c.variables.varTable.find(name), nullptr) << name;
     }
 }
 
@@ -67,17 +67,17 @@ INSTANTIATE_TEST_SUITE_P(Lists, AssignListCases,
 
 TEST_F(VariablesTest, AssigningAgainKeepsTheEntryInPlace) {
     AssignList(c, "a=1,b=2,a=3");
-    ASSERT_EQ(c.vars.size(), 2u);
-    EXPECT_EQ(c.vars.entries()[0].name, "a");
-    EXPECT_EQ(c.vars.entries()[0].value, "3");
+    ASSERT_EQ(c.variables.varTable.size(), 2u);
+    EXPECT_EQ(c.variables.varTable.entries()[0].name, "a");
+    EXPECT_EQ(c.variables.varTable.entries()[0].value, "3");
 }
 
 TEST_F(VariablesTest, AFullTableStopsTheCompile) {
     for (size_t i = 0; i < VariableTable::kCapacity; ++i) {
-        c.vars.assign("v" + std::to_string(i), "x");
+        c.variables.varTable.assign("v" + std::to_string(i), "x");
     }
     AssignList(c, "v1=ok, one more=1");
-    EXPECT_EQ(*c.vars.find("v1"), "ok");
+    EXPECT_EQ(*c.variables.varTable.find("v1"), "ok");
     expectFailure("Compiler.tableFull", "one more");
 }
 
@@ -89,28 +89,28 @@ TEST_F(VariablesTest, AnUnboundedValueStopsTheCompile) {
 TEST_F(VariablesTest, AQuotedValueWithEqualsSurvivesCompaction) {
     AssignList(c, "a=\"x=1\"");
     CompactVariables(c);
-    EXPECT_EQ(*c.vars.find("a"), "x=1");
+    EXPECT_EQ(*c.variables.varTable.find("a"), "x=1");
 }
 
 TEST_F(VariablesTest, AResultLivesInATemporaryUntilTheNextCompaction) {
     AssignList(c, "b=2,A=1,ZTMPx=3");
     EXPECT_EQ(Evaluate(c, "(5)"), "5");
-    EXPECT_EQ(*c.vars.find("zTMP00001"), "5");
+    EXPECT_EQ(*c.variables.varTable.find("zTMP00001"), "5");
     int refreshed = 0;
     c.ui.variablesChanged = [&] { ++refreshed; };
     CompactVariables(c);
     EXPECT_EQ(refreshed, 1);
-    EXPECT_EQ(c.vars.find("zTMP00001"), nullptr);
-    ASSERT_EQ(c.vars.size(), 3u);
-    EXPECT_EQ(c.vars.entries()[0].name, "A");
-    EXPECT_EQ(c.vars.entries()[1].name, "b");
-    EXPECT_EQ(c.vars.entries()[2].name, "ZTMPx");
+    EXPECT_EQ(c.variables.varTable.find("zTMP00001"), nullptr);
+    ASSERT_EQ(c.variables.varTable.size(), 3u);
+    EXPECT_EQ(c.variables.varTable.entries()[0].name, "A");
+    EXPECT_EQ(c.variables.varTable.entries()[1].name, "b");
+    EXPECT_EQ(c.variables.varTable.entries()[2].name, "ZTMPx");
 }
 
 TEST_F(VariablesTest, TemporaryNamesCountUpWithAtLeastFiveDigits) {
     EXPECT_EQ(NewTempName(c), "zTMP00001");
     EXPECT_EQ(NewTempName(c), "zTMP00002");
-    c.tmpVarCounter = 99999;
+    c.variables.tmpVarCounter = 99999;
     EXPECT_EQ(NewTempName(c), "zTMP100000");
 }
 
@@ -134,9 +134,10 @@ class SubstituteCases : public VariablesTest,
 
 TEST_P(SubstituteCases, ReplacesEachBarExpression) {
     AssignList(c, "x=1,name=\"Road A\"");
-    c.vars.assign("again", "|x|+|x|");  // a value that holds bars is substituted again
+    c.variables.varTable.assign("again",
+                                "|x|+|x|");  // a value that holds bars is substituted again
     EXPECT_EQ(SubstituteExpressions(c, GetParam().text), GetParam().expected);
-    EXPECT_EQ(c.stopRun, 0) << c.runMessage;
+    EXPECT_EQ(c.status.stopRun, 0) << c.status.runMessage;
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SubstituteCases,
@@ -155,10 +156,11 @@ TEST_F(VariablesTest, AValueThatRecreatesItsBarsStopsTheCompile) {
     for (const char* value : {"|r|", "|r||r|"}) {
         test::CompilerFixture fresh;
         Compiler& compiler = *fresh.compiler;
-        compiler.vars.assign("r", value);
+        compiler.variables.varTable.assign("r", value);
         SubstituteExpressions(compiler, "|r|");
-        EXPECT_EQ(compiler.stopRun, 1) << value;
-        EXPECT_THAT(compiler.runMessage, StartsWith(compiler.text("Compiler.oddBars", "|r|")));
+        EXPECT_EQ(compiler.status.stopRun, 1) << value;
+        EXPECT_THAT(compiler.status.runMessage,
+                    StartsWith(compiler.text("Compiler.oddBars", "|r|")));
     }
 }
 

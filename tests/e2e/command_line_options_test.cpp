@@ -42,6 +42,9 @@ TEST(ParseCommandLine, OptionsComeBeforeTheEntryAndUnknownOnesAreRefused) {
         {{"--compile-only"}, Action::Refused, "", "Cli.needsSource"},
         {{"--draw", "D1", "d1.svg"}, Action::Draw, "", ""},
         {{"--draw", "D1"}, Action::Refused, "", "Cli.drawArguments"},
+        {{"--long-section", "a.lkd"}, Action::LongSection, "", ""},
+        {{"--long-section"}, Action::Refused, "", "Cli.longSectionArguments"},
+        {{"--long-section", "a.lkd", "b.lkd"}, Action::Refused, "", "Cli.longSectionArguments"},
         {{"--no-wait", "a.lkf"}, Action::Run, "a.lkf", ""},
     };
     for (const Case& c : cases) {

@@ -66,9 +66,10 @@ bool MountReadOnly(const char* folder) {
            ::mount(nullptr, folder, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
 
-[[noreturn]] void ExecProgram(const char* program, char** argv, char** envp, const char* outPath,
-                              const char* errPath, long fileSizeLimit, const char* readOnly) {
-    const int in = ::open("/dev/null", O_RDONLY);
+[[noreturn]] void ExecProgram(const char* program, char** argv, char** envp, const char* inPath,
+                              const char* outPath, const char* errPath, long fileSizeLimit,
+                              const char* readOnly) {
+    const int in = ::open(inPath, O_RDONLY);
     const int out = ::open(outPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = ::open(errPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(in, 0);
@@ -109,14 +110,17 @@ StartedRun ProgramRunTest::start(const std::vector<std::string>& args, const Run
     const int number = ++runCount_;
     StartedRun started{-1, home.file("stdout" + std::to_string(number) + ".txt"),
                        home.file("stderr" + std::to_string(number) + ".txt")};
+    const std::string inPath = home.file("stdin" + std::to_string(number) + ".txt");
+    WriteFile(inPath, options.input);
     if (!options.readOnlyFolder.empty() && ::geteuid() != 0) {
         ::chmod(options.readOnlyFolder.c_str(), 0555);
         readOnlyFolders_.push_back(options.readOnlyFolder);
     }
     started.pid = ::fork();
     if (started.pid == 0) {
-        ExecProgram(program.c_str(), cargv.data(), cenv.data(), started.outPath.c_str(),
-                    started.errPath.c_str(), options.fileSizeLimit, options.readOnlyFolder.c_str());
+        ExecProgram(program.c_str(), cargv.data(), cenv.data(), inPath.c_str(),
+                    started.outPath.c_str(), started.errPath.c_str(), options.fileSizeLimit,
+                    options.readOnlyFolder.c_str());
     }
     return started;
 }

@@ -26,6 +26,7 @@ struct RunOptions {
     // tests run as root (whom permissions do not stop), else the folder's write
     // permissions taken away for the run. "" for none.
     std::string readOnlyFolder;
+    std::string input;  // what the program reads from standard input; "" at once its end
 };
 
 // The exit code of a program whose read-only folder could not be set up.

@@ -56,7 +56,7 @@ TEST_F(CallFunctionTest, TheNameIsTheRunOfAlphabetBytesBeforeTheBracket) {
         size_t open = k.open;
         EXPECT_EQ(CallFunction(c, k.text, open, k.text.size() - 1), k.result) << k.text;
         EXPECT_EQ(open, k.nameStart) << k.text;
-        EXPECT_EQ(c.stopRun, 0) << k.text;
+        EXPECT_EQ(c.status.stopRun, 0) << k.text;
     }
 }
 
@@ -75,8 +75,9 @@ TEST(Vocabulary, FunctionsOfLaterVersionsStopTheCompileWithTheirName) {
     for (const char* name : {"pls"}) {
         test::CompilerFixture fx;
         EXPECT_EQ(Evaluate(*fx.compiler, std::string("1+") + name + "(a, b)"), "") << name;
-        EXPECT_EQ(fx.compiler->runMessage, std::string("The function ") + name +
-                                               " is not available in this version of Larkspire.");
+        EXPECT_EQ(fx.compiler->status.runMessage,
+                  std::string("The function ") + name +
+                      " is not available in this version of Larkspire.");
     }
 }
 
@@ -102,11 +103,11 @@ TEST(Vocabulary, ACallWithMoreThanFifteenArgumentsFailsBeforeAnyIsEvaluated) {
     const std::string fifteen = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15";
     test::CompilerFixture fx;
     EXPECT_EQ(Evaluate(*fx.compiler, "len(" + fifteen + ")"), "1");
-    EXPECT_EQ(fx.compiler->stopRun, 0);
+    EXPECT_EQ(fx.compiler->status.stopRun, 0);
 
     // A later-version function as an argument would fail on its own if it ran.
     EXPECT_EQ(Evaluate(*fx.compiler, "LEN(pls(x)," + fifteen + ")"), "");
-    EXPECT_EQ(fx.compiler->runMessage,
+    EXPECT_EQ(fx.compiler->status.runMessage,
               "A function call may have at most 15 arguments: pls(x)," + fifteen);
 }
 

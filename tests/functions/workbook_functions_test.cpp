@@ -50,7 +50,7 @@ TEST_F(WorkbookFunctions, PathResolutionLooksInTheExcelFolderFirstThenTheProject
 TEST_F(WorkbookFunctions, AWorkbookFoundNowhereStopsTheRunWithItsFileName) {
     EXPECT_EQ(ResolveWorkbookPath(*compiler, "missing"), "");
     EXPECT_TRUE(compiler->stopped());
-    EXPECT_NE(compiler->runMessage.find(compiler->text("Outputs.s8") + ": missing.xls"),
+    EXPECT_NE(compiler->status.runMessage.find(compiler->text("Outputs.s8") + ": missing.xls"),
               std::string::npos);
 }
 
@@ -76,7 +76,7 @@ TEST_F(WorkbookFunctions, SourceExpressionsCallBothFunctions) {
                        "getname(\"key\",1,\"names.ods\",\"Data\")&\"/\"&xlget(\"names.ods\","
                        "\"Data\",2,3)"),
               "found/7");
-    EXPECT_FALSE(compiler->stopped()) << compiler->runMessage;
+    EXPECT_FALSE(compiler->stopped()) << compiler->status.runMessage;
 }
 
 TEST_F(WorkbookFunctions, XlGetReadsOneCellAsText) {
@@ -120,17 +120,17 @@ TEST_F(WorkbookFunctions, EveryFailureStopsTheRunWithItsMessage) {
         calc.running = true;
         calc.available = true;
         calc.failOn.clear();
-        compiler->stopRun = 0;
-        compiler->runMessage.clear();
+        compiler->status.stopRun = 0;
+        compiler->status.runMessage.clear();
         if (failure.arrange) {
             failure.arrange(calc);
         }
         EXPECT_EQ(XlGet(*compiler, failure.arguments), "");
         EXPECT_TRUE(compiler->stopped());
         const std::string expected = compiler->text(failure.messageKey, "%1", "%2");
-        EXPECT_NE(compiler->runMessage.find(expected.substr(0, expected.find('%'))),
+        EXPECT_NE(compiler->status.runMessage.find(expected.substr(0, expected.find('%'))),
                   std::string::npos)
-            << compiler->runMessage;
+            << compiler->status.runMessage;
     }
 }
 
@@ -138,7 +138,7 @@ TEST(WorkbookFunctionsWithoutSpreadsheet, SayThatTheSpreadsheetIsNotAvailableInT
     CompilerFixture fx;  // its hosts have no spreadsheet, as a build without the office SDK
     WriteFile(fx.project("book.xls"), "");
     EXPECT_EQ(XlGet(*fx.compiler, {"book", "Data", "1", "1"}), "");
-    EXPECT_NE(fx.compiler->runMessage.find(fx.compiler->text("Spreadsheet.notAvailable")),
+    EXPECT_NE(fx.compiler->status.runMessage.find(fx.compiler->text("Spreadsheet.notAvailable")),
               std::string::npos);
 }
 

@@ -7,7 +7,10 @@
 //       puts the entries into the run list, runs it and saves the whole screen while the
 //       failure box is up (the box is then closed); the number of boxes shown is printed;
 //   main_window_snapshot about PICTURE
-//       opens the About window over the main window and saves it.
+//       opens the About window over the main window and saves it;
+//   main_window_snapshot quicklong PICTURE DOCUMENT.lkd
+//       opens the long-section window from the main window, opens the document in it,
+//       draws and saves the long-section window with the drawing in its preview.
 //
 // Under Xvfb the whole-screen picture shows the box over the window.
 
@@ -23,6 +26,7 @@
 
 #include "mainwindow/main_window.h"
 #include "mainwindow/window_start.h"
+#include "quicklong/quicklong_window.h"
 
 namespace {
 
@@ -62,6 +66,30 @@ int main(int argc, char** argv) {
     std::vector<std::string> entries(argv + 3, argv + argc);
     int one = 1;
     return lark::RunMainWindow(one, argv, [&](lark::MainWindow& window) {
+        if (mode == "quicklong" && !entries.empty()) {
+            QTimer::singleShot(400, [&window, picture, entries] {
+                window.mnuLongDraw();
+                lark::QuickLongWindow* quickLong = window.quickLongWindow();
+                const QString document = QString::fromLocal8Bit(entries[0].c_str());
+                quickLong->fileDialogHook = [document](bool) { return document; };
+                quickLong->messageHook = [](const QString& title, const QString& text) {
+                    std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+                };
+                quickLong->resize(1000, 760);
+                quickLong->mnuOpen();
+                quickLong->mnuLongDraw();
+                QTimer::singleShot(1200, [quickLong, picture] {
+                    quickLong->grab().save(picture);
+                    quickLong->close();
+                    QTimer::singleShot(200, [] {
+                        for (QWidget* widget : QApplication::topLevelWidgets()) {
+                            widget->close();
+                        }
+                    });
+                });
+            });
+            return;
+        }
         if (mode == "window") {
             AddEntries(window, entries);
             window.toRun()->setCurrentRow(1);

@@ -33,8 +33,8 @@ class EngineRunTest : public EngineTest {
             source += line + "\r\n";
         }
         WriteFile(project("inputs/road.lkf"), source);
-        compiler->stopRun = 0;
-        compiler->runMessage.clear();
+        compiler->status.stopRun = 0;
+        compiler->status.runMessage.clear();
         ApplyOneFile(*compiler, project("inputs/road.lkf"));
     }
 
@@ -83,7 +83,7 @@ TEST_F(EngineRunTest, SourceStoresEditsDesignsDrawsAndListsStrings) {
         "over,,genio",
         "disp",
     });
-    ASSERT_EQ(compiler->stopRun, 0) << compiler->runMessage;
+    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
     EXPECT_FALSE(mx->ModelExists(Compiler::kFlagModel));
     EXPECT_EQ(xs("road", "MC01"), (std::vector<double>{1000, 1010, 1015, 1020}));
     const auto edge = string("road", "E001");
@@ -103,8 +103,8 @@ TEST_F(EngineRunTest, SourceStoresEditsDesignsDrawsAndListsStrings) {
 
 TEST_F(EngineRunTest, LineNamingAMissingStringStopsTheRunWithTheEngineReason) {
     runSource({"crea,road", "edit,road", "031,3=NONE", "999", "crea,never"});
-    ASSERT_EQ(compiler->stopRun, 1);
-    EXPECT_EQ(compiler->runMessage,
+    ASSERT_EQ(compiler->status.stopRun, 1);
+    EXPECT_EQ(compiler->status.runMessage,
               compiler->text("Messages.s5") + "\n" +
                   compiler->text("Compiler.engineStop", "031,3=NONE",
                                  "string NONE does not exist in model \"road\""));

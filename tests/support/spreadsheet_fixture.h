@@ -15,8 +15,8 @@ namespace lark::test {
 struct SpreadsheetCompilerFixture : CompilerFixture {
     SpreadsheetCompilerFixture() {
         hosts.spreadsheet = &calc;
-        compiler->outputPath = project("tmpinput.txt");
-        compiler->out.open(compiler->outputPath, OutputChannel::Mode::Truncate);
+        compiler->out.open(project("tmpinput.txt"), OutputKind::MxInput,
+                           OutputChannel::Mode::Truncate);
     }
     // Assigns name="value" as a source's assignment list would.
     void Set(const std::string& name, const std::string& value) {
@@ -24,7 +24,7 @@ struct SpreadsheetCompilerFixture : CompilerFixture {
     }
     std::string Output() {
         compiler->out.close();
-        return ReadFile(compiler->outputPath);
+        return ReadFile(compiler->out.path());
     }
     FakeSpreadsheet calc;
 };

@@ -71,7 +71,8 @@ TEST(Workbench, TheCompilerRunsASourceIntoTheEmbeddedEngine) {
     const std::string source = program.dir.file("project/inputs/make.lkf");
     WriteFile(source, "moss\r\ncrea,made\r\n");
 
-    EXPECT_EQ(RunEntries(workbench.compiler(), {source}), -1) << workbench.compiler().runMessage;
+    EXPECT_EQ(RunEntries(workbench.compiler(), {source}), -1)
+        << workbench.compiler().status.runMessage;
     EXPECT_TRUE(workbench.mx().ModelExists("made"));
     workbench.close();
     EXPECT_FALSE(workbench.mx().isOpen());
