@@ -66,7 +66,7 @@ int DrawLongSectionDocument(const std::string& documentPath) {
             const int stoppedAt = RunEntries(compiler, {entry});
             std::optional<std::string> message;
             if (stoppedAt >= 0) {
-                message = compiler.runMessage;
+                message = compiler.status.runMessage;
             }
             SetReady(compiler);
             return message;

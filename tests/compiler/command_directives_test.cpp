@@ -126,5 +126,13 @@ TEST_F(CommandDirectives, DrawXSectionOnlyAssignsItsParameterLines) {
     EXPECT_NE(fx.mx.inputs[0].find("crea,first"), std::string::npos);
 }
 
+TEST_F(CommandDirectives, ACommandWithoutParameterLinesAtTheEndOfTheSourceKeepsItsDefaults) {
+    settings("[COMMAND:trimsection]\r\ndefault\r\ndist=0\r\n");
+    names = {"mask1", "dist"};
+    EXPECT_EQ(run("trimsection,CS01"), "");
+    EXPECT_EQ(seen.values, (std::vector<std::string>{"????", "0"}));
+    EXPECT_EQ(run("drawxsection"), "");
+}
+
 }  // namespace
 }  // namespace lark

@@ -109,6 +109,26 @@ TEST(GetMinMax, InsideAPrintBlockRunsItsRequestBesideTheBlock) {
               "first line\r\nPmin:     3,Pmax:     2\r\nlast line\r\n");
 }
 
+TEST(GetMinMax, InsideAScriptBlockLeavesTheScriptWhole) {
+    test::ScopedEnv programFiles{"ProgramFiles", "C:\\Program Files (x86)"};
+    EngineCompilerFixture fx;
+    fx.seed("DES", {kRoad});
+    const std::filesystem::path acadFolder = fx.program.path() / "AutoCAD";
+    std::filesystem::create_directories(acadFolder);
+    std::filesystem::copy_file(std::string(LARKSPIRE_FIXTURE_DIR) + "/product-18.1.exe",
+                               acadFolder / "acad.exe");
+    fx.processes.processes.push_back({"acad.exe", (acadFolder / "acad.exe").string()});
+    test::FakeAutoCad& acad = fx.cad.addAutoCad("AutoCAD.Application");
+    acad.addDrawing();
+    std::string played;
+    acad.onCommand = [&](test::FakeAcadDrawing&, const std::string&) {
+        played = ReadFile(fx.project("tmpinput.scr"));
+    };
+    EXPECT_EQ(fx.run("script\nZOOM,E\nTEXT,|getminmax(DES,MC10)|\nLINE\nendscript\n"), "");
+    ASSERT_EQ(acad.commands.size(), 1u);  // played once, as a whole
+    EXPECT_EQ(played, "ZOOM,E\r\nTEXT,Pmin:     3,Pmax:     2\r\nLINE\r\n");
+}
+
 TEST(GetMinMax, AStoppedRunNeverReadsAnOlderListing) {
     EngineCompilerFixture fx;
     fx.seed("DES", {kRoad});
