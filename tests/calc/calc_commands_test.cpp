@@ -75,7 +75,7 @@ TEST_F(CalcCommands, AWorkbookLockedByALeftoverLockFileIsNamedInTheMessage) {
     WriteFile(project(".~lock.locked.ods#"), std::string(",") + (user ? user->pw_name : "") + "," +
                                                  host + ",01.01.2026 10:00,file:///x;");
     EXPECT_EQ(XlGet({"locked.ods", "Sheet1", "1", "1"}), "");
-    EXPECT_THAT(compiler->runMessage, HasSubstr(".~lock.locked.ods#"));
+    EXPECT_THAT(compiler->status.runMessage, HasSubstr(".~lock.locked.ods#"));
 }
 
 TEST_F(CalcCommands, MacrosGetNoneThreeOrThirteenArguments) {
