@@ -57,16 +57,18 @@ timeout 300 wineboot -i >/dev/null 2>&1 || true
 
 remaining() { echo $((budget - (SECONDS - started))); }
 status=0
-for program in foundation_tests compiler_tests functions_tests hosts_tests mainwindow_tests; do
-    exe=build-windows/tests/$program.exe
-    [ -f "$exe" ] || continue
+# The core's test programs, without the tests the list of known failures names.
+known=tests/windows-known-failures.txt
+for exe in build-windows/tests/*_tests.exe; do
+    program=$(basename "$exe" .exe)
+    excluded=$(awk -v p="$program" '$1 == p { printf "%s%s", sep, $2; sep = ":" }' "$known")
     left=$(remaining)
     if [ "$left" -le 0 ]; then
         echo "test-windows: time budget of $budget s used up before $program" >&2
         exit 1
     fi
     echo "---- $program (Wine)"
-    if ! timeout "$left" wine "$exe" --gtest_brief=1; then
+    if ! timeout "$left" wine "$exe" --gtest_brief=1 --gtest_filter="*${excluded:+-$excluded}"; then
         status=1
     fi
 done

@@ -1,5 +1,8 @@
 #include "compiler/file_commands.h"
 
+#include "foundation/file_copy.h"
+#include "foundation/text.h"
+
 #include <filesystem>
 #include <optional>
 
@@ -43,19 +46,30 @@ std::error_code Delete(const fs::path& path) {
     return error;
 }
 
+// Whether two existing paths name one file.
+bool SameFile(const fs::path& a, const fs::path& b, std::error_code& error) {
+#ifdef _WIN32
+    // The C library of Windows gives every file the inode 0, so equivalent() would call
+    // any two files of a drive the same and copyfile would silently copy nothing.
+    return EqualsNoCase(fs::weakly_canonical(a, error).string(),
+                        fs::weakly_canonical(b, error).string());
+#else
+    return fs::equivalent(a, b, error);
+#endif
+}
+
 std::error_code Copy(const fs::path& from, const fs::path& to) {
     std::error_code error;
     if (fs::is_directory(from, error) || fs::is_directory(to, error)) {
         return std::make_error_code(std::errc::is_a_directory);
     }
-    if (fs::exists(to, error) && fs::equivalent(from, to, error)) {
+    if (fs::exists(to, error) && SameFile(from, to, error)) {
         return {};  // copying a file onto itself would only empty it
     }
     if (to.has_parent_path()) {
         fs::create_directories(to.parent_path(), error);
     }
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
-    return error;
+    return CopyFileOver(from, to);
 }
 
 LineResult StopIfStopped(const Compiler& compiler) {

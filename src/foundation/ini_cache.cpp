@@ -50,8 +50,14 @@ bool Stat(const std::string& path, Stamp& stamp) {
     if (::stat(path.c_str(), &info) != 0) {
         return false;
     }
+#ifdef _WIN32
+    // Whole seconds only there: a change within the same second is caught by the rule
+    // that a file changed shortly before it was read is read again.
+    stamp = {info.st_mtime, 0, info.st_ctime, 0, info.st_size, info.st_ino};
+#else
     stamp = {info.st_mtim.tv_sec,  info.st_mtim.tv_nsec, info.st_ctim.tv_sec,
              info.st_ctim.tv_nsec, info.st_size,         info.st_ino};
+#endif
     return true;
 }
 
