@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "compiler/compiler.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
@@ -27,6 +29,7 @@ class CompileFileTest : public ::testing::Test {
 
     std::vector<std::string> compile(const std::string& entry) {
         Compiler& c = *fx.compiler;
+        c.sources.cache.distrust();  // as every entry of a run begins
         EXPECT_TRUE(c.out.open(fx.project("tmpinput.txt"), OutputKind::MxInput,
                                OutputChannel::Mode::Truncate));
         CompileFile(c, entry, fx.session.projectDir, "", "", CompileMode::Whole);
@@ -179,6 +182,28 @@ TEST_F(CompileFileTest, AModuleThatInsertsItselfStopsAtTheDepthLimit) {
         << fx.compiler->status.runMessage;
 }
 
+// The where-text of so deep a chain names its first and last three insertions and says
+// how many lie between.
+TEST_F(CompileFileTest, TheChainOfAModuleThatInsertsItselfIsShownByItsEnds) {
+    source("main.lkf", "insert,self.\n");
+    source("self.lkm", "insert,self.\n");
+    compile("main.lkf");
+    const Compiler& c = *fx.compiler;
+    const std::string link = c.text("Compiler.insertedFrom", "self.lkm", "1");
+    size_t links = 0;
+    for (size_t at = c.status.runMessage.find(link); at != std::string::npos;
+         at = c.status.runMessage.find(link, at + 1)) {
+        ++links;
+    }
+    EXPECT_EQ(links, 5u) << c.status.runMessage;  // and the last one, from main.lkf
+    EXPECT_NE(c.status.runMessage.find(c.text("Compiler.insertionsLeftOut", "93")),
+              std::string::npos)
+        << c.status.runMessage;
+    EXPECT_NE(c.status.runMessage.find(c.text("Compiler.insertedFrom", "main.lkf", "1")),
+              std::string::npos);
+    EXPECT_LT(c.status.runMessage.size(), 1000u);
+}
+
 TEST_F(CompileFileTest, ALineOfSixteenFieldsStops) {
     source("main.lkf", "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\na,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p\n");
     EXPECT_EQ(compile("main.lkf"), Lines{"a,b,c,d,e,f,g,h,i,j,k,l,m,n,o"});
@@ -202,6 +227,26 @@ TEST_F(CompileFileTest, AModuleRewrittenWithinOneTimeStepIsReadAgain) {
     WriteFile(module, "disp,2\n");
     std::filesystem::last_write_time(module, stamp);
     EXPECT_EQ(compile("main.lkf"), Lines{"disp,2"});
+}
+
+// Within one compile a module is checked once, until the compiler itself may have written
+// a file: a module that a print block rewrites (to the same size) is read again.
+TEST_F(CompileFileTest, AModuleWrittenByAPrintBlockIsReadAgainInTheSameCompile) {
+    source("main.lkf",
+           "print,gen.lkm\ndisp,1\nendprint\ninsert,gen.\n"
+           "print,gen.lkm\ndisp,2\nendprint\ninsert,gen.\n");
+    const Lines last = compile("main.lkf");
+    // The lines of every piece the engine ran, then those of the last piece.
+    std::string all;
+    for (const std::string& input : fx.mx.inputs) {
+        all += input;
+    }
+    for (const std::string& line : last) {
+        all += line + "\n";
+    }
+    const size_t one = all.find("disp,1");
+    ASSERT_NE(one, std::string::npos) << all;
+    EXPECT_NE(all.find("disp,2", one), std::string::npos) << all;
 }
 
 }  // namespace
