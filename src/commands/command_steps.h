@@ -1,6 +1,6 @@
 #pragma once
-// The steps the road commands share: their template from the settings file, the lines they
-// read from the source up to "end", their listing files and their notes.
+// The steps the road commands share: the lines they read from the source up to "end",
+// their listing files and their notes.
 
 #include <optional>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "commands/command_steps.h"
 #include "commands/label_move_listing.h"
+#include "compiler/command_directives.h"
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
 #include "compiler/flush_output.h"
@@ -70,21 +71,14 @@ void LabelMove(Compiler& compiler, const std::string& sourceModel, const std::st
     RunMxLinesNow(compiler, lines);  // beside a block that is open, never into its file
 }
 
-LineResult LabelMoveDirective(Compiler& compiler, OpenSource& source, const LineFields& fields) {
-    FlushOutput(compiler);
-    if (!compiler.stopped()) {
-        CompileCommandTemplate(compiler, kWord, source.stream.readParameterLines());
-    }
-    if (!compiler.stopped()) {
-        LabelMove(compiler, fields[1], fields[2], source);
-    }
-    return compiler.stopped() ? LineResult::Return : LineResult::Next;
+void LabelMoveCommand(Compiler& compiler, OpenSource& source, const LineFields& fields) {
+    LabelMove(compiler, fields[1], fields[2], source);
 }
 
 }  // namespace
 
-void RegisterLabelMove(DirectiveTable& table) {
-    table.add(kWord, LabelMoveDirective);
+void RegisterLabelMove(CommandTable& table) {
+    table.add(kWord, LabelMoveCommand);
 }
 
 }  // namespace lark

@@ -4,8 +4,8 @@
 
 namespace lark {
 
-class DirectiveTable;
+class CommandTable;
 
-void RegisterLabelMove(DirectiveTable& table);
+void RegisterLabelMove(CommandTable& table);
 
 }  // namespace lark

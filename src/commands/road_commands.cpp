@@ -2,12 +2,15 @@
 
 #include "commands/label_move.h"
 #include "commands/superelevation.h"
+#include "commands/trim_section.h"
+#include "compiler/command_directives.h"
 
 namespace lark {
 
-void RegisterRoadCommands(DirectiveTable& table) {
+void RegisterRoadCommands(CommandTable& table) {
     RegisterLabelMove(table);
     RegisterSuperelevation(table);
+    RegisterTrimSection(table);
 }
 
 }  // namespace lark

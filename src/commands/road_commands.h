@@ -1,11 +1,11 @@
 #pragma once
-// The road commands of the commands layer, registered into a compiler's directive table.
+// The road commands of the commands layer, registered into a compiler's command table.
 
 namespace lark {
 
-class DirectiveTable;
+class CommandTable;
 
-// labelmove, superelevation (and the further road commands as they come).
-void RegisterRoadCommands(DirectiveTable& table);
+// labelmove, superelevation and trimsection.
+void RegisterRoadCommands(CommandTable& table);
 
 }  // namespace lark

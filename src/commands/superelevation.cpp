@@ -2,6 +2,7 @@
 
 #include "commands/command_steps.h"
 #include "commands/superelevation_design.h"
+#include "compiler/command_directives.h"
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
 #include "compiler/fields.h"
@@ -108,25 +109,14 @@ void Superelevation(Compiler& compiler, const std::string& model, OpenSource& so
     WriteNote(compiler, compiler.text("Outputs.s6"));
 }
 
-LineResult SuperelevationDirective(Compiler& compiler, OpenSource& source,
-                                   const LineFields& fields) {
-    FlushOutput(compiler);
-    if (!compiler.stopped()) {
-        CompileCommandTemplate(compiler, kWord, source.stream.readParameterLines());
-    }
-    if (!compiler.stopped() && !compiler.variables.varTable.assign("mref", fields[1])) {
-        compiler.fail(compiler.text("Compiler.tableFull", "mref"));
-    }
-    if (!compiler.stopped()) {
-        Superelevation(compiler, fields[1], source);
-    }
-    return compiler.stopped() ? LineResult::Return : LineResult::Next;
+void SuperelevationCommand(Compiler& compiler, OpenSource& source, const LineFields& fields) {
+    Superelevation(compiler, fields[1], source);
 }
 
 }  // namespace
 
-void RegisterSuperelevation(DirectiveTable& table) {
-    table.add(kWord, SuperelevationDirective);
+void RegisterSuperelevation(CommandTable& table) {
+    table.add(kWord, SuperelevationCommand);
 }
 
 }  // namespace lark

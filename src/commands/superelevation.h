@@ -5,8 +5,8 @@
 
 namespace lark {
 
-class DirectiveTable;
+class CommandTable;
 
-void RegisterSuperelevation(DirectiveTable& table);
+void RegisterSuperelevation(CommandTable& table);
 
 }  // namespace lark

@@ -56,7 +56,7 @@ std::string Workbench::openProject() {
         std::make_unique<Hosts>(Hosts{*mx_, *registry_, *processes_, *cad_, spreadsheet_.get()});
     compiler_ = std::make_unique<Compiler>(session_, *hosts_);
     RegisterBuiltinFunctions(compiler_->functions);
-    RegisterRoadCommands(compiler_->directives);
+    RegisterRoadCommands(compiler_->commands);
     RegisterSpreadsheetCommands(compiler_->directives, compiler_->commands);
     return mx_->openError();
 }

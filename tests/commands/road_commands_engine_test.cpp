@@ -29,7 +29,7 @@ class RoadCommandTest : public EngineTest {
         session.saveSepPrefix = "compiled_";
         compiler = std::make_unique<Compiler>(session, hosts);
         RegisterBuiltinFunctions(compiler->functions);
-        RegisterRoadCommands(compiler->directives);
+        RegisterRoadCommands(compiler->commands);
     }
     void runSource(const std::vector<std::string>& lines) {
         std::string source;
@@ -177,6 +177,66 @@ TEST_F(RoadCommandTest, SuperelevationStopsWithoutItsMasterOrItsEnd) {
     EXPECT_EQ(compiler->status.stopRun, 1);
     EXPECT_THAT(compiler->status.runMessage,
                 HasSubstr("superelevation command has no line \"end\""));
+}
+
+}  // namespace
+}  // namespace lark::test
+
+namespace lark::test {
+namespace {
+
+// A point line of the default format 8F12.3,4A4 with the label of the string the section
+// point lies on in the first text column.
+std::string SectionPoint(double offset, const char* label) {
+    return PointLine(2000 + offset, 100, 90, offset) + std::string(48, ' ') + label;
+}
+
+std::vector<std::string> Sections() {
+    return {"moss",
+            "crea,sect",
+            "geni,sect",
+            "080,X001",
+            SectionPoint(0, "P001"),
+            SectionPoint(1, "E001"),
+            SectionPoint(2, "E002"),
+            SectionPoint(3, "E003"),
+            SectionPoint(4, "P002"),
+            kTerminator,
+            "080,X002",
+            SectionPoint(0, "E001"),
+            SectionPoint(2.5, "E002"),
+            SectionPoint(5.1, "E003"),
+            kTerminator,
+            "999"};
+}
+
+std::vector<std::string> PointLabels(const std::optional<MxString>& string) {
+    std::vector<std::string> labels;
+    for (const MxPoint& point : string->points) {
+        labels.push_back(point.texts[0] + (point.discontinuous ? "|" : ""));
+    }
+    return labels;
+}
+
+TEST_F(RoadCommandTest, TrimSectionCutsTheMatchingSegmentsInTheEngine) {
+    mx->ModelCommand("dele", {"sect"});
+    runSource(with(Sections(), {"trimsection,sect", "inic=\"X00?\",mask1=\"E  \""}));
+    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
+    const auto first = string("sect", "X001");
+    ASSERT_TRUE(first);
+    // The cut between the two kept ends leaves the string broken after E001.
+    EXPECT_EQ(PointLabels(first), (std::vector<std::string>{"P001", "E001|", "E003", "P002"}));
+    // Every segment of X002 matches, and the cut reaches both ends: the string goes.
+    EXPECT_FALSE(string("sect", "X002"));
+    EXPECT_FALSE(std::filesystem::exists(project("tmptrimsect.txt")));
+}
+
+TEST_F(RoadCommandTest, TrimSectionKeepsSegmentsUpToTheDistance) {
+    mx->ModelCommand("dele", {"sect"});
+    runSource(with(Sections(), {"trimsection,sect", "inic=\"X002\",dist=2.5"}));
+    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
+    EXPECT_EQ(PointLabels(string("sect", "X002")), (std::vector<std::string>{"E001", "E002"}));
+    EXPECT_EQ(string("sect", "X001")->points.size(), 5u);
 }
 
 }  // namespace
