@@ -69,6 +69,7 @@ void DeleteFlagModel(Compiler& compiler) {
 }  // namespace
 
 void ApplyOneFile(Compiler& compiler, std::string_view entry) {
+    compiler.sources.cache.distrust();  // every entry looks at its sources afresh
     compiler.saved.currentSourceEntry = std::string(entry);
     const EntryPaths paths = SplitRunEntry(entry);
     compiler.saved.saveSepPath = compiler.session.projectDir + compiler.session.saveSepPrefix +

@@ -27,7 +27,10 @@ std::optional<size_t> NextField(std::string_view text, size_t start) {
     }
     size_t end = comma;
     // Only a bracket or quote that opens before the first comma can protect commas.
-    const size_t open = text.find('(', start);
+    // (Looked for before the comma only: a long line is not read to its end for each field.)
+    const std::string_view before = text.substr(start, comma - start);
+    const size_t openAt = before.find('(');
+    const size_t open = openAt == std::string_view::npos ? comma : start + openAt;
     if (open < comma) {
         const size_t close = MatchParen(text, open, +1);
         if (close == std::string_view::npos) {
@@ -35,7 +38,8 @@ std::optional<size_t> NextField(std::string_view text, size_t start) {
         }
         end = std::max(end, CommaAfter(text, close));
     }
-    const size_t quote = text.find('"', start);
+    const size_t quoteAt = before.find('"');
+    const size_t quote = quoteAt == std::string_view::npos ? comma : start + quoteAt;
     if (quote < comma) {
         const size_t closing = text.find('"', quote + 1);
         if (closing == std::string_view::npos) {
@@ -48,7 +52,9 @@ std::optional<size_t> NextField(std::string_view text, size_t start) {
 
 bool SplitFields(Compiler& compiler, std::string text, LineFields& fields) {
     fields.line = std::move(text);
-    fields.fieldTable.fill({});
+    for (std::string& field : fields.fieldTable) {
+        field.clear();  // keeps its storage for the next line
+    }
     fields.count = 0;
     const std::string& line = fields.line;
     size_t start = 0;
@@ -63,15 +69,24 @@ bool SplitFields(Compiler& compiler, std::string text, LineFields& fields) {
             compiler.fail(compiler.text("Compiler.tooManyFields", line));
             return false;
         }
-        std::string field = Trim(std::string_view(line).substr(start, *end - start));
-        if (field.size() >= 2 && field.front() == '|' && field.back() == '|') {
-            field = Evaluate(compiler, std::string_view(field).substr(1, field.size() - 2));
+        std::string_view trimmed = std::string_view(line).substr(start, *end - start);
+        while (!trimmed.empty() && trimmed.front() == ' ') {
+            trimmed.remove_prefix(1);
+        }
+        while (!trimmed.empty() && trimmed.back() == ' ') {
+            trimmed.remove_suffix(1);
+        }
+        std::string& field = fields.fieldTable[count];
+        if (trimmed.size() >= 2 && trimmed.front() == '|' && trimmed.back() == '|') {
+            field = Evaluate(compiler, trimmed.substr(1, trimmed.size() - 2));
             if (compiler.stopped()) {
                 return false;
             }
+        } else {
+            field.assign(trimmed);
         }
         const bool isIf = EqualsNoCase(field, "if");
-        fields.fieldTable[count++] = std::move(field);
+        ++count;
         fields.count = count;
         // A comma in the last position ends the line without opening an empty field.
         if (isIf || *end + 1 >= line.size()) {

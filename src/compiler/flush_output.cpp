@@ -106,6 +106,8 @@ void FlushOutput(Compiler& compiler) {
     if (compiler.stopped()) {
         return;
     }
+    // The engine, AutoCAD or MicroStation may write files that the source reads next.
+    compiler.sources.cache.distrust();
     switch (compiler.out.kind()) {
         case OutputKind::MxInput:
             FlushMxInput(compiler);

@@ -18,8 +18,17 @@ std::string_view DecimalSeparator() {
 // The decimal point of a number text is "." (as sources are written) or the separator of
 // LC_NUMERIC (as NumberToText writes numbers); the length of the one at `i`, or 0.
 size_t SeparatorLength(std::string_view text, size_t i) {
-    if (i < text.size() && text[i] == '.') {
+    if (i >= text.size()) {
+        return 0;
+    }
+    if (text[i] == '.') {
         return 1;
+    }
+    // A digit, a sign or a blank is no decimal separator in any locale: most numbers end
+    // in one of these or at the end of the text, and need not ask for the locale's.
+    const char c = text[i];
+    if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == ' ') {
+        return 0;
     }
     const std::string_view locale = DecimalSeparator();
     return text.substr(i, locale.size()) == locale ? locale.size() : 0;
@@ -105,8 +114,10 @@ double TextToNumber(std::string_view text) {
         number.remove_prefix(1);
     }
     std::string owned;
-    const std::string_view locale = DecimalSeparator();
-    if (locale != "." && number.find(locale) != std::string_view::npos) {
+    if (number.find_first_not_of("0123456789.eE+-") == std::string_view::npos) {
+        // Nothing but what from_chars reads as it stands.
+    } else if (const std::string_view locale = DecimalSeparator();
+               locale != "." && number.find(locale) != std::string_view::npos) {
         owned = number;
         owned.replace(owned.find(locale), locale.size(), ".");
         number = owned;
@@ -135,6 +146,14 @@ bool StartsWithNumber(std::string_view text) {
 std::string NumberToText(double value) {
     if (value == 0.0) {
         return "0";  // also for -0
+    }
+    // A whole number below 1E+15 has at most 15 digits: %.15G writes its digits as they
+    // are, as does to_chars of the integer, which is faster.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        char digits[24];
+        const auto written =
+            std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
+        return std::string(digits, written.ptr);
     }
     // As %.15G in the C locale: exponent form exactly below 1E-4 and from 1E+15 on (after
     // rounding), trailing zeros dropped, at least two exponent digits, and "." as the

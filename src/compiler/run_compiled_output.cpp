@@ -2,6 +2,7 @@
 #include "compiler/compiler.h"
 #include "compiler/saved_output.h"
 #include "compiler/source_stream.h"
+#include "foundation/file_line_reader.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -11,18 +12,18 @@ namespace {
 // A piece of nothing but flag-model lines and notes gives the engine nothing to do: a
 // source with only a script block does not start it.
 bool NothingToRun(const std::string& outputPath) {
-    const auto lines = ReadFileLines(outputPath);
-    if (!lines) {
+    FileLineReader lines;  // read only as far as the first line to run
+    if (!lines.open(outputPath)) {
         return false;
     }
-    for (const std::string& line : *lines) {
+    for (std::string line; lines.next(line);) {
         const std::string lower = ToLower(line);
         const bool isFlag = lower == Compiler::kFlagCreate || lower == Compiler::kFlagDelete;
         if (!isFlag && line.rfind("   ", 0) != 0) {
             return false;
         }
     }
-    return true;
+    return !lines.failed();  // what could not be read is the engine's to report
 }
 
 std::string BrokenOffMessage(Compiler& compiler, int32_t answer) {
@@ -61,6 +62,7 @@ void HandOverPiece(Compiler& compiler) {
 }  // namespace
 
 void RunCompiledOutput(Compiler& compiler) {
+    compiler.sources.cache.distrust();  // the saved files and the engine's run write files
     if (compiler.compileOnly) {
         HandOverPiece(compiler);
         return;

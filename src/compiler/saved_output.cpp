@@ -3,6 +3,7 @@
 #include "compiler/compiler.h"
 #include "compiler/line_file.h"
 #include "compiler/source_stream.h"
+#include "foundation/file_line_reader.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -10,6 +11,10 @@ namespace lark {
 namespace {
 
 bool IsFlagLine(const std::string& line) {
+    const std::string_view create = Compiler::kFlagCreate;
+    if (line.size() != create.size()) {  // both flag lines are as long
+        return false;
+    }
     const std::string lower = ToLower(line);
     return lower == Compiler::kFlagCreate || lower == Compiler::kFlagDelete;
 }
@@ -56,8 +61,10 @@ bool SaveCompiledOutput(Compiler& compiler) {
     if (!session.saveOneOn && !session.saveSepOn) {
         return true;
     }
-    const auto lines = ReadFileLines(compiler.out.path());
-    if (!lines) {
+    // The output is read line by line as it is copied, never whole: memory stays the same
+    // however long the output is.
+    FileLineReader lines;
+    if (!lines.open(compiler.out.path())) {
         compiler.failPlain(compiler.text("Compiler.cannotRead", compiler.out.path()));
         return false;
     }
@@ -73,7 +80,7 @@ bool SaveCompiledOutput(Compiler& compiler) {
     }
     bool oneOk = true;
     bool sepOk = true;
-    for (const std::string& line : *lines) {
+    for (std::string line; lines.next(line);) {
         if (IsFlagLine(line)) {
             continue;
         }
@@ -83,6 +90,10 @@ bool SaveCompiledOutput(Compiler& compiler) {
         if (session.saveSepOn) {
             sepOk = SaveLine(sep, compiler.saved.lastLineSep, line) && sepOk;
         }
+    }
+    if (lines.failed()) {
+        compiler.failPlain(compiler.text("Compiler.cannotRead", compiler.out.path()));
+        return false;
     }
     if (!one.close() || !oneOk) {
         compiler.failPlain(compiler.text("Compiler.cannotWrite", session.saveOnePath));

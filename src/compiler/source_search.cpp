@@ -7,15 +7,6 @@
 
 namespace lark {
 
-namespace {
-
-bool IsRegularFile(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
-
-}  // namespace
-
 std::string NativePath(std::string_view path) {
     std::string result(path);
     for (char& c : result) {
@@ -76,11 +67,11 @@ SourceName SplitSourceName(std::string_view path) {
     return name;
 }
 
-std::optional<std::string> FindSource(const Compiler& compiler, const SourceName& name,
+std::optional<std::string> FindSource(Compiler& compiler, const SourceName& name,
                                       const std::string& callerFolder) {
     if (name.absolute) {
         const std::string path = JoinPath(name.folder, name.fileName());
-        return IsRegularFile(path) ? std::optional(path) : std::nullopt;
+        return compiler.sources.cache.isRegularFile(path) ? std::optional(path) : std::nullopt;
     }
     const Session& session = compiler.session;
     // An empty caller folder is the current folder, as for a relative entry on the
@@ -98,7 +89,7 @@ std::optional<std::string> FindSource(const Compiler& compiler, const SourceName
     const std::string relative = JoinPath(name.folder, name.fileName());
     for (const std::string& place : places) {
         const std::string candidate = JoinPath(place, relative);
-        if (IsRegularFile(candidate)) {
+        if (compiler.sources.cache.isRegularFile(candidate)) {
             return candidate;
         }
     }

@@ -24,7 +24,7 @@ SourceName SplitSourceName(std::string_view path);
 // The first existing candidate: the path itself when absolute; otherwise below the
 // caller's folder, the project folder, its inputs folder and, for macro modules, the
 // project, private and public macro folders.
-std::optional<std::string> FindSource(const Compiler& compiler, const SourceName& name,
+std::optional<std::string> FindSource(Compiler& compiler, const SourceName& name,
                                       const std::string& callerFolder);
 
 // Backslashes of paths written on Windows become the separator of this system.

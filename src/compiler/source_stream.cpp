@@ -16,6 +16,10 @@ constexpr auto kTimeStep = std::chrono::seconds(2);
 }  // namespace
 
 SourceLines SourceCache::load(const std::string& path) {
+    const auto hit = entries_.find(path);
+    if (hit != entries_.end() && hit->second.checkedIn == epoch_) {
+        return hit->second.lines;
+    }
     const auto now = std::filesystem::file_time_type::clock::now();
     std::error_code error;
     const auto modified = std::filesystem::last_write_time(path, error);
@@ -26,11 +30,11 @@ SourceLines SourceCache::load(const std::string& path) {
     if (error) {
         return nullptr;
     }
-    const auto hit = entries_.find(path);
     // A file changed within one time step of being read may have changed again since
     // without its time showing it.
     if (hit != entries_.end() && hit->second.modified == modified && hit->second.size == size &&
         modified + kTimeStep < hit->second.readAt) {
+        hit->second.checkedIn = epoch_;
         return hit->second.lines;
     }
     auto read = ReadFileLines(path);
@@ -38,8 +42,23 @@ SourceLines SourceCache::load(const std::string& path) {
         return nullptr;
     }
     auto lines = std::make_shared<const std::vector<std::string>>(std::move(*read));
-    entries_[path] = Entry{modified, size, lines, now};
+    entries_[path] = Entry{modified, size, lines, now, epoch_};
     return lines;
+}
+
+bool SourceCache::isRegularFile(const std::string& path) {
+    if (regularFilesEpoch_ != epoch_) {
+        regularFiles_.clear();
+        regularFilesEpoch_ = epoch_;
+    }
+    const auto hit = regularFiles_.find(path);
+    if (hit != regularFiles_.end()) {
+        return hit->second;
+    }
+    std::error_code error;
+    const bool regular = std::filesystem::is_regular_file(path, error);
+    regularFiles_.emplace(path, regular);
+    return regular;
 }
 
 std::optional<SourceStream> SourceStream::open(SourceCache& cache, const std::string& path) {

@@ -24,10 +24,20 @@ using SourceLines = std::shared_ptr<const std::vector<std::string>>;
 // The lines of the files read during a run, keyed by path. An entry is used only while
 // the file's time and size are unchanged, so a file written during the run (a print
 // block, copyfile) is read again. File systems keep times in steps (two seconds on some),
-// so a file that had changed shortly before it was read is read again every time.
+// so a file that had changed shortly before it was read is read again when it is next
+// checked.
+//
+// A file is checked once until the compiler may have written files itself: between two
+// calls of distrust() a file that was read or found is taken as it was, without asking
+// the file system again, so a body repeated a million times costs no file system call
+// per repetition. Everything that writes files during a compile (switching the output,
+// running the engine, the entry's start) calls distrust().
 class SourceCache {
   public:
     SourceLines load(const std::string& path);
+    // Whether a regular file is at the path, with the same trust as load().
+    bool isRegularFile(const std::string& path);
+    void distrust() { ++epoch_; }
 
   private:
     struct Entry {
@@ -35,8 +45,12 @@ class SourceCache {
         std::uintmax_t size = 0;
         SourceLines lines;
         std::filesystem::file_time_type readAt;  // when the lines were read
+        uint64_t checkedIn = 0;                  // the epoch in which it was last checked
     };
-    std::map<std::string, Entry> entries_;
+    std::map<std::string, Entry, std::less<>> entries_;
+    std::map<std::string, bool, std::less<>> regularFiles_;  // answers of this epoch only
+    uint64_t regularFilesEpoch_ = 0;
+    uint64_t epoch_ = 1;
 };
 
 class SourceStream {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "compiler/compiler.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
@@ -27,6 +29,7 @@ class CompileFileTest : public ::testing::Test {
 
     std::vector<std::string> compile(const std::string& entry) {
         Compiler& c = *fx.compiler;
+        c.sources.cache.distrust();  // as every entry of a run begins
         EXPECT_TRUE(c.out.open(fx.project("tmpinput.txt"), OutputKind::MxInput,
                                OutputChannel::Mode::Truncate));
         CompileFile(c, entry, fx.session.projectDir, "", "", CompileMode::Whole);
@@ -202,6 +205,26 @@ TEST_F(CompileFileTest, AModuleRewrittenWithinOneTimeStepIsReadAgain) {
     WriteFile(module, "disp,2\n");
     std::filesystem::last_write_time(module, stamp);
     EXPECT_EQ(compile("main.lkf"), Lines{"disp,2"});
+}
+
+// Within one compile a module is checked once, until the compiler itself may have written
+// a file: a module that a print block rewrites (to the same size) is read again.
+TEST_F(CompileFileTest, AModuleWrittenByAPrintBlockIsReadAgainInTheSameCompile) {
+    source("main.lkf",
+           "print,gen.lkm\ndisp,1\nendprint\ninsert,gen.\n"
+           "print,gen.lkm\ndisp,2\nendprint\ninsert,gen.\n");
+    const Lines last = compile("main.lkf");
+    // The lines of every piece the engine ran, then those of the last piece.
+    std::string all;
+    for (const std::string& input : fx.mx.inputs) {
+        all += input;
+    }
+    for (const std::string& line : last) {
+        all += line + "\n";
+    }
+    const size_t one = all.find("disp,1");
+    ASSERT_NE(one, std::string::npos) << all;
+    EXPECT_NE(all.find("disp,2", one), std::string::npos) << all;
 }
 
 }  // namespace
