@@ -11,7 +11,7 @@ std::string FailCall(Compiler& compiler, const CallArgs& args, int shownCount) {
         call += "," + args[i];
     }
     call += ")";
-    compiler.fail(compiler.text("Messages.s16") + ": " + call);
+    compiler.fail(compiler.text("Messages.s16") + ": " + compiler.quote(call));
     return {};
 }
 

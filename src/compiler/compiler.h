@@ -82,6 +82,8 @@ class Compiler {
     // A language text, with "%1" and "%2" filled in.
     std::string text(std::string_view sectionDotKey, std::string_view first = {},
                      std::string_view second = {}) const;
+    // A source or engine line as a message quotes it: a long one cut short, with its length.
+    std::string quote(std::string_view line) const;
 
     // The status panel "stat" of the window, and its painting.
     void setStatus(const std::string& panelText) const;

@@ -30,12 +30,12 @@ std::optional<ConditionParts> SplitConditionLine(Compiler& compiler, const std::
     const std::string lower = ToLower(body);
     const size_t then = lower.find(" then ");
     if (then == npos) {
-        compiler.fail(compiler.text("Loops.noThen", body));
+        compiler.fail(compiler.text("Loops.noThen", compiler.quote(body)));
         return std::nullopt;
     }
     size_t otherwise = lower.find(" else ");
     if (otherwise != npos && otherwise < then) {
-        compiler.fail(compiler.text("Loops.elseBeforeThen", body));
+        compiler.fail(compiler.text("Loops.elseBeforeThen", compiler.quote(body)));
         return std::nullopt;
     }
     ConditionParts parts;
@@ -98,7 +98,7 @@ std::optional<int> CountArguments(Compiler& compiler, std::string_view text) {
     while (true) {
         const std::optional<size_t> end = NextField(text, start);
         if (!end) {
-            compiler.fail(compiler.text("Compiler.unboundedField", text));
+            compiler.fail(compiler.text("Compiler.unboundedField", compiler.quote(text)));
             return std::nullopt;
         }
         ++count;

@@ -60,7 +60,7 @@ std::string ApplyTo(Compiler& compiler, std::string_view left, char op, std::str
             break;
         case '/':
             if (b == 0.0) {
-                compiler.fail(compiler.text("Compiler.divisionByZero", expression));
+                compiler.fail(compiler.text("Compiler.divisionByZero", compiler.quote(expression)));
                 return {};
             }
             result = a / b;
@@ -72,7 +72,7 @@ std::string ApplyTo(Compiler& compiler, std::string_view left, char op, std::str
             return "0";
     }
     if (!std::isfinite(result)) {
-        compiler.fail(compiler.text("Compiler.overflow", expression));
+        compiler.fail(compiler.text("Compiler.overflow", compiler.quote(expression)));
         return {};
     }
     return NumberToText(result);
@@ -85,7 +85,7 @@ std::optional<std::string> ReduceBrackets(Compiler& compiler, std::string text) 
     for (size_t close = text.rfind(')'); close != npos; close = text.rfind(')')) {
         size_t open = MatchParen(text, close, -1);
         if (open == npos) {
-            compiler.fail(compiler.text("Compiler.closeWithoutOpen", text));
+            compiler.fail(compiler.text("Compiler.closeWithoutOpen", compiler.quote(text)));
             return std::nullopt;
         }
         const std::string result = CallFunction(compiler, text, open, close);
@@ -129,7 +129,7 @@ std::string Evaluate(Compiler& compiler, std::string_view expression) {
     }
     std::string text = Trim(expression);
     if (text == "\"") {
-        compiler.fail(compiler.text("Compiler.loneQuote", text));
+        compiler.fail(compiler.text("Compiler.loneQuote", compiler.quote(text)));
         return {};
     }
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
@@ -203,11 +203,11 @@ std::vector<std::string> SplitArgs(Compiler& compiler, std::string_view argument
     while (!text.empty()) {
         const std::optional<size_t> end = NextField(text, start);
         if (!end) {
-            compiler.fail(compiler.text("Compiler.unboundedField", text));
+            compiler.fail(compiler.text("Compiler.unboundedField", compiler.quote(text)));
             return {};
         }
         if (values.size() == static_cast<size_t>(kMaxFields)) {
-            compiler.fail(compiler.text("Compiler.tooManyArguments", text));
+            compiler.fail(compiler.text("Compiler.tooManyArguments", compiler.quote(text)));
             return {};
         }
         values.push_back(Evaluate(compiler, std::string_view(text).substr(start, *end - start)));

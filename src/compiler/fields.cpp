@@ -62,11 +62,11 @@ bool SplitFields(Compiler& compiler, std::string text, LineFields& fields) {
     while (true) {
         const std::optional<size_t> end = NextField(line, start);
         if (!end) {
-            compiler.fail(compiler.text("Compiler.unboundedField", line));
+            compiler.fail(compiler.text("Compiler.unboundedField", compiler.quote(line)));
             return false;
         }
         if (count == fields.fieldTable.size()) {
-            compiler.fail(compiler.text("Compiler.tooManyFields", line));
+            compiler.fail(compiler.text("Compiler.tooManyFields", compiler.quote(line)));
             return false;
         }
         std::string_view trimmed = std::string_view(line).substr(start, *end - start);

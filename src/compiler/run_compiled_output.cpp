@@ -31,8 +31,9 @@ std::string BrokenOffMessage(Compiler& compiler, int32_t answer) {
     if (const auto failure = compiler.hosts.mx.LastInputFailure()) {
         message +=
             "\n" + (failure->lineNumber > 0
-                        ? compiler.text("Compiler.engineStop", failure->line, failure->reason)
-                        : compiler.text("Compiler.engineFailed", failure->reason));
+                        ? compiler.text("Compiler.engineStop", compiler.quote(failure->line),
+                                        compiler.quote(failure->reason))
+                        : compiler.text("Compiler.engineFailed", compiler.quote(failure->reason)));
     } else if (answer != kMxOk) {
         message += "\n" + compiler.text("Compiler.engineAnswer", std::to_string(answer));
     }

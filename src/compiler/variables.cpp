@@ -29,7 +29,7 @@ void AssignList(Compiler& compiler, std::string_view list) {
         const std::string name = Trim(std::string_view(text).substr(start, eq - start));
         const std::optional<size_t> end = NextField(text, eq + 1);
         if (!end) {
-            compiler.fail(compiler.text("Compiler.unboundedField", text));
+            compiler.fail(compiler.text("Compiler.unboundedField", compiler.quote(text)));
             return;
         }
         const std::string value =
@@ -50,25 +50,42 @@ void AssignList(Compiler& compiler, std::string_view list) {
 
 std::string SubstituteExpressions(Compiler& compiler, std::string_view original) {
     std::string text(original);
+    std::string done;  // the finished part: nothing in it is substituted again
+    size_t from = 0;   // where the unfinished part of `text` begins
     size_t replacements = 0;
     size_t copied = 0;
     while (!compiler.stopped()) {
-        const size_t open = text.find('|');
+        const size_t open = text.find('|', from);
         if (open == std::string::npos) {
-            return text;
+            break;
         }
         const size_t close = text.find('|', open + 1);
-        if (close == std::string::npos || ++replacements > kMaxReplacements ||
-            copied > kMaxCopiedBytes) {
-            compiler.fail(compiler.text("Compiler.oddBars", original));
-            return text;
+        if (close == std::string::npos) {
+            compiler.fail(compiler.text("Compiler.oddBars", compiler.quote(original)));
+            break;
+        }
+        if (++replacements > kMaxReplacements || copied > kMaxCopiedBytes) {
+            compiler.fail(compiler.text("Compiler.substitutionWork",
+                                        std::to_string(kMaxReplacements),
+                                        compiler.quote(original)));
+            break;
         }
         const std::string value =
             Evaluate(compiler, std::string_view(text).substr(open + 1, close - open - 1));
-        text.replace(open, close - open + 1, value);
-        copied += text.size();
+        done.append(text, from, open - from);
+        if (value.find('|') == std::string::npos) {
+            // The value joins the finished part; the rest of the line is not copied for
+            // each expression, so a line of many expressions takes time in proportion.
+            done += value;
+            from = close + 1;
+        } else {
+            // A value with bars is substituted again, as the line's own text is.
+            text = value + text.substr(close + 1);
+            from = 0;
+            copied += text.size();
+        }
     }
-    return text;
+    return done + text.substr(from);
 }
 
 void CompactVariables(Compiler& compiler) {

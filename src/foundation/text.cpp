@@ -162,4 +162,15 @@ std::vector<std::string> SplitLines(std::string_view content) {
     return lines;
 }
 
+bool IsTooLongToQuote(std::string_view line) {
+    return line.size() > kQuotedLineMost;
+}
+
+std::string QuoteLine(std::string_view line, std::string_view lengthNote) {
+    if (!IsTooLongToQuote(line)) {
+        return std::string(line);
+    }
+    return std::string(line.substr(0, kQuotedLineKept)) + "... " + std::string(lengthNote);
+}
+
 }  // namespace lark

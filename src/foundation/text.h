@@ -27,4 +27,12 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 // an ending counts as a line.
 std::vector<std::string> SplitLines(std::string_view content);
 
+// A line to quote in a message: whole when it has at most kQuotedLineMost characters;
+// otherwise its first kQuotedLineKept characters, "..." and `lengthNote`, which says how
+// long the line is. A message never grows with the line it quotes.
+constexpr size_t kQuotedLineMost = 300;
+constexpr size_t kQuotedLineKept = 200;
+bool IsTooLongToQuote(std::string_view line);
+std::string QuoteLine(std::string_view line, std::string_view lengthNote);
+
 }  // namespace lark

@@ -182,6 +182,28 @@ TEST_F(CompileFileTest, AModuleThatInsertsItselfStopsAtTheDepthLimit) {
         << fx.compiler->status.runMessage;
 }
 
+// The where-text of so deep a chain names its first and last three insertions and says
+// how many lie between.
+TEST_F(CompileFileTest, TheChainOfAModuleThatInsertsItselfIsShownByItsEnds) {
+    source("main.lkf", "insert,self.\n");
+    source("self.lkm", "insert,self.\n");
+    compile("main.lkf");
+    const Compiler& c = *fx.compiler;
+    const std::string link = c.text("Compiler.insertedFrom", "self.lkm", "1");
+    size_t links = 0;
+    for (size_t at = c.status.runMessage.find(link); at != std::string::npos;
+         at = c.status.runMessage.find(link, at + 1)) {
+        ++links;
+    }
+    EXPECT_EQ(links, 5u) << c.status.runMessage;  // and the last one, from main.lkf
+    EXPECT_NE(c.status.runMessage.find(c.text("Compiler.insertionsLeftOut", "93")),
+              std::string::npos)
+        << c.status.runMessage;
+    EXPECT_NE(c.status.runMessage.find(c.text("Compiler.insertedFrom", "main.lkf", "1")),
+              std::string::npos);
+    EXPECT_LT(c.status.runMessage.size(), 1000u);
+}
+
 TEST_F(CompileFileTest, ALineOfSixteenFieldsStops) {
     source("main.lkf", "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\na,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p\n");
     EXPECT_EQ(compile("main.lkf"), Lines{"a,b,c,d,e,f,g,h,i,j,k,l,m,n,o"});

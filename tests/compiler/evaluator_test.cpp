@@ -190,7 +190,8 @@ TEST_F(EvaluatorTest, ATextNestedTooDeeplyStopsTheCompileInsteadOfTheProgram) {
         Compiler& compiler = *local.compiler;
         Evaluate(compiler, expression);
         EXPECT_EQ(compiler.status.stopRun, 1);
-        EXPECT_FALSE(compiler.text("Compiler.tooNested").empty());
+        // The limit is on levels of evaluation, which a long sum reaches without brackets.
+        EXPECT_NE(compiler.text("Compiler.tooNested").find("a+b+c"), std::string::npos);
         EXPECT_THAT(compiler.status.runMessage,
                     StartsWith(compiler.text("Compiler.tooNested", "2000")));
     }

@@ -8,6 +8,7 @@
 
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
+#include "foundation/text.h"
 #include "support/test_support.h"
 
 namespace lark {
@@ -160,8 +161,33 @@ TEST_F(VariablesTest, AValueThatRecreatesItsBarsStopsTheCompile) {
         SubstituteExpressions(compiler, "|r|");
         EXPECT_EQ(compiler.status.stopRun, 1) << value;
         EXPECT_THAT(compiler.status.runMessage,
-                    StartsWith(compiler.text("Compiler.oddBars", "|r|")));
+                    StartsWith(compiler.text("Compiler.substitutionWork", "100000", "|r|")));
     }
+}
+
+// The guard on the work of substitution is no limit on a long line of well-paired bars:
+// thousands of expressions on one line are substituted, in time proportional to the line.
+TEST_F(VariablesTest, ALongLineOfManyExpressionsIsSubstitutedWhole) {
+    Compiler& compiler = *fx.compiler;
+    compiler.variables.varTable.assign("x", "7");
+    std::string line;
+    for (int i = 0; i < 11585; ++i) {
+        line += "|x|";
+    }
+    EXPECT_EQ(SubstituteExpressions(compiler, line), std::string(11585, '7'));
+    EXPECT_EQ(compiler.status.stopRun, 0) << compiler.status.runMessage;
+}
+
+TEST_F(VariablesTest, AnUnpairedBarInAVeryLongLineIsQuotedShortWithTheLinesLength) {
+    Compiler& compiler = *fx.compiler;
+    const std::string line = std::string(1000000, 'a') + "|";
+    SubstituteExpressions(compiler, line);
+    ASSERT_EQ(compiler.status.stopRun, 1);
+    const std::string firstLine =
+        compiler.status.runMessage.substr(0, compiler.status.runMessage.find('\n'));
+    EXPECT_EQ(firstLine, compiler.text("Compiler.oddBars",
+                                       std::string(kQuotedLineKept, 'a') + "... " +
+                                           compiler.text("Compiler.lineLength", "1000001")));
 }
 
 }  // namespace

@@ -2,7 +2,18 @@
 
 #include <fstream>
 
+#include "foundation/text.h"
+
 namespace lark {
+
+namespace {
+
+// A refused line of ten megabytes is not copied into the report whole.
+std::string Quoted(const std::string& line) {
+    return QuoteLine(line, "(" + std::to_string(line.size()) + " characters in all)");
+}
+
+}  // namespace
 
 std::string FormatRunReport(const MxRunResult& result) {
     const char* const kEnd = "\r\n";
@@ -21,9 +32,9 @@ std::string FormatRunReport(const MxRunResult& result) {
         report += std::string("Result: stopped at the end of the input") + kEnd;
     } else {
         report += "Result: stopped at line " + std::to_string(failure.lineNumber) + kEnd;
-        report += "Line " + std::to_string(failure.lineNumber) + ": " + failure.line + kEnd;
+        report += "Line " + std::to_string(failure.lineNumber) + ": " + Quoted(failure.line) + kEnd;
     }
-    report += "Reason: " + failure.reason + kEnd;
+    report += "Reason: " + Quoted(failure.reason) + kEnd;
     return report;
 }
 
