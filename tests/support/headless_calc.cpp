@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <com/sun/star/beans/PropertyValue.hpp>
@@ -20,6 +20,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -84,15 +86,57 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::st
         envp.push_back(const_cast<char*>(entry.c_str()));
     }
     envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND,
-                                     0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = -1;
-    const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return error == 0 ? pid : -1;
+    const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // The office goes with the test: a test that is killed (a timeout) leaves none
+        // behind. Its launcher ends the office when it gets the signal.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent) {
+            _exit(127);
+        }
+        if (log >= 0) {
+            dup2(log, 1);
+            dup2(log, 2);
+        }
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    if (log >= 0) {
+        close(log);
+    }
+    return pid;
+}
+
+// A child of the process (the office the launcher started); -1 when none. The parent of
+// each process is the second field after the name in its /proc/N/stat.
+pid_t FirstChild(pid_t pid) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        const std::string stat = ReadFile(entry.path() / "stat");
+        const size_t nameEnd = stat.rfind(')');
+        if (nameEnd == std::string::npos) {
+            continue;
+        }
+        char state = 0;
+        long parent = 0;
+        if (std::sscanf(stat.c_str() + nameEnd + 1, " %c %ld", &state, &parent) == 2 &&
+            parent == pid) {
+            return static_cast<pid_t>(std::atol(name.c_str()));
+        }
+    }
+    return -1;
+}
+
+// Whether the process is still the office's binary (its id not yet given to another).
+bool IsOffice(pid_t pid) {
+    return ReadFile("/proc/" + std::to_string(pid) + "/cmdline").find("soffice.bin") !=
+           std::string::npos;
 }
 
 std::string UniquePipeName() {
@@ -114,13 +158,17 @@ HeadlessCalc::~HeadlessCalc() {
     if (pid_ <= 0) {
         return;
     }
-    // The launcher's process id: ending it ends the office it started.
+    // The launcher's process id: ending it ends the office it started. Should it not end,
+    // the office is ended by the id noted when it answered, and then the launcher.
     kill(pid_, SIGTERM);
     for (int i = 0; i < 100; ++i) {
         if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (officePid_ > 0 && IsOffice(officePid_)) {
+        kill(officePid_, SIGKILL);
     }
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
@@ -192,6 +240,7 @@ bool HeadlessCalc::waitForPipe() {
     const auto host = MakeSpreadsheetHost(connect_, "WINDOWS-1250");
     for (int i = 0; i < 300; ++i) {
         if (host->Attach()) {
+            officePid_ = FirstChild(pid_);
             return true;
         }
         if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
