@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Cross-builds the core, command-line mode and the core's tests for 64-bit Windows and runs
 # them under Wine, with a Wine prefix of its own in a temporary folder, then runs the demo
-# source with larkspire.exe. Usage: scripts/test-windows.sh [time budget in seconds]
+# source with larkspire.exe. Usage: scripts/test-windows.sh [budget]: the seconds the runs
+# under Wine may take after the build (default 900); past it the script fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-budget=${1:-1200}
-started=$SECONDS
+budget=${1:-900}
 
 # SQLite's amalgamation, as a registry package ships it; pinned and checked by its hash.
 sqlite_package=better-sqlite3-12.4.1.tgz
@@ -43,6 +43,7 @@ cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DLARKSPIRE_SQLITE_AMALGAMATION="$PWD/$sqlite_dir"
 cmake --build build-windows -j"$(nproc)"
+started=$SECONDS
 
 scratch=$(mktemp -d)
 cleanup() {
