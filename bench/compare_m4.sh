@@ -94,3 +94,56 @@ for n in $reps; do
     last_peak=$lark_kb
 done
 echo "Larkspire's peak memory, largest count against the first: $(ratio "$last_peak" "$first_peak")"
+
+echo
+echo "Engine (build/bench/engine_bench, build/bench/mx_store_bench):"
+if [ -x "$build/bench/engine_bench" ] && [ -x "$build/bench/mx_store_bench" ]; then
+    "$build/bench/engine_bench"
+    "$build/bench/mx_store_bench" | grep -E '^(store|sqlite) |SQLite alone [0-9]'
+else
+    echo "  not built: cmake --build $build --target engine_bench mx_store_bench"
+fi
+
+# wall_time COMMAND...: the seconds the command took (bash's clock: no process of its own).
+wall_time() {
+    local started=$EPOCHREALTIME
+    "$@" >/dev/null 2>&1 || true
+    awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.5f\n", b - a }'
+}
+
+echo
+echo "Start of a trivial source (median of 21 runs each):"
+printf 'moss\r\n' >"$project/trivial.lkf"
+printf 'x\n' >"$work/trivial.m4"
+: >"$work/m4start.times"
+: >"$work/larkstart.times"
+for _ in $(seq 21); do
+    wall_time m4 "$work/trivial.m4" >>"$work/m4start.times"
+    wall_time "${larkspire[@]}" "$project/trivial.lkf" >>"$work/larkstart.times"
+done
+m4_start=$(median <"$work/m4start.times")
+lark_start=$(median <"$work/larkstart.times")
+echo "  m4 ${m4_start} s, Larkspire ${lark_start} s: Larkspire / m4 $(ratio "$lark_start" "$m4_start")"
+
+# mapped_after PROGRAM...: seconds from the start of the program to the moment it prints
+# (the moment its window is on the screen).
+mapped_after() {
+    local started=$EPOCHREALTIME shown
+    shown=$(env QT_QPA_PLATFORM=offscreen LARKSPIRE_HOME="$home" "$@" 2>/dev/null | tail -1)
+    awk -v a="$started" -v b="$shown" 'BEGIN { printf "%.4f\n", b - a }'
+}
+
+if [ -x "$build/bench/window_start_bench" ] && [ -x "$build/bench/minimal_window_bench" ]; then
+    echo
+    echo "Main window on the screen (offscreen platform, median of 11 runs each):"
+    : >"$work/minimal.times"
+    : >"$work/window.times"
+    for _ in $(seq 11); do
+        mapped_after "$build/bench/minimal_window_bench" >>"$work/minimal.times"
+        mapped_after "$build/bench/window_start_bench" >>"$work/window.times"
+    done
+    minimal=$(median <"$work/minimal.times")
+    window=$(median <"$work/window.times")
+    echo "  minimal Qt main window ${minimal} s, Larkspire ${window} s:" \
+        "Larkspire / minimal $(ratio "$window" "$minimal")"
+fi

@@ -24,3 +24,7 @@ endif()
 
 # The windows need Qt 6 for Windows, which none of our package sources provides.
 set(LARKSPIRE_BUILD_GUI OFF CACHE BOOL "" FORCE)
+
+# The office SDK found on this machine is the Linux one; a Windows build would need the SDK
+# of a Windows LibreOffice. Without it, the spreadsheet is reported as not available.
+set(LARKSPIRE_WITH_CALC OFF CACHE BOOL "" FORCE)

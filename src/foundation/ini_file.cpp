@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "foundation/ini_cache.h"
 #include "foundation/ini_document.h"
 #include "foundation/whole_file_write.h"
 
@@ -25,7 +26,7 @@ bool IsReadOnly(const std::string& file) {
 }  // namespace
 
 std::string ReadIniValue(std::string_view section, std::string_view key, const std::string& file) {
-    const auto document = IniDocument::load(file);
+    const auto document = CachedIniDocument(file);
     return document ? document->value(section, key).value_or("") : "";
 }
 
@@ -49,16 +50,20 @@ std::string WriteIniStrings(std::string_view section, const std::vector<IniSetti
     }
     IniDocument document;
     if (std::filesystem::exists(file)) {
-        auto loaded = IniDocument::load(file);
+        const auto loaded = CachedIniDocument(file);
         if (!loaded) {
             return "0";
         }
-        document = std::move(*loaded);
+        document = *loaded;
     }
     for (const IniSetting& setting : settings) {
         document.setValue(section, setting.key, setting.value);
     }
-    return WriteFileWhole(file, document.content()) ? "1" : "0";
+    if (!WriteFileWhole(file, document.content())) {
+        return "0";
+    }
+    RememberWrittenIniDocument(file, std::move(document));
+    return "1";
 }
 
 }  // namespace lark

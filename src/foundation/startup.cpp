@@ -1,5 +1,7 @@
 #include "foundation/startup.h"
 
+#include "foundation/path_separator.h"
+
 #include <filesystem>
 
 #include "foundation/ini_file.h"
@@ -37,12 +39,12 @@ StartupResult InitialiseSession(Session& session, const ProgramFolders& folders,
     if (!folders.error.empty()) {
         return {false, "The configuration folder cannot be prepared: " + folders.error};
     }
-    session.settingsIniPath = folders.configDir + "/Larkspire.ini";
+    session.settingsIniPath = InFolder(folders.configDir, "Larkspire.ini");
     if (!FileExists(session.settingsIniPath)) {
         return {false, "File not found: " + session.settingsIniPath};
     }
     session.languageFilePath =
-        programDir + "/" + ReadIniString("Language", "lang", session.settingsIniPath) + ".lng";
+        InFolder(programDir, ReadIniString("Language", "lang", session.settingsIniPath) + ".lng");
     if (!FileExists(session.languageFilePath)) {
         return {false, "File not found: " + session.languageFilePath};
     }

@@ -1,5 +1,7 @@
 #include "foundation/system_platform.h"
 
+#include "foundation/path_separator.h"
+
 #ifdef _WIN32
 #include "foundation/create_process_launcher.h"
 #include "foundation/toolhelp_process_table.h"
@@ -25,7 +27,7 @@ std::unique_ptr<ProgramLauncher> MakeSystemLauncher() {
 }
 #else
 std::unique_ptr<Registry> MakeSystemRegistry(const std::string& configDir) {
-    return std::make_unique<IniRegistry>(configDir + "/registry.ini");
+    return std::make_unique<IniRegistry>(InFolder(configDir, "registry.ini"));
 }
 
 std::unique_ptr<ProcessTable> MakeSystemProcessTable() {

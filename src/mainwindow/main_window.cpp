@@ -14,6 +14,7 @@
 #include "mainwindow/status_panels.h"
 #include "mainwindow/twips.h"
 #include "mainwindow/variables_window.h"
+#include "quicklong/quicklong_window.h"
 #include "workbench/workbench.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
@@ -86,8 +87,9 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
 }
 
 MainWindow::~MainWindow() {
-    stopFollowingLists();  // the lists go after the window; they must not call it then
-    compiler_.ui = {};     // the compiler outlives the window: it must not call it either
+    stopFollowingLists();      // the lists go after the window; they must not call it then
+    compiler_.ui = {};         // the compiler outlives the window: it must not call it either
+    delete quickLong_.data();  // it runs through this window and must not outlive it
 }
 
 void MainWindow::createControls() {

@@ -187,8 +187,7 @@ QGroupBox* QuickLongWindow::createDetailFrame() {
         "    20", frame);
     controls_["IN"] = cbxRP_;
     layout->addWidget(cbxRP_);
-    auto* unit = new QLabel(QStringLiteral("m"), frame);
-    unit->setObjectName(QStringLiteral("lblRP"));
+    auto* unit = Caption("lblRP", frame);
     layout->addWidget(unit);
     layout->addStretch();
     connect(cbxRP_->lineEdit(), &QLineEdit::editingFinished, this, &QuickLongWindow::checkInterval);
@@ -270,7 +269,7 @@ void QuickLongWindow::setTexts() {
         {"lblDPF", "Caption5.cdrf"},  {"lblSW", "Caption5.cshh"},   {"lblMARG", "Caption5.cmrg"},
         {"optTYP0", "Caption5.cp21"}, {"optTYP1", "Caption5.cp22"}, {"optTYP2", "Caption5.cp23"},
         {"lblSCL0", "Caption5.chor"}, {"lblSCL1", "Caption5.cver"}, {"chkBAS", "Caption5.caut"},
-        {"lblBAS", "Caption5.cdat"},
+        {"lblBAS", "Caption5.cdat"},  {"lblRP", "Caption5.cRPu"},
     };
     for (const auto& [name, key] : captions) {
         set(name, key);

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "foundation/text.h"
 #include "gui/gui_fixture.h"
 #include "hosts/embedded_mx/embedded_mx.h"
 #include "quicklong/core/mx_colours.h"
@@ -77,6 +78,7 @@ class QuickLongWindowTest : public QObject {
     void gridRowsAreInsertedDeletedAndScrolled();
     void gridClicksOpenTheirPickers();
     void drawRefusesAMissingModelWithItsMessage();
+    void drawRunsThroughTheMainWindowAndShowsTheDrawing();
     void theDrawingIsPaintedInItsColoursAndStyles();
 };
 
@@ -268,6 +270,32 @@ void QuickLongWindowTest::drawRefusesAMissingModelWithItsMessage() {
     Opened q(f);
     q.window->mnuLongDraw();
     QCOMPARE(q.messages, QStringList{QStringLiteral("Choose the reference model first.")});
+}
+
+void QuickLongWindowTest::drawRunsThroughTheMainWindowAndShowsTheDrawing() {
+    test::WindowFixture f;
+    std::filesystem::copy_file(std::string(LARKSPIRE_DATA_DIR) + "/QuickLong.lkm",
+                               f.program("QuickLong.lkm"));
+    const std::string demo = std::string(LARKSPIRE_DATA_DIR) + "/../demo/";
+    // The demo road's MX lines, without the source's comment lines.
+    std::string road;
+    for (const std::string& line : SplitLines(ReadFile(demo + "longsection.lkf"))) {
+        road += line.rfind("##", 0) == 0 ? "" : line + "\r\n";
+    }
+    WriteFile(f.input("road.txt"), road);
+    QVERIFY(f.start());
+    QCOMPARE(f.mx().ModelCommand("input", {f.input("road.txt")}), 0);
+    Opened q(f);
+    q.window->fileDialogHook = [&](bool) {
+        return QString::fromStdString(demo + "longsection.lkd");
+    };
+    q.window->mnuOpen();
+    q.window->mnuLongDraw();
+    QVERIFY2(q.messages.isEmpty(), qPrintable(q.messages.join(QLatin1Char('\n'))));
+    QCOMPARE(q.window->preview()->lines().size(), size_t(58));
+    QCOMPARE(q.window->preview()->lines(), *f.mx().DrawingLines("longdraw"));
+    QVERIFY(std::filesystem::exists(f.projectFile("tmpQuickLong.lkf")));
+    QVERIFY(!f.window().running());
 }
 
 void QuickLongWindowTest::theDrawingIsPaintedInItsColoursAndStyles() {

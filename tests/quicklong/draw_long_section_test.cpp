@@ -125,5 +125,37 @@ TEST_F(DrawLongSectionTest, AGroundModelWithNoStringsGivesNoCutAndTheDrawStops) 
     EXPECT_FALSE(mx->StringExists("road", "0000"));
 }
 
+// An engine whose reference model has no free string name left.
+class NoFreeNameMx : public EmbeddedMx {
+  public:
+    using EmbeddedMx::EmbeddedMx;
+    std::string FreeStringName(std::string_view, std::string_view) override { return ""; }
+};
+
+TEST_F(DrawLongSectionTest, NoFreeStringNameStopsDrawBeforeTheCut) {
+    mx->CloseSession();
+    NoFreeNameMx full(program.str());
+    full.OpenSession();
+    document.set("gr2", "-1");
+    document.set("Mtri", "tri");
+    document.set("Tria", "TR01");
+    const LongSectionDrawSetup setup{full,
+                                     texts,
+                                     program.str(),
+                                     full.ProjectFolder() + "/",
+                                     [this](const std::string& entry) {
+                                         entries.push_back(entry);
+                                         return std::optional<std::string>();
+                                     },
+                                     {}};
+    const LongSectionDrawResult result = DrawLongSection(setup, document);
+    EXPECT_EQ(result.outcome, Outcome::Refused);
+    EXPECT_EQ(result.message, texts.text("Messages5.s17"));
+    EXPECT_TRUE(entries.empty());
+    EXPECT_FALSE(full.StringExists("road", ""));
+    full.CloseSession();
+    mx->OpenSession();
+}
+
 }  // namespace
 }  // namespace lark

@@ -1,5 +1,7 @@
 #include "support/test_support.h"
 
+#include "foundation/path_separator.h"
+
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -250,7 +252,7 @@ CompilerFixture::CompilerFixture() {
 }
 
 std::string CompilerFixture::project(const std::string& name) const {
-    return session.projectDir + name;
+    return InFolder(session.projectDir, name);
 }
 
 }  // namespace lark::test

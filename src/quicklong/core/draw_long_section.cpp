@@ -1,5 +1,7 @@
 #include "quicklong/core/draw_long_section.h"
 
+#include "foundation/path_separator.h"
+
 #include "foundation/language.h"
 #include "foundation/text.h"
 #include "hosts/mx_engine.h"
@@ -163,7 +165,7 @@ std::string LongSectionSourcePath(const std::string& projectDir) {
 }
 
 std::string LongSectionModulePath(const std::string& programDir, const LanguageTexts& texts) {
-    return programDir + "/" + texts.text("QuickLongVars.lkmFileName") + ".lkm";
+    return InFolder(programDir, texts.text("QuickLongVars.lkmFileName") + ".lkm");
 }
 
 LongSectionDrawResult DrawLongSection(const LongSectionDrawSetup& setup,
