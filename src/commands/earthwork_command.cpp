@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "commands/earthwork_listings.h"
+#include "commands/required_setting.h"
 #include "commands/spreadsheet_commands.h"
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
@@ -36,18 +37,8 @@ struct EarthworkSettings {
     bool rebuild = false;   // fillmode new
 };
 
-// A setting's value; nullopt (the run stopped) when it is unset: it then evaluates to its
-// own name.
 std::optional<std::string> Setting(Compiler& compiler, std::string_view name) {
-    const std::string value = Evaluate(compiler, name);
-    if (compiler.stopped()) {
-        return std::nullopt;
-    }
-    if (value == name) {
-        compiler.fail(compiler.text("Spreadsheet.settingUnset", name, kCommand));
-        return std::nullopt;
-    }
-    return value;
+    return RequiredSetting(compiler, name, kCommand);
 }
 
 // A listing named relative to the project folder and staying inside it.

@@ -1,9 +1,11 @@
 #include "commands/spreadsheet_commands.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
 #include "commands/macro_name.h"
+#include "commands/required_setting.h"
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
 #include "compiler/output_lines.h"
@@ -27,21 +29,6 @@ std::string Fixed(std::string text, size_t width) {
     return text;
 }
 
-// The value of a setting; nullopt (and the run stopped) when it is unset, which a
-// variable shows by evaluating to its own name.
-std::optional<std::string> Setting(Compiler& compiler, std::string_view name,
-                                   std::string_view command) {
-    std::string value = Evaluate(compiler, name);
-    if (compiler.stopped()) {
-        return std::nullopt;
-    }
-    if (value == name) {
-        compiler.fail(compiler.text("Spreadsheet.settingUnset", name, command));
-        return std::nullopt;
-    }
-    return value;
-}
-
 // The chainage of a point of the master string; nullopt when the string is not there.
 std::optional<double> MasterChainage(Compiler& compiler, const std::string& model,
                                      const std::string& label, int32_t point) {
@@ -53,6 +40,75 @@ std::optional<double> MasterChainage(Compiler& compiler, const std::string& mode
         return std::nullopt;
     }
     return numbers[3];
+}
+
+struct DitchSettings {
+    std::string path;    // of the workbook basexls
+    std::string id;      // 2 characters, upper case
+    std::string master;  // mast, 4 characters
+    std::string left;    // ditchL, 4 characters
+    std::string right;   // ditchR, 4 characters
+    std::string start;   // áxs: "?" or a chainage
+    std::string end;     // áxe
+};
+
+std::optional<DitchSettings> ReadDitchSettings(Compiler& compiler) {
+    const char* command = "ditch_list";
+    const std::optional<std::string> id = RequiredSetting(compiler, "id", command);
+    const std::optional<std::string> mast = RequiredSetting(compiler, "mast", command);
+    const std::optional<std::string> left = RequiredSetting(compiler, "ditchL", command);
+    const std::optional<std::string> right = RequiredSetting(compiler, "ditchR", command);
+    if (!id || !mast || !left || !right) {
+        return std::nullopt;
+    }
+    DitchSettings settings{{},
+                           ToUpper(Fixed(*id, 2)),
+                           Fixed(*mast, 4),
+                           Fixed(*left, 4),
+                           Fixed(*right, 4),
+                           Evaluate(compiler, "\xE1xs"),   // áxs
+                           Evaluate(compiler, "\xE1xe")};  // áxe
+    const std::string book = Evaluate(compiler, "basexls");
+    if (compiler.stopped()) {
+        return std::nullopt;
+    }
+    settings.path = ResolveWorkbookPath(compiler, book);
+    if (settings.path.empty()) {
+        return std::nullopt;
+    }
+    return settings;
+}
+
+// Start, end, first and last chainage: the first and last are those of the ends of the
+// master string, the start and end those given or, for "?", the ends.
+std::optional<std::array<double, 4>> DitchChainages(Compiler& compiler, const std::string& model,
+                                                    const DitchSettings& settings) {
+    MxStringInfo info{};
+    const int32_t found = compiler.hosts.mx.GetStringInfo(model, settings.master, info);
+    const auto points = static_cast<int32_t>(info[4]);
+    const std::optional<double> first = found == 0 && points > 0
+                                            ? MasterChainage(compiler, model, settings.master, 1)
+                                            : std::nullopt;
+    const std::optional<double> last =
+        first ? MasterChainage(compiler, model, settings.master, points) : std::nullopt;
+    if (!first || !last) {
+        compiler.fail(compiler.text("Spreadsheet.noMaster", TrimRight(settings.master), model));
+        return std::nullopt;
+    }
+    std::array<double, 4> chainages{*first, *last, *first, *last};
+    const std::string* given[2] = {&settings.start, &settings.end};
+    for (size_t i = 0; i < 2; ++i) {
+        if (*given[i] == "?") {
+            continue;
+        }
+        const std::optional<double> number = NumberValue(*given[i]);
+        if (!number) {
+            compiler.fail(compiler.text("Spreadsheet.badChainage", *given[i]));
+            return std::nullopt;
+        }
+        chainages[i] = *number;
+    }
+    return chainages;
 }
 
 bool RunDitchMacro(Compiler& compiler, SpreadsheetHost& host, const MacroName& macro,
@@ -151,61 +207,20 @@ void DitchPips(Compiler& compiler, std::string_view model) {
 }
 
 void DitchList(Compiler& compiler, std::string_view modelName) {
-    const char* command = "ditch_list";
-    const std::optional<std::string> id = Setting(compiler, "id", command);
-    const std::optional<std::string> mast = Setting(compiler, "mast", command);
-    const std::optional<std::string> left = Setting(compiler, "ditchL", command);
-    const std::optional<std::string> right = Setting(compiler, "ditchR", command);
-    if (!id || !mast || !left || !right) {
-        return;
-    }
-    const std::string startText = Evaluate(compiler, "\xE1xs");  // áxs
-    const std::string endText = Evaluate(compiler, "\xE1xe");    // áxe
-    const std::string book = Evaluate(compiler, "basexls");
-    if (compiler.stopped()) {
-        return;
-    }
-    const std::string path = ResolveWorkbookPath(compiler, book);
-    if (path.empty()) {
+    const std::optional<DitchSettings> settings = ReadDitchSettings(compiler);
+    if (!settings) {
         return;
     }
     const std::string model(modelName);
-    const std::string master = Fixed(*mast, 4);
-    MxStringInfo info{};
-    const int32_t found = compiler.hosts.mx.GetStringInfo(model, master, info);
-    const int32_t points = static_cast<int32_t>(info[4]);
-    const std::optional<double> first =
-        found == 0 && points > 0 ? MasterChainage(compiler, model, master, 1) : std::nullopt;
-    const std::optional<double> last =
-        first ? MasterChainage(compiler, model, master, points) : std::nullopt;
-    if (!first || !last) {
-        compiler.fail(compiler.text("Spreadsheet.noMaster", TrimRight(master), model));
+    const std::optional<std::array<double, 4>> chainages =
+        DitchChainages(compiler, model, *settings);
+    if (!chainages) {
         return;
     }
-    double chainages[2] = {*first, *last};
-    const std::string* given[2] = {&startText, &endText};
-    for (int i = 0; i < 2; ++i) {
-        if (*given[i] == "?") {
-            continue;
-        }
-        const std::optional<double> number = NumberValue(*given[i]);
-        if (!number) {
-            compiler.fail(compiler.text("Spreadsheet.badChainage", *given[i]));
-            return;
-        }
-        chainages[i] = *number;
-    }
-    const std::vector<MacroArgument> arguments{{path},
-                                               {ToUpper(Fixed(*id, 2))},
-                                               {std::string(), true},
-                                               {model},
-                                               {master},
-                                               {Fixed(*left, 4)},
-                                               {Fixed(*right, 4)},
-                                               {chainages[0]},
-                                               {chainages[1]},
-                                               {*first},
-                                               {*last}};
+    const std::vector<MacroArgument> arguments{
+        {settings->path},   {settings->id},    {std::string(), true}, {model},
+        {settings->master}, {settings->left},  {settings->right},     {(*chainages)[0]},
+        {(*chainages)[1]},  {(*chainages)[2]}, {(*chainages)[3]}};
     MacroResult result;
     if (!RunDitchMacro(compiler, SpreadsheetOf(compiler), kConvertList, arguments, result)) {
         return;

@@ -6,6 +6,7 @@
 #include "compiler/flush_output.h"
 #include "compiler/line_fields.h"
 #include "compiler/output_lines.h"
+#include "compiler/print_file_name.h"
 #include "compiler/project_files.h"
 #include "compiler/source_search.h"
 #include "foundation/text.h"
@@ -84,8 +85,8 @@ LineResult BeginKeyin(Compiler& compiler, OpenSource&, const LineFields&) {
 
 LineResult BeginPrint(Compiler& compiler, OpenSource&, const LineFields& fields) {
     const std::string name = fields[1];
-    if (!IsProjectFileName(name)) {
-        compiler.fail(compiler.text("Output.printOutside", name));
+    if (const std::optional<std::string> refusal = PrintFileRefusal(compiler, name)) {
+        compiler.fail(*refusal);
         return LineResult::Return;
     }
     WriteNote(compiler, compiler.text("Outputs.s11", name));

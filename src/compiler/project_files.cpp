@@ -7,7 +7,7 @@
 
 namespace lark {
 
-bool IsProjectFileName(std::string_view name) {
+bool IsInsideProject(std::string_view name) {
     if (name.empty() || name.find(':') != std::string_view::npos) {
         return false;
     }
@@ -25,12 +25,19 @@ bool IsProjectFileName(std::string_view name) {
             ++depth;
         }
     }
+    return depth > 0;
+}
+
+bool IsProjectFileName(std::string_view name) {
+    if (!IsInsideProject(name)) {
+        return false;
+    }
     for (const char* own : {"tmpinput.txt", "tmpinput.scr", "tmpinput.key"}) {
         if (EndsWithNoCase(name, own)) {
             return false;
         }
     }
-    return depth > 0;
+    return true;
 }
 
 }  // namespace lark

@@ -8,9 +8,12 @@
 namespace lark {
 
 // A relative path that stays inside the project folder: no absolute path, no drive
-// letter, no ".." that leaves the folder, not the folder itself, and none of the
-// compiler's own output files (tmpinput.txt, .scr, .key). "*" and "?" are plain
+// letter, no ".." that leaves the folder, and not the folder itself. "*" and "?" are plain
 // characters of a name.
+bool IsInsideProject(std::string_view name);
+
+// Inside the project folder, and none of the compiler's own output files (names ending in
+// tmpinput.txt, .scr, .key).
 bool IsProjectFileName(std::string_view name);
 
 }  // namespace lark

@@ -106,6 +106,10 @@ class MxEngine {
     // The failure of the last "input" run, or nullopt when it ran to its end.
     virtual std::optional<MxInputFailure> LastInputFailure() = 0;
 
+    // The files the engine itself writes in the project folder (full paths), which no
+    // print block may overwrite. None unless an engine says so.
+    virtual std::vector<std::string> OwnProjectFiles() { return {}; }
+
     // The operations below have default bodies (mx_engine.cpp) that answer as an engine
     // whose project holds no strings and that opens no commands, so that an engine written
     // for the members above keeps working.

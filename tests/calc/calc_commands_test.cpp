@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "commands/earthwork_command.h"
@@ -61,6 +64,18 @@ TEST_F(CalcCommands, CellsWrittenAndReadBackWithGetNameInBothOrders) {
     EXPECT_EQ(XlGet({"nowhere", "Sheet1", "1", "1"}), "");
     EXPECT_THAT(compiler->status.runMessage,
                 HasSubstr(compiler->text("Outputs.s8") + ": nowhere.xls"));
+}
+
+TEST_F(CalcCommands, AWorkbookLockedByALeftoverLockFileIsNamedInTheMessage) {
+    Book(project("locked.ods"), {{"Sheet1", {{"1"}}}});
+    // As a session of the same user that ended without closing it leaves it.
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    const passwd* user = getpwuid(geteuid());
+    WriteFile(project(".~lock.locked.ods#"), std::string(",") + (user ? user->pw_name : "") + "," +
+                                                 host + ",01.01.2026 10:00,file:///x;");
+    EXPECT_EQ(XlGet({"locked.ods", "Sheet1", "1", "1"}), "");
+    EXPECT_THAT(compiler->status.runMessage, HasSubstr(".~lock.locked.ods#"));
 }
 
 TEST_F(CalcCommands, MacrosGetNoneThreeOrThirteenArguments) {

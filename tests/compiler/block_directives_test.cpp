@@ -61,8 +61,7 @@ TEST_F(BlockDirectivesTest, PrintReplacesOrAppends) {
 }
 
 TEST_F(BlockDirectivesTest, APrintFileOutsideTheProjectIsRefused) {
-    for (const std::string name : {"../x.txt", "a/../../x.txt", "/tmp/x.txt", "C:\\x.txt", "",
-                                   "tmpinput.txt", "TMPINPUT.SCR"}) {
+    for (const std::string name : {"../x.txt", "a/../../x.txt", "/tmp/x.txt", "C:\\x.txt", ""}) {
         CompilerFixture local;
         WriteFile(local.project("main.lkf"), "moss\nprint," + name + "\nsecret\nendprint\n");
         EXPECT_EQ(RunEntries(*local.compiler, {"main.lkf"}), 0) << name;
@@ -73,6 +72,80 @@ TEST_F(BlockDirectivesTest, APrintFileOutsideTheProjectIsRefused) {
         EXPECT_TRUE(local.mx.inputs.empty()) << name;
     }
     EXPECT_FALSE(std::filesystem::exists(fx.dir.path() / "x.txt"));
+}
+
+// The program's own files in the project, under any spelling of their names; each is left
+// as it was, and nothing of the source runs.
+TEST_F(BlockDirectivesTest, APrintFileThatIsAFileOfTheProgramIsRefused) {
+    struct Case {
+        std::string name;
+        bool untouched;  // no other step of the run writes or deletes the file
+    };
+    for (const Case& k :
+         {Case{"tmpinput.txt", false}, Case{"TMPINPUT.SCR", true}, Case{"tmpinput.key", true},
+          Case{"./tmpinput.txt", false}, Case{"sub/../tmpinput.txt", false},
+          Case{"complete.inp", false}, Case{"Complete.INP", false},
+          Case{"compiled_main.inp", false}, Case{"compiled_other_[a].inp", true}}) {
+        CompilerFixture local;
+        WriteFile(local.project("main.lkf"), "moss\nprint," + k.name + "\nsecret\nendprint\n");
+        const std::string own = local.project(std::filesystem::path(k.name).filename().string());
+        WriteFile(own, "kept\r\n");
+        EXPECT_EQ(RunEntries(*local.compiler, {"main.lkf"}), 0) << k.name;
+        EXPECT_EQ(local.compiler->status.runMessage.rfind(
+                      local.compiler->text("Output.printOwnFile", k.name), 0),
+                  0u)
+            << local.compiler->status.runMessage;
+        EXPECT_TRUE(local.mx.inputs.empty()) << k.name;
+        if (k.untouched) {
+            EXPECT_EQ(ReadFile(own), "kept\r\n") << k.name;
+        }
+    }
+}
+
+TEST_F(BlockDirectivesTest, APrintFileThatIsASourceOfTheRunIsRefused) {
+    struct Case {
+        std::string entry;   // the run-list entry
+        std::string module;  // a module the entry inserts, "" for none
+        std::string print;   // the print line's file
+    };
+    for (const Case& k :
+         {Case{"main.lkf", "", "main.lkf"}, Case{"inputs/main.lkf", "", "inputs/main.lkf"},
+          Case{"main.lkf", "sub.lkm", "main.lkf"},  // printed from the module
+          Case{"main.lkf", "sub.lkm", "sub.lkm"}}) {
+        CompilerFixture local;
+        const std::string printLine = "print," + k.print + "\nlost\nendprint\n";
+        const std::string main = k.module.empty() ? "moss\n" + printLine : "moss\ninsert,sub.\n";
+        WriteFile(local.project(k.entry), main);
+        if (!k.module.empty()) {
+            WriteFile(local.project(k.module), printLine);
+        }
+        const std::string before = ReadFile(local.project(k.print));
+        EXPECT_EQ(RunEntries(*local.compiler, {k.entry}), 0) << k.print;
+        EXPECT_EQ(local.compiler->status.runMessage.rfind(
+                      local.compiler->text("Output.printSource", k.print), 0),
+                  0u)
+            << local.compiler->status.runMessage;
+        EXPECT_EQ(ReadFile(local.project(k.print)), before) << k.print;
+    }
+}
+
+TEST_F(BlockDirectivesTest, APrintFileMayResembleTheProgramsFiles) {
+    // A module written by one print block and inserted once it is no longer open is fine.
+    WriteFile(fx.project("inputs/gen.lkm"), "old\n");
+    ASSERT_EQ(run("print,mytmpinput.txt\na\n\nendprint\n"
+                  "print,sub/tmpinput.txt\nb\nendprint\n"
+                  "print,compiled_notes.txt\nc\nendprint\n"
+                  "print,project.mxdb.txt\nd\nendprint\n"
+                  "print,inputs/gen.lkm\nnew\nendprint\n"
+                  "insert,gen.\n"),
+              -1)
+        << c().status.runMessage;
+    EXPECT_EQ(ReadFile(fx.project("mytmpinput.txt")), "a\r\n\r\n");
+    EXPECT_EQ(ReadFile(fx.project("sub/tmpinput.txt")), "b\r\n");
+    EXPECT_EQ(ReadFile(fx.project("compiled_notes.txt")), "c\r\n");
+    EXPECT_EQ(ReadFile(fx.project("project.mxdb.txt")), "d\r\n");
+    ASSERT_FALSE(fx.mx.inputs.empty());
+    EXPECT_NE(fx.mx.inputs.back().find("new\r\n"), std::string::npos) << fx.mx.inputs.back();
 }
 
 TEST_F(BlockDirectivesTest, ASourceThatEndsInsideABlockClosesIt) {

@@ -116,5 +116,23 @@ TEST_F(EngineRunTest, LineNamingAMissingStringStopsTheRunWithTheEngineReason) {
                           "\"road\"\r\n"));
 }
 
+// The engine's database, its journal files and the run report are the program's own: a
+// print block that names one stops the run, and the models stay readable.
+TEST_F(EngineRunTest, APrintBlockNeverOverwritesTheEnginesFiles) {
+    runSource({"crea,kept"});
+    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
+    for (const std::string name : {"project.mxdb", "PROJECT.MXDB", "project.mxdb-journal",
+                                   "project.mxdb-wal", "project.mxdb-shm", "run-report.txt"}) {
+        runSource({"print," + name, "garbage", "endprint"});
+        EXPECT_EQ(compiler->status.runMessage.rfind(compiler->text("Output.printOwnFile", name), 0),
+                  0u)
+            << compiler->status.runMessage;
+    }
+    runSource({"crea,after"});
+    EXPECT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
+    EXPECT_TRUE(mx->ModelExists("kept"));
+    EXPECT_TRUE(mx->ModelExists("after"));
+}
+
 }  // namespace
 }  // namespace lark::test

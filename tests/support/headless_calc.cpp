@@ -178,7 +178,7 @@ bool HeadlessCalc::makeProfile() {
 
 bool HeadlessCalc::startOffice() {
     pid_ = Spawn({kSoffice, "--headless", "--invisible", "--nologo", "--norestore", "--nodefault",
-                  "--nolockcheck", "-env:UserInstallation=" + FileUrl(dir_.file("profile")),
+                  "-env:UserInstallation=" + FileUrl(dir_.file("profile")),
                   "--accept=" + connect_ + ";urp;StarOffice.ComponentContext"},
                  {"LARKSPIRE_TEST_LOG=" + dir_.file("macro.log")}, dir_.file("office.log"));
     if (pid_ <= 0) {

@@ -7,6 +7,7 @@
 #include "compiler/compiler.h"
 #include "compiler/run_list.h"
 #include "hosts/embedded_mx/embedded_mx.h"
+#include "support/fake_spreadsheet.h"
 #include "support/test_support.h"
 
 namespace lark {
@@ -88,6 +89,40 @@ TEST(Workbench, AProjectThatCannotBeOpenedIsReportedAndLeavesACompiler) {
     EXPECT_NE(workbench.openProject(), "");
     EXPECT_TRUE(workbench.projectOpen());
     EXPECT_FALSE(workbench.mx().isOpen());
+}
+
+}  // namespace
+}  // namespace lark
+
+namespace lark {
+namespace {
+
+TEST(Workbench, HandsItsSpreadsheetToTheCompilerAndRegistersTheSpreadsheetCommands) {
+    ProgramFolderFixture program;
+    WorkbenchParts parts;
+    auto spreadsheet = std::make_unique<test::FakeSpreadsheet>();
+    test::FakeSpreadsheet& calc = *spreadsheet;
+    calc.running = false;
+    parts.spreadsheet = std::move(spreadsheet);
+    Workbench workbench(program.dir.str(), std::move(parts));
+    ASSERT_TRUE(workbench.start(true).ok);
+    ASSERT_EQ(workbench.openProject(), "");
+    Compiler& compiler = workbench.compiler();
+    EXPECT_EQ(compiler.hosts.spreadsheet, &calc);
+    EXPECT_EQ(&workbench.spreadsheet(), &calc);
+    WriteFile(program.dir.file("project/main.lkf"), "xlmacro,\"Module1.Build\"\r\n");
+    RunEntries(compiler, {program.dir.file("project/main.lkf")});
+    EXPECT_NE(compiler.status.runMessage.find(compiler.text("Messages.s8")), std::string::npos)
+        << compiler.status.runMessage;
+    EXPECT_EQ(calc.calls.front(), "Attach");
+}
+
+TEST(Workbench, MakesItsSpreadsheetForTheConnectionOfTheSettingsFile) {
+    ProgramFolderFixture program;
+    Workbench workbench(program.dir.str());
+    ASSERT_TRUE(workbench.start(true).ok);
+    workbench.openProject();
+    EXPECT_EQ(workbench.compiler().hosts.spreadsheet, &workbench.spreadsheet());
 }
 
 }  // namespace

@@ -100,6 +100,11 @@ std::string EmbeddedMx::runReportPath() const {
     return (fs::path(config_.projectFolder()) / kRunReportName).string();
 }
 
+std::vector<std::string> EmbeddedMx::OwnProjectFiles() {
+    const std::string database = (fs::path(config_.projectFolder()) / kDatabaseName).string();
+    return {database, database + "-journal", database + "-wal", database + "-shm", runReportPath()};
+}
+
 int32_t EmbeddedMx::runInput(const std::string& path) {
     if (!isOpen()) {
         lastFailure_ =

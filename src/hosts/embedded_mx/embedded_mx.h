@@ -45,6 +45,8 @@ class EmbeddedMx : public MxEngine {
     // "edit" + model, "sect" + surface model, master model, target model.
     int32_t ModelCommand(std::string_view verb, const MxArgs& args) override;
     std::optional<MxInputFailure> LastInputFailure() override { return lastFailure_; }
+    // The database with its journal files, and the run report.
+    std::vector<std::string> OwnProjectFiles() override;
 
     bool StringExists(std::string_view model, std::string_view label) override;
     int32_t RunOption(std::string_view option, const MxFields& fields) override;

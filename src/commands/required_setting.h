@@ -1,0 +1,18 @@
+#pragma once
+// A setting a command cannot do without: a variable of the source, unset when it evaluates
+// to its own name.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lark {
+
+class Compiler;
+
+// The setting's value; nullopt, with the run stopped by Spreadsheet.settingUnset naming
+// the setting and the command, when it is unset.
+std::optional<std::string> RequiredSetting(Compiler& compiler, std::string_view name,
+                                           std::string_view command);
+
+}  // namespace lark

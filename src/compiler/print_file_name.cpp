@@ -1,0 +1,75 @@
+#include "compiler/print_file_name.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "compiler/compiler.h"
+#include "compiler/project_files.h"
+#include "compiler/source_search.h"
+#include "foundation/text.h"
+
+namespace lark {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Two paths name the same file: equal once links are followed and the paths made normal,
+// case ignored, since on the systems the sources come from a name in another case is the
+// same file.
+bool SameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ignored;
+    return EqualsNoCase(fs::weakly_canonical(a, ignored).generic_string(),
+                        fs::weakly_canonical(b, ignored).generic_string());
+}
+
+// A separate saved file: the configured prefix, any name, ".inp", in the project folder.
+bool IsSeparateSavedFile(const Compiler& compiler, const fs::path& relative) {
+    const std::string file = relative.generic_string();
+    const std::string& prefix = compiler.session.saveSepPrefix;
+    return !relative.has_parent_path() && file.size() > prefix.size() + 4 &&
+           StartsWithNoCase(file, prefix) && EndsWithNoCase(file, ".inp");
+}
+
+// The files the program itself writes in the project: the temporary inputs, the combined
+// saved file and the engine's own files.
+std::vector<fs::path> OwnFiles(const Compiler& compiler) {
+    const std::string& project = compiler.session.projectDir;
+    std::vector<fs::path> files;
+    for (const char* temporary : {"tmpinput.txt", "tmpinput.scr", "tmpinput.key"}) {
+        files.emplace_back(project + temporary);
+    }
+    if (!compiler.session.saveOnePath.empty()) {
+        files.emplace_back(compiler.session.saveOnePath);
+    }
+    for (const std::string& file : compiler.hosts.mx.OwnProjectFiles()) {
+        files.emplace_back(file);
+    }
+    return files;
+}
+
+}  // namespace
+
+std::optional<std::string> PrintFileRefusal(const Compiler& compiler, const std::string& name) {
+    if (!IsInsideProject(name)) {
+        return compiler.text("Output.printOutside", name);
+    }
+    const fs::path relative = fs::path(NativePath(name)).lexically_normal();
+    const fs::path path = fs::path(compiler.session.projectDir) / relative;
+    if (IsSeparateSavedFile(compiler, relative)) {
+        return compiler.text("Output.printOwnFile", name);
+    }
+    for (const fs::path& own : OwnFiles(compiler)) {
+        if (SameFile(path, own)) {
+            return compiler.text("Output.printOwnFile", name);
+        }
+    }
+    for (const SourceFrame& frame : compiler.sources.frames) {
+        if (!frame.fullPath.empty() && SameFile(path, frame.fullPath)) {
+            return compiler.text("Output.printSource", name);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace lark
