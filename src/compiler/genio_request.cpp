@@ -4,6 +4,7 @@
 
 #include "compiler/compiler.h"
 #include "compiler/mx_piece.h"
+#include "compiler/output_lines.h"
 #include "compiler/source_stream.h"
 
 namespace lark {
@@ -21,6 +22,13 @@ std::vector<std::string> GenioRequestLines(const std::string& projectDir,
 std::optional<std::vector<std::string>> RunGenioRequest(Compiler& compiler,
                                                         const GenioRequest& request) {
     if (compiler.stopped()) {
+        return std::nullopt;
+    }
+    if (compiler.compileOnly) {
+        // Nothing runs, so no listing comes and the project's files stay as they are: the
+        // request is shown in the output, and a note says why its value is missing.
+        RunMxLinesNow(compiler, GenioRequestLines(compiler.session.projectDir, request));
+        WriteNote(compiler, compiler.text("Outputs.compileOnlyListing", request.listingName));
         return std::nullopt;
     }
     const std::string path = compiler.session.projectDir + request.listingName;

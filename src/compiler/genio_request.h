@@ -30,7 +30,8 @@ std::vector<std::string> GenioRequestLines(const std::string& projectDir,
 
 // Deletes the listing, has the engine run the request and reads the listing it wrote,
 // which is then deleted. nullopt when the compile stopped: a run that broke off, or a
-// listing that was not written, never leaves an older listing to be read.
+// listing that was not written, never leaves an older listing to be read. In a compile
+// without a run the request is only written out, with a note, and nothing is returned.
 std::optional<std::vector<std::string>> RunGenioRequest(Compiler& compiler,
                                                         const GenioRequest& request);
 

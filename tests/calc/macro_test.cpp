@@ -10,6 +10,8 @@ namespace lark::test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 TEST(CalcMacro, TextPassedByReferenceComesBackFilled) {
     HeadlessCalc calc;
@@ -34,6 +36,20 @@ TEST(CalcMacro, TextPassedByReferenceComesBackFilled) {
     EXPECT_THAT(calc.macroLog(),
                 ElementsAre("ConvertListToLinemode|/p/ditch.xls|D1|DESIGN|[M001]|[L   ]|[R   ]| "
                             "100| 250.5| 100| 300"));
+}
+
+TEST(HeadlessCalcOffice, EndsByItsProcessIdWithTheTest) {
+    pid_t office = -1;
+    {
+        HeadlessCalc calc;
+        ASSERT_TRUE(calc.started()) << calc.failure();
+        office = calc.officeProcess();
+        ASSERT_GT(office, 0);
+        EXPECT_THAT(ReadFile("/proc/" + std::to_string(office) + "/cmdline"),
+                    HasSubstr(calc.connect()));
+    }
+    EXPECT_THAT(ReadFile("/proc/" + std::to_string(office) + "/cmdline"),
+                Not(HasSubstr("soffice.bin")));
 }
 
 }  // namespace

@@ -142,6 +142,25 @@ TEST(GetMinMax, AStoppedRunNeverReadsAnOlderListing) {
     EXPECT_FALSE(std::filesystem::exists(fx.project("tmpminmax.txt")));
 }
 
+TEST(GetMinMax, ACompileWithoutARunShowsTheRequestAndLeavesTheValueEmpty) {
+    EngineCompilerFixture fx;
+    fx.seed("DES", {kRoad});
+    WriteFile(fx.project("tmpminmax.txt"), "an older listing\r\n");
+    std::string handed;
+    fx.compiler->compileOnly = [&](const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            handed += line + "\n";
+        }
+    };
+    EXPECT_EQ(fx.run("let,g_r=getminmax(DES,MC10)\n"), "");
+    EXPECT_EQ(fx.var("g_r"), "");
+    EXPECT_NE(handed.find("081,MC10\n"), std::string::npos) << handed;
+    EXPECT_NE(handed.find("   Compile only: the engine wrote no listing tmpminmax.txt"),
+              std::string::npos)
+        << handed;
+    EXPECT_EQ(ReadFile(fx.project("tmpminmax.txt")), "an older listing\r\n");
+}
+
 TEST(Each, ListsTheLabelsThatMatchAPaddedPattern) {
     EngineCompilerFixture fx;
     fx.seed("DES", {{"M001", kEdge.points},

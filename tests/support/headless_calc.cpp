@@ -20,6 +20,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -95,6 +97,36 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::st
     return error == 0 ? pid : -1;
 }
 
+// A child of the process (the office the launcher started); -1 when none. The parent of
+// each process is the second field after the name in its /proc/N/stat.
+pid_t FirstChild(pid_t pid) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        const std::string stat = ReadFile(entry.path() / "stat");
+        const size_t nameEnd = stat.rfind(')');
+        if (nameEnd == std::string::npos) {
+            continue;
+        }
+        char state = 0;
+        long parent = 0;
+        if (std::sscanf(stat.c_str() + nameEnd + 1, " %c %ld", &state, &parent) == 2 &&
+            parent == pid) {
+            return static_cast<pid_t>(std::atol(name.c_str()));
+        }
+    }
+    return -1;
+}
+
+// Whether the process is still the office's binary (its id not yet given to another).
+bool IsOffice(pid_t pid) {
+    return ReadFile("/proc/" + std::to_string(pid) + "/cmdline").find("soffice.bin") !=
+           std::string::npos;
+}
+
 std::string UniquePipeName() {
     static std::atomic<int> counter{0};
     return "larkspire-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
@@ -114,13 +146,17 @@ HeadlessCalc::~HeadlessCalc() {
     if (pid_ <= 0) {
         return;
     }
-    // The launcher's process id: ending it ends the office it started.
+    // The launcher's process id: ending it ends the office it started. Should it not end,
+    // the office is ended by the id noted when it answered, and then the launcher.
     kill(pid_, SIGTERM);
     for (int i = 0; i < 100; ++i) {
         if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (officePid_ > 0 && IsOffice(officePid_)) {
+        kill(officePid_, SIGKILL);
     }
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
@@ -192,6 +228,7 @@ bool HeadlessCalc::waitForPipe() {
     const auto host = MakeSpreadsheetHost(connect_, "WINDOWS-1250");
     for (int i = 0; i < 300; ++i) {
         if (host->Attach()) {
+            officePid_ = FirstChild(pid_);
             return true;
         }
         if (waitpid(pid_, nullptr, WNOHANG) == pid_) {

@@ -30,6 +30,8 @@ class HeadlessCalc {
     const std::string& connect() const { return connect_; }
     // A folder for the test's workbooks.
     std::string folder() const { return dir_.file("files"); }
+    // The process id of the office itself (the launcher's child); -1 when unknown.
+    pid_t officeProcess() const { return officePid_; }
     // The lines the test macros wrote, in order.
     std::vector<std::string> macroLog() const;
 
@@ -41,7 +43,8 @@ class HeadlessCalc {
     TempDir dir_;
     std::string connect_;
     std::string failure_;
-    pid_t pid_ = -1;
+    pid_t pid_ = -1;        // the launcher
+    pid_t officePid_ = -1;  // the office it started
 };
 
 // A workbook made in the office from the cells given, sheet by sheet: each sheet is a name
