@@ -58,6 +58,7 @@ void KeepOnlyGlobals(Compiler& compiler) {
         compiler.variables.varTable.assign(preset.name, preset.value);
     }
     compiler.variables.tmpVarCounter = 0;
+    compiler.reports.diagramLabel = 0;
 }
 
 void DeleteFlagModel(Compiler& compiler) {

@@ -1,5 +1,6 @@
 #include "workbench/workbench.h"
 
+#include "commands/pls_function.h"
 #include "commands/road_commands.h"
 #include "commands/spreadsheet_directives.h"
 #include "compiler/compiler.h"
@@ -57,6 +58,7 @@ std::string Workbench::openProject() {
     compiler_ = std::make_unique<Compiler>(session_, *hosts_);
     RegisterBuiltinFunctions(compiler_->functions);
     RegisterRoadCommands(compiler_->commands);
+    RegisterPlsFunction(compiler_->functions);
     RegisterSpreadsheetCommands(compiler_->directives, compiler_->commands);
     return mx_->openError();
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "commands/pls_function.h"
 #include "commands/road_commands.h"
 #include "compiler/apply_one_file.h"
 #include "compiler/compiler.h"
@@ -30,6 +31,7 @@ class RoadCommandTest : public EngineTest {
         compiler = std::make_unique<Compiler>(session, hosts);
         RegisterBuiltinFunctions(compiler->functions);
         RegisterRoadCommands(compiler->commands);
+        RegisterPlsFunction(compiler->functions);
     }
     void runSource(const std::vector<std::string>& lines) {
         std::string source;
@@ -237,6 +239,33 @@ TEST_F(RoadCommandTest, TrimSectionKeepsSegmentsUpToTheDistance) {
     ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
     EXPECT_EQ(PointLabels(string("sect", "X002")), (std::vector<std::string>{"E001", "E002"}));
     EXPECT_EQ(string("sect", "X001")->points.size(), 5u);
+}
+
+}  // namespace
+}  // namespace lark::test
+
+namespace lark::test {
+namespace {
+
+TEST_F(RoadCommandTest, PlsDrawsTheDiagramIntoTheDrawingBeingEnhanced) {
+    std::filesystem::copy_file(std::string(LARKSPIRE_FIXTURE_DIR) + "/commands/tmplongsuperL.txt",
+                               project("tmplongsuperL.txt"));
+    runSource({"moss", "enha,long", "999", "let,r=pls(\"L\",0,10,50,20,1,3,\"\")"});
+    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
+    const auto drawing = mx->store().findDrawing("long");
+    ASSERT_TRUE(drawing);
+    EXPECT_EQ(mx->store().drawingElements(*drawing).size(), 3u);
+    EXPECT_EQ(*compiler->variables.varTable.find("r"), "0");
+    EXPECT_EQ(*compiler->variables.varTable.find("Lxfall"), "0.02857");
+    EXPECT_EQ(*compiler->variables.varTable.find("Lzdiff"), "0.10000");
+}
+
+TEST_F(RoadCommandTest, PlsRefusesAnUnknownSideAndAMissingListing) {
+    runSource({"let,r=pls(\"../x\",0,10,50,20,1,3,\"\")"});
+    EXPECT_EQ(compiler->status.stopRun, 1);
+    runSource({"let,r=pls(\"R\",0,10,50,20,1,3,\"\")"});
+    EXPECT_EQ(compiler->status.stopRun, 1);
+    EXPECT_THAT(compiler->status.runMessage, HasSubstr("tmplongsuperR.txt for the pls command"));
 }
 
 }  // namespace
