@@ -343,9 +343,9 @@ void MainWindowTest::theFolderPaneKeepsTheCurrentFolderInSight() {
     QTRY_VERIFY(dir1->currentIndex().isValid() &&
                 dir1->currentIndex().data().toString() == QString("inputs"));
     QTRY_VERIFY(dir1->horizontalScrollBar()->maximum() > 0);
-    QTest::qWait(300);  // the list scrolls once its rows have settled
+    // The list scrolls once its rows have settled, which takes longer on a busy machine.
+    QTRY_COMPARE(dir1->visualRect(dir1->currentIndex()).left() - dir1->indentation(), 0);
     const QRect current = dir1->visualRect(dir1->currentIndex());
-    QCOMPARE(current.left() - dir1->indentation(), 0);
     QVERIFY(dir1->viewport()->rect().contains(current.center().x() - current.width() / 2 + 4,
                                               current.center().y()));
 }
