@@ -40,6 +40,12 @@ if(LARKSPIRE_CALC_FOUND)
         ${office_sdk}/lib/libuno_sal.so ${office_sdk}/lib/libuno_salhelpergcc3.so)
     # The office's libraries are found where the office keeps them.
     target_link_options(larkspire_uno_sdk INTERFACE "LINKER:-rpath,${office_program}")
+    if(LARKSPIRE_SANITIZE)
+        # The office's objects reach us through its bridge, as proxies whose tables of
+        # virtual functions are made at run time: UBSan's check of an object's dynamic
+        # type cannot know them and takes every call on one for a fault.
+        target_compile_options(larkspire_uno_sdk INTERFACE -fno-sanitize=vptr)
+    endif()
 
     larkspire_layer(spreadsheet FOLDERS hosts/uno USES larkspire_hosts larkspire_uno_sdk)
     add_dependencies(larkspire_spreadsheet larkspire_uno_headers)

@@ -343,7 +343,8 @@ void MainWindowTest::theFolderPaneKeepsTheCurrentFolderInSight() {
     QTRY_VERIFY(dir1->currentIndex().isValid() &&
                 dir1->currentIndex().data().toString() == QString("inputs"));
     QTRY_VERIFY(dir1->horizontalScrollBar()->maximum() > 0);
-    // The list scrolls once its rows have settled, which takes longer on a busy machine.
+    // The list scrolls once its rows have settled, which a slow (sanitized) build reaches
+    // later: wait for it rather than for a fixed time.
     QTRY_COMPARE(dir1->visualRect(dir1->currentIndex()).left() - dir1->indentation(), 0);
     const QRect current = dir1->visualRect(dir1->currentIndex());
     QVERIFY(dir1->viewport()->rect().contains(current.center().x() - current.width() / 2 + 4,
