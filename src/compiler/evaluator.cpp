@@ -104,12 +104,55 @@ std::optional<std::string> ReduceBrackets(Compiler& compiler, std::string text) 
     return text;
 }
 
+// What one pass over a text finds: whether it has bars and closing brackets, and the
+// last position of each operator (npos where there is none).
+struct TextMarks {
+    bool bar = false;
+    bool close = false;
+    size_t last[6] = {npos, npos, npos, npos, npos, npos};  // in kOperatorsWeakestFirst order
+};
+
+TextMarks MarksOf(std::string_view text) {
+    TextMarks marks;
+    for (size_t i = 0; i < text.size(); ++i) {
+        switch (text[i]) {
+            case '|':
+                marks.bar = true;
+                break;
+            case ')':
+                marks.close = true;
+                break;
+            case '&':
+                marks.last[0] = i;
+                break;
+            case '+':
+                marks.last[1] = i;
+                break;
+            case '-':
+                marks.last[2] = i;
+                break;
+            case '*':
+                marks.last[3] = i;
+                break;
+            case '/':
+                marks.last[4] = i;
+                break;
+            case '^':
+                marks.last[5] = i;
+                break;
+            default:
+                break;
+        }
+    }
+    return marks;
+}
+
 // The last occurrence of the weakest operator present, unless it is the last character.
-std::optional<size_t> FindSplit(std::string_view text, char& op) {
-    for (const char candidate : kOperatorsWeakestFirst) {
-        const size_t p = text.rfind(candidate);
-        if (p != npos && p + 1 < text.size()) {
-            op = candidate;
+std::optional<size_t> FindSplit(const TextMarks& marks, size_t size, char& op) {
+    for (size_t k = 0; k < kOperatorsWeakestFirst.size(); ++k) {
+        const size_t p = marks.last[k];
+        if (p != npos && p + 1 < size) {
+            op = kOperatorsWeakestFirst[k];
             return p;
         }
     }
@@ -135,17 +178,25 @@ std::string Evaluate(Compiler& compiler, std::string_view expression) {
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
         return text.substr(1, text.size() - 2);
     }
-    if (text.find('|') != npos) {
+    TextMarks marks = MarksOf(text);
+    if (marks.bar) {
         text = SubstituteExpressions(compiler, text);
+        if (compiler.stopped()) {
+            return {};
+        }
+        marks = MarksOf(text);
     }
-    std::optional<std::string> reduced = ReduceBrackets(compiler, std::move(text));
-    if (!reduced || compiler.stopped()) {
-        return {};
+    if (marks.close) {
+        std::optional<std::string> reduced = ReduceBrackets(compiler, std::move(text));
+        if (!reduced || compiler.stopped()) {
+            return {};
+        }
+        text = std::move(*reduced);
+        marks = MarksOf(text);
     }
-    text = std::move(*reduced);
 
     char op = 0;
-    const std::optional<size_t> split = FindSplit(text, op);
+    const std::optional<size_t> split = FindSplit(marks, text.size(), op);
     if (!split) {
         return LookupVariable(compiler, text);
     }

@@ -97,6 +97,18 @@ TEST_F(MxLineBatchTest, AFailedCommitIsReportedAtTheFirstLineItWouldHaveSaved) {
 #ifndef _WIN32  // a kill from outside, as fork and SIGKILL give it
 class KilledRunTest : public EngineTest {};
 
+// moss and disp change nothing and run without a savepoint; the lines around them keep the
+// promise: the line before a refused one is committed, the refused one is reported.
+TEST_F(KilledRunTest, LinesThatChangeNothingKeepTheLinesAroundThemCommitted) {
+    EXPECT_NE(run({"crea,kept", "moss", "disp,1", "moss", "bogus"}), 0);
+    const auto failure = mx->LastInputFailure();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->lineNumber, 5);
+    EmbeddedMx second(program.str());
+    second.OpenSession();
+    EXPECT_TRUE(second.ModelExists("kept"));
+}
+
 TEST_F(KilledRunTest, AKilledRunLeavesAWholeDatabaseWithAPrefixOfItsLines) {
     runOk({"crea,before"});
     const int kModels = 200000;

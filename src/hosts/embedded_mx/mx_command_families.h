@@ -7,6 +7,9 @@ namespace lark {
 
 // moss, disp, crea, dele
 void AddModelCommands(MxCommandTable& table);
+// The command of moss and disp: it takes the line and changes nothing, so a run needs no
+// savepoint for it.
+MxStep AcceptLine(MxRunContext& context, const MxInputLine& line);
 // over, geni
 void AddGenioCommands(MxCommandTable& table);
 // edit

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "foundation/text.h"
+#include "hosts/embedded_mx/mx_command_families.h"
 #include "hosts/embedded_mx/mx_line_batch.h"
 
 namespace lark {
@@ -43,6 +44,17 @@ MxStep Dispatch(MxRunContext& context, const MxCommandTable& commands,
         return MxStep::fail("unknown command \"" + line.field(0) + "\"");
     }
     return command->second(context, line);
+}
+
+// A line whose command changes nothing (AcceptLine) needs no savepoint of its own.
+bool ChangesNothing(const MxCommandTable& commands, const MxInputLine& line) {
+    const auto command = commands.find(line.verb());
+    if (command == commands.end()) {
+        return false;
+    }
+    using Plain = MxStep (*)(MxRunContext&, const MxInputLine&);
+    const Plain* target = command->second.target<Plain>();
+    return target != nullptr && *target == &AcceptLine;
 }
 
 }  // namespace
@@ -101,6 +113,11 @@ MxRunResult RunMxInput(const std::string& inputPath, MxRunContext& context,
                         return stopAt(std::move(*lost));
                     }
                     return stopAt(MxInputFailure{number, text, std::move(step.failure)});
+                }
+            } else if (!openBlock && ChangesNothing(commands, line)) {
+                // Taken as it stands: nothing to undo, so no savepoint.
+                if (std::optional<MxInputFailure> lost = batch.pass()) {
+                    return stopAt(std::move(*lost));
                 }
             } else if (std::optional<MxInputFailure> failure =
                            batch.run(number, text, [&]() -> MxStep& {

@@ -42,6 +42,16 @@ class MxLineBatch {
         return endLine();
     }
 
+    // A line taken without a savepoint (it changes nothing): it counts towards the batch,
+    // so a batch is committed in time however many such lines follow.
+    std::optional<MxInputFailure> pass() {
+        if (!open_) {
+            return std::nullopt;
+        }
+        ++lines_;
+        return full() ? commit() : std::nullopt;
+    }
+
     // Commits the open batch at the end of the run; the failure as run() gives it.
     std::optional<MxInputFailure> commit();
 

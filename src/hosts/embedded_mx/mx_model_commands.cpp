@@ -11,10 +11,6 @@ std::string Quoted(const std::string& name) {
     return "\"" + name + "\"";
 }
 
-MxStep Accept(MxRunContext&, const MxInputLine&) {
-    return {};
-}
-
 MxStep CreateModel(MxRunContext& context, const MxInputLine& line) {
     const std::string& name = line.field(1);
     if (name.empty()) {
@@ -48,9 +44,13 @@ MxStep DeleteModel(MxRunContext& context, const MxInputLine& line) {
 
 }  // namespace
 
+MxStep AcceptLine(MxRunContext&, const MxInputLine&) {
+    return {};
+}
+
 void AddModelCommands(MxCommandTable& table) {
-    table["moss"] = Accept;
-    table["disp"] = Accept;
+    table["moss"] = AcceptLine;
+    table["disp"] = AcceptLine;
     table["crea"] = CreateModel;
     table["dele"] = DeleteModel;
 }
