@@ -47,5 +47,27 @@ TEST(FillPlaceholders, ReplacesEveryOccurrence) {
     }
 }
 
+// Texts are read as settings are, cut after 127 characters: a longer text of our language
+// files would reach the user cut off in the middle.
+TEST(LanguageFiles, EveryTextFitsWhatIsRead) {
+    for (const char* file : {"English.lng", "Hungarian.lng"}) {
+        const std::string content = test::ReadFile(std::string(LARKSPIRE_DATA_DIR) + "/" + file);
+        size_t start = 0;
+        while (start < content.size()) {
+            size_t end = content.find('\n', start);
+            end = end == std::string::npos ? content.size() : end;
+            std::string line = content.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            const size_t equals = line.find('=');
+            if (!line.empty() && line[0] != ';' && line[0] != '[' && equals != std::string::npos) {
+                EXPECT_LE(line.size() - equals - 1, 127u) << file << ": " << line.substr(0, 40);
+            }
+            start = end + 1;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lark
