@@ -20,6 +20,13 @@ TEST(LanguageTexts, ReadsSectionDotKey) {
     EXPECT_EQ(LanguageTexts().text("Messages.s12"), "");
 }
 
+TEST(LanguageTexts, KeepsTextsLongerThanASettingsValue) {
+    test::TempDir dir;
+    const std::string longText(300, 'x');
+    test::WriteFile(dir.file("x.lng"), "[Messages]\r\nlong=" + longText + "\r\n");
+    EXPECT_EQ(LanguageTexts(dir.file("x.lng")).text("Messages.long"), longText);
+}
+
 struct FillCase {
     const char* text;
     const char* first;
