@@ -7,6 +7,7 @@
 #include "compiler/flush_output.h"
 #include "compiler/line_fields.h"
 #include "compiler/output_lines.h"
+#include "compiler/print_file_name.h"
 #include "compiler/project_files.h"
 #include "compiler/source_search.h"
 
@@ -24,6 +25,19 @@ std::optional<fs::path> ProjectFile(Compiler& compiler, const std::string& name)
         return std::nullopt;
     }
     return fs::path(compiler.session.projectDir + NativePath(name));
+}
+
+// The same for a file the command deletes or writes: none of the program's own files (the
+// engine's database, the saved files, the run report) and no source the run has open.
+std::optional<fs::path> ChangedProjectFile(Compiler& compiler, const std::string& name) {
+    std::optional<fs::path> path = ProjectFile(compiler, name);
+    if (path) {
+        if (const std::optional<std::string> refusal = ChangedFileRefusal(compiler, name)) {
+            compiler.fail(*refusal);
+            return std::nullopt;
+        }
+    }
+    return path;
 }
 
 void WriteFailureNotes(Compiler& compiler, const char* key, const std::error_code& error,
@@ -65,7 +79,7 @@ LineResult StopIfStopped(const Compiler& compiler) {
 }  // namespace
 
 LineResult KillFile(Compiler& compiler, OpenSource&, const LineFields& fields) {
-    const std::optional<fs::path> path = ProjectFile(compiler, fields[1]);
+    const std::optional<fs::path> path = ChangedProjectFile(compiler, fields[1]);
     FlushOutput(compiler);
     if (!path || compiler.stopped()) {
         return LineResult::Return;
@@ -79,7 +93,8 @@ LineResult KillFile(Compiler& compiler, OpenSource&, const LineFields& fields) {
 
 LineResult CopyFile(Compiler& compiler, OpenSource&, const LineFields& fields) {
     const std::optional<fs::path> from = ProjectFile(compiler, fields[1]);
-    const std::optional<fs::path> to = from ? ProjectFile(compiler, fields[2]) : std::nullopt;
+    const std::optional<fs::path> to =
+        from ? ChangedProjectFile(compiler, fields[2]) : std::nullopt;
     FlushOutput(compiler);
     if (!to || compiler.stopped()) {
         return LineResult::Return;

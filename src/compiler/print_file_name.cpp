@@ -48,28 +48,46 @@ std::vector<fs::path> OwnFiles(const Compiler& compiler) {
     return files;
 }
 
-}  // namespace
+// The message keys of one use of a file name.
+struct RefusalTexts {
+    const char* outside;
+    const char* ownFile;
+    const char* source;
+};
 
-std::optional<std::string> PrintFileRefusal(const Compiler& compiler, const std::string& name) {
+std::optional<std::string> Refusal(const Compiler& compiler, const std::string& name,
+                                   const RefusalTexts& texts) {
     if (!IsInsideProject(name)) {
-        return compiler.text("Output.printOutside", name);
+        return compiler.text(texts.outside, name);
     }
     const fs::path relative = fs::path(NativePath(name)).lexically_normal();
     const fs::path path = fs::path(compiler.session.projectDir) / relative;
     if (IsSeparateSavedFile(compiler, relative)) {
-        return compiler.text("Output.printOwnFile", name);
+        return compiler.text(texts.ownFile, name);
     }
     for (const fs::path& own : OwnFiles(compiler)) {
         if (SameFile(path, own)) {
-            return compiler.text("Output.printOwnFile", name);
+            return compiler.text(texts.ownFile, name);
         }
     }
     for (const SourceFrame& frame : compiler.sources.frames) {
         if (!frame.fullPath.empty() && SameFile(path, frame.fullPath)) {
-            return compiler.text("Output.printSource", name);
+            return compiler.text(texts.source, name);
         }
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> PrintFileRefusal(const Compiler& compiler, const std::string& name) {
+    return Refusal(compiler, name,
+                   {"Output.printOutside", "Output.printOwnFile", "Output.printSource"});
+}
+
+std::optional<std::string> ChangedFileRefusal(const Compiler& compiler, const std::string& name) {
+    return Refusal(compiler, name,
+                   {"Output.fileOutside", "Output.fileOwnFile", "Output.fileSource"});
 }
 
 }  // namespace lark

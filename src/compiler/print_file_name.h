@@ -13,4 +13,7 @@ class Compiler;
 // the user; nullopt when it may be written.
 std::optional<std::string> PrintFileRefusal(const Compiler& compiler, const std::string& name);
 
+// The same rule for a file that kill deletes or copyfile writes, in the messages of files.
+std::optional<std::string> ChangedFileRefusal(const Compiler& compiler, const std::string& name);
+
 }  // namespace lark

@@ -11,7 +11,8 @@ std::string LanguageTexts::text(std::string_view sectionDotKey) const {
     if (dot == std::string_view::npos || path_.empty()) {
         return "";
     }
-    return ReadIniString(sectionDotKey.substr(0, dot), sectionDotKey.substr(dot + 1), path_);
+    // Read whole: the 127-character cut of settings values would end a message mid-sentence.
+    return ReadIniValue(sectionDotKey.substr(0, dot), sectionDotKey.substr(dot + 1), path_);
 }
 
 std::string LanguageTexts::text(std::string_view sectionDotKey, std::string_view first,

@@ -107,5 +107,37 @@ TEST_F(FileCommands, CopyFileOfAMissingFileWritesTwoNotesAndGoesOn) {
     EXPECT_FALSE(fs::exists(fx.project("b.txt")));
 }
 
+// The program's own files and the sources of the run are never deleted or overwritten;
+// reading one (a copy of the saved output) is fine.
+TEST_F(FileCommands, OwnFilesAndOpenSourcesAreNeitherDeletedNorOverwritten) {
+    const struct {
+        std::string line;
+        std::string refusedKey;
+        std::string name;
+    } cases[] = {
+        {"kill,complete.inp", "Output.fileOwnFile", "complete.inp"},
+        {"kill,tmpinput.txt", "Output.fileOutside", "tmpinput.txt"},
+        {"copyfile,a.txt,compiled_other.inp", "Output.fileOwnFile", "compiled_other.inp"},
+        {"kill,main.lkf", "Output.fileSource", "main.lkf"},
+        {"copyfile,a.txt,MAIN.LKF", "Output.fileSource", "MAIN.LKF"},
+    };
+    for (const auto& c : cases) {
+        CompilerFixture local;
+        WriteFile(local.project("a.txt"), "a");
+        WriteFile(local.project("complete.inp"), "saved");
+        WriteFile(local.project("compiled_other.inp"), "saved");
+        const std::string source = "moss\n" + c.line + "\n";
+        WriteFile(local.project("main.lkf"), source);
+        ApplyOneFile(*local.compiler, local.project("main.lkf"));
+        const std::string& message = local.compiler->status.runMessage;
+        EXPECT_EQ(message.substr(0, message.find('\n')), local.compiler->text(c.refusedKey, c.name))
+            << c.line;
+        EXPECT_EQ(ReadFile(local.project("main.lkf")), source) << c.line;
+        EXPECT_EQ(ReadFile(local.project("compiled_other.inp")), "saved") << c.line;
+    }
+    EXPECT_EQ(run("copyfile,complete.inp,backup.inp\n"), "");
+    EXPECT_TRUE(fs::exists(fx.project("backup.inp")));
+}
+
 }  // namespace
 }  // namespace lark

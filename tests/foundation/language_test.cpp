@@ -20,6 +20,13 @@ TEST(LanguageTexts, ReadsSectionDotKey) {
     EXPECT_EQ(LanguageTexts().text("Messages.s12"), "");
 }
 
+TEST(LanguageTexts, KeepsTextsLongerThanASettingsValue) {
+    test::TempDir dir;
+    const std::string longText(300, 'x');
+    test::WriteFile(dir.file("x.lng"), "[Messages]\r\nlong=" + longText + "\r\n");
+    EXPECT_EQ(LanguageTexts(dir.file("x.lng")).text("Messages.long"), longText);
+}
+
 struct FillCase {
     const char* text;
     const char* first;
@@ -37,6 +44,28 @@ TEST(FillPlaceholders, ReplacesEveryOccurrence) {
     };
     for (const FillCase& c : cases) {
         EXPECT_EQ(FillPlaceholders(c.text, c.first, c.second), c.expected) << c.text;
+    }
+}
+
+// Texts are read as settings are, cut after 127 characters: a longer text of our language
+// files would reach the user cut off in the middle.
+TEST(LanguageFiles, EveryTextFitsWhatIsRead) {
+    for (const char* file : {"English.lng", "Hungarian.lng"}) {
+        const std::string content = test::ReadFile(std::string(LARKSPIRE_DATA_DIR) + "/" + file);
+        size_t start = 0;
+        while (start < content.size()) {
+            size_t end = content.find('\n', start);
+            end = end == std::string::npos ? content.size() : end;
+            std::string line = content.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            const size_t equals = line.find('=');
+            if (!line.empty() && line[0] != ';' && line[0] != '[' && equals != std::string::npos) {
+                EXPECT_LE(line.size() - equals - 1, 127u) << file << ": " << line.substr(0, 40);
+            }
+            start = end + 1;
+        }
     }
 }
 

@@ -78,6 +78,15 @@ TEST_F(DrawingTest, NewBeginsTheDrawingAfreshAndTheEngineListsItsLines) {
     EXPECT_EQ(mx->DrawingLines("other"), std::nullopt);
 }
 
+TEST_F(DrawingTest, ABareEnhaInALaterSessionGoesOnWithTheProjectsLastDrawing) {
+    runOk({"enha,first", "999", "enha,Long", "882,3=S001,5=0,0,,1,1", "999"});
+    mx->CloseSession();  // every command-line run is a session of its own
+    mx->OpenSession();
+    runOk({"enha", "882,3=S002,5=1,1,,2,2", "999"});
+    EXPECT_EQ(mx->DrawingLines("long")->size(), 2u);
+    EXPECT_TRUE(mx->DrawingLines("first")->empty());
+}
+
 TEST_F(DrawingTest, BadElementsStopTheRun) {
     EXPECT_NE(run({"enha", "999"}), 0);  // a fresh session has no drawing to go on with
     EXPECT_EQ(reason(), "enha needs a drawing name: no drawing was named before");

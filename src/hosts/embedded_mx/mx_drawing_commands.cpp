@@ -1,7 +1,8 @@
 // "enha,D" ... "999": adds elements to drawing D, which the project keeps (created when
 // missing). "enha" without a name goes on with the drawing of the last enha line of the
-// session. "enha,D,new" begins D afresh: its elements are removed first, so a drawing
-// made again does not carry the lines of the time before.
+// session, or of an earlier run of the project when this session has named none. "enha,D,new"
+// begins D afresh: its elements are removed first, so a drawing made again does not carry the lines
+// of the time before.
 //   805,COLOUR            the colour of the pen for the following elements
 //   810,STYLE[,5=VALUE]   the line style ("" solid, e.g. dash) and its value; 810 alone
 //                         goes back to solid lines
@@ -67,7 +68,11 @@ MxStep AddLine(MxRunContext& context, DrawingBlock& block, const MxInputLine& li
 }
 
 MxStep OpenDrawing(MxRunContext& context, const MxInputLine& line) {
-    const std::string name = line.field(1).empty() ? context.session.drawing : line.field(1);
+    std::string name = line.field(1);
+    if (name.empty()) {
+        name =
+            context.session.drawing.empty() ? context.store.lastDrawing() : context.session.drawing;
+    }
     if (name.empty()) {
         return MxStep::fail("enha needs a drawing name: no drawing was named before");
     }
@@ -81,6 +86,10 @@ MxStep OpenDrawing(MxRunContext& context, const MxInputLine& line) {
                             "\" cannot be begun afresh: " + context.store.lastError());
     }
     context.session.drawing = name;
+    if (!context.store.setLastDrawing(name)) {
+        return MxStep::fail("the drawing \"" + name +
+                            "\" cannot be kept as the last one: " + context.store.lastError());
+    }
     auto block = std::make_shared<DrawingBlock>();
     block->drawingId = *drawing;
     return MxStep::open(

@@ -49,6 +49,10 @@ CREATE TABLE IF NOT EXISTS drawings (
     name     TEXT NOT NULL,
     name_key TEXT NOT NULL UNIQUE
 );
+CREATE TABLE IF NOT EXISTS project_state (
+    name  TEXT PRIMARY KEY,
+    value TEXT NOT NULL
+);
 CREATE TABLE IF NOT EXISTS drawing_elements (
     id          INTEGER PRIMARY KEY,
     drawing_id  INTEGER NOT NULL REFERENCES drawings(id) ON DELETE CASCADE,

@@ -70,6 +70,10 @@ class MxStore {
     bool addDrawingElement(int64_t drawingId, const MxDrawingElement& element);
     std::vector<MxDrawingElement> drawingElements(int64_t drawingId);  // in drawing order
     bool clearDrawing(int64_t drawingId);  // removes every element, keeps the drawing
+    // The drawing of the last enha line that named one, kept with the project so that a bare
+    // enha in a later run (a new session) goes on with it; "" when none was named.
+    std::string lastDrawing();
+    bool setLastDrawing(std::string_view name);
 
     // Changes by other connections since the last call (SQLite's data_version): true at
     // the first call and whenever another instance of the engine committed.

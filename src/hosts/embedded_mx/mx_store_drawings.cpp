@@ -91,4 +91,27 @@ bool MxStore::changedElsewhere() {
     return changed;
 }
 
+std::string MxStore::lastDrawing() {
+    if (!isOpen()) {
+        return "";
+    }
+    SqliteStatement query(db_.handle(),
+                          "SELECT value FROM project_state WHERE name = 'last_drawing'");
+    if (query.ok() && query.step() == SQLITE_ROW) {
+        return query.columnText(0);
+    }
+    return "";
+}
+
+bool MxStore::setLastDrawing(std::string_view name) {
+    if (!isOpen()) {
+        return false;
+    }
+    SqliteStatement upsert(db_.handle(),
+                           "INSERT INTO project_state (name, value) VALUES ('last_drawing', ?1)"
+                           " ON CONFLICT (name) DO UPDATE SET value = excluded.value");
+    upsert.bindText(1, name);
+    return upsert.ok() && upsert.run();
+}
+
 }  // namespace lark
