@@ -18,6 +18,10 @@ for saved in "$project/complete.inp" "$project/demo-summary.txt"; do
     fi
 done
 if [ $status -eq 0 ]; then
+    build/bin/larkspire roadcommands.lkf || status=$?
+    echo "the road commands of roadcommands.lkf (exit $status)"
+fi
+if [ $status -eq 0 ]; then
     build/bin/larkspire longsection.lkf || status=$?
 fi
 if [ $status -eq 0 ]; then

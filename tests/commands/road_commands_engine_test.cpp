@@ -270,3 +270,26 @@ TEST_F(RoadCommandTest, PlsRefusesAnUnknownSideAndAMissingListing) {
 
 }  // namespace
 }  // namespace lark::test
+
+namespace lark::test {
+namespace {
+
+TEST_F(RoadCommandTest, PlsReadsTheListingTheEngineWritesForIt) {
+    runSource(with(road(), {"over," + project("tmplongsuperL.txt") + ",genio", "geni,road",
+                            "086,MC01,MC01,E01L", "999", "over,,genio", "enha,long", "999",
+                            "let,r=pls(\"L\",0,0,100,0,1,3,\"\")"}));
+    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
+    const auto listing = SplitLines(ReadFile(project("tmplongsuperL.txt")));
+    ASSERT_GE(listing.size(), 5u);
+    EXPECT_EQ(listing[2], "     0.000       2");
+    EXPECT_EQ(listing[3], std::string(10, ' ') + "   0.000 100.000   3.500   0.000");
+    EXPECT_EQ(listing[8], "999999.999       0");
+    const auto drawing = mx->store().findDrawing("long");
+    ASSERT_TRUE(drawing);
+    EXPECT_EQ(mx->store().drawingElements(*drawing).size(), 2u);
+    EXPECT_EQ(*compiler->variables.varTable.find("Lzdiff"), "100.00000");
+    EXPECT_EQ(*compiler->variables.varTable.find("Lxfall"), "28.57143");
+}
+
+}  // namespace
+}  // namespace lark::test

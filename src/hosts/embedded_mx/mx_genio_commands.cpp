@@ -8,6 +8,13 @@
 //   019,PATTERN,4=1        adds the strings whose labels match to the selection
 //   019,4=-1               closes the selection; the next 019 starts a new one
 //   081                    lists the selection; 081,LABEL lists one string
+//   086,MAST,FIRST,SECOND  lists the crossfall records of FIRST and SECOND along master
+//                          string MAST, in the layout the superelevation diagram reads:
+//                          a title, a heading, and per master point a line with its
+//                          chainage (10 columns) and the number of strings found (8), a
+//                          line of 10 blanks and the plan distance from the master point
+//                          and the level of the nearest point of FIRST, then of SECOND
+//                          (8 columns each); a record "999999.999       0" ends it
 //   080,LABEL[,PARTNER]    stores a string from the point lines that follow, up to the
 //                          terminator line (or a line 080,... or 999, which then runs);
 //                          the first string stored in a model that does not exist
@@ -17,6 +24,7 @@
 // stops the run (a point at 0,0 before it read as the terminator).
 
 #include <algorithm>
+#include <cstdio>
 
 #include "foundation/text.h"
 #include "hosts/embedded_mx/mx_command_families.h"
@@ -25,6 +33,7 @@
 #include "hosts/embedded_mx/mx_labels.h"
 #include "hosts/embedded_mx/mx_option_fields.h"
 #include "hosts/embedded_mx/mx_string_access.h"
+#include "hosts/embedded_mx/mx_string_geometry.h"
 
 namespace lark {
 
@@ -79,6 +88,9 @@ class GenioBlock : public MxBlock {
         }
         if (code == "081") {
             return list(context, line);
+        }
+        if (code == "086") {
+            return listCrossfalls(context, line);
         }
         if (code == "080") {
             return startString(line);
@@ -224,6 +236,54 @@ class GenioBlock : public MxBlock {
             if (reason = AppendToListing(context, text); !reason.empty()) {
                 return MxStep::fail(reason);
             }
+        }
+        return {};
+    }
+
+    MxStep listCrossfalls(MxRunContext& context, const MxInputLine& line) {
+        MxOptionFields fields(line);
+        const std::string masterLabel = fields.label(1, "the master string");
+        const std::string firstLabel = fields.label(2, "the first string");
+        const std::string secondLabel = fields.label(3, "the second string");
+        if (!fields.ok()) {
+            return MxStep::fail(fields.failure());
+        }
+        const auto model = existingModel(context);
+        if (!model) {
+            return MxStep::fail(missingModel());
+        }
+        std::string reason;
+        const auto master = LoadExisting(context, *model, masterLabel, reason);
+        const auto first =
+            master ? LoadExisting(context, *model, firstLabel, reason) : std::nullopt;
+        const auto second =
+            first ? LoadExisting(context, *model, secondLabel, reason) : std::nullopt;
+        if (!second) {
+            return MxStep::fail(reason);
+        }
+        std::string text =
+            ListingTitle(model->name) + "  chainage  points  offset   level  offset   level\r\n";
+        const MxPlanIndex firstIndex(PlanSegments({&*first}));
+        const MxPlanIndex secondIndex(PlanSegments({&*second}));
+        char buffer[96];
+        for (const MxPoint& point : master->points) {
+            const auto onFirst = FootOnString(firstIndex, *first, point.x, point.y);
+            const auto onSecond = FootOnString(secondIndex, *second, point.x, point.y);
+            const int found = (onFirst ? 1 : 0) + (onSecond ? 1 : 0);
+            std::snprintf(buffer, sizeof buffer, "%10.3f%8d\r\n", point.chainage, found);
+            text += buffer;
+            text += std::string(10, ' ');
+            for (const auto& foot : {onFirst, onSecond}) {
+                if (foot) {
+                    std::snprintf(buffer, sizeof buffer, "%8.3f%8.3f", foot->distance, foot->at.z);
+                    text += buffer;
+                }
+            }
+            text += "\r\n";
+        }
+        text += "999999.999       0\r\n";
+        if (reason = AppendToListing(context, text); !reason.empty()) {
+            return MxStep::fail(reason);
         }
         return {};
     }
