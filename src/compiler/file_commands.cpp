@@ -86,6 +86,16 @@ std::error_code Copy(const fs::path& from, const fs::path& to) {
     return CopyFileOver(from, to);
 }
 
+// A compile-only run previews the input: it changes none of the user's files, and the note
+// says what was left undone.
+bool SkippedByCompileOnly(Compiler& compiler, const std::string& name) {
+    if (!compiler.compileOnly) {
+        return false;
+    }
+    WriteNote(compiler, compiler.text("Outputs.fileNotChanged", name));
+    return true;
+}
+
 LineResult StopIfStopped(const Compiler& compiler) {
     return compiler.stopped() ? LineResult::Return : LineResult::Next;
 }
@@ -97,6 +107,9 @@ LineResult KillFile(Compiler& compiler, OpenSource&, const LineFields& fields) {
     FlushOutput(compiler);
     if (!path || compiler.stopped()) {
         return LineResult::Return;
+    }
+    if (SkippedByCompileOnly(compiler, fields[1])) {
+        return LineResult::Next;
     }
     if (const std::error_code error = Delete(*path)) {
         WriteFailureNotes(compiler, "Outputs.s1", error, compiler.session.projectDir + fields[1]);
@@ -112,6 +125,9 @@ LineResult CopyFile(Compiler& compiler, OpenSource&, const LineFields& fields) {
     FlushOutput(compiler);
     if (!to || compiler.stopped()) {
         return LineResult::Return;
+    }
+    if (SkippedByCompileOnly(compiler, fields[2])) {
+        return LineResult::Next;
     }
     if (const std::error_code error = Copy(*from, *to)) {
         const std::string& dir = compiler.session.projectDir;

@@ -113,6 +113,15 @@ TEST_F(CommandLineOptionsTest, CompileOnlyPrintsTheInputAndRunsNoneOfIt) {
     EXPECT_EQ(ReadFile(project.file("complete.inp")), "the last run's\r\n");  // kept as it was
     EXPECT_EQ(ReadFile(project.file("compiled_c.inp")), "the last run's\r\n");
 
+    WriteFile(project.file("keep.txt"), "the user's\r\n");
+    WriteFile(project.file("inputs/files.lkf"), "copyfile,keep.txt,copy.txt\r\nkill,keep.txt\r\n");
+    const RunResult files = run({"--compile-only", "files.lkf"});
+    ASSERT_EQ(files.exitCode, 0) << files.err;
+    EXPECT_NE(files.out.find(FillPlaceholders(text("Outputs.fileNotChanged"), "keep.txt")),
+              std::string::npos);
+    EXPECT_EQ(ReadFile(project.file("keep.txt")), "the user's\r\n");  // neither run deleted it
+    EXPECT_FALSE(std::filesystem::exists(project.file("copy.txt")));
+
     WriteFile(project.file("inputs/bad.lkf"), "disp,|1/0|\r\n");
     const RunResult stopped = run({"--compile-only", "bad.lkf"});
     EXPECT_EQ(stopped.exitCode, 1);
