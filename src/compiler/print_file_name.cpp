@@ -6,6 +6,7 @@
 #include "compiler/compiler.h"
 #include "compiler/project_files.h"
 #include "compiler/source_search.h"
+#include "foundation/project_lock.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -31,12 +32,13 @@ bool IsSeparateSavedFile(const Compiler& compiler, const fs::path& relative) {
            StartsWithNoCase(file, prefix) && EndsWithNoCase(file, ".inp");
 }
 
-// The files the program itself writes in the project: the temporary inputs, the combined
-// saved file and the engine's own files.
+// The files the program itself writes in the project: the temporary inputs, the lock of
+// the run, the combined saved file and the engine's own files.
 std::vector<fs::path> OwnFiles(const Compiler& compiler) {
     const std::string& project = compiler.session.projectDir;
     std::vector<fs::path> files;
-    for (const char* temporary : {"tmpinput.txt", "tmpinput.scr", "tmpinput.key"}) {
+    for (const char* temporary :
+         {"tmpinput.txt", "tmpinput.scr", "tmpinput.key", ProjectLock::kFileName}) {
         files.emplace_back(project + temporary);
     }
     if (!compiler.session.saveOnePath.empty()) {

@@ -119,6 +119,7 @@ TEST_F(FileCommands, OwnFilesAndOpenSourcesAreNeitherDeletedNorOverwritten) {
         {"kill,tmpinput.txt", "Output.fileOutside", "tmpinput.txt"},
         {"copyfile,a.txt,compiled_other.inp", "Output.fileOwnFile", "compiled_other.inp"},
         {"kill,main.lkf", "Output.fileSource", "main.lkf"},
+        {"kill,larkspire.lock", "Output.fileOwnFile", "larkspire.lock"},
         {"copyfile,a.txt,MAIN.LKF", "Output.fileSource", "MAIN.LKF"},
     };
     for (const auto& c : cases) {
