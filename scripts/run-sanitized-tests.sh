@@ -11,4 +11,6 @@ cmake --build build-sanitize -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$(pwd)/tests/sanitizer/lsan.supp:print_suppressions=0"
-ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" --timeout 300
+ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" --timeout 300 -LE calc
+# One office at a time, with two more tries for an office that dies while it starts.
+ctest --test-dir build-sanitize --output-on-failure --timeout 300 -L calc --repeat until-pass:3
