@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/path_separator.h"
 #include "support/test_support.h"
 
 namespace lark {
@@ -11,7 +12,7 @@ using Outcome = ProjectLock::Outcome;
 
 TEST(ProjectLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
     test::TempDir project;
-    ProjectLock first(project.str() + "/");
+    ProjectLock first(project.str() + kPathSeparator);
     ProjectLock second(project.str());
     EXPECT_EQ(first.path(), second.path());
     EXPECT_EQ(first.path(), project.file(ProjectLock::kFileName));

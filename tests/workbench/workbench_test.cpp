@@ -6,6 +6,7 @@
 
 #include "compiler/compiler.h"
 #include "compiler/run_list.h"
+#include "foundation/path_separator.h"
 #include "hosts/embedded_mx/embedded_mx.h"
 #include "support/fake_spreadsheet.h"
 #include "support/test_support.h"
@@ -53,7 +54,7 @@ TEST(Workbench, OpensTheProjectAndWiresTheCompilerToItsOwnHosts) {
     ASSERT_TRUE(workbench.projectOpen());
 
     const Session& session = workbench.session();
-    EXPECT_EQ(session.projectDir, program.dir.file("project") + "/");
+    EXPECT_EQ(session.projectDir, program.dir.file("project") + kPathSeparator);
     EXPECT_EQ(session.mossengCommandLine, "mosseng -project x");
     Compiler& compiler = workbench.compiler();
     EXPECT_EQ(&compiler.session, &workbench.session());
