@@ -1,5 +1,6 @@
 #include "foundation/file_lines.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -7,7 +8,11 @@
 
 namespace lark {
 
-std::optional<std::vector<std::string>> ReadFileLines(const std::string& path) {
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return std::nullopt;
@@ -17,7 +22,15 @@ std::optional<std::vector<std::string>> ReadFileLines(const std::string& path) {
     if (in.bad()) {
         return std::nullopt;
     }
-    return SplitLines(content.str());
+    return content.str();
+}
+
+std::optional<std::vector<std::string>> ReadFileLines(const std::string& path) {
+    const std::optional<std::string> content = ReadWholeFile(path);
+    if (!content) {
+        return std::nullopt;
+    }
+    return SplitLines(*content);
 }
 
 }  // namespace lark

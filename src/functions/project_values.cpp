@@ -7,6 +7,7 @@
 #include "compiler/compiler.h"
 #include "compiler/flush_output.h"
 #include "compiler/source_search.h"
+#include "foundation/file_lines.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -20,16 +21,6 @@ constexpr std::streamoff kSheetCountByte = 120;  // the 121st byte
 std::string BeforeMmd(const std::string& commandLine) {
     const size_t at = ToLower(commandLine).find(".mmd");
     return at == std::string::npos ? std::string() : commandLine.substr(0, at);
-}
-
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
 }
 
 std::string CurrentDpf(const Compiler& compiler) {

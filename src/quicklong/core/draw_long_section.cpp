@@ -145,7 +145,7 @@ class TemporaryString {
 
 Result WriteAndRun(const LongSectionDrawSetup& setup, const LongSectionValues& values) {
     const std::string sourcePath = LongSectionSourcePath(setup.projectDir);
-    if (!WriteWholeFile(sourcePath, LongSectionSource(values, QuickLongVarsOf(setup.texts)))) {
+    if (!WriteFileWhole(sourcePath, LongSectionSource(values, QuickLongVarsOf(setup.texts)))) {
         return Refuse(setup.texts, "Messages5.s21", "", sourcePath);
     }
     const std::optional<std::string> stopped = setup.run(sourcePath);

@@ -25,7 +25,7 @@ bool LoadLkdFile(const std::string& path, LkdDocument& document) {
 }
 
 bool SaveLkdFile(const std::string& path, const LkdDocument& document) {
-    return WriteWholeFile(path, JoinCrLf(document.lines()));
+    return WriteFileWhole(path, JoinCrLf(document.lines()));
 }
 
 std::string LkdDocumentName(const std::string& path) {

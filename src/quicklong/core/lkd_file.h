@@ -14,7 +14,7 @@ namespace lark {
 // file exists but cannot be read (the document is then unchanged).
 bool LoadLkdFile(const std::string& path, LkdDocument& document);
 
-// Writes the document whole (see WriteWholeFile); false when it could not be written.
+// Writes the document whole (see WriteFileWhole); false when it could not be written.
 bool SaveLkdFile(const std::string& path, const LkdDocument& document);
 
 // The document name of a path: its base name without folder and extension.
