@@ -50,24 +50,38 @@ class FrameGuard {
 };
 
 // The line as the split sees it: "##" comments, "#" assignments and "if " conditions
-// rewritten into their directive form. The written form of an ordinary line is unchanged.
-std::string DirectiveForm(const std::string& line) {
+// rewritten into their directive form (in `rewritten`). The written form of an ordinary
+// line is unchanged.
+std::string_view DirectiveForm(const std::string& line, std::string& rewritten) {
     if (line.rfind("##", 0) == 0) {
         return "rem";
     }
-    std::string result = line;
-    if (result.rfind('#', 0) == 0) {
-        const std::string rest = result.substr(1);
-        result = StartsWithNoCase(rest, "if ") ? "if," + rest.substr(3) : "let," + rest + ",";
+    if (line.rfind('#', 0) == 0) {
+        const std::string_view rest = std::string_view(line).substr(1);
+        if (StartsWithNoCase(rest, "if ")) {
+            rewritten.assign("if,").append(rest.substr(3));
+        } else {
+            rewritten.assign("let,").append(rest).append(",");
+        }
+        return rewritten;
     }
-    if (StartsWithNoCase(result, "if ")) {
-        result = "if," + result.substr(3);
+    if (StartsWithNoCase(line, "if ")) {
+        rewritten.assign("if,").append(std::string_view(line).substr(3));
+        return rewritten;
     }
-    return result;
+    return line;
 }
 
-LineResult CompileLine(Compiler& compiler, OpenSource& source, LineFields& fields) {
-    std::string line = source.stream.readLine();
+// What the line loop of one file keeps from line to line, so that a line reuses the
+// storage of the one before it.
+struct LineScratch {
+    LineFields fields;        // the fields of the line; a nested compile has its own
+    std::string rewritten;    // the line in its directive form, when that differs
+    std::string commandWord;  // field 0 in lower case
+};
+
+LineResult CompileLine(Compiler& compiler, OpenSource& source, LineScratch& scratch) {
+    const std::string& line = source.stream.readLine();
     if (line.rfind('[', 0) == 0) {
         return LineResult::Return;  // a section ends at the next label line
     }
@@ -76,13 +90,18 @@ LineResult CompileLine(Compiler& compiler, OpenSource& source, LineFields& field
     if (compiler.stopped()) {
         return LineResult::Return;
     }
-    if (!SplitFields(compiler, DirectiveForm(written), fields)) {
+    LineFields& fields = scratch.fields;
+    if (!SplitFields(compiler, DirectiveForm(written, scratch.rewritten), fields)) {
         return LineResult::Return;
     }
     if (written.rfind("   ", 0) == 0) {
         fields.fieldTable[0].clear();  // a note line is always an ordinary line
     }
-    if (const DirectiveHandler handler = compiler.directives.find(ToLower(fields[0]))) {
+    scratch.commandWord.assign(fields[0]);
+    for (char& c : scratch.commandWord) {
+        c = FoldByte(c);
+    }
+    if (const DirectiveHandler handler = compiler.directives.find(scratch.commandWord)) {
         return handler(compiler, source, fields);
     }
     WriteCompiledLine(compiler, written);
@@ -136,9 +155,9 @@ void CompileFile(Compiler& compiler, std::string_view entry, const std::string& 
     }
     FrameGuard guard(compiler, name.fileName(), source.stream.linesRead(), source.fullPath);
     source.stream.attach(&guard.frame());
-    LineFields fields;  // one line's fields at a time; a nested compile has its own
+    LineScratch scratch;
     while (!compiler.stopped() && !source.stream.atEnd()) {
-        if (CompileLine(compiler, source, fields) == LineResult::Return) {
+        if (CompileLine(compiler, source, scratch) == LineResult::Return) {
             return;
         }
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/expression_cache.h"
 #include "compiler/source_stream.h"
 #include "compiler/variable_table.h"
 #include "hosts/cad_host.h"
@@ -47,8 +48,9 @@ struct Variables {
     // Assigned after each entry's variables are forgotten, before its first line compiles
     // (the command line's -D name=value), in order.
     std::vector<Variable> presets;
-    int32_t tmpVarCounter = 0;  // the last temporary name handed out
-    int evaluateNesting = 0;    // levels of Evaluate under way
+    int32_t tmpVarCounter = 0;    // the last temporary name handed out
+    int evaluateNesting = 0;      // levels of Evaluate under way
+    ExpressionCache expressions;  // the parsed forms of the texts evaluated lately
 };
 
 // The saved copies of the compiled text (see SaveCompiledOutput).

@@ -1,12 +1,15 @@
 #include "compiler/evaluator.h"
 
-#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "compiler/call_function.h"
 #include "compiler/compiler.h"
+#include "compiler/expression_cache.h"
+#include "compiler/expression_form.h"
 #include "compiler/fields.h"
 #include "compiler/line_fields.h"
 #include "compiler/number_text.h"
@@ -17,13 +20,7 @@ namespace lark {
 
 namespace {
 
-constexpr std::string_view kOperatorsWeakestFirst = "&+-*/^";
 constexpr size_t npos = std::string_view::npos;
-
-// Every bracket level and every operator split of an expression is one level of Evaluate
-// calling itself. Far beyond any written expression, but well before the stack runs out,
-// a text nested deeper stops the compile.
-constexpr int kMaxNesting = 2000;
 
 // One level of Evaluate under way, counted in the compile's context; the guard keeps the
 // count right on every return path.
@@ -33,17 +30,23 @@ class NestingLevel {
     ~NestingLevel() { --count_; }
     NestingLevel(const NestingLevel&) = delete;
     NestingLevel& operator=(const NestingLevel&) = delete;
-    bool tooDeep() const { return count_ > kMaxNesting; }
+    bool tooDeep() const { return count_ > kMaxEvaluateNesting; }
 
   private:
     int& count_;
 };
 
-// The arithmetic of one operator step; `expression` names the step in a failure message.
-std::string ApplyTo(Compiler& compiler, std::string_view left, char op, std::string_view right,
-                    std::string_view expression) {
+// What can go wrong in one arithmetic step.
+enum class StepFault { None, DivisionByZero, Overflow };
+
+// The arithmetic of one operator step.
+std::string Compute(std::string_view left, char op, std::string_view right, StepFault& fault) {
+    fault = StepFault::None;
     if (op == '&') {
-        return std::string(left) + std::string(right);
+        std::string joined;
+        joined.reserve(left.size() + right.size());
+        joined.append(left).append(right);
+        return joined;
     }
     const double a = TextToNumber(left);
     const double b = TextToNumber(right);
@@ -60,7 +63,7 @@ std::string ApplyTo(Compiler& compiler, std::string_view left, char op, std::str
             break;
         case '/':
             if (b == 0.0) {
-                compiler.fail(compiler.text("Compiler.divisionByZero", compiler.quote(expression)));
+                fault = StepFault::DivisionByZero;
                 return {};
             }
             result = a / b;
@@ -72,91 +75,158 @@ std::string ApplyTo(Compiler& compiler, std::string_view left, char op, std::str
             return "0";
     }
     if (!std::isfinite(result)) {
-        compiler.fail(compiler.text("Compiler.overflow", compiler.quote(expression)));
+        fault = StepFault::Overflow;
         return {};
     }
     return NumberToText(result);
 }
 
-// Replaces every bracket pair by a temporary variable that holds the value of the group or
-// the result of the call, the pair with the last ")" first; brackets nested inside a pair
-// are reduced while its inside or its arguments are evaluated.
-std::optional<std::string> ReduceBrackets(Compiler& compiler, std::string text) {
-    for (size_t close = text.rfind(')'); close != npos; close = text.rfind(')')) {
-        size_t open = MatchParen(text, close, -1);
-        if (open == npos) {
-            compiler.fail(compiler.text("Compiler.closeWithoutOpen", compiler.quote(text)));
-            return std::nullopt;
-        }
-        const std::string result = CallFunction(compiler, text, open, close);
-        if (compiler.stopped()) {
-            return std::nullopt;
-        }
-        // Stored directly rather than through an assignment list of name="result": a result
-        // may hold quotes and commas, which the list would split or strip.
-        const std::string temp = NewTempName(compiler);
-        if (!compiler.variables.varTable.assign(temp, result)) {
-            compiler.fail(compiler.text("Compiler.tableFull", temp));
-            return std::nullopt;
-        }
-        text = text.substr(0, open) + temp + text.substr(close + 1);
-    }
-    return text;
+// Fails the compile for the fault of the step whose text is `expression`.
+void FailStep(Compiler& compiler, StepFault fault, std::string_view expression) {
+    const char* key =
+        fault == StepFault::DivisionByZero ? "Compiler.divisionByZero" : "Compiler.overflow";
+    compiler.fail(compiler.text(key, compiler.quote(expression)));
 }
 
-// What one pass over a text finds: whether it has bars and closing brackets, and the
-// last position of each operator (npos where there is none).
-struct TextMarks {
-    bool bar = false;
-    bool close = false;
-    size_t last[6] = {npos, npos, npos, npos, npos, npos};  // in kOperatorsWeakestFirst order
+// One evaluation of a parsed form: the levels in the order the text is read, each a level
+// of its own in the nesting count, the root's bracket pairs first.
+class FormEvaluation {
+  public:
+    FormEvaluation(Compiler& compiler, const ExpressionForm& form)
+        : compiler_(compiler), form_(form) {}
+
+    // The value of the level, as one Evaluate of its text gives it.
+    std::string level(size_t index) {
+        if (compiler_.stopped()) {
+            return {};
+        }
+        const NestingLevel nesting(compiler_.variables.evaluateNesting);
+        if (nesting.tooDeep()) {
+            failTooDeep();
+            return {};
+        }
+        return content(index);
+    }
+
+    // The same within a level already counted.
+    std::string content(size_t index) {
+        if (index == 0 && !form_.calls.empty() && !makeCalls()) {
+            return {};
+        }
+        const FormLevel& level = form_.levels[index];
+        switch (level.kind) {
+            case FormLevel::Kind::LoneQuote:
+                compiler_.fail(compiler_.text("Compiler.loneQuote", compiler_.quote("\"")));
+                return {};
+            case FormLevel::Kind::Literal:
+                return text(level.begin + 1, level.end - 1);
+            case FormLevel::Kind::Substitute:
+                return substituted(level);
+            case FormLevel::Kind::Leaf:
+                return leaf(level);
+            case FormLevel::Kind::Split:
+                return split(level);
+            case FormLevel::Kind::Unmatched:
+                compiler_.fail(compiler_.text("Compiler.closeWithoutOpen",
+                                              compiler_.quote(text(level.begin, level.end))));
+                return {};
+            case FormLevel::Kind::TooDeep:
+                failTooDeep();
+                return {};
+        }
+        return {};
+    }
+
+  private:
+    void failTooDeep() {
+        compiler_.fail(compiler_.text("Compiler.tooNested", std::to_string(kMaxEvaluateNesting)));
+    }
+
+    // Each pair's result kept in a temporary: stored directly rather than through an
+    // assignment list of name="result", since a result may hold quotes and commas, which
+    // the list would split or strip.
+    bool makeCalls() {
+        temporaries_.reserve(form_.calls.size());
+        for (const FormCall& call : form_.calls) {
+            const std::string result =
+                CallBracketPair(compiler_, call.written, call.lowerName, call.inside);
+            if (compiler_.stopped()) {
+                return false;
+            }
+            std::string temp = NewTempName(compiler_);
+            if (!compiler_.variables.varTable.assign(temp, result)) {
+                compiler_.fail(compiler_.text("Compiler.tableFull", temp));
+                return false;
+            }
+            temporaries_.push_back(std::move(temp));
+        }
+        return true;
+    }
+
+    // form.text[begin, end) with the names of this evaluation's temporaries in their places.
+    std::string text(size_t begin, size_t end) const {
+        std::string result;
+        size_t at = begin;
+        for (size_t k = form_.holes.size(); k-- > 0;) {  // from the leftmost hole on
+            const size_t hole = form_.holes[k];
+            if (hole >= begin && hole < end) {
+                result.append(form_.text, at, hole - at).append(temporaries_[k]);
+                at = hole + 1;
+            }
+        }
+        return result.append(form_.text, at, end - at);
+    }
+
+    std::string leaf(const FormLevel& level) const {
+        if (!form_.holes.empty()) {
+            return LookupVariable(compiler_, text(level.begin, level.end));
+        }
+        return LookupVariable(
+            compiler_, std::string_view(form_.text).substr(level.begin, level.end - level.begin),
+            level.hint);
+    }
+
+    std::string split(const FormLevel& level) {
+        const std::string left = this->level(level.left);
+        const std::string right = this->level(level.right);
+        if (compiler_.stopped()) {
+            return {};
+        }
+        StepFault fault = StepFault::None;
+        std::string result = Compute(left, level.op, right, fault);
+        if (fault != StepFault::None) {
+            FailStep(compiler_, fault, text(level.begin, level.end));
+            return {};
+        }
+        return result;
+    }
+
+    // The bars replaced first; the text they leave is read on from its bracket pairs
+    // within the same level, and is read afresh each time, since it depends on the values.
+    std::string substituted(const FormLevel& level) {
+        std::string replaced = SubstituteExpressions(compiler_, text(level.begin, level.end));
+        if (compiler_.stopped()) {
+            return {};
+        }
+        const ExpressionForm form = ParseSubstituted(std::move(replaced));
+        return FormEvaluation(compiler_, form).content(0);
+    }
+
+    Compiler& compiler_;
+    const ExpressionForm& form_;
+    std::vector<std::string> temporaries_;  // the names given to the calls' results, in order
 };
 
-TextMarks MarksOf(std::string_view text) {
-    TextMarks marks;
-    for (size_t i = 0; i < text.size(); ++i) {
-        switch (text[i]) {
-            case '|':
-                marks.bar = true;
-                break;
-            case ')':
-                marks.close = true;
-                break;
-            case '&':
-                marks.last[0] = i;
-                break;
-            case '+':
-                marks.last[1] = i;
-                break;
-            case '-':
-                marks.last[2] = i;
-                break;
-            case '*':
-                marks.last[3] = i;
-                break;
-            case '/':
-                marks.last[4] = i;
-                break;
-            case '^':
-                marks.last[5] = i;
-                break;
-            default:
-                break;
-        }
+// The arithmetic of one operator step; `expression` names the step in a failure message.
+std::string ApplyTo(Compiler& compiler, std::string_view left, char op, std::string_view right,
+                    std::string_view expression) {
+    StepFault fault = StepFault::None;
+    std::string result = Compute(left, op, right, fault);
+    if (fault != StepFault::None) {
+        FailStep(compiler, fault, expression);
+        return {};
     }
-    return marks;
-}
-
-// The last occurrence of the weakest operator present, unless it is the last character.
-std::optional<size_t> FindSplit(const TextMarks& marks, size_t size, char& op) {
-    for (size_t k = 0; k < kOperatorsWeakestFirst.size(); ++k) {
-        const size_t p = marks.last[k];
-        if (p != npos && p + 1 < size) {
-            op = kOperatorsWeakestFirst[k];
-            return p;
-        }
-    }
-    return std::nullopt;
+    return result;
 }
 
 }  // namespace
@@ -165,47 +235,15 @@ std::string Evaluate(Compiler& compiler, std::string_view expression) {
     if (compiler.stopped()) {
         return {};
     }
-    const NestingLevel level(compiler.variables.evaluateNesting);
-    if (level.tooDeep()) {
-        compiler.fail(compiler.text("Compiler.tooNested", std::to_string(kMaxNesting)));
-        return {};
+    ExpressionCache& cache = compiler.variables.expressions;
+    if (const ExpressionForm* form = cache.find(expression)) {
+        return FormEvaluation(compiler, *form).level(0);
     }
-    std::string text = Trim(expression);
-    if (text == "\"") {
-        compiler.fail(compiler.text("Compiler.loneQuote", compiler.quote(text)));
-        return {};
-    }
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
-        return text.substr(1, text.size() - 2);
-    }
-    TextMarks marks = MarksOf(text);
-    if (marks.bar) {
-        text = SubstituteExpressions(compiler, text);
-        if (compiler.stopped()) {
-            return {};
-        }
-        marks = MarksOf(text);
-    }
-    if (marks.close) {
-        std::optional<std::string> reduced = ReduceBrackets(compiler, std::move(text));
-        if (!reduced || compiler.stopped()) {
-            return {};
-        }
-        text = std::move(*reduced);
-        marks = MarksOf(text);
-    }
-
-    char op = 0;
-    const std::optional<size_t> split = FindSplit(marks, text.size(), op);
-    if (!split) {
-        return LookupVariable(compiler, text);
-    }
-    const std::string left = Evaluate(compiler, std::string_view(text).substr(0, *split));
-    const std::string right = Evaluate(compiler, std::string_view(text).substr(*split + 1));
-    if (compiler.stopped()) {
-        return {};
-    }
-    return ApplyTo(compiler, left, op, right, text);
+    auto parsed = std::make_unique<ExpressionForm>(ParseExpression(expression));
+    // The cache is emptied only between evaluations: no form in it is in use then.
+    const ExpressionForm* kept =
+        cache.keep(expression, parsed, compiler.variables.evaluateNesting == 0);
+    return FormEvaluation(compiler, kept != nullptr ? *kept : *parsed).level(0);
 }
 
 std::string ApplyOperator(Compiler& compiler, std::string_view left, char op,

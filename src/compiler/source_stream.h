@@ -60,9 +60,9 @@ class SourceStream {
 
     bool atEnd() const { return next_ >= lines_->size(); }
     int linesRead() const { return static_cast<int>(next_); }
-    // The next line exactly as stored, without its line ending. Keeps `frame`'s line
-    // number current when a frame is attached.
-    std::string readLine();
+    // The next line exactly as stored, without its line ending ("" at the end), valid as
+    // long as the stream. Keeps `frame`'s line number current when a frame is attached.
+    const std::string& readLine();
     void attach(SourceFrame* frame) { frame_ = frame; }
 
     // Reads lines until one whose first key.size() characters equal `key` without regard

@@ -49,9 +49,14 @@ void AssignList(Compiler& compiler, std::string_view list) {
 }
 
 std::string SubstituteExpressions(Compiler& compiler, std::string_view original) {
+    if (original.find('|') == std::string_view::npos) {
+        return std::string(original);
+    }
+    // An own copy: the values may run functions that change what the view points into.
     std::string text(original);
     std::string done;  // the finished part: nothing in it is substituted again
-    size_t from = 0;   // where the unfinished part of `text` begins
+    done.reserve(text.size() + 16);
+    size_t from = 0;  // where the unfinished part of `text` begins
     size_t replacements = 0;
     size_t copied = 0;
     while (!compiler.stopped()) {
@@ -85,7 +90,7 @@ std::string SubstituteExpressions(Compiler& compiler, std::string_view original)
             copied += text.size();
         }
     }
-    return done + text.substr(from);
+    return done.append(text, from);
 }
 
 void CompactVariables(Compiler& compiler) {
@@ -105,6 +110,11 @@ std::string NewTempName(Compiler& compiler) {
 
 std::string LookupVariable(const Compiler& compiler, std::string_view name) {
     const std::string* value = compiler.variables.varTable.find(name);
+    return value != nullptr ? *value : std::string(name);
+}
+
+std::string LookupVariable(const Compiler& compiler, std::string_view name, LookupHint& hint) {
+    const std::string* value = compiler.variables.varTable.find(name, hint);
     return value != nullptr ? *value : std::string(name);
 }
 
