@@ -2,36 +2,17 @@
 
 #include "compiler/compiler.h"
 #include "compiler/directives.h"
+#include "compiler/entry_resolution.h"
 #include "compiler/fields.h"
 #include "compiler/line_fields.h"
+#include "compiler/line_templates.h"
 #include "compiler/output_lines.h"
-#include "compiler/source_search.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
 
 namespace lark {
 
 namespace {
-
-struct EntryParts {
-    std::string path;
-    std::string label;  // "[name]" or ""
-};
-
-EntryParts SplitEntry(std::string_view entry, const std::string& callerPath) {
-    EntryParts parts;
-    const size_t bracket = entry.find('[');
-    if (bracket == std::string_view::npos) {
-        parts.path = std::string(entry);
-    } else {
-        parts.label = std::string(entry.substr(bracket));
-        parts.path = TrimRight(entry.substr(0, bracket));
-    }
-    if (parts.path.empty()) {
-        parts.path = callerPath;
-    }
-    return parts;
-}
 
 // Pops the frame of a file when its compile returns, on every path.
 class FrameGuard {
@@ -86,7 +67,7 @@ LineResult CompileLine(Compiler& compiler, OpenSource& source, LineScratch& scra
         return LineResult::Return;  // a section ends at the next label line
     }
     CompactVariables(compiler);
-    const std::string written = SubstituteExpressions(compiler, line);
+    const std::string written = SubstituteLine(compiler, line);
     if (compiler.stopped()) {
         return LineResult::Return;
     }
@@ -108,10 +89,10 @@ LineResult CompileLine(Compiler& compiler, OpenSource& source, LineScratch& scra
     return LineResult::Next;
 }
 
-bool SeekStart(Compiler& compiler, OpenSource& source, const SourceName& name,
+bool SeekStart(Compiler& compiler, OpenSource& source, const std::string& fileName,
                const std::string& label) {
     if (!label.empty() && !source.stream.seekLine(label)) {
-        compiler.fail(compiler.text("Messages.s13", name.fileName(), label));
+        compiler.fail(compiler.text("Messages.s13", fileName, label));
         return false;
     }
     if (source.mode == CompileMode::Repeating || source.mode == CompileMode::Trailing) {
@@ -136,24 +117,23 @@ void CompileFile(Compiler& compiler, std::string_view entry, const std::string& 
                                     std::string(entry)));
         return;
     }
-    const EntryParts parts = SplitEntry(entry, callerPath);
-    const SourceName name = SplitSourceName(parts.path);
-    const std::optional<std::string> found = FindSource(compiler, name, callerFolder);
-    if (!found) {
-        compiler.fail(compiler.text("Messages.s9", name.fileName()));
+    const std::shared_ptr<const ResolvedEntry> resolved =
+        ResolveEntry(compiler, entry, callerFolder, callerPath);
+    if (resolved->fullPath.empty()) {
+        compiler.fail(compiler.text("Messages.s9", resolved->fileName));
         return;
     }
-    std::optional<SourceStream> stream = SourceStream::open(compiler.sources.cache, *found);
-    if (!stream) {
-        compiler.fail(compiler.text("Compiler.cannotRead", *found));
+    if (resolved->lines == nullptr) {
+        compiler.fail(compiler.text("Compiler.cannotRead", resolved->fullPath));
         return;
     }
-    OpenSource source{*found, ParentFolder(*found), std::move(*stream), std::string(params), mode};
+    OpenSource source{resolved->fullPath, resolved->folder, SourceStream(resolved->lines),
+                      std::string(params), mode};
     // A missing label or marker is reported at the line that named the file.
-    if (!SeekStart(compiler, source, name, parts.label)) {
+    if (!SeekStart(compiler, source, resolved->fileName, resolved->label)) {
         return;
     }
-    FrameGuard guard(compiler, name.fileName(), source.stream.linesRead(), source.fullPath);
+    FrameGuard guard(compiler, resolved->fileName, source.stream.linesRead(), source.fullPath);
     source.stream.attach(&guard.frame());
     LineScratch scratch;
     while (!compiler.stopped() && !source.stream.atEnd()) {

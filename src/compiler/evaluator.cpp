@@ -39,17 +39,9 @@ class NestingLevel {
 // What can go wrong in one arithmetic step.
 enum class StepFault { None, DivisionByZero, Overflow };
 
-// The arithmetic of one operator step.
-std::string Compute(std::string_view left, char op, std::string_view right, StepFault& fault) {
+// One arithmetic step on the numbers of both sides ("&" aside).
+double Compute(double a, char op, double b, StepFault& fault) {
     fault = StepFault::None;
-    if (op == '&') {
-        std::string joined;
-        joined.reserve(left.size() + right.size());
-        joined.append(left).append(right);
-        return joined;
-    }
-    const double a = TextToNumber(left);
-    const double b = TextToNumber(right);
     double result = 0.0;
     switch (op) {
         case '+':
@@ -64,7 +56,7 @@ std::string Compute(std::string_view left, char op, std::string_view right, Step
         case '/':
             if (b == 0.0) {
                 fault = StepFault::DivisionByZero;
-                return {};
+                return 0.0;
             }
             result = a / b;
             break;
@@ -72,13 +64,12 @@ std::string Compute(std::string_view left, char op, std::string_view right, Step
             result = std::pow(a, b);
             break;
         default:
-            return "0";
+            return 0.0;
     }
     if (!std::isfinite(result)) {
         fault = StepFault::Overflow;
-        return {};
     }
-    return NumberToText(result);
+    return result;
 }
 
 // Fails the compile for the fault of the step whose text is `expression`.
@@ -88,6 +79,44 @@ void FailStep(Compiler& compiler, StepFault fault, std::string_view expression) 
     compiler.fail(compiler.text(key, compiler.quote(expression)));
 }
 
+bool IsArithmetic(char op) {
+    return op == '+' || op == '-' || op == '*' || op == '/' || op == '^';
+}
+
+// The value of one side of a split, with what is known of its number: a view of the text
+// where it stands (a variable's value, the form's own text), or a text of its own; and its
+// number where that need not be read from the text again. Below the root no call is made,
+// so nothing changes the table while a split is evaluated and the views stay valid.
+class Operand {
+  public:
+    void view(std::string_view text, const RememberedNumber* number) {
+        view_ = text;
+        viewed_ = true;
+        remembered_ = number;
+    }
+    void own(std::string text) { owned_ = std::move(text); }
+    void own(std::string text, double number) {
+        owned_ = std::move(text);
+        number_ = number;
+        known_ = true;
+    }
+    std::string_view text() const { return viewed_ ? view_ : std::string_view(owned_); }
+    double number() const {
+        if (known_) {
+            return number_;
+        }
+        return remembered_ != nullptr ? remembered_->of(text()) : TextToNumber(text());
+    }
+
+  private:
+    std::string_view view_;
+    std::string owned_;
+    const RememberedNumber* remembered_ = nullptr;
+    double number_ = 0.0;
+    bool viewed_ = false;
+    bool known_ = false;
+};
+
 // One evaluation of a parsed form: the levels in the order the text is read, each a level
 // of its own in the nesting count, the root's bracket pairs first.
 class FormEvaluation {
@@ -95,8 +124,8 @@ class FormEvaluation {
     FormEvaluation(Compiler& compiler, const ExpressionForm& form)
         : compiler_(compiler), form_(form) {}
 
-    // The value of the level, as one Evaluate of its text gives it.
-    std::string level(size_t index) {
+    // The value of the root, as one Evaluate of the text gives it.
+    std::string root() {
         if (compiler_.stopped()) {
             return {};
         }
@@ -105,41 +134,123 @@ class FormEvaluation {
             failTooDeep();
             return {};
         }
-        return content(index);
+        return rootContent();
     }
 
     // The same within a level already counted.
-    std::string content(size_t index) {
-        if (index == 0 && !form_.calls.empty() && !makeCalls()) {
+    std::string rootContent() {
+        if (!form_.calls.empty() && !makeCalls()) {
             return {};
         }
-        const FormLevel& level = form_.levels[index];
+        const FormLevel& level = form_.levels[0];
         switch (level.kind) {
-            case FormLevel::Kind::LoneQuote:
-                compiler_.fail(compiler_.text("Compiler.loneQuote", compiler_.quote("\"")));
-                return {};
-            case FormLevel::Kind::Literal:
-                return text(level.begin + 1, level.end - 1);
             case FormLevel::Kind::Substitute:
                 return substituted(level);
-            case FormLevel::Kind::Leaf:
-                return leaf(level);
-            case FormLevel::Kind::Split:
-                return split(level);
             case FormLevel::Kind::Unmatched:
                 compiler_.fail(compiler_.text("Compiler.closeWithoutOpen",
                                               compiler_.quote(text(level.begin, level.end))));
                 return {};
-            case FormLevel::Kind::TooDeep:
-                failTooDeep();
-                return {};
+            case FormLevel::Kind::Leaf:
+                return holesIn(level) ? LookupVariable(compiler_, text(level.begin, level.end))
+                                      : LookupVariable(compiler_, view(level), level.hint);
+            case FormLevel::Kind::Split: {
+                Operand result;
+                split(level, result);
+                return std::string(result.text());
+            }
+            default: {
+                Operand result;
+                simple(level, result);
+                return std::string(result.text());
+            }
         }
-        return {};
     }
 
   private:
     void failTooDeep() {
         compiler_.fail(compiler_.text("Compiler.tooNested", std::to_string(kMaxEvaluateNesting)));
+    }
+
+    // One side of a split: a level of its own.
+    void operand(size_t index, Operand& result) {
+        if (compiler_.stopped()) {
+            return;
+        }
+        const NestingLevel nesting(compiler_.variables.evaluateNesting);
+        if (nesting.tooDeep()) {
+            failTooDeep();
+            return;
+        }
+        const FormLevel& level = form_.levels[index];
+        if (level.kind == FormLevel::Kind::Split) {
+            split(level, result);
+        } else if (level.kind == FormLevel::Kind::Leaf && !holesIn(level)) {
+            const Variable* variable = compiler_.variables.varTable.find(view(level), level.hint);
+            if (variable != nullptr) {
+                result.view(variable->value, &variable->number);
+            } else {
+                result.view(view(level), &level.number);
+            }
+        } else if (level.kind == FormLevel::Kind::Leaf) {
+            result.own(LookupVariable(compiler_, text(level.begin, level.end)));
+        } else {
+            simple(level, result);
+        }
+    }
+
+    // The levels that neither split nor look up.
+    void simple(const FormLevel& level, Operand& result) {
+        switch (level.kind) {
+            case FormLevel::Kind::LoneQuote:
+                compiler_.fail(compiler_.text("Compiler.loneQuote", compiler_.quote("\"")));
+                return;
+            case FormLevel::Kind::Literal:
+                if (holesIn(level)) {
+                    result.own(text(level.begin + 1, level.end - 1));
+                } else {
+                    result.view(std::string_view(form_.text)
+                                    .substr(level.begin + 1, level.end - level.begin - 2),
+                                &level.number);
+                }
+                return;
+            default:  // TooDeep: below the limit of nesting
+                failTooDeep();
+                return;
+        }
+    }
+
+    void split(const FormLevel& level, Operand& result) {
+        Operand left;
+        Operand right;
+        operand(level.left, left);
+        operand(level.right, right);
+        if (compiler_.stopped()) {
+            return;
+        }
+        if (level.op == '&') {
+            std::string joined;
+            joined.reserve(left.text().size() + right.text().size());
+            joined.append(left.text()).append(right.text());
+            result.own(std::move(joined));
+            return;
+        }
+        if (!IsArithmetic(level.op)) {
+            result.own("0");
+            return;
+        }
+        StepFault fault = StepFault::None;
+        const double value = Compute(left.number(), level.op, right.number(), fault);
+        if (fault != StepFault::None) {
+            FailStep(compiler_, fault, text(level.begin, level.end));
+            return;
+        }
+        bool exact = false;
+        std::string written = NumberToText(value, exact);
+        if (exact) {
+            result.own(std::move(written), value == 0.0 ? 0.0 : value);
+        } else {
+            result.own(std::move(written));
+        }
     }
 
     // Each pair's result kept in a temporary: stored directly rather than through an
@@ -163,6 +274,19 @@ class FormEvaluation {
         return true;
     }
 
+    bool holesIn(const FormLevel& level) const {
+        for (const size_t hole : form_.holes) {
+            if (hole >= level.begin && hole < level.end) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::string_view view(const FormLevel& level) const {
+        return std::string_view(form_.text).substr(level.begin, level.end - level.begin);
+    }
+
     // form.text[begin, end) with the names of this evaluation's temporaries in their places.
     std::string text(size_t begin, size_t end) const {
         std::string result;
@@ -177,30 +301,6 @@ class FormEvaluation {
         return result.append(form_.text, at, end - at);
     }
 
-    std::string leaf(const FormLevel& level) const {
-        if (!form_.holes.empty()) {
-            return LookupVariable(compiler_, text(level.begin, level.end));
-        }
-        return LookupVariable(
-            compiler_, std::string_view(form_.text).substr(level.begin, level.end - level.begin),
-            level.hint);
-    }
-
-    std::string split(const FormLevel& level) {
-        const std::string left = this->level(level.left);
-        const std::string right = this->level(level.right);
-        if (compiler_.stopped()) {
-            return {};
-        }
-        StepFault fault = StepFault::None;
-        std::string result = Compute(left, level.op, right, fault);
-        if (fault != StepFault::None) {
-            FailStep(compiler_, fault, text(level.begin, level.end));
-            return {};
-        }
-        return result;
-    }
-
     // The bars replaced first; the text they leave is read on from its bracket pairs
     // within the same level, and is read afresh each time, since it depends on the values.
     std::string substituted(const FormLevel& level) {
@@ -209,7 +309,7 @@ class FormEvaluation {
             return {};
         }
         const ExpressionForm form = ParseSubstituted(std::move(replaced));
-        return FormEvaluation(compiler_, form).content(0);
+        return FormEvaluation(compiler_, form).rootContent();
     }
 
     Compiler& compiler_;
@@ -220,13 +320,19 @@ class FormEvaluation {
 // The arithmetic of one operator step; `expression` names the step in a failure message.
 std::string ApplyTo(Compiler& compiler, std::string_view left, char op, std::string_view right,
                     std::string_view expression) {
+    if (op == '&') {
+        return std::string(left) + std::string(right);
+    }
+    if (!IsArithmetic(op)) {
+        return "0";
+    }
     StepFault fault = StepFault::None;
-    std::string result = Compute(left, op, right, fault);
+    const double value = Compute(TextToNumber(left), op, TextToNumber(right), fault);
     if (fault != StepFault::None) {
         FailStep(compiler, fault, expression);
         return {};
     }
-    return result;
+    return NumberToText(value);
 }
 
 }  // namespace
@@ -237,13 +343,17 @@ std::string Evaluate(Compiler& compiler, std::string_view expression) {
     }
     ExpressionCache& cache = compiler.variables.expressions;
     if (const ExpressionForm* form = cache.find(expression)) {
-        return FormEvaluation(compiler, *form).level(0);
+        return FormEvaluation(compiler, *form).root();
     }
     auto parsed = std::make_unique<ExpressionForm>(ParseExpression(expression));
     // The cache is emptied only between evaluations: no form in it is in use then.
     const ExpressionForm* kept =
         cache.keep(expression, parsed, compiler.variables.evaluateNesting == 0);
-    return FormEvaluation(compiler, kept != nullptr ? *kept : *parsed).level(0);
+    return FormEvaluation(compiler, kept != nullptr ? *kept : *parsed).root();
+}
+
+std::string EvaluateForm(Compiler& compiler, const ExpressionForm& form) {
+    return compiler.stopped() ? std::string() : FormEvaluation(compiler, form).root();
 }
 
 std::string ApplyOperator(Compiler& compiler, std::string_view left, char op,

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compiler/number_text.h"
 #include "compiler/variable_table.h"
 
 namespace lark {
@@ -50,6 +51,8 @@ struct FormLevel {
     // Where the leaf's name was found last: a form is evaluated again and again, and its
     // leaves name the same variables each time.
     mutable LookupHint hint;
+    // The number of the level's own text (a leaf that names no variable, a literal).
+    RememberedNumber number;
 };
 
 struct ExpressionForm {

@@ -121,7 +121,7 @@ bool IsDigitByte(char c) {
 // or quotient of the two is the correctly rounded value, which from_chars gives too.
 // Nothing for any other text (more digits, a larger exponent, a separator that is not
 // "."), which the full reading takes.
-std::optional<double> ReadUsualNumber(std::string_view text) {
+std::optional<double> ReadUsualNumber(std::string_view text, bool& byLocale) {
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p < end && (*p == ' ' || *p == '\t')) {
@@ -153,9 +153,11 @@ std::optional<double> ReadUsualNumber(std::string_view text) {
             any = true;
             p = q;
         }
-    } else if (p < end && !(*p == '+' || *p == '-' || *p == ' ') &&
-               SeparatorLength(text, static_cast<size_t>(p - text.data())) > 0) {
-        return std::nullopt;  // the locale's own separator
+    } else if (p < end && !(*p == '+' || *p == '-' || *p == ' ')) {
+        byLocale = true;  // whether a separator begins here is the locale's to say
+        if (SeparatorLength(text, static_cast<size_t>(p - text.data())) > 0) {
+            return std::nullopt;
+        }
     }
     if (!any) {
         return 0.0;
@@ -187,9 +189,29 @@ std::optional<double> ReadUsualNumber(std::string_view text) {
 }  // namespace
 
 double TextToNumber(std::string_view text) {
-    if (const std::optional<double> usual = ReadUsualNumber(text)) {
+    bool byLocale = false;
+    return TextToNumber(text, byLocale);
+}
+
+double RememberedNumber::of(std::string_view text) const {
+    if (state_ == State::Known) {
+        return value_;
+    }
+    bool byLocale = false;
+    const double value = TextToNumber(text, byLocale);
+    if (!byLocale) {
+        value_ = value;
+        state_ = State::Known;
+    }
+    return value;
+}
+
+double TextToNumber(std::string_view text, bool& byLocale) {
+    byLocale = false;
+    if (const std::optional<double> usual = ReadUsualNumber(text, byLocale)) {
         return *usual;
     }
+    byLocale = true;  // the full reading below may ask for the separator
     const NumberSpan span = ScanNumber(text);
     if (span.begin == span.end) {
         return 0.0;

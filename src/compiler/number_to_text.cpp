@@ -77,6 +77,58 @@ bool FifteenDigits(double value, uint64_t& digits, int& exponent) {
     return false;
 }
 
+// The value as n / 10^k with k from 1 to 4 and n of at most 15 digits, when it is one:
+// the division reads back as the value, so the value is the double nearest to that
+// decimal, whose few digits %.15G then writes as they are (as for the shortest digits,
+// the value lies within half a unit in its last place of them). Values of at least 1E-4
+// only, where %G writes no exponent.
+bool FewDecimals(double value, int64_t& scaled, int& decimals) {
+    constexpr double kTens[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-4 && magnitude < 1e11) || !std::isnormal(value)) {
+        return false;
+    }
+    for (int k = 1; k <= 4; ++k) {
+        const double n = std::nearbyint(value * kTens[k]);
+        if (n / kTens[k] == value) {
+            scaled = static_cast<int64_t>(n);
+            decimals = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+// n / 10^k written with its point, trailing zeros dropped.
+std::string WriteDecimals(int64_t scaled, int decimals) {
+    char out[32];
+    char* p = out;
+    if (scaled < 0) {
+        *p++ = '-';
+        scaled = -scaled;
+    }
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, scaled).ptr;
+    auto length = static_cast<int>(end - digits);
+    if (length <= decimals) {  // 0.0dd
+        *p++ = '0';
+        *p++ = '.';
+        p = std::fill_n(p, decimals - length, '0');
+        p = std::copy(digits, end, p);
+    } else {
+        p = std::copy(digits, end - decimals, p);
+        *p++ = '.';
+        p = std::copy(end - decimals, end, p);
+    }
+    while (p[-1] == '0') {
+        --p;
+    }
+    if (p[-1] == '.') {
+        --p;
+    }
+    return std::string(out, p);
+}
+
 // %G of 15 significant digits: the exponent form below 1E-4 and from 1E+15 on, trailing
 // zeros dropped, and the point with them when no fraction is left.
 std::string WriteSignificant(bool negative, uint64_t digits, int exponent) {
@@ -125,6 +177,12 @@ std::string WriteSignificant(bool negative, uint64_t digits, int exponent) {
 }  // namespace
 
 std::string NumberToText(double value) {
+    bool exact = false;
+    return NumberToText(value, exact);
+}
+
+std::string NumberToText(double value, bool& exact) {
+    exact = true;
     if (value == 0.0) {
         return "0";  // also for -0
     }
@@ -136,6 +194,12 @@ std::string NumberToText(double value) {
             std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
         return std::string(digits, written.ptr);
     }
+    int64_t scaled = 0;
+    int decimals = 0;
+    if (FewDecimals(value, scaled, decimals)) {
+        return WriteDecimals(scaled, decimals);
+    }
+    exact = false;
     uint64_t digits = 0;
     int exponent = 0;
     if (FifteenDigits(std::fabs(value), digits, exponent)) {

@@ -78,11 +78,11 @@ const std::string* VariableTable::find(std::string_view name) const {
     return hit == index_.end() ? nullptr : &entries_[hit->second].value;
 }
 
-const std::string* VariableTable::find(std::string_view name, LookupHint& hint) const {
+const Variable* VariableTable::find(std::string_view name, LookupHint& hint) const {
     // Names are unique in the table, so the entry found last is the one while it has the
     // name; a name not found stays absent until a name of its kind is added.
     if (hint.index < entries_.size() && entries_[hint.index].name == name) {
-        return &entries_[hint.index].value;
+        return &entries_[hint.index];
     }
     const uint64_t added = addedLike(name);
     if (hint.index == LookupHint::kNowhere && hint.absentSince == added) {
@@ -94,7 +94,7 @@ const std::string* VariableTable::find(std::string_view name, LookupHint& hint) 
         return nullptr;
     }
     hint = LookupHint{hit->second, 0};
-    return &entries_[hit->second].value;
+    return &entries_[hit->second];
 }
 
 bool VariableTable::assign(std::string_view name, std::string_view value) {
@@ -105,6 +105,7 @@ bool VariableTable::assign(std::string_view name, std::string_view value) {
         Variable& entry = entries_[hit->second];
         if (entry.value != value) {
             entry.value.assign(value);
+            entry.number.forget();
             sorted_ = sorted_ && droppable;
         }
         return true;

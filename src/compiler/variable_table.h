@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "compiler/number_text.h"
 #include "compiler/text_hash.h"
 
 namespace lark {
@@ -17,6 +18,7 @@ namespace lark {
 struct Variable {
     std::string name;
     std::string value;
+    RememberedNumber number;  // of `value`, for the arithmetic that reads it again and again
 };
 
 // What the last lookup of one name found, kept by whoever looks the same name up again
@@ -36,8 +38,8 @@ class VariableTable {
 
     // The value of the first entry named `name`, or nullptr.
     const std::string* find(std::string_view name) const;
-    // The same, through and into the hint of an earlier lookup of the same name.
-    const std::string* find(std::string_view name, LookupHint& hint) const;
+    // The entry, through and into the hint of an earlier lookup of the same name.
+    const Variable* find(std::string_view name, LookupHint& hint) const;
 
     // Replaces the value of the first entry named `name` in place, or appends the pair.
     // False (and nothing changed) when the name is new and the table is full.

@@ -11,6 +11,7 @@
 
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
+#include "compiler/line_templates.h"
 #include "compiler/reference_evaluator.h"
 #include "compiler/variables.h"
 #include "support/test_support.h"
@@ -143,11 +144,15 @@ class EvaluatorReferenceTest : public ::testing::Test {
         }
     }
 
+    // Substituted as a text, then twice as a source line (its template made, then used).
     void compareSubstitute(const std::string& line) {
-        const std::string expected = reference::SubstituteExpressions(reference(), line);
-        const std::string got = SubstituteExpressions(actual(), line);
-        expectSame("SubstituteExpressions of " + line, expected, got);
-        endLine();
+        for (int round = 0; round < 3; ++round) {
+            const std::string expected = reference::SubstituteExpressions(reference(), line);
+            const std::string got =
+                round == 0 ? SubstituteExpressions(actual(), line) : SubstituteLine(actual(), line);
+            expectSame("substitution of " + line, expected, got);
+            endLine();
+        }
     }
 
   private:

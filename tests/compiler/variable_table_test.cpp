@@ -99,7 +99,8 @@ TEST(VariableTable, LookupsThroughHintsFindWhatPlainLookupsFind) {
     auto expectSame = [&](const char* step) {
         for (size_t i = 0; i < names.size(); ++i) {
             const std::string* plain = table.find(names[i]);
-            const std::string* hinted = table.find(names[i], hints[i]);
+            const Variable* entry = table.find(names[i], hints[i]);
+            const std::string* hinted = entry != nullptr ? &entry->value : nullptr;
             EXPECT_EQ(hinted, plain) << step << ": " << names[i];
         }
     };
