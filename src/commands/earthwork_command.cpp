@@ -48,7 +48,9 @@ std::optional<std::string> ListingPath(Compiler& compiler, std::string_view sett
         return std::nullopt;
     }
     const std::filesystem::path relative(NativePath(*name));
-    bool inside = !relative.is_absolute() && !relative.has_root_name();
+    // On Windows "\rooted" and "C:name" are no absolute paths, but they leave the folder.
+    bool inside =
+        !relative.is_absolute() && !relative.has_root_name() && !relative.has_root_directory();
     for (const auto& part : relative) {
         inside = inside && part != "..";
     }
