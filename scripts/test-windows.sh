@@ -79,7 +79,7 @@ echo "---- demo.lkf (Wine)"
 home=$scratch/program
 cp -r build-windows/bin "$home"
 mkdir -p "$home/demo-project/inputs"
-cp demo/*.lkf demo/*.lkm "$home/demo-project/inputs/"
+cp demo/*.lkf demo/*.lkm demo/*.lkd "$home/demo-project/inputs/"
 demo_status=0
 (cd "$home" && LARKSPIRE_HOME= timeout "$(remaining)" wine ./larkspire.exe demo.lkf) || demo_status=$?
 if [ "$demo_status" -ne 0 ] || [ ! -s "$home/demo-project/complete.inp" ]; then
@@ -87,5 +87,23 @@ if [ "$demo_status" -ne 0 ] || [ ! -s "$home/demo-project/complete.inp" ]; then
     status=1
 else
     echo "demo.lkf ran to its end; complete.inp has $(wc -l <"$home/demo-project/complete.inp") lines"
+fi
+
+# The demo road's long section, drawn as the long-section window's Draw draws it: the
+# generated source inserts QuickLong.lkm from a program folder whose path holds "\".
+echo "---- longsection.lkd (Wine)"
+drawn=""
+draw_status=0
+(cd "$home" && LARKSPIRE_HOME= timeout "$(remaining)" wine ./larkspire.exe longsection.lkf) \
+    >/dev/null || draw_status=$?
+if [ "$draw_status" -eq 0 ]; then
+    drawn=$(cd "$home" && LARKSPIRE_HOME= timeout "$(remaining)" \
+        wine ./larkspire.exe --long-section 'demo-project\inputs\longsection.lkd') || draw_status=$?
+fi
+if [ "$draw_status" -ne 0 ] || [ "${drawn%$'\r'}" != longdraw ]; then
+    echo "test-windows: the long-section draw failed (exit $draw_status): $drawn" >&2
+    status=1
+else
+    echo "longsection.lkd drew $drawn"
 fi
 exit $status
