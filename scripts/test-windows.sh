@@ -92,18 +92,19 @@ fi
 # The demo road's long section, drawn as the long-section window's Draw draws it: the
 # generated source inserts QuickLong.lkm from a program folder whose path holds "\".
 echo "---- longsection.lkd (Wine)"
-drawn=""
 draw_status=0
-(cd "$home" && LARKSPIRE_HOME= timeout "$(remaining)" wine ./larkspire.exe longsection.lkf) \
-    >/dev/null || draw_status=$?
+# The road first; what either run says is shown when the draw fails.
+said=$(cd "$home" && LARKSPIRE_HOME= timeout "$(remaining)" wine ./larkspire.exe longsection.lkf 2>&1) ||
+    draw_status=$?
 if [ "$draw_status" -eq 0 ]; then
-    drawn=$(cd "$home" && LARKSPIRE_HOME= timeout "$(remaining)" \
-        wine ./larkspire.exe --long-section 'demo-project\inputs\longsection.lkd') || draw_status=$?
+    said=$(cd "$home" && LARKSPIRE_HOME= timeout "$(remaining)" \
+        wine ./larkspire.exe --long-section 'demo-project\inputs\longsection.lkd' 2>&1) ||
+        draw_status=$?
 fi
-if [ "$draw_status" -ne 0 ] || [ "${drawn%$'\r'}" != longdraw ]; then
-    echo "test-windows: the long-section draw failed (exit $draw_status): $drawn" >&2
+if [ "$draw_status" -ne 0 ] || [ "${said%$'\r'}" != longdraw ]; then
+    echo "test-windows: the long-section draw failed (exit $draw_status): $said" >&2
     status=1
 else
-    echo "longsection.lkd drew $drawn"
+    echo "longsection.lkd drew ${said%$'\r'}"
 fi
 exit $status
