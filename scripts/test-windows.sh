@@ -56,20 +56,23 @@ export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,msh
 export WINEARCH=win64
 timeout 300 wineboot -i >/dev/null 2>&1 || true
 
-remaining() { echo $((budget - (SECONDS - started))); }
+# At least one second: "timeout 0" would mean no limit at all.
+remaining() {
+    local left=$((budget - (SECONDS - started)))
+    echo $((left > 0 ? left : 1))
+}
 status=0
 # The core's test programs, without the tests the list of known failures names.
 known=tests/windows-known-failures.txt
 for exe in build-windows/tests/*_tests.exe; do
     program=$(basename "$exe" .exe)
     excluded=$(awk -v p="$program" '$1 == p { printf "%s%s", sep, $2; sep = ":" }' "$known")
-    left=$(remaining)
-    if [ "$left" -le 0 ]; then
+    if [ $((budget - (SECONDS - started))) -le 0 ]; then
         echo "test-windows: time budget of $budget s used up before $program" >&2
         exit 1
     fi
     echo "---- $program (Wine)"
-    if ! timeout "$left" wine "$exe" --gtest_brief=1 --gtest_filter="*${excluded:+-$excluded}"; then
+    if ! timeout "$(remaining)" wine "$exe" --gtest_brief=1 --gtest_filter="*${excluded:+-$excluded}"; then
         status=1
     fi
 done

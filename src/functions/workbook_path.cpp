@@ -5,6 +5,7 @@
 #include "compiler/compiler.h"
 #include "compiler/source_search.h"
 #include "foundation/path_separator.h"
+#include "foundation/rooted_path.h"
 
 namespace lark {
 
@@ -15,12 +16,8 @@ bool isRegularFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
-// A name that does not lie below a folder it is given: an absolute path, and on Windows
-// also "\rooted" (on the current drive) and "C:name" (the drive's current folder), which
-// std::filesystem does not count as absolute but which name no place in the project.
 bool standsAsWritten(const std::string& native) {
-    const std::filesystem::path path(native);
-    return path.is_absolute() || path.has_root_name() || path.has_root_directory();
+    return IsRootedPath(std::filesystem::path(native));
 }
 
 }  // namespace
