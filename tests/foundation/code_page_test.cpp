@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace lark {
 namespace {
 
@@ -21,6 +24,25 @@ TEST(CodePage, AByteTheCodePageDoesNotDefineBecomesTheReplacementCharacter) {
                              "WINDOWS-1250"),
               std::string("\xC3\xA1") + kReplacementCharacter + "b" + kReplacementCharacter +
                   kReplacementCharacter + "\xC5\x91");
+}
+
+// Of every byte from 0x80 on, exactly those the code page leaves undefined are U+FFFD, on
+// both systems: the Windows tables give them C1 controls (1250) or private-use characters
+// (0xAA of 1253) instead.
+TEST(CodePage, TheUndefinedBytesAreTheCodePagesOwn) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"WINDOWS-1250", "\x81\x83\x88\x90\x98"},
+        {"WINDOWS-1252", "\x81\x8D\x8F\x90\x9D"},
+        {"WINDOWS-1253", "\x81\x88\x8A\x8C\x8D\x8E\x8F\x90\x98\x9A\x9C\x9D\x9E\x9F\xAA\xD2\xFF"},
+    };
+    for (const auto& [codepage, undefined] : cases) {
+        for (int byte = 0x80; byte <= 0xFF; ++byte) {
+            const char c = static_cast<char>(byte);
+            const bool replaced =
+                CodePageToUtf8(std::string(1, c), codepage) == kReplacementCharacter;
+            EXPECT_EQ(replaced, undefined.find(c) != std::string::npos) << codepage << " " << byte;
+        }
+    }
 }
 
 TEST(CodePage, AnUnknownCodePageLeavesTheTextAsItIs) {
