@@ -7,6 +7,7 @@
 #include "compiler/compiler.h"
 #include "compiler/run_list.h"
 #include "compiler/variables.h"
+#include "foundation/path_separator.h"
 #include "support/test_support.h"
 
 namespace lark {
@@ -65,6 +66,16 @@ TEST_F(ApplyOneFileTest, ASectionIsSavedSeparatelyUnderItsLabel) {
     source("x.lkf", "[east]\ndisp\n");
     RunEntries(c(), {"x.lkf [east]"});
     EXPECT_EQ(ReadFile(fx.project("compiled_x_[east].inp")), "disp\r\n");
+}
+
+TEST_F(ApplyOneFileTest, AnEntryInAFolderIsSavedSeparatelyUnderItsFileName) {
+    source("inputs/x.lkf", "moss\n");
+    for (const std::string& entry :
+         {fx.project("inputs/x.lkf"), std::string("inputs/x.lkf"), std::string("inputs\\x.lkf")}) {
+        std::filesystem::remove(fx.project("compiled_x.inp"));
+        RunEntries(c(), {entry});
+        EXPECT_EQ(ReadFile(fx.project("compiled_x.inp")), "moss\r\n") << entry;
+    }
 }
 
 TEST_F(ApplyOneFileTest, ALeftoverFlagModelIsDeletedFirst) {
@@ -181,7 +192,7 @@ TEST_F(ApplyOneFileTest, ThePieceIsSavedLineForLineInBothFiles) {
 TEST_F(ApplyOneFileTest, AnUnwritableProjectFolderStopsWithAMessage) {
     source("x.lkf", "moss\n");
     const std::string sourcePath = fx.project("x.lkf");
-    fx.session.projectDir = sourcePath + "/";  // a file where the folder should be
+    fx.session.projectDir = sourcePath + kPathSeparator;  // a file where the folder should be
     EXPECT_EQ(RunEntries(c(), {sourcePath}), 0);
     EXPECT_NE(c().status.runMessage.find("tmpinput.txt"), std::string::npos)
         << c().status.runMessage;

@@ -244,7 +244,7 @@ CompilerFixture::CompilerFixture() {
     session.settingsIniPath = dir.file("Larkspire.ini");
     session.languageFilePath = EnglishLanguageFile();
     session.texts = LanguageTexts(session.languageFilePath);
-    session.projectDir = mx.projectFolder + "/";
+    session.projectDir = mx.projectFolder + kPathSeparator;
     session.saveOnePath = session.projectDir + "complete.inp";
     session.saveSepPrefix = "compiled_";
     compiler = std::make_unique<Compiler>(session, hosts);
