@@ -228,6 +228,7 @@ std::string FakeRegistry::EnumRegSubkey(RegRoot, std::string_view key, int index
 }
 
 std::vector<ProcessInfo> FakeProcessTable::processesNamed(std::string_view name) {
+    namesAsked.emplace_back(name);
     std::vector<ProcessInfo> found;
     for (const ProcessInfo& process : processes) {
         if (EqualsNoCase(process.executableName, name)) {
