@@ -56,51 +56,52 @@ bool KeepsAscii(std::string_view name) {
 
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 
-// The converters opened so far, kept for the texts that follow: opening one costs far
+// The conversions opened so far, kept for the texts that follow: opening one costs far
 // more than converting a line. Each is reset to its first state before a text, so a text
 // is converted exactly as by a converter opened for it alone.
 class OpenConverters {
   public:
+    struct Conversion {
+        iconv_t converter;  // kNoConverter when iconv knows either name not
+        bool keepsAscii;    // both code pages are built on ASCII
+    };
+
     OpenConverters() = default;
     OpenConverters(const OpenConverters&) = delete;
     OpenConverters& operator=(const OpenConverters&) = delete;
     ~OpenConverters() {
         for (const Entry& entry : entries_) {
-            if (entry.converter != kNoConverter) {
-                iconv_close(entry.converter);
-            }
+            close(entry);
         }
     }
 
-    // kNoConverter when iconv knows either name not.
-    iconv_t get(const std::string& from, const std::string& to) {
+    // Valid until the next call.
+    const Conversion& get(const std::string& from, const std::string& to) {
         for (const Entry& entry : entries_) {
             if (entry.from == from && entry.to == to) {
-                if (entry.converter != kNoConverter) {
-                    iconv(entry.converter, nullptr, nullptr, nullptr, nullptr);
-                }
-                return entry.converter;
+                return entry.conversion;
             }
         }
         if (entries_.size() >= kMost) {
-            forgetOldest();
+            close(entries_.front());
+            entries_.erase(entries_.begin());
         }
-        entries_.push_back({from, to, iconv_open(to.c_str(), from.c_str())});
-        return entries_.back().converter;
+        entries_.push_back(
+            {from, to, {iconv_open(to.c_str(), from.c_str()), KeepsAscii(from) && KeepsAscii(to)}});
+        return entries_.back().conversion;
     }
 
   private:
     struct Entry {
         std::string from, to;
-        iconv_t converter;
+        Conversion conversion;
     };
     static constexpr size_t kMost = 8;
 
-    void forgetOldest() {
-        if (entries_.front().converter != kNoConverter) {
-            iconv_close(entries_.front().converter);
+    static void close(const Entry& entry) {
+        if (entry.conversion.converter != kNoConverter) {
+            iconv_close(entry.conversion.converter);
         }
-        entries_.erase(entries_.begin());
     }
 
     std::vector<Entry> entries_;
@@ -111,14 +112,16 @@ class OpenConverters {
 // the text as it is.
 std::string Convert(const std::string& text, const std::string& from, const std::string& to,
                     bool fromUtf8, std::string_view replacement) {
-    if (KeepsAscii(from) && KeepsAscii(to) && IsAscii(text)) {
+    thread_local OpenConverters converters;
+    const OpenConverters::Conversion& conversion = converters.get(from, to);
+    if (conversion.keepsAscii && IsAscii(text)) {
         return text;  // what the conversion would give, without it
     }
-    thread_local OpenConverters converters;
-    iconv_t converter = converters.get(from, to);
+    iconv_t converter = conversion.converter;
     if (converter == kNoConverter) {
         return text;
     }
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);  // to the first state
     std::string input = text;
     std::string output;
     char* in = input.data();
