@@ -1,5 +1,7 @@
 #include "compiler/line_file.h"
 
+#include "foundation/file_anew.h"
+
 namespace lark {
 
 LineFile::~LineFile() {
@@ -8,11 +10,10 @@ LineFile::~LineFile() {
 
 bool LineFile::open(const std::string& path, Mode mode) {
     close();
-    file_ = std::fopen(path.c_str(), mode == Mode::Append ? "ab" : "wb");
+    file_ = mode == Mode::Append ? std::fopen(path.c_str(), "ab") : OpenFileAnew(path);
     failed_ = false;
     if (file_ != nullptr) {
-        std::setvbuf(file_, nullptr, _IONBF, 0);  // the buffer is ours
-        buffer_.reserve(kBlock + 256);
+        std::setvbuf(file_, nullptr, _IONBF, 0);  // the buffer is ours, grown as lines come
     }
     return file_ != nullptr;
 }

@@ -7,8 +7,11 @@ namespace lark {
 
 namespace {
 
-// Large enough that the system's read costs nothing beside the lines' own work.
+// Large enough that the system's read costs nothing beside the lines' own work. A file
+// is first read into a buffer of kFirst, which a short file (a piece of a few lines) never
+// outgrows.
 constexpr size_t kBlock = size_t{1} << 18;
+constexpr size_t kFirst = size_t{1} << 14;
 
 }  // namespace
 
@@ -33,8 +36,8 @@ bool FileLineReader::fill() {
         return false;
     }
     const size_t kept = end_ - pos_;
-    if (capacity_ - kept < kBlock) {
-        const size_t capacity = std::max(kBlock, kept * 2) + kBlock;
+    if (capacity_ == 0 || capacity_ - kept < kBlock) {
+        const size_t capacity = capacity_ == 0 ? kFirst : std::max(kBlock, kept * 2) + kBlock;
         std::unique_ptr<char[]> grown(new char[capacity]);
         if (kept > 0) {
             std::memcpy(grown.get(), buffer_.get() + pos_, kept);
