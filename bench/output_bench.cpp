@@ -2,16 +2,19 @@
 // body (moss,k,n,sK) written through the output channel into tmpinput.txt, framed as the
 // compiler frames them; the piece then copied into both saved files (the combined file
 // with its header, and the separate file), as a run with both toggles on copies it; and
-// the look at the piece that decides whether there is anything to run. Printed: the
-// seconds of each, the best of a few rounds.
+// the look at the piece that decides whether there is anything to run. Then a run of many
+// short pieces, as a source that asks the engine in a loop makes them: each of ten lines
+// written, saved, looked at and run by the embedded engine. Printed: the seconds of each,
+// the best of a few rounds, and the time of one short piece.
 //
-//     build/bench/output_bench [lines]
+//     build/bench/output_bench [lines [pieces]]
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -22,6 +25,7 @@
 #include "foundation/process_table.h"
 #include "foundation/registry.h"
 #include "hosts/cad_host.h"
+#include "hosts/embedded_mx/embedded_mx.h"
 #include "hosts/mx_engine.h"
 
 namespace {
@@ -98,12 +102,39 @@ std::vector<std::string> BodyLines(int lines) {
     return body;
 }
 
+// Short pieces one after the other through the channel, the saved files and the embedded
+// engine; the seconds of one piece, or -1 when the engine refused one.
+double SecondsPerPiece(lark::Compiler& compiler, const TemporaryProject& project, int pieces) {
+    std::ofstream(project.file("mx.ini"), std::ios::binary)
+        << "[Project]\r\nfolder=" << project.folder() << "\r\n";
+    lark::EmbeddedMx engine(project.folder());
+    engine.OpenSession();
+    const std::vector<std::string> body = BodyLines(10);
+    const std::string path = project.file("tmpinput.txt");
+    const auto start = std::chrono::steady_clock::now();
+    for (int piece = 0; piece < pieces; ++piece) {
+        compiler.out.open(path, lark::OutputKind::MxInput, lark::OutputChannel::Mode::Truncate);
+        compiler.out.writeLine(lark::Compiler::kFlagCreate);
+        for (const std::string& line : body) {
+            lark::WriteCompiledLine(compiler, line);
+        }
+        compiler.out.writeLine(lark::Compiler::kFlagDelete);
+        compiler.out.close();
+        lark::RunCompiledOutput(compiler);
+        if (engine.ModelCommand("input", {path}) != 0) {
+            return -1;
+        }
+    }
+    return SecondsSince(start) / pieces;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const int lines = argc > 1 ? std::atoi(argv[1]) : 1000000;
-    if (lines < 1) {
-        std::fprintf(stderr, "usage: output_bench [lines]\n");
+    const int pieces = argc > 2 ? std::atoi(argv[2]) : 2000;
+    if (lines < 1 || pieces < 1) {
+        std::fprintf(stderr, "usage: output_bench [lines [pieces]]\n");
         return 2;
     }
     const TemporaryProject project;
@@ -159,5 +190,12 @@ int main(int argc, char** argv) {
     }
     std::printf("%d lines: written %.3f s, saved in both files %.3f s, looked at %.3f s\n", lines,
                 write, save, look);
+    const double perPiece = SecondsPerPiece(compiler, project, pieces);
+    if (perPiece < 0) {
+        std::fprintf(stderr, "The engine refused a piece\n");
+        return 1;
+    }
+    std::printf("%d pieces of ten lines, each written, saved and run: %.3f ms a piece\n", pieces,
+                perPiece * 1000);
     return 0;
 }
