@@ -45,6 +45,37 @@ TEST(CodePage, TheUndefinedBytesAreTheCodePagesOwn) {
     }
 }
 
+#ifndef _WIN32  // iconv's names and converters; Windows converts by code page number
+// Every ASCII byte stays itself in the code pages built on ASCII, both ways; a page that
+// is not (UTF-16) still converts its bytes.
+TEST(CodePage, AsciiIsTheSameInThePagesBuiltOnIt) {
+    std::string ascii;
+    for (int c = 0; c < 0x80; ++c) {
+        ascii += static_cast<char>(c);
+    }
+    for (const char* page : {"WINDOWS-1250", "windows-1252", "CP1251", "ISO-8859-2", "UTF-8"}) {
+        EXPECT_EQ(CodePageToUtf8(ascii, page), ascii) << page;
+        EXPECT_EQ(Utf8ToCodePage(ascii, page), ascii) << page;
+    }
+    EXPECT_EQ(CodePageToUtf8(std::string("a\0b\0", 4), "UTF-16LE"), "ab");
+}
+
+// The conversions are kept open between texts: a text cut inside a character, or one
+// whose mark chose the byte order, leaves nothing behind for the next one.
+TEST(CodePage, EachTextIsConvertedAsIfAlone) {
+    EXPECT_EQ(Utf8ToCodePage("a\xC3", "WINDOWS-1250"), "a?");
+    EXPECT_EQ(Utf8ToCodePage("\xC3\xA1", "WINDOWS-1250"), "\xE1");
+    const std::string unmarked("\0a", 2);
+    const std::string alone = CodePageToUtf8(unmarked, "UTF-16");
+    EXPECT_EQ(CodePageToUtf8(std::string("\xFF\xFE"
+                                         "a\0",
+                                         4),
+                             "UTF-16"),
+              "a");
+    EXPECT_EQ(CodePageToUtf8(unmarked, "UTF-16"), alone);
+}
+#endif
+
 TEST(CodePage, AnUnknownCodePageLeavesTheTextAsItIs) {
     EXPECT_EQ(CodePageToUtf8("a\xE1", "NO-SUCH-PAGE"), "a\xE1");
 }
