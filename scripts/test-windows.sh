@@ -56,20 +56,23 @@ export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,msh
 export WINEARCH=win64
 timeout 300 wineboot -i >/dev/null 2>&1 || true
 
-remaining() { echo $((budget - (SECONDS - started))); }
+# At least one second: "timeout 0" would mean no limit at all.
+remaining() {
+    local left=$((budget - (SECONDS - started)))
+    echo $((left > 0 ? left : 1))
+}
 status=0
 # The core's test programs, without the tests the list of known failures names.
 known=tests/windows-known-failures.txt
 for exe in build-windows/tests/*_tests.exe; do
     program=$(basename "$exe" .exe)
     excluded=$(awk -v p="$program" '$1 == p { printf "%s%s", sep, $2; sep = ":" }' "$known")
-    left=$(remaining)
-    if [ "$left" -le 0 ]; then
+    if [ $((budget - (SECONDS - started))) -le 0 ]; then
         echo "test-windows: time budget of $budget s used up before $program" >&2
         exit 1
     fi
     echo "---- $program (Wine)"
-    if ! timeout "$left" wine "$exe" --gtest_brief=1 --gtest_filter="*${excluded:+-$excluded}"; then
+    if ! timeout "$(remaining)" wine "$exe" --gtest_brief=1 --gtest_filter="*${excluded:+-$excluded}"; then
         status=1
     fi
 done
@@ -79,7 +82,7 @@ echo "---- demo.lkf (Wine)"
 home=$scratch/program
 cp -r build-windows/bin "$home"
 mkdir -p "$home/demo-project/inputs"
-cp demo/*.lkf demo/*.lkm "$home/demo-project/inputs/"
+cp demo/*.lkf demo/*.lkm demo/*.lkd "$home/demo-project/inputs/"
 demo_status=0
 (cd "$home" && LARKSPIRE_HOME= timeout "$(remaining)" wine ./larkspire.exe demo.lkf) || demo_status=$?
 if [ "$demo_status" -ne 0 ] || [ ! -s "$home/demo-project/complete.inp" ]; then
@@ -87,5 +90,24 @@ if [ "$demo_status" -ne 0 ] || [ ! -s "$home/demo-project/complete.inp" ]; then
     status=1
 else
     echo "demo.lkf ran to its end; complete.inp has $(wc -l <"$home/demo-project/complete.inp") lines"
+fi
+
+# The demo road's long section, drawn as the long-section window's Draw draws it: the
+# generated source inserts QuickLong.lkm from a program folder whose path holds "\".
+echo "---- longsection.lkd (Wine)"
+draw_status=0
+# The road first; what either run says is shown when the draw fails.
+said=$(cd "$home" && LARKSPIRE_HOME= timeout "$(remaining)" wine ./larkspire.exe longsection.lkf 2>&1) ||
+    draw_status=$?
+if [ "$draw_status" -eq 0 ]; then
+    said=$(cd "$home" && LARKSPIRE_HOME= timeout "$(remaining)" \
+        wine ./larkspire.exe --long-section 'demo-project\inputs\longsection.lkd' 2>&1) ||
+        draw_status=$?
+fi
+if [ "$draw_status" -ne 0 ] || [ "${said%$'\r'}" != longdraw ]; then
+    echo "test-windows: the long-section draw failed (exit $draw_status): $said" >&2
+    status=1
+else
+    echo "longsection.lkd drew ${said%$'\r'}"
 fi
 exit $status

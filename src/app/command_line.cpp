@@ -72,10 +72,21 @@ int PrintHelp(const Session& session) {
 }
 
 // The compiled MX input, piece by piece, as the terminal shows texts.
+// The lines as PrintText prints them, gathered into large blocks: a piece of a million
+// lines is a few hundred writes.
 void PrintPiece(const Session& session, const std::vector<std::string>& lines) {
+    constexpr size_t kBlock = size_t{1} << 16;
+    const ConsoleConverter forConsole(session.codepage);
+    std::string block;
     for (const std::string& line : lines) {
-        PrintText(std::cout, session, line);
+        block += forConsole(line);
+        block += '\n';
+        if (block.size() >= kBlock) {
+            std::cout.write(block.data(), static_cast<std::streamsize>(block.size()));
+            block.clear();
+        }
     }
+    std::cout.write(block.data(), static_cast<std::streamsize>(block.size()));
     std::cout.flush();
 }
 

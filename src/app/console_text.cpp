@@ -22,12 +22,14 @@ bool ConsoleIsUtf8() {
 
 // The console shows its own output code page; a text written to a file or a pipe keeps
 // the bytes of the code page, as the files of the program do.
-std::string ForConsole(const std::string& text, const std::string& codepage) {
+ConsoleConverter::ConsoleConverter(const std::string& codepage) : codepage_(codepage) {
     DWORD mode = 0;
-    if (!::GetConsoleMode(::GetStdHandle(STD_ERROR_HANDLE), &mode)) {
-        return text;
-    }
-    return ConvertCodePage(text, CodePageNumber(codepage), ::GetConsoleOutputCP());
+    converts_ = ::GetConsoleMode(::GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+    consoleCodePage_ = converts_ ? ::GetConsoleOutputCP() : 0;
+}
+
+std::string ConsoleConverter::operator()(const std::string& text) const {
+    return converts_ ? ConvertCodePage(text, CodePageNumber(codepage_), consoleCodePage_) : text;
 }
 #else
 bool ConsoleIsUtf8() {
@@ -38,9 +40,16 @@ bool ConsoleIsUtf8() {
     return utf8;
 }
 
-std::string ForConsole(const std::string& text, const std::string& codepage) {
-    return ConsoleIsUtf8() ? CodePageToUtf8(text, codepage) : text;
+ConsoleConverter::ConsoleConverter(const std::string& codepage)
+    : codepage_(codepage), converts_(ConsoleIsUtf8()) {}
+
+std::string ConsoleConverter::operator()(const std::string& text) const {
+    return converts_ ? CodePageToUtf8(text, codepage_) : text;
 }
 #endif
+
+std::string ForConsole(const std::string& text, const std::string& codepage) {
+    return ConsoleConverter(codepage)(text);
+}
 
 }  // namespace lark

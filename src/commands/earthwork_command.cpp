@@ -12,6 +12,7 @@
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
 #include "compiler/source_search.h"
+#include "foundation/rooted_path.h"
 #include "foundation/text.h"
 #include "functions/clock.h"
 #include "functions/function_arguments.h"
@@ -48,7 +49,7 @@ std::optional<std::string> ListingPath(Compiler& compiler, std::string_view sett
         return std::nullopt;
     }
     const std::filesystem::path relative(NativePath(*name));
-    bool inside = !relative.is_absolute() && !relative.has_root_name();
+    bool inside = !IsRootedPath(relative);
     for (const auto& part : relative) {
         inside = inside && part != "..";
     }

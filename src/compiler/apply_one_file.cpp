@@ -6,6 +6,7 @@
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
 #include "compiler/source_search.h"
+#include "foundation/path_separator.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -32,7 +33,7 @@ EntryPaths SplitRunEntry(std::string_view entry) {
 // The file name up to ".lkf"; a name without it keeps its name without the extension.
 std::string SaveBaseName(const std::string& sourcePath) {
     const std::string path = NativePath(sourcePath);
-    const size_t slash = path.find_last_of('/');
+    const size_t slash = path.find_last_of(kPathSeparator);
     const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
     const size_t lkf = ToLower(file).find(".lkf");
     if (lkf != std::string::npos) {

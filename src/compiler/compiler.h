@@ -89,8 +89,9 @@ class Compiler {
     void setStatus(const std::string& panelText) const;
 
     // Compile only: when set, each finished piece of MX input is handed here instead of
-    // to the engine, and nothing else runs either: no flag model is deleted, no script or
-    // key-in is played, nothing is saved. A function that needs the lines above it to
+    // to the engine, in order and a batch of lines at a time (a long piece in several),
+    // and nothing else runs either: no flag model is deleted, no script or key-in is
+    // played, nothing is saved. A function that needs the lines above it to
     // have run sees the project as it stands, and a note line in the output says so.
     std::function<void(const std::vector<std::string>& lines)> compileOnly;
     void processEvents() const;

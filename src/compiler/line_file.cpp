@@ -1,5 +1,7 @@
 #include "compiler/line_file.h"
 
+#include "foundation/file_anew.h"
+
 namespace lark {
 
 LineFile::~LineFile() {
@@ -8,17 +10,34 @@ LineFile::~LineFile() {
 
 bool LineFile::open(const std::string& path, Mode mode) {
     close();
-    file_ = std::fopen(path.c_str(), mode == Mode::Append ? "ab" : "wb");
+    file_ = mode == Mode::Append ? std::fopen(path.c_str(), "ab") : OpenFileAnew(path);
     failed_ = false;
+    if (file_ != nullptr) {
+        std::setvbuf(file_, nullptr, _IONBF, 0);  // the buffer is ours, grown as lines come
+    }
     return file_ != nullptr;
 }
 
-bool LineFile::writeLine(std::string_view line) {
+// One write of everything gathered. A failure stays: the file no longer holds every line.
+bool LineFile::writeBuffer() {
+    if (!buffer_.empty() &&
+        std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
+        failed_ = true;
+    }
+    buffer_.clear();
+    return !failed_;
+}
+
+bool LineFile::writeEndedLines(std::string_view lines) {
     if (file_ == nullptr) {
         return false;
     }
-    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
-        std::fwrite("\r\n", 1, 2, file_) != 2) {
+    if (buffer_.size() + lines.size() < kBlock) {
+        buffer_.append(lines);
+        return !failed_;
+    }
+    writeBuffer();
+    if (std::fwrite(lines.data(), 1, lines.size(), file_) != lines.size()) {
         failed_ = true;
     }
     return !failed_;
@@ -28,9 +47,11 @@ bool LineFile::close() {
     if (file_ == nullptr) {
         return true;
     }
-    const bool ok = std::fclose(file_) == 0 && !failed_;
+    const bool written = writeBuffer();
+    const bool ok = std::fclose(file_) == 0 && written;
     file_ = nullptr;
     failed_ = false;
+    buffer_.clear();  // its storage is kept for the next file
     return ok;
 }
 

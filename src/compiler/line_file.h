@@ -1,5 +1,7 @@
 #pragma once
 // A text file written line by line: lines are written byte for byte and ended with CR LF.
+// The lines gather in a buffer of the file's own and go to the system a large block at a
+// time, so a million lines cost a few hundred writes.
 
 #include <cstdio>
 #include <string>
@@ -19,13 +21,28 @@ class LineFile {
     // False when the file cannot be opened; it is then closed.
     bool open(const std::string& path, Mode mode);
     bool isOpen() const { return file_ != nullptr; }
-    // False when the file is closed or the write failed.
-    bool writeLine(std::string_view line);
+    // False when the file is closed or a write of its lines failed.
+    bool writeLine(std::string_view line) {
+        if (file_ == nullptr) {
+            return false;
+        }
+        buffer_.append(line);
+        buffer_.append("\r\n", 2);
+        return buffer_.size() < kBlock ? !failed_ : writeBuffer();
+    }
+    // Lines that end with CR LF already, written as they stand: a large text goes to the
+    // system at once, without passing through the buffer.
+    bool writeEndedLines(std::string_view lines);
     // False when buffered lines could not be written.
     bool close();
 
   private:
+    static constexpr size_t kBlock = size_t{1} << 18;
+
+    bool writeBuffer();
+
     std::FILE* file_ = nullptr;
+    std::string buffer_;
     bool failed_ = false;
 };
 

@@ -11,8 +11,9 @@ bool OutputIsMxInput(const Compiler& compiler) {
 
 void WriteCompiledLine(Compiler& compiler, std::string_view line) {
     // Blank lines reach AutoCAD scripts and print files, never the MX input or a key-in
-    // file; the kind of the output decides, whatever the file is called.
-    if (Trim(line).empty() && !compiler.out.takesBlankLines()) {
+    // file; the kind of the output decides, whatever the file is called. Blank is what
+    // Trim takes away: spaces only.
+    if (line.find_first_not_of(' ') == std::string_view::npos && !compiler.out.takesBlankLines()) {
         return;
     }
     if (!compiler.out.writeLine(line)) {

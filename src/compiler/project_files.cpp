@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "compiler/source_search.h"
+#include "foundation/rooted_path.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -12,8 +13,7 @@ bool IsInsideProject(std::string_view name) {
         return false;
     }
     const std::filesystem::path path(NativePath(name));
-    // "\\x" and "C:x" are no absolute paths on Windows, but they leave the folder too.
-    if (path.is_absolute() || path.has_root_name() || path.has_root_directory()) {
+    if (IsRootedPath(path)) {
         return false;
     }
     int depth = 0;

@@ -16,10 +16,10 @@ bool NothingToRun(const std::string& outputPath) {
     if (!lines.open(outputPath)) {
         return false;
     }
-    for (std::string line; lines.next(line);) {
-        const std::string lower = ToLower(line);
-        const bool isFlag = lower == Compiler::kFlagCreate || lower == Compiler::kFlagDelete;
-        if (!isFlag && line.rfind("   ", 0) != 0) {
+    for (std::string_view line; lines.next(line);) {
+        const bool isFlag =
+            EqualsNoCase(line, Compiler::kFlagCreate) || EqualsNoCase(line, Compiler::kFlagDelete);
+        if (!isFlag && line.substr(0, 3) != "   ") {
             return false;
         }
     }
@@ -47,17 +47,35 @@ bool RunBrokeOff(Compiler& compiler, int32_t answer) {
            compiler.hosts.mx.ModelExists(Compiler::kFlagModel);
 }
 
-// Compile only: the piece as it was written, to whoever asked for it.
+// Compile only: the piece as it was written, to whoever asked for it, a batch of lines at
+// a time, so that a long piece is never held whole.
 void HandOverPiece(Compiler& compiler) {
+    constexpr size_t kBatch = 4096;
     if (compiler.stopped()) {
         return;
     }
-    const auto lines = ReadFileLines(compiler.out.path());
-    if (!lines) {
+    FileLineReader lines;
+    if (!lines.open(compiler.out.path())) {
         compiler.failPlain(compiler.text("Compiler.cannotRead", compiler.out.path()));
         return;
     }
-    compiler.compileOnly(*lines);
+    std::vector<std::string> batch;
+    bool handed = false;
+    for (std::string_view line; lines.next(line);) {
+        batch.emplace_back(line);
+        if (batch.size() == kBatch) {
+            compiler.compileOnly(batch);
+            batch.clear();
+            handed = true;
+        }
+    }
+    if (lines.failed()) {
+        compiler.failPlain(compiler.text("Compiler.cannotRead", compiler.out.path()));
+        return;
+    }
+    if (!batch.empty() || !handed) {
+        compiler.compileOnly(batch);
+    }
 }
 
 }  // namespace

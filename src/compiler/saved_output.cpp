@@ -10,22 +10,79 @@ namespace lark {
 
 namespace {
 
-bool IsFlagLine(const std::string& line) {
+bool IsFlagLine(std::string_view line) {
     const std::string_view create = Compiler::kFlagCreate;
-    if (line.size() != create.size()) {  // both flag lines are as long
-        return false;
-    }
-    const std::string lower = ToLower(line);
-    return lower == Compiler::kFlagCreate || lower == Compiler::kFlagDelete;
+    return line.size() == create.size() &&  // both flag lines are as long
+           (EqualsNoCase(line, create) || EqualsNoCase(line, Compiler::kFlagDelete));
 }
 
-// Writes the line unless it is a note equal to the last line written.
-bool SaveLine(LineFile& file, std::string& lastLine, const std::string& line) {
-    if (line.rfind("   ", 0) == 0 && line == lastLine) {
-        return true;
+// One saved file as a piece is copied into it. Every line is saved ended with CR LF; a
+// note equal to the line saved before it is left out. Lines that stand in the piece as
+// they are saved go out as one run straight from the block read, the others one by one.
+class SavedCopy {
+  public:
+    SavedCopy(LineFile& file, std::string& lastLine)
+        : file_(file), lastLine_(lastLine), last_(lastLine) {}
+
+    // `line` without its ending, `raw` with the ending it has in the block.
+    void take(std::string_view line, std::string_view raw) {
+        if (line.substr(0, 3) == "   " && line == last_) {
+            return;
+        }
+        last_ = line;
+        if (raw.size() != line.size() + 2) {  // not ended with CR LF
+            writeRun();
+            ok_ = file_.writeLine(line) && ok_;
+        } else if (!run_.empty() && run_.data() + run_.size() == raw.data()) {
+            run_ = std::string_view(run_.data(), run_.size() + raw.size());
+        } else {
+            writeRun();
+            run_ = raw;
+        }
     }
-    lastLine = line;
-    return file.writeLine(line);
+    // Before the block is read over: the run is written, the last line kept.
+    void endBlock() {
+        writeRun();
+        if (last_.data() != lastLine_.data()) {
+            lastLine_.assign(last_);
+            last_ = lastLine_;
+        }
+    }
+    bool ok() const { return ok_; }
+
+  private:
+    void writeRun() {
+        if (!run_.empty()) {
+            ok_ = file_.writeEndedLines(run_) && ok_;
+            run_ = {};
+        }
+    }
+
+    LineFile& file_;
+    std::string& lastLine_;
+    std::string_view last_;  // the last line saved: in the block, or lastLine_ itself
+    std::string_view run_;   // lines of the block not written yet, as they stand
+    bool ok_ = true;
+};
+
+// Each line of a block of whole lines (the last of the file may be unended) with the
+// ending it has and without it, as FileLineReader::next gives it.
+template <typename Take>
+void ForEachLine(std::string_view block, Take&& take) {
+    for (size_t pos = 0; pos < block.size();) {
+        const size_t end = block.find('\n', pos);
+        const size_t next = end == std::string_view::npos ? block.size() : end + 1;
+        const std::string_view raw = block.substr(pos, next - pos);
+        std::string_view line = raw;
+        if (!line.empty() && line.back() == '\n') {
+            line.remove_suffix(1);
+        }
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        take(line, raw);
+        pos = next;
+    }
 }
 
 bool WriteHeader(Compiler& compiler, LineFile& file) {
@@ -61,7 +118,7 @@ bool SaveCompiledOutput(Compiler& compiler) {
     if (!session.saveOneOn && !session.saveSepOn) {
         return true;
     }
-    // The output is read line by line as it is copied, never whole: memory stays the same
+    // The output is read in blocks as it is copied, never whole: memory stays the same
     // however long the output is.
     FileLineReader lines;
     if (!lines.open(compiler.out.path())) {
@@ -78,28 +135,32 @@ bool SaveCompiledOutput(Compiler& compiler) {
     if (session.saveSepOn && !OpenSaved(compiler, sep, compiler.saved.saveSepPath)) {
         return false;
     }
-    bool oneOk = true;
-    bool sepOk = true;
-    for (std::string line; lines.next(line);) {
-        if (IsFlagLine(line)) {
-            continue;
-        }
-        if (session.saveOneOn) {
-            oneOk = SaveLine(one, compiler.saved.lastLineOne, line) && oneOk;
-        }
-        if (session.saveSepOn) {
-            sepOk = SaveLine(sep, compiler.saved.lastLineSep, line) && sepOk;
-        }
+    SavedCopy oneCopy(one, compiler.saved.lastLineOne);
+    SavedCopy sepCopy(sep, compiler.saved.lastLineSep);
+    for (std::string_view block; lines.nextLines(block);) {
+        ForEachLine(block, [&](std::string_view line, std::string_view raw) {
+            if (IsFlagLine(line)) {
+                return;
+            }
+            if (session.saveOneOn) {
+                oneCopy.take(line, raw);
+            }
+            if (session.saveSepOn) {
+                sepCopy.take(line, raw);
+            }
+        });
+        oneCopy.endBlock();
+        sepCopy.endBlock();
     }
     if (lines.failed()) {
         compiler.failPlain(compiler.text("Compiler.cannotRead", compiler.out.path()));
         return false;
     }
-    if (!one.close() || !oneOk) {
+    if (!one.close() || !oneCopy.ok()) {
         compiler.failPlain(compiler.text("Compiler.cannotWrite", session.saveOnePath));
         return false;
     }
-    if (!sep.close() || !sepOk) {
+    if (!sep.close() || !sepCopy.ok()) {
         compiler.failPlain(compiler.text("Compiler.cannotWrite", compiler.saved.saveSepPath));
         return false;
     }

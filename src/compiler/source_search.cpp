@@ -4,6 +4,7 @@
 
 #include "compiler/compiler.h"
 #include "foundation/path_separator.h"
+#include "foundation/rooted_path.h"
 
 namespace lark {
 
@@ -50,7 +51,7 @@ std::string JoinPath(std::string_view folder, std::string_view rest) {
 SourceName SplitSourceName(std::string_view path) {
     SourceName name;
     const std::string native = NativePath(path);
-    name.absolute = std::filesystem::path(native).is_absolute();
+    name.absolute = IsRootedPath(std::filesystem::path(native));
     name.folder = ParentFolder(native);
     const size_t slash = native.find_last_of(kPathSeparator);
     const std::string file = slash == std::string::npos ? native : native.substr(slash + 1);

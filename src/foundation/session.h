@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/language.h"
+#include "foundation/text_on_first_use.h"
 
 namespace lark {
 
@@ -21,7 +22,9 @@ struct Session {
     std::string privateMacrosDir;
     std::string projectMacrosDir;
     std::string publicMacrosDir;
-    std::string mossengCommandLine;
+    // The command line of the running MX engine (mosseng.exe), "" when none runs; read from
+    // the process table when a run first asks for it.
+    TextOnFirstUse mossengCommandLine;
 
     std::string saveOnePath;    // projectDir + Files.inpf + ".inp"
     std::string saveSepPrefix;  // Files.comp, "compiled_" by default

@@ -26,6 +26,34 @@ unsigned CodePageNumber(std::string_view name) {
     return number;
 }
 
+namespace {
+
+// The ANSI code pages of Windows (Thai and 1250 to 1258) give a byte they leave undefined
+// the C1 control of the same value (0x81 is U+0081) or a private-use character (0xFF of
+// 1253 is U+F8FB): none of them is a character these code pages have. Other code pages
+// have C1 controls of their own (the ISO 8859 pages), so only these are looked at.
+bool IsWindowsAnsiCodePage(unsigned codePage) {
+    return codePage == 874 || (codePage >= 1250 && codePage <= 1258);
+}
+
+bool IsUndefinedByteMark(wchar_t c) {
+    return (c >= 0x80 && c <= 0x9F) || (c >= 0xE000 && c <= 0xF8FF);
+}
+
+// Every undefined byte as U+FFFD, as iconv reports it on Linux.
+void ReplaceUndefinedBytes(std::wstring& wide, unsigned from) {
+    if (!IsWindowsAnsiCodePage(from)) {
+        return;
+    }
+    for (wchar_t& c : wide) {
+        if (IsUndefinedByteMark(c)) {
+            c = 0xFFFD;
+        }
+    }
+}
+
+}  // namespace
+
 std::string ConvertCodePage(const std::string& text, unsigned from, unsigned to) {
     if (text.empty() || from == 0 || to == 0) {
         return text;
@@ -37,6 +65,7 @@ std::string ConvertCodePage(const std::string& text, unsigned from, unsigned to)
     }
     std::wstring wide(static_cast<size_t>(wideSize), L'\0');
     ::MultiByteToWideChar(from, 0, text.data(), size, wide.data(), wideSize);
+    ReplaceUndefinedBytes(wide, from);
     // UTF-8 takes no default character: every character has its spelling there.
     const char* fallback = to == CP_UTF8 ? nullptr : "?";
     const int outSize =

@@ -12,7 +12,8 @@ namespace lark {
 // "UTF-8"); 0 when the name holds no number.
 unsigned CodePageNumber(std::string_view name);
 
-// `text` from code page `from` to code page `to`; a character that `to` lacks becomes "?".
+// `text` from code page `from` to code page `to`; a byte that `from` does not define is
+// U+FFFD (kReplacementCharacter in UTF-8), a character that `to` lacks becomes "?".
 // Texts between unknown code pages come back as they are.
 std::string ConvertCodePage(const std::string& text, unsigned from, unsigned to);
 

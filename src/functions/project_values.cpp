@@ -23,8 +23,8 @@ std::string BeforeMmd(const std::string& commandLine) {
     return at == std::string::npos ? std::string() : commandLine.substr(0, at);
 }
 
-std::string CurrentDpf(const Compiler& compiler) {
-    const std::string& commandLine = compiler.session.mossengCommandLine;
+std::string CurrentDpf(Compiler& compiler) {
+    const std::string& commandLine = compiler.session.mossengCommandLine.get();
     if (Trim(commandLine).empty()) {
         return {};  // no engine process runs: there is no file to read
     }
@@ -61,7 +61,7 @@ std::string GetParamFunction(Compiler& compiler, const CallArgs& args) {
         return compiler.session.projectDir;
     }
     if (parameter == "mmdname") {
-        return BeforeMmd(compiler.session.mossengCommandLine);
+        return BeforeMmd(compiler.session.mossengCommandLine.get());
     }
     if (parameter == "currentdpf") {
         return CurrentDpf(compiler);

@@ -4,6 +4,8 @@
 
 #include "compiler/compiler.h"
 #include "compiler/source_search.h"
+#include "foundation/path_separator.h"
+#include "foundation/rooted_path.h"
 
 namespace lark {
 
@@ -14,19 +16,23 @@ bool isRegularFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
+bool standsAsWritten(const std::string& native) {
+    return IsRootedPath(std::filesystem::path(native));
+}
+
 }  // namespace
 
 std::string ResolveWorkbookPath(Compiler& compiler, std::string_view name) {
     const std::string native = NativePath(name);
     const std::string folder = ParentFolder(native);
-    const size_t slash = native.find_last_of('/');
+    const size_t slash = native.find_last_of(kPathSeparator);
     std::string file = slash == std::string::npos ? native : native.substr(slash + 1);
     const size_t dot = file.find_last_of('.');
     if (dot == std::string::npos || dot + 1 == file.size()) {
         file = file.substr(0, dot) + ".xls";
     }
     std::string candidate;
-    if (std::filesystem::path(native).is_absolute()) {
+    if (standsAsWritten(native)) {
         candidate = JoinPath(folder, file);
     } else {
         const std::string base = JoinPath(compiler.hosts.mx.ProjectFolder(), folder);

@@ -1,6 +1,7 @@
 # The spreadsheet host, as the library larkspire_spreadsheet: LibreOffice Calc over UNO when
 # the office and its SDK are installed (Debian: libreoffice-calc-nogui, libreoffice-dev),
-# otherwise a host whose every call reports the spreadsheet as not available in this build.
+# loaded from a module of its own when first used; otherwise a host whose every call
+# reports the spreadsheet as not available in this build.
 # The C++ headers of the office's interfaces are generated at build time from its type
 # libraries.
 
@@ -47,8 +48,21 @@ if(LARKSPIRE_CALC_FOUND)
         target_compile_options(larkspire_uno_sdk INTERFACE -fno-sanitize=vptr)
     endif()
 
-    larkspire_layer(spreadsheet FOLDERS hosts/uno USES larkspire_hosts larkspire_uno_sdk)
-    add_dependencies(larkspire_spreadsheet larkspire_uno_headers)
+    # Calc's host itself, built into the module larkspire-spreadsheet.so beside the
+    # executable; the tests of the host link it as it is.
+    larkspire_layer(uno FOLDERS hosts/uno USES larkspire_hosts larkspire_uno_sdk
+        EXCLUDE uno_module_entry.cpp)
+    add_dependencies(larkspire_uno larkspire_uno_headers)
+    # What the workbench links: the host that loads the module on its first call, so that a
+    # run without a spreadsheet command loads none of the office's libraries.
+    larkspire_layer(spreadsheet FOLDERS hosts/spreadsheet_module USES larkspire_hosts)
+    add_library(larkspire_spreadsheet_module MODULE
+        ${CMAKE_CURRENT_SOURCE_DIR}/hosts/uno/uno_module_entry.cpp)
+    target_link_libraries(larkspire_spreadsheet_module PRIVATE larkspire_uno larkspire_spreadsheet)
+    # The module keeps its own copy of the core to itself.
+    target_link_options(larkspire_spreadsheet_module PRIVATE -Wl,-Bsymbolic)
+    set_target_properties(larkspire_spreadsheet_module PROPERTIES PREFIX ""
+        OUTPUT_NAME larkspire-spreadsheet LIBRARY_OUTPUT_DIRECTORY ${LARKSPIRE_PROGRAM_DIR})
     message(STATUS "Spreadsheet: LibreOffice Calc through UNO (${LARKSPIRE_OFFICE_DIR})")
 else()
     larkspire_layer(spreadsheet FOLDERS hosts/no_office USES larkspire_hosts)

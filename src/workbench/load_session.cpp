@@ -21,7 +21,8 @@ void LoadSession(Session& session, MxEngine& mx, ProcessTable& processes) {
     session.projectMacrosDir = mx.GetParameter(3, "ProjectMacros").value_or("");
     session.publicMacrosDir = mx.GetParameter(3, "PublicMacros").value_or("");
     session.projectDir = mx.ProjectFolder() + kPathSeparator;
-    session.mossengCommandLine = ProcessCommandLine(processes, "mosseng.exe");
+    session.mossengCommandLine.readFrom(
+        [&processes] { return ProcessCommandLine(processes, "mosseng.exe"); });
 
     const std::string& ini = session.settingsIniPath;
     session.saveOneOn = ReadIniString("Position", "SaveSingleFile", ini) == "1";

@@ -10,7 +10,7 @@ class MxEngine;
 class ProcessTable;
 
 // Opens the MX session and reads the project and macro folders, the engine's command
-// line and the save settings.
+// line (read when first asked for) and the save settings.
 void LoadSession(Session& session, MxEngine& mx, ProcessTable& processes);
 
 }  // namespace lark

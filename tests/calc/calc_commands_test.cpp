@@ -12,7 +12,7 @@
 #include "commands/spreadsheet_commands.h"
 #include "compiler/call_args.h"
 #include "functions/workbook_functions.h"
-#include "hosts/spreadsheet_factory.h"
+#include "hosts/uno/uno_spreadsheet_host.h"
 #include "support/headless_calc.h"
 #include "support/spreadsheet_fixture.h"
 
@@ -24,7 +24,8 @@ using ::testing::HasSubstr;
 
 class CalcCommands : public CompilerFixture, public ::testing::Test {
   protected:
-    CalcCommands() : host(MakeSpreadsheetHost(office.connect(), "WINDOWS-1250")) {
+    CalcCommands()
+        : host(std::make_unique<uno::UnoSpreadsheetHost>(office.connect(), "WINDOWS-1250")) {
         hosts.spreadsheet = host.get();
         compiler->out.open(project("tmpinput.txt"), OutputKind::MxInput,
                            OutputChannel::Mode::Truncate);

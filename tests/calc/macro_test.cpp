@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "hosts/spreadsheet_factory.h"
+#include "hosts/uno/uno_spreadsheet_host.h"
 #include "support/headless_calc.h"
 
 namespace lark::test {
@@ -16,7 +16,7 @@ using ::testing::Not;
 TEST(CalcMacro, TextPassedByReferenceComesBackFilled) {
     HeadlessCalc calc;
     ASSERT_TRUE(calc.started()) << calc.failure();
-    const auto host = MakeSpreadsheetHost(calc.connect(), "WINDOWS-1250");
+    const auto host = std::make_unique<uno::UnoSpreadsheetHost>(calc.connect(), "WINDOWS-1250");
     std::vector<MacroArgument> arguments{{std::string("/p/ditch.xls")},
                                          {std::string("D1")},
                                          {std::string(), true},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "commands/earthwork_command.h"
 #include "commands/earthwork_listings.h"
@@ -233,10 +234,21 @@ TEST_F(EarthworkFill, SettingsThatAreUnsetOrLeadOutsideTheProjectStopBeforeAnyth
         std::string value;
         std::string expected;
     };
-    for (const Case& c : {Case{"unset listing", "txt992", "txt992", "txt992"},
-                          Case{"unset sheet", "id", "id", "id"},
-                          Case{"parent folder", "txt994", "../outside.txt", "../outside.txt"},
-                          Case{"absolute", "txt992h0", "/tmp/x.txt", "/tmp/x.txt"}}) {
+    std::vector<Case> cases{
+        {"unset listing", "txt992", "txt992", "txt992"},
+        {"unset sheet", "id", "id", "id"},
+        {"parent folder", "txt994", "../outside.txt", "../outside.txt"},
+        {"parent folder written on Windows", "txt994", "..\\outside.txt", "..\\outside.txt"},
+        {"absolute", "txt992h0", "/tmp/x.txt", "/tmp/x.txt"},
+        {"rooted written on Windows", "txt992h0", "\\tmp\\x.txt", "\\tmp\\x.txt"},
+        {"network share", "txt992", "\\\\server\\share\\x.txt", "\\\\server\\share\\x.txt"},
+    };
+#ifdef _WIN32
+    // A drive letter, with or without a root, names a place outside the project.
+    cases.push_back({"drive", "txt994", "C:\\x.txt", "C:\\x.txt"});
+    cases.push_back({"drive's current folder", "txt994", "C:x.txt", "C:x.txt"});
+#endif
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         compiler->status.stopRun = 0;
         compiler->status.runMessage.clear();

@@ -9,6 +9,7 @@
 #include "commands/road_commands.h"
 #include "compiler/apply_one_file.h"
 #include "compiler/compiler.h"
+#include "foundation/path_separator.h"
 #include "functions/builtin_functions.h"
 #include "hosts/engine_fixture.h"
 
@@ -26,7 +27,7 @@ class RoadCommandTest : public EngineTest {
         session.settingsIniPath = program.file("Larkspire.ini");
         session.languageFilePath = EnglishLanguageFile();
         session.texts = LanguageTexts(session.languageFilePath);
-        session.projectDir = mx->ProjectFolder() + "/";
+        session.projectDir = mx->ProjectFolder() + kPathSeparator;
         session.saveSepPrefix = "compiled_";
         compiler = std::make_unique<Compiler>(session, hosts);
         RegisterBuiltinFunctions(compiler->functions);

@@ -7,6 +7,7 @@
 #include "compiler/compiler.h"
 #include "compiler/run_list.h"
 #include "compiler/variables.h"
+#include "foundation/path_separator.h"
 #include "support/test_support.h"
 
 namespace lark {
@@ -65,6 +66,16 @@ TEST_F(ApplyOneFileTest, ASectionIsSavedSeparatelyUnderItsLabel) {
     source("x.lkf", "[east]\ndisp\n");
     RunEntries(c(), {"x.lkf [east]"});
     EXPECT_EQ(ReadFile(fx.project("compiled_x_[east].inp")), "disp\r\n");
+}
+
+TEST_F(ApplyOneFileTest, AnEntryInAFolderIsSavedSeparatelyUnderItsFileName) {
+    source("inputs/x.lkf", "moss\n");
+    for (const std::string& entry :
+         {fx.project("inputs/x.lkf"), std::string("inputs/x.lkf"), std::string("inputs\\x.lkf")}) {
+        std::filesystem::remove(fx.project("compiled_x.inp"));
+        RunEntries(c(), {entry});
+        EXPECT_EQ(ReadFile(fx.project("compiled_x.inp")), "moss\r\n") << entry;
+    }
 }
 
 TEST_F(ApplyOneFileTest, ALeftoverFlagModelIsDeletedFirst) {
@@ -134,10 +145,54 @@ TEST_F(ApplyOneFileTest, ARepeatedNoteIsSavedOnceAcrossPieces) {
     EXPECT_EQ(ReadFile(fx.project("sep.inp")), "moss\r\n   note\r\ndisp\r\n");
 }
 
+// The saved files take the piece's lines byte for byte, each ended with CR LF whatever
+// ended it in the piece, without the flag lines in any case and without a note equal to
+// the line before it; a piece longer than the blocks it is read in changes none of that.
+TEST_F(ApplyOneFileTest, ThePieceIsSavedLineForLineInBothFiles) {
+    std::string longPiece = "crea,it is just a flag model\r\n";
+    std::string longSaved;
+    for (int i = 0; i < 60000; ++i) {
+        const std::string line = "moss," + std::to_string(i) + ",x";
+        longPiece += line + (i % 7 ? "\r\n" : "\n");
+        longSaved += line + "\r\n";
+        if (i % 5000 == 0) {
+            longPiece += "   note\r\n   note\r\n";
+            longSaved += "   note\r\n";
+        }
+    }
+    longPiece += std::string(300000, 'y') + "\r\ndele,it is just a flag model\r\n";
+    longSaved += std::string(300000, 'y') + "\r\n";
+    const struct {
+        std::string piece, saved;
+    } cases[] = {
+        {"crea,it is just a flag model\r\na\nb\r\n\r\nc", "a\r\nb\r\n\r\nc\r\n"},
+        {"x\ry\r\nCREA,It Is Just A Flag Model\nend\r", "x\ry\r\nend\r\n"},
+        {"   n\r\n   n\r\nm\r\n   n\r\n  two\r\n  two\r\nDele,it is just a flag model\r\n",
+         "   n\r\nm\r\n   n\r\n  two\r\n  two\r\n"},
+        {"crea,it is just a flag model\r\n\r", "\r\n"},
+        {longPiece, longSaved},
+    };
+    const std::string out = fx.project("tmpinput.txt");
+    for (const auto& [piece, saved] : cases) {
+        std::filesystem::remove(fx.project("complete.inp"));
+        std::filesystem::remove(fx.project("sep.inp"));
+        c().out.open(out, OutputKind::MxInput, OutputChannel::Mode::Truncate);
+        c().out.close();
+        c().saved = {};
+        c().saved.currentSourceEntry = "x.lkf";
+        c().saved.saveSepPath = fx.project("sep.inp");
+        WriteFile(out, piece);
+        RunCompiledOutput(c());
+        EXPECT_TRUE(ReadFile(fx.project("sep.inp")) == saved) << piece.substr(0, 40);
+        EXPECT_TRUE(ReadFile(fx.project("complete.inp")) == "\r\n" + header("x.lkf") + saved)
+            << piece.substr(0, 40);
+    }
+}
+
 TEST_F(ApplyOneFileTest, AnUnwritableProjectFolderStopsWithAMessage) {
     source("x.lkf", "moss\n");
     const std::string sourcePath = fx.project("x.lkf");
-    fx.session.projectDir = sourcePath + "/";  // a file where the folder should be
+    fx.session.projectDir = sourcePath + kPathSeparator;  // a file where the folder should be
     EXPECT_EQ(RunEntries(c(), {sourcePath}), 0);
     EXPECT_NE(c().status.runMessage.find("tmpinput.txt"), std::string::npos)
         << c().status.runMessage;

@@ -136,7 +136,9 @@ TEST_F(LongSectionTest, RefusedDocumentsAndFoldersSayWhy) {
     const RunResult folder =
         run({"--long-section", document("longsection.lkd")}, {{"LARKSPIRE_HOME=" + odd.string()}});
     EXPECT_EQ(folder.exitCode, 1);
-    EXPECT_NE(folder.err.find("larkspire,2 holds , [ | or \\"), std::string::npos) << folder.err;
+    EXPECT_NE(folder.err.find("larkspire,2 holds one of the characters , [ | \\ that"),
+              std::string::npos)
+        << folder.err;
 }
 
 }  // namespace

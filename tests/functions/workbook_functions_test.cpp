@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "compiler/call_args.h"
 #include "compiler/evaluator.h"
+#include "foundation/path_separator.h"
 #include "functions/workbook_functions.h"
 #include "functions/workbook_path.h"
 #include "support/spreadsheet_fixture.h"
@@ -43,15 +45,29 @@ TEST_F(WorkbookFunctions, PathResolutionLooksInTheExcelFolderFirstThenTheProject
     EXPECT_EQ(ResolveWorkbookPath(*compiler, "sub\\book.ods"), project("sub/book.ods"));
     WriteFile(project("sub/excel/book.ods"), "");
     EXPECT_EQ(ResolveWorkbookPath(*compiler, "sub/book.ods"), project("sub/excel/book.ods"));
-    EXPECT_EQ(ResolveWorkbookPath(*compiler, project("ditch.xls")), project("ditch.xls"));
+    // An absolute name stands as written, in either system's separators.
+    std::string foreign = project("ditch");
+    std::replace(foreign.begin(), foreign.end(), kPathSeparator, kForeignSeparator);
+    for (const std::string& absolute : {project("ditch.xls"), project("ditch"), foreign}) {
+        EXPECT_EQ(ResolveWorkbookPath(*compiler, absolute), project("ditch.xls")) << absolute;
+    }
     EXPECT_FALSE(compiler->stopped());
 }
 
 TEST_F(WorkbookFunctions, AWorkbookFoundNowhereStopsTheRunWithItsFileName) {
-    EXPECT_EQ(ResolveWorkbookPath(*compiler, "missing"), "");
-    EXPECT_TRUE(compiler->stopped());
-    EXPECT_NE(compiler->status.runMessage.find(compiler->text("Outputs.s8") + ": missing.xls"),
-              std::string::npos);
+    WriteFile(project("ditch.xls"), "");
+    // A rooted name ("\ditch" on the current drive of Windows, "/ditch" on Linux) is never
+    // looked for in the project.
+    const std::pair<std::string, std::string> cases[] = {
+        {"missing", "missing.xls"}, {kPathSeparator + std::string("ditch"), "ditch.xls"}};
+    for (const auto& [name, file] : cases) {
+        compiler->status.stopRun = 0;
+        compiler->status.runMessage.clear();
+        EXPECT_EQ(ResolveWorkbookPath(*compiler, name), "") << name;
+        EXPECT_TRUE(compiler->stopped());
+        EXPECT_NE(compiler->status.runMessage.find(compiler->text("Outputs.s8") + ": " + file),
+                  std::string::npos);
+    }
 }
 
 TEST_F(WorkbookFunctions, GetNameFindsTheKeyInEitherArgumentOrder) {

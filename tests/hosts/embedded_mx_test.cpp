@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "foundation/path_separator.h"
 #include "hosts/engine_fixture.h"
 
 namespace lark::test {
@@ -43,8 +44,8 @@ TEST_F(EmbeddedMxTest, FramedInputRunsToTheEndAndLeavesNoFlagModel) {
     EXPECT_TRUE(mx->ModelExists("\xFAtvonal"));  // case folded in the code page
     EXPECT_FALSE(mx->ModelExists("never"));
     EXPECT_FALSE(mx->ModelExists("also a note"));
-    EXPECT_EQ(report(), "Input file: " + mx->ProjectFolder() +
-                            "/inputs/input.txt\r\n"
+    EXPECT_EQ(report(), "Input file: " + InFolder(mx->ProjectFolder(), "inputs/input.txt") +
+                            "\r\n"
                             "Lines run: 9 of 9\r\n"
                             "Result: the run reached the end of the input\r\n");
 }
@@ -73,8 +74,8 @@ TEST_F(EmbeddedMxTest, FirstLineThatFailsEndsTheRunWithItsReason) {
         EXPECT_EQ(failure->reason, c.reason);
         EXPECT_TRUE(mx->ModelExists(kFlag));
         EXPECT_FALSE(mx->ModelExists("after"));
-        EXPECT_EQ(report(), "Input file: " + mx->ProjectFolder() +
-                                "/inputs/input.txt\r\n"
+        EXPECT_EQ(report(), "Input file: " + InFolder(mx->ProjectFolder(), "inputs/input.txt") +
+                                "\r\n"
                                 "Lines run: 2 of 5\r\n"
                                 "Result: stopped at line 3\r\n"
                                 "Line 3: " +
@@ -104,7 +105,7 @@ TEST_F(EmbeddedMxTest, InputThatCannotBeReadFailsAtLineZero) {
     const auto failure = mx->LastInputFailure();
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->lineNumber, 0);
-    EXPECT_THAT(failure->reason, HasSubstr(mx->ProjectFolder() + "/nowhere.txt"));
+    EXPECT_THAT(failure->reason, HasSubstr(InFolder(mx->ProjectFolder(), "nowhere.txt")));
     EXPECT_THAT(report(), HasSubstr("Reason: " + failure->reason + "\r\n"));
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/path_separator.h"
 #include "foundation/text.h"
 #include "hosts/embedded_mx/embedded_mx.h"
 #include "hosts/scoped_env.h"
@@ -49,7 +50,9 @@ class EngineTest : public ::testing::Test {
         return failure ? failure->reason : "";
     }
 
-    std::string project(const std::string& name) const { return mx->ProjectFolder() + "/" + name; }
+    std::string project(const std::string& name) const {
+        return InFolder(mx->ProjectFolder(), name);
+    }
     std::optional<MxString> string(const std::string& model, const std::string& label) {
         const auto ref = mx->store().findModel(model);
         return ref ? mx->store().loadString(ref->id, label) : std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/path_separator.h"
 #include "hosts/scoped_env.h"
 #include "support/test_support.h"
 
@@ -54,15 +55,20 @@ TEST_F(MxConfigTest, EnvironmentVariableNamesTheProjectInstead) {
 }
 
 TEST_F(MxConfigTest, ParametersByGroupWithMacroFoldersMadeAbsolute) {
+    // An absolute folder of this system: "/opt/macros", or "C:\opt\macros" on the drive of
+    // the program folder.
+    const std::string macros = InFolder(program.path().root_path().string(), "opt/macros");
     writeIni(
         "[Parameters1]\r\nUnit=metre\r\nEmpty=\r\n"
-        "[Parameters3]\r\nPublicMacros=/opt/macros/\r\n"
+        "[Parameters3]\r\nPublicMacros=" +
+        macros + kPathSeparator +
+        "\r\n"
         "Other=relative\r\n"
         "[Parameters7]\r\nUnit=feet\r\n");
     const MxConfig config(program.str());
     EXPECT_EQ(config.parameter(1, "unit"), "metre");
     EXPECT_EQ(config.parameter(7, "Unit"), "feet");
-    EXPECT_EQ(config.parameter(3, "PublicMacros"), "/opt/macros");
+    EXPECT_EQ(config.parameter(3, "PublicMacros"), macros);
     EXPECT_EQ(config.parameter(3, "Other"), "relative");
     EXPECT_EQ(config.parameter(1, "Empty"), std::nullopt);
     EXPECT_EQ(config.parameter(1, "Missing"), std::nullopt);

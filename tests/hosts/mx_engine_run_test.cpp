@@ -6,6 +6,7 @@
 
 #include "compiler/apply_one_file.h"
 #include "compiler/compiler.h"
+#include "foundation/path_separator.h"
 #include "functions/builtin_functions.h"
 #include "hosts/engine_fixture.h"
 
@@ -21,7 +22,7 @@ class EngineRunTest : public EngineTest {
         session.settingsIniPath = program.file("Larkspire.ini");
         session.languageFilePath = EnglishLanguageFile();
         session.texts = LanguageTexts(session.languageFilePath);
-        session.projectDir = mx->ProjectFolder() + "/";
+        session.projectDir = mx->ProjectFolder() + kPathSeparator;
         session.saveSepPrefix = "compiled_";
         compiler = std::make_unique<Compiler>(session, hosts);
         RegisterBuiltinFunctions(compiler->functions);

@@ -60,5 +60,20 @@ for file in Larkspire.ini mx.ini registry.ini; do
 done
 [ -s "$project/complete.inp" ] || fail "the demo run saved no complete.inp"
 grep -q "it is just a flag model" "$project/tmpinput.txt" || fail "no compiled input"
+
+# Calc's host is a module of its own, opened on the first spreadsheet command: with no Calc
+# on the connection the unpacked program says so, which it can only once the module and the
+# office's libraries have loaded.
+if [ -f "$build/bin/larkspire-spreadsheet.so" ]; then
+    [ -f "$root/usr/lib/larkspire/larkspire-spreadsheet.so" ] ||
+        fail "the package has no usr/lib/larkspire/larkspire-spreadsheet.so"
+    sed -i "s/^connect=.*/connect=pipe,name=larkspire-package-test-$$/" "$config/Larkspire.ini"
+    printf 'xlmacro,"Module1.Build"\r\n' >"$project/inputs/calc.lkf"
+    status=0
+    run calc.lkf >"$scratch/calc.log" 2>&1 || status=$?
+    [ "$status" -eq 1 ] || { cat "$scratch/calc.log"; fail "the spreadsheet run exited with $status"; }
+    grep -q "larkspire-package-test-$$" "$scratch/calc.log" ||
+        { cat "$scratch/calc.log"; fail "the spreadsheet module did not look for Calc"; }
+fi
 chmod -R u+w "$root"
 echo "package test passed"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/language.h"
+#include "foundation/path_separator.h"
 #include "hosts/engine_fixture.h"
 #include "quicklong/core/draw_long_section.h"
 
@@ -26,7 +27,7 @@ class DrawLongSectionTest : public test::EngineTest {
         const LongSectionDrawSetup setup{*mx,
                                          texts,
                                          program.str(),
-                                         mx->ProjectFolder() + "/",
+                                         mx->ProjectFolder() + kPathSeparator,
                                          [this](const std::string& entry) {
                                              entries.push_back(entry);
                                              sources.push_back(test::ReadFile(entry));
@@ -51,10 +52,11 @@ TEST_F(DrawLongSectionTest, DrawCreatesTheMasterStringOnceAndRunsTheSource) {
     ASSERT_EQ(result.outcome, Outcome::Drawn) << result.message;
     EXPECT_EQ(result.drawingName, "longdraw");
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0], mx->ProjectFolder() + "/tmpQuickLong.lkf");
+    EXPECT_EQ(entries[0], InFolder(mx->ProjectFolder(), "tmpQuickLong.lkf"));
     EXPECT_NE(sources[0].find("ql_master=\"mb12\",ql_ground=\"gl01\""), std::string::npos);
-    EXPECT_NE(sources[0].find("insert," + program.str() + "/QuickLong.lkm [ql_main]\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        sources[0].find("insert," + InFolder(program.str(), "QuickLong.lkm") + " [ql_main]\r\n"),
+        std::string::npos);
     EXPECT_TRUE(mx->StringExists("road", "MB12"));
     EXPECT_EQ(status, "Ready");
     ASSERT_EQ(draw().outcome, Outcome::Drawn);  // the second draw finds the master string
@@ -95,7 +97,7 @@ TEST_F(DrawLongSectionTest, ChecksStopDrawBeforeAnythingIsWritten) {
     document.rows.push_back({"PK01", "1", 0, 5});
     EXPECT_EQ(draw().message, texts.text("Messages5.s20", "PK01"));
     EXPECT_TRUE(entries.empty());
-    EXPECT_FALSE(std::filesystem::exists(mx->ProjectFolder() + "/tmpQuickLong.lkf"));
+    EXPECT_FALSE(std::filesystem::exists(InFolder(mx->ProjectFolder(), "tmpQuickLong.lkf")));
 }
 
 TEST_F(DrawLongSectionTest, TheCutGroundStringLivesOnlyDuringTheRun) {
@@ -142,7 +144,7 @@ TEST_F(DrawLongSectionTest, NoFreeStringNameStopsDrawBeforeTheCut) {
     const LongSectionDrawSetup setup{full,
                                      texts,
                                      program.str(),
-                                     full.ProjectFolder() + "/",
+                                     full.ProjectFolder() + kPathSeparator,
                                      [this](const std::string& entry) {
                                          entries.push_back(entry);
                                          return std::optional<std::string>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/language.h"
+#include "foundation/path_separator.h"
 #include "quicklong/core/long_section_source.h"
 #include "quicklong/core/long_section_values.h"
 #include "quicklong/core/typed_values.h"
@@ -132,9 +133,31 @@ TEST_F(LongSectionSourceTest, TypedValuesThatWouldBreakTheSourceAreRefused) {
     LkdDocument datum = document;
     datum.set("datumAuto", "0");
     EXPECT_EQ(CheckTypedValues(datum, texts)->focusKey, "datum");  // empty and not automatic
-    EXPECT_TRUE(CheckSourceFolder("/opt/a,b", texts));
-    EXPECT_TRUE(CheckSourceFolder("/opt/[x]", texts));
-    EXPECT_FALSE(CheckSourceFolder("/opt/larkspire (x86)/bin", texts));
+}
+
+TEST_F(LongSectionSourceTest, FoldersThatAnInsertLineCannotCarryAreRefused) {
+#ifdef _WIN32
+    const std::string root = "C:\\";
+    const char* refused = ", [ |";
+    const char* carried[] = {"C:\\Users\\x\\project", "C:/Users/x/project", "\\\\server\\x"};
+#else
+    const std::string root = "/";
+    const char* refused = ", [ | \\";
+    const char* carried[] = {"/home/x/project"};
+#endif
+    for (const char* name : {"opt/a,b", "opt/[x]", "opt/a|b"}) {
+        const std::string folder = InFolder(root, name);
+        const auto refusal = CheckSourceFolder(folder, texts);
+        ASSERT_TRUE(refusal) << folder;
+        EXPECT_EQ(refusal->message, texts.text("Messages5.s16", folder, refused));
+    }
+#ifndef _WIN32
+    EXPECT_TRUE(CheckSourceFolder("/opt/a\\b", texts));  // read as the folder /opt/a/b
+#endif
+    EXPECT_FALSE(CheckSourceFolder(InFolder(root, "opt/larkspire (x86)/bin"), texts));
+    for (const char* folder : carried) {
+        EXPECT_FALSE(CheckSourceFolder(folder, texts)) << folder;
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "compiler/apply_one_file.h"
 #include "compiler/compiler.h"
 #include "compiler/variables.h"
+#include "foundation/path_separator.h"
 #include "functions/builtin_functions.h"
 #include "hosts/embedded_mx/embedded_mx.h"
 #include "hosts/scoped_env.h"
@@ -50,7 +51,7 @@ struct EngineCompilerFixture {
         session.settingsIniPath = program.file("Larkspire.ini");
         session.languageFilePath = EnglishLanguageFile();
         session.texts = LanguageTexts(session.languageFilePath);
-        session.projectDir = mx->ProjectFolder() + "/";
+        session.projectDir = mx->ProjectFolder() + kPathSeparator;
         session.saveOnePath = session.projectDir + "complete.inp";
         session.saveSepPrefix = "compiled_";
         hosts = std::make_unique<Hosts>(Hosts{*mx, registry, processes, cad});
@@ -86,7 +87,9 @@ struct EngineCompilerFixture {
         return compiler->status.runMessage;
     }
     std::string var(const std::string& name) const { return LookupVariable(*compiler, name); }
-    std::string project(const std::string& name) const { return session.projectDir + name; }
+    std::string project(const std::string& name) const {
+        return InFolder(session.projectDir, name);
+    }
 
     ScopedEnv noProjectVariable{"LARKSPIRE_MX_PROJECT", std::nullopt};
     TempDir program;

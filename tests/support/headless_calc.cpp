@@ -27,8 +27,8 @@
 #include <thread>
 
 #include "foundation/text.h"
-#include "hosts/spreadsheet_factory.h"
 #include "hosts/uno/uno_session.h"
+#include "hosts/uno/uno_spreadsheet_host.h"
 
 extern char** environ;
 
@@ -237,7 +237,7 @@ bool HeadlessCalc::startOffice() {
 }
 
 bool HeadlessCalc::waitForPipe() {
-    const auto host = MakeSpreadsheetHost(connect_, "WINDOWS-1250");
+    const auto host = std::make_unique<uno::UnoSpreadsheetHost>(connect_, "WINDOWS-1250");
     for (int i = 0; i < 300; ++i) {
         if (host->Attach()) {
             officePid_ = FirstChild(pid_);

@@ -4,7 +4,7 @@
 //
 //     HeadlessCalc calc;
 //     ASSERT_TRUE(calc.started()) << calc.failure();
-//     auto host = MakeSpreadsheetHost(calc.connect(), "WINDOWS-1250");
+//     auto host = std::make_unique<uno::UnoSpreadsheetHost>(calc.connect(), "WINDOWS-1250");
 //
 // The macros write what they were given into macroLog().
 

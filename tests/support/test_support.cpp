@@ -228,6 +228,7 @@ std::string FakeRegistry::EnumRegSubkey(RegRoot, std::string_view key, int index
 }
 
 std::vector<ProcessInfo> FakeProcessTable::processesNamed(std::string_view name) {
+    namesAsked.emplace_back(name);
     std::vector<ProcessInfo> found;
     for (const ProcessInfo& process : processes) {
         if (EqualsNoCase(process.executableName, name)) {
@@ -244,7 +245,7 @@ CompilerFixture::CompilerFixture() {
     session.settingsIniPath = dir.file("Larkspire.ini");
     session.languageFilePath = EnglishLanguageFile();
     session.texts = LanguageTexts(session.languageFilePath);
-    session.projectDir = mx.projectFolder + "/";
+    session.projectDir = mx.projectFolder + kPathSeparator;
     session.saveOnePath = session.projectDir + "complete.inp";
     session.saveSepPrefix = "compiled_";
     compiler = std::make_unique<Compiler>(session, hosts);

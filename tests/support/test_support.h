@@ -107,6 +107,7 @@ class FakeRegistry : public Registry {
 class FakeProcessTable : public ProcessTable {
   public:
     std::vector<ProcessInfo> processes;
+    std::vector<std::string> namesAsked;  // every name processesNamed was called with
     std::vector<ProcessInfo> processesNamed(std::string_view name) override;
 };
 

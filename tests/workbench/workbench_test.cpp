@@ -6,6 +6,7 @@
 
 #include "compiler/compiler.h"
 #include "compiler/run_list.h"
+#include "compiler/variables.h"
 #include "foundation/path_separator.h"
 #include "hosts/embedded_mx/embedded_mx.h"
 #include "support/fake_spreadsheet.h"
@@ -53,9 +54,13 @@ TEST(Workbench, OpensTheProjectAndWiresTheCompilerToItsOwnHosts) {
     EXPECT_EQ(workbench.openProject(), "");
     ASSERT_TRUE(workbench.projectOpen());
 
-    const Session& session = workbench.session();
+    Session& session = workbench.session();
     EXPECT_EQ(session.projectDir, program.dir.file("project") + kPathSeparator);
-    EXPECT_EQ(session.mossengCommandLine, "mosseng -project x");
+    // The process table is read when the engine's command line is first asked for, once.
+    EXPECT_TRUE(table.namesAsked.empty());
+    EXPECT_EQ(session.mossengCommandLine.get(), "mosseng -project x");
+    EXPECT_EQ(session.mossengCommandLine.get(), "mosseng -project x");
+    EXPECT_EQ(table.namesAsked, std::vector<std::string>{"mosseng.exe"});
     Compiler& compiler = workbench.compiler();
     EXPECT_EQ(&compiler.session, &workbench.session());
     EXPECT_EQ(&compiler.hosts.mx, static_cast<MxEngine*>(&workbench.mx()));
@@ -63,6 +68,29 @@ TEST(Workbench, OpensTheProjectAndWiresTheCompilerToItsOwnHosts) {
     EXPECT_EQ(&compiler.hosts.registry, &workbench.registry());
     EXPECT_EQ(&compiler.hosts.cad, &workbench.cad());
     EXPECT_TRUE(workbench.mx().isOpen());
+}
+
+TEST(Workbench, ASourceThatAsksForTheEnginesModelFileGetsItFromTheProcessTable) {
+    ProgramFolderFixture program;
+    WorkbenchParts parts;
+    auto processes = std::make_unique<FakeProcessTable>();
+    processes->processes.push_back({"MOSSENG.EXE", "mosseng road.mmd"});
+    FakeProcessTable& table = *processes;
+    parts.processes = std::move(processes);
+    Workbench workbench(program.dir.str(), std::move(parts));
+    ASSERT_TRUE(workbench.start(true).ok);
+    ASSERT_EQ(workbench.openProject(), "");
+    const std::string plain = program.dir.file("project/plain.lkf");
+    const std::string asking = program.dir.file("project/asking.lkf");
+    WriteFile(plain, "moss\r\n");
+    WriteFile(asking, "let,m=getparam(mmdname)\r\n");
+
+    Compiler& compiler = workbench.compiler();
+    EXPECT_EQ(RunEntries(compiler, {plain}), -1) << compiler.status.runMessage;
+    EXPECT_TRUE(table.namesAsked.empty());
+    EXPECT_EQ(RunEntries(compiler, {asking}), -1) << compiler.status.runMessage;
+    EXPECT_EQ(LookupVariable(compiler, "m"), "mosseng road");
+    EXPECT_EQ(table.namesAsked.size(), 1u);
 }
 
 TEST(Workbench, TheCompilerRunsASourceIntoTheEmbeddedEngine) {

@@ -107,11 +107,12 @@ class GenioBlock : public MxBlock {
 
   private:
     // While a string is read, every line but its terminator, 080 and 999 is a point line.
+    // A code of digits is the same in any case: the first field is looked at as it stands.
     static bool isPointLine(const MxInputLine& line) {
         if (IsTerminatorLine(line.text)) {
             return false;
         }
-        const std::string code = line.verb();
+        const std::string& code = line.field(0);
         return code != "080" && code != "999";
     }
 
@@ -299,6 +300,8 @@ class GenioBlock : public MxBlock {
             return MxStep::fail(fields.failure());
         }
         written_ = {};
+        string.points = std::move(spare_);
+        string.points.clear();
         reading_ = std::move(string);
         return {};
     }
@@ -307,13 +310,13 @@ class GenioBlock : public MxBlock {
         if (line.text.empty()) {
             return {};
         }
-        MxPoint point;
+        std::vector<MxPoint>& points = reading_->points;
         std::string reason;
-        if (!ParsePointLine(line.text, format_, order_, point, written_, reason)) {
-            return MxStep::fail("point " + std::to_string(reading_->points.size() + 1) +
-                                " of string " + reading_->label + ": " + reason);
+        if (!ParsePointLine(line.text, format_, order_, points.emplace_back(), written_, reason)) {
+            points.pop_back();
+            return MxStep::fail("point " + std::to_string(points.size() + 1) + " of string " +
+                                reading_->label + ": " + reason);
         }
-        reading_->points.push_back(std::move(point));
         return {};
     }
 
@@ -331,7 +334,9 @@ class GenioBlock : public MxBlock {
             return MxStep::fail("model \"" + modelName_ +
                                 "\" could not be created: " + context.store.lastError());
         }
-        return SaveOrFail(context, *model, string);
+        MxStep saved = SaveOrFail(context, *model, string);
+        spare_ = std::move(string.points);  // the next string of the block grows into it
+        return saved;
     }
 
     std::optional<MxModelRef> existingModel(MxRunContext& context) const {
@@ -356,6 +361,7 @@ class GenioBlock : public MxBlock {
     bool titleWritten_ = false;
     std::optional<MxString> reading_;  // the string whose point lines are being read
     MxWrittenDims written_;            // the dimensions its point lines wrote so far
+    std::vector<MxPoint> spare_;       // the points of the string stored last, for their room
 };
 
 MxStep OpenGenio(MxRunContext&, const MxInputLine& line) {

@@ -230,7 +230,13 @@ void AppendTerminatorLine(std::string& out, const MxGenioFormat& format) {
 
 bool ParsePointLine(std::string_view line, const MxGenioFormat& format, const MxGenioOrder& order,
                     MxPoint& point, MxWrittenDims& written, std::string& reason) {
-    point = MxPoint{};
+    // As `point = MxPoint{}`, without building a point of sixteen texts to move in.
+    point.x = point.y = point.z = point.chainage = 0;
+    point.numbers.fill(0);
+    for (std::string& text : point.texts) {
+        text.clear();
+    }
+    point.discontinuous = false;
     size_t position = 0;
     size_t numeric = 0;
     size_t text = 0;

@@ -1,8 +1,8 @@
 #include "hosts/embedded_mx/mx_input_runner.h"
 
 #include <filesystem>
-#include <fstream>
 
+#include "foundation/file_line_reader.h"
 #include "foundation/text.h"
 #include "hosts/embedded_mx/mx_command_families.h"
 #include "hosts/embedded_mx/mx_line_batch.h"
@@ -11,50 +11,69 @@ namespace lark {
 
 namespace {
 
-// Reads lines as splitLines does: LF or CR LF ends a line, a last line without an ending
-// counts as a line.
-bool ReadLine(std::istream& in, std::string& line) {
-    if (!std::getline(in, line)) {
-        return false;
-    }
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
-    }
-    return true;
-}
-
-int CountRemainingLines(std::istream& in) {
+int CountRemainingLines(FileLineReader& in) {
     int count = 0;
-    std::string line;
-    while (ReadLine(in, line)) {
+    for (std::string_view line; in.next(line);) {
         ++count;
     }
     return count;
 }
 
-// One command line or one line of the open block.
-MxStep Dispatch(MxRunContext& context, const MxCommandTable& commands,
+// The command of each line's verb (its first field in lower case, as MxInputLine::verb()
+// gives it), found without splitting the line; a run of lines of one verb looks it up once.
+class VerbLookup {
+  public:
+    explicit VerbLookup(const MxCommandTable& commands) : commands_(commands) {}
+
+    // nullptr when no command has the verb.
+    const MxCommand* find(std::string_view text) {
+        std::string_view verb = text.substr(0, text.find(','));
+        while (!verb.empty() && verb.front() == ' ') {
+            verb.remove_prefix(1);
+        }
+        while (!verb.empty() && verb.back() == ' ') {
+            verb.remove_suffix(1);
+        }
+        if (known_ && (verb == verb_ || EqualsNoCase(verb, verb_))) {
+            return command_;
+        }
+        verb_.assign(verb);
+        for (char& c : verb_) {
+            c = FoldByte(c);
+        }
+        const auto found = commands_.find(verb_);
+        command_ = found == commands_.end() ? nullptr : &found->second;
+        changesNothing_ = command_ != nullptr && IsAcceptLine(*command_);
+        known_ = true;
+        return command_;
+    }
+    // Whether the command found last changes nothing (AcceptLine: moss, disp).
+    bool changesNothing() const { return changesNothing_; }
+
+  private:
+    static bool IsAcceptLine(const MxCommand& command) {
+        using Plain = MxStep (*)(MxRunContext&, const MxInputLine&);
+        const Plain* target = command.target<Plain>();
+        return target != nullptr && *target == &AcceptLine;
+    }
+
+    const MxCommandTable& commands_;
+    std::string verb_;  // in lower case
+    bool known_ = false;
+    const MxCommand* command_ = nullptr;
+    bool changesNothing_ = false;
+};
+
+// One command line (its command looked up already) or one line of the open block.
+MxStep Dispatch(MxRunContext& context, const MxCommand* command,
                 std::unique_ptr<MxBlock>& openBlock, const MxInputLine& line) {
     if (openBlock) {
         return openBlock->line(context, line);
     }
-    const std::string verb = line.verb();
-    const auto command = commands.find(verb);
-    if (command == commands.end()) {
+    if (command == nullptr) {
         return MxStep::fail("unknown command \"" + line.field(0) + "\"");
     }
-    return command->second(context, line);
-}
-
-// A line whose command changes nothing (AcceptLine) needs no savepoint of its own.
-bool ChangesNothing(const MxCommandTable& commands, const MxInputLine& line) {
-    const auto command = commands.find(line.verb());
-    if (command == commands.end()) {
-        return false;
-    }
-    using Plain = MxStep (*)(MxRunContext&, const MxInputLine&);
-    const Plain* target = command->second.target<Plain>();
-    return target != nullptr && *target == &AcceptLine;
+    return (*command)(context, line);
 }
 
 }  // namespace
@@ -81,11 +100,8 @@ MxRunResult RunMxInput(const std::string& inputPath, MxRunContext& context,
     MxRunResult result;
     result.inputPath = inputPath;
     std::error_code error;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(inputPath, error)) {
-        in.open(inputPath, std::ios::binary);
-    }
-    if (!in.is_open()) {
+    FileLineReader in;
+    if (!std::filesystem::is_regular_file(inputPath, error) || !in.open(inputPath)) {
         result.failure = MxInputFailure{
             0, "", "the input file \"" + inputPath + "\" does not exist or cannot be read"};
         return result;
@@ -99,45 +115,52 @@ MxRunResult RunMxInput(const std::string& inputPath, MxRunContext& context,
         result.failure = std::move(failure);
         return result;
     };
-    std::string text;
+    VerbLookup verbs(commands);
     MxInputLine line;
-    while (ReadLine(in, text)) {
+    for (std::string_view text; in.next(text);) {
         const int number = ++result.lineCount;
-        if (openBlock || !IsNoteLine(text)) {
-            SplitInputLineInto(line, number, text);
-            MxStep step;
-            if (openBlock && openBlock->keepsInMemory(line)) {
-                step = openBlock->line(context, line);
-                if (!step.ok()) {
-                    if (std::optional<MxInputFailure> lost = batch.commit()) {
-                        return stopAt(std::move(*lost));
-                    }
-                    return stopAt(MxInputFailure{number, text, std::move(step.failure)});
-                }
-            } else if (!openBlock && ChangesNothing(commands, line)) {
-                // Taken as it stands: nothing to undo, so no savepoint.
-                if (std::optional<MxInputFailure> lost = batch.pass()) {
+        if (!openBlock && IsNoteLine(text)) {
+            ++result.linesRun;
+            continue;
+        }
+        const MxCommand* command = openBlock ? nullptr : verbs.find(text);
+        if (command != nullptr && verbs.changesNothing()) {
+            // Taken as it stands: nothing to undo, so no savepoint, and nothing reads its
+            // fields.
+            if (std::optional<MxInputFailure> lost = batch.pass()) {
+                return stopAt(std::move(*lost));
+            }
+            ++result.linesRun;
+            continue;
+        }
+        SplitInputLineInto(line, number, text);
+        MxStep step;
+        if (openBlock && openBlock->keepsInMemory(line)) {
+            step = openBlock->line(context, line);
+            if (!step.ok()) {
+                if (std::optional<MxInputFailure> lost = batch.commit()) {
                     return stopAt(std::move(*lost));
                 }
-            } else if (std::optional<MxInputFailure> failure =
-                           batch.run(number, text, [&]() -> MxStep& {
-                               step = Dispatch(context, commands, openBlock, line);
-                               return step;
-                           })) {
-                return stopAt(std::move(*failure));
+                return stopAt(MxInputFailure{number, std::string(text), std::move(step.failure)});
             }
-            if (step.closesBlock) {
-                openBlock.reset();
-            } else if (step.opens) {
-                openBlock = std::move(step.opens);
-            }
+        } else if (std::optional<MxInputFailure> failure =
+                       batch.run(number, text, [&]() -> MxStep& {
+                           step = Dispatch(context, command, openBlock, line);
+                           return step;
+                       })) {
+            return stopAt(std::move(*failure));
+        }
+        if (step.closesBlock) {
+            openBlock.reset();
+        } else if (step.opens) {
+            openBlock = std::move(step.opens);
         }
         ++result.linesRun;
     }
     if (std::optional<MxInputFailure> lost = batch.commit()) {
         return stopAt(std::move(*lost));
     }
-    if (in.bad()) {
+    if (in.failed()) {
         result.failure = MxInputFailure{result.lineCount + 1, "",
                                         "the input file \"" + inputPath + "\" cannot be read"};
     } else if (openBlock) {

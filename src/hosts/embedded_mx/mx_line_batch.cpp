@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kMostLines = 20000;
 constexpr auto kLongest = std::chrono::milliseconds(250);
-constexpr int kClockEvery = 256;  // lines between two looks at the clock
 
 }  // namespace
 
@@ -28,6 +27,7 @@ std::optional<MxInputFailure> MxLineBatch::beginLine(int number, std::string_vie
         firstNumber_ = number;
         firstText_ = text;
         lines_ = 0;
+        passed_ = 0;
         started_ = std::chrono::steady_clock::now();
     }
     if (!store_.beginLine()) {
@@ -48,14 +48,17 @@ std::optional<MxInputFailure> MxLineBatch::endLine() {
         return MxInputFailure{firstNumber_, firstText_, std::move(reason)};
     }
     ++lines_;
-    return full() ? commit() : std::nullopt;
+    return full(true) ? commit() : std::nullopt;
 }
 
-bool MxLineBatch::full() {
+// A line with a savepoint costs far more than a look at the clock, so after each one the
+// clock is looked at: however slow the lines, a batch stays open no longer than kLongest
+// past its last such line. Lines without one are counted off between looks.
+bool MxLineBatch::full(bool lookAtClock) {
     if (lines_ >= kMostLines) {
         return true;
     }
-    return lines_ % kClockEvery == 0 && std::chrono::steady_clock::now() - started_ >= kLongest;
+    return lookAtClock && std::chrono::steady_clock::now() - started_ >= kLongest;
 }
 
 std::optional<MxInputFailure> MxLineBatch::commit() {

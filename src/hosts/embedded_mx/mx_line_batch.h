@@ -2,9 +2,8 @@
 // The lines of one input run, committed together in batches. Each line runs inside a
 // savepoint of the open transaction: a refused line is undone alone and the lines before
 // it are committed, as if every line had been its own transaction. A batch is committed
-// after a few thousand lines or a fraction of a second, so a run that is killed loses
-// only lines that were not committed yet, and the store's lock is taken once per batch
-// instead of once per line.
+// after 20,000 lines or 250 ms, so a run that is killed loses only the lines of the batch
+// it was in, and the store's lock is taken once per batch instead of once per line.
 
 #include <chrono>
 #include <optional>
@@ -49,22 +48,26 @@ class MxLineBatch {
             return std::nullopt;
         }
         ++lines_;
-        return full() ? commit() : std::nullopt;
+        ++passed_;
+        return full(passed_ % kClockEvery == 0) ? commit() : std::nullopt;
     }
 
     // Commits the open batch at the end of the run; the failure as run() gives it.
     std::optional<MxInputFailure> commit();
 
   private:
+    static constexpr int kClockEvery = 256;  // lines without a savepoint between looks at the clock
+
     std::optional<MxInputFailure> beginLine(int number, std::string_view text);
     std::optional<MxInputFailure> endLine();
-    bool full();
+    bool full(bool lookAtClock);
 
     MxStore& store_;
     bool open_ = false;
     int firstNumber_ = 0;  // the batch's first line, where a failed commit is reported
     std::string firstText_;
     int lines_ = 0;
+    int passed_ = 0;  // lines of the batch taken without a savepoint
     std::chrono::steady_clock::time_point started_;
 };
 

@@ -104,8 +104,13 @@ long MxOptionFields::whole(int number, const char* what) {
 }
 
 std::optional<double> ParseMxNumber(std::string_view text) {
-    const std::string trimmed = Trim(text);
-    std::string_view digits = trimmed;
+    std::string_view digits = text;  // trimmed of blanks, as Trim does
+    while (!digits.empty() && digits.front() == ' ') {
+        digits.remove_prefix(1);
+    }
+    while (!digits.empty() && digits.back() == ' ') {
+        digits.remove_suffix(1);
+    }
     if (!digits.empty() && digits.front() == '+') {
         digits.remove_prefix(1);
         if (!digits.empty() && digits.front() == '-') {

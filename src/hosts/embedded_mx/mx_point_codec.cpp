@@ -11,12 +11,15 @@ namespace {
 constexpr size_t kFixedNumbers = 4;  // x, y, z, chainage
 constexpr size_t kMaxText = 0xFFFF;
 
+// Little-endian, whatever the machine's own order.
 void PutDouble(std::string& out, double value) {
     auto bits = std::bit_cast<uint64_t>(value);
-    for (int i = 0; i < 8; ++i) {
-        out.push_back(static_cast<char>(bits & 0xFF));
+    char bytes[8];
+    for (char& byte : bytes) {
+        byte = static_cast<char>(bits & 0xFF);
         bits >>= 8;
     }
+    out.append(bytes, sizeof bytes);
 }
 
 double GetDouble(const char* in) {

@@ -1,7 +1,8 @@
 #include "hosts/embedded_mx/mx_run_report.h"
 
-#include <fstream>
+#include <cstdio>
 
+#include "foundation/file_anew.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -38,10 +39,15 @@ std::string FormatRunReport(const MxRunResult& result) {
     return report;
 }
 
+// Written anew after every run, so after every piece of a compile.
 bool WriteRunReport(const std::string& path, const MxRunResult& result) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << FormatRunReport(result);
-    return static_cast<bool>(out);
+    std::FILE* out = OpenFileAnew(path);
+    if (out == nullptr) {
+        return false;
+    }
+    const std::string report = FormatRunReport(result);
+    const bool written = std::fwrite(report.data(), 1, report.size(), out) == report.size();
+    return std::fclose(out) == 0 && written;
 }
 
 }  // namespace lark

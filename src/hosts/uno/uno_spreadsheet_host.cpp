@@ -10,7 +10,6 @@
 
 #include <filesystem>
 
-#include "hosts/spreadsheet_factory.h"
 #include "hosts/uno/uno_workbook.h"
 
 namespace lark::uno {
@@ -138,12 +137,3 @@ std::unique_ptr<SpreadsheetWorkbook> UnoSpreadsheetHost::ActiveWorkbook() {
 }
 
 }  // namespace lark::uno
-
-namespace lark {
-
-std::unique_ptr<SpreadsheetHost> MakeSpreadsheetHost(const std::string& connect,
-                                                     const std::string& codepage) {
-    return std::make_unique<uno::UnoSpreadsheetHost>(connect, codepage);
-}
-
-}  // namespace lark

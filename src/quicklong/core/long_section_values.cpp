@@ -10,6 +10,18 @@ namespace lark {
 
 namespace {
 
+// What the compiler reads as something else than a character of a path in the generated
+// source's insert lines (the module) and its entry (the source itself): "," ends a field,
+// "[" begins a section label, "|" an expression, and the other system's separator becomes
+// this system's one (NativePath: sources move between systems). So on Linux a folder
+// holding "\" would name another folder. On Windows the other separator is "/", a
+// separator there too and never a character of a name, so "C:\Users\x" is carried as is.
+#ifdef _WIN32
+constexpr const char* kUncarriedInFolders = ",[|";
+#else
+constexpr const char* kUncarriedInFolders = ",[|\\";
+#endif
+
 struct NamedKey {
     const char* key;
     const char* captionKey;  // the name of the value in the messages
@@ -101,10 +113,14 @@ std::optional<DrawRefusal> CheckTypedValues(const LkdDocument& document,
 
 std::optional<DrawRefusal> CheckSourceFolder(const std::string& folder,
                                              const LanguageTexts& texts) {
-    if (folder.find_first_of(",[|\\") == std::string::npos) {
+    if (folder.find_first_of(kUncarriedInFolders) == std::string::npos) {
         return std::nullopt;
     }
-    return DrawRefusal{texts.text("Messages5.s16", folder), ""};
+    std::string shown;  // ", [ |" for the message
+    for (const char* c = kUncarriedInFolders; *c != '\0'; ++c) {
+        shown += (shown.empty() ? "" : " ") + std::string(1, *c);
+    }
+    return DrawRefusal{texts.text("Messages5.s16", folder, shown), ""};
 }
 
 LongSectionValues MakeLongSectionValues(const LkdDocument& document, const std::string& modulePath,

@@ -22,7 +22,7 @@ std::optional<DrawRefusal> CheckTypedValues(const LkdDocument& document,
                                             const LanguageTexts& texts);
 
 // The folder of a file the generated source names, refused when the compiler would
-// misread the line that holds it (a comma, a bracket, a bar or a backslash in it).
+// misread the line that holds it (a comma, a bracket, a bar, and on Linux a backslash in it).
 std::optional<DrawRefusal> CheckSourceFolder(const std::string& folder, const LanguageTexts& texts);
 
 // The values of a checked document for the source, with the ground string T.

@@ -1,0 +1,35 @@
+#pragma once
+// The spreadsheet host of a build with the office: it loads the spreadsheet module and
+// makes the module's host the first time it is used, and hands every call on to it. A
+// module that cannot be loaded makes every call fail with the loader's reason.
+
+#include <memory>
+#include <string>
+
+#include "hosts/spreadsheet_host.h"
+
+namespace lark {
+
+class ModuleSpreadsheetHost : public SpreadsheetHost {
+  public:
+    ModuleSpreadsheetHost(std::string connect, std::string codepage);
+
+    // False when the module cannot be loaded.
+    bool Available() const override;
+    bool Attach() override;
+    std::unique_ptr<SpreadsheetWorkbook> BindWorkbook(const std::string& path) override;
+    std::unique_ptr<SpreadsheetWorkbook> ActiveWorkbook() override;
+    std::optional<MacroResult> RunMacro(const MacroName& name,
+                                        const std::vector<MacroArgument>& arguments) override;
+    // No error before the first call, as the module's host has none.
+    SpreadsheetError LastError() const override;
+
+  private:
+    SpreadsheetHost& host() const;
+
+    std::string connect_;
+    std::string codepage_;
+    mutable std::unique_ptr<SpreadsheetHost> host_;  // made on first use
+};
+
+}  // namespace lark

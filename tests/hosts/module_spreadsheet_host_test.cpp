@@ -1,0 +1,30 @@
+// The host that loads Calc's module on its first call, where no module is to be found: the
+// test programs lie in a folder of their own, with no larkspire-spreadsheet.so beside them.
+
+#if __has_include("hosts/spreadsheet_module/module_spreadsheet_host.h")
+#include "hosts/spreadsheet_module/module_spreadsheet_host.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace lark {
+namespace {
+
+using ::testing::HasSubstr;
+
+TEST(ModuleSpreadsheetHost, WithoutItsModuleEveryCallFailsAndTheErrorNamesTheModule) {
+    ModuleSpreadsheetHost host("pipe,name=nobody", "WINDOWS-1250");
+    EXPECT_EQ(host.LastError().kind, SpreadsheetError::Kind::None);  // nothing was called
+    EXPECT_FALSE(host.Attach());
+    EXPECT_EQ(host.BindWorkbook("/tmp/book.xls"), nullptr);
+    EXPECT_EQ(host.ActiveWorkbook(), nullptr);
+    EXPECT_FALSE(host.RunMacro({"Standard", "Module1", "Build"}, {}).has_value());
+    EXPECT_FALSE(host.Available());
+    const SpreadsheetError error = host.LastError();
+    EXPECT_EQ(error.kind, SpreadsheetError::Kind::Failed);
+    EXPECT_THAT(error.detail, HasSubstr("larkspire-spreadsheet.so"));
+}
+
+}  // namespace
+}  // namespace lark
+#endif
