@@ -49,17 +49,26 @@ std::string WriteIniStrings(std::string_view section, const std::vector<IniSetti
         return "0";
     }
     IniDocument document;
-    if (std::filesystem::exists(file)) {
+    std::string before;
+    const bool exists = std::filesystem::exists(file);
+    if (exists) {
         const auto loaded = CachedIniDocument(file);
         if (!loaded) {
             return "0";
         }
         document = *loaded;
+        before = document.content();
     }
     for (const IniSetting& setting : settings) {
         document.setValue(section, setting.key, setting.value);
     }
-    if (!WriteFileWhole(file, document.content())) {
+    std::string content = document.content();
+    // The file holds these values already (the window saves its unchanged state at every
+    // start): it stays as it is, without a replacement and its two flushes to the disk.
+    if (exists && content == before) {
+        return "1";
+    }
+    if (!WriteFileWhole(file, content)) {
         return "0";
     }
     RememberWrittenIniDocument(file, std::move(document));

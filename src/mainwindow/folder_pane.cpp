@@ -1,5 +1,6 @@
 #include "mainwindow/folder_pane.h"
 
+#include <QAbstractFileIconProvider>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -10,12 +11,29 @@
 
 namespace lark {
 
-FolderPane::FolderPane(QWidget* parent) : QObject(parent) {
+// The folder list shows folders only, but the model reads the files of a folder with its
+// folders and asks for an icon and a type of each: for a file these come from the MIME
+// database, whose first use costs more than the rest of the window's start. A file is
+// never shown, so it gets neither; a folder gets what it always got.
+class FolderIconProvider : public QAbstractFileIconProvider {
+  public:
+    using QAbstractFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override {
+        return info.isDir() ? QAbstractFileIconProvider::icon(info) : QIcon();
+    }
+    QString type(const QFileInfo& info) const override {
+        return info.isDir() ? QAbstractFileIconProvider::type(info) : QString();
+    }
+};
+
+FolderPane::FolderPane(QWidget* parent)
+    : QObject(parent), icons_(std::make_unique<FolderIconProvider>()) {
     drive1_ = new QComboBox(parent);
     drive1_->setObjectName(QStringLiteral("Drive1"));
     dir1_ = new QTreeView(parent);
     dir1_->setObjectName(QStringLiteral("Dir1"));
     model_ = new QFileSystemModel(this);
+    model_->setIconProvider(icons_.get());
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     model_->setReadOnly(true);
     dir1_->setModel(model_);
@@ -47,6 +65,10 @@ FolderPane::FolderPane(QWidget* parent) : QObject(parent) {
             revealing_ = path != folder_;
         }
     });
+}
+
+FolderPane::~FolderPane() {
+    delete model_;  // its reading in the background ends before the icon provider goes
 }
 
 void FolderPane::fillDrives() {

@@ -8,16 +8,20 @@
 #include <QString>
 #include <QTreeView>
 #include <map>
+#include <memory>
 
 class QFileSystemModel;
 class QTimer;
 
 namespace lark {
 
+class FolderIconProvider;
+
 class FolderPane : public QObject {
     Q_OBJECT
   public:
     explicit FolderPane(QWidget* parent);
+    ~FolderPane() override;
 
     QComboBox* driveList() const { return drive1_; }
     QTreeView* folderList() const { return dir1_; }
@@ -42,6 +46,7 @@ class FolderPane : public QObject {
 
     QComboBox* drive1_;
     QTreeView* dir1_;
+    std::unique_ptr<FolderIconProvider> icons_;  // outlives model_, which reads with it
     QFileSystemModel* model_;
     QTimer* scrollTimer_;
     QString folder_;

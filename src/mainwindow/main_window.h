@@ -26,6 +26,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class QTimer;
 class QToolBar;
 class QToolButton;
 
@@ -103,6 +104,9 @@ class MainWindow : public QMainWindow {
     void setReady();
     void focusDefault();
     void saveWindowSettings();
+    // Saves them once the events now waiting are handled: showing the window resizes it
+    // more than once before it settles, and dragging its edge resizes it many times.
+    void saveWindowSettingsSoon();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -197,6 +201,7 @@ class MainWindow : public QMainWindow {
     QMenu* mnuFile_ = nullptr;
     QMenu* mnuInps_ = nullptr;
     QMenu* mnuToRun_ = nullptr;
+    QTimer* settingsSave_ = nullptr;  // saveWindowSettingsSoon()
     QPointer<VariablesWindow> vars_;
     QPointer<QuickLongWindow> quickLong_;
 };

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -82,8 +83,22 @@ void MainWindow::columnsResized() {
     FitHeights(layout_, TwipsY(this, columnsArea_->height()) - kBottomMargin);
     arrange();
     if (normalAndVisible() && !running_) {
-        saveWindowSettings();
+        saveWindowSettingsSoon();
     }
+}
+
+void MainWindow::saveWindowSettingsSoon() {
+    if (settingsSave_ == nullptr) {
+        settingsSave_ = new QTimer(this);
+        settingsSave_->setSingleShot(true);
+        settingsSave_->setInterval(0);
+        connect(settingsSave_, &QTimer::timeout, this, [this] {
+            if (normalAndVisible() && !running_) {
+                saveWindowSettings();
+            }
+        });
+    }
+    settingsSave_->start();  // a save already waiting waits once more
 }
 
 void MainWindow::arrange() {

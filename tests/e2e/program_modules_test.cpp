@@ -27,7 +27,7 @@ TEST_F(ProgramModules, ATrivialRunLoadsNeitherTheWindowsNorTheOffice) {
     WriteFile(project.file("main.lkf"), "moss\r\n");
     const RunResult result = run({project.file("main.lkf")}, kLoaderReport);
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    ASSERT_THAT(result.err, HasSubstr("libstdc++"));  // the report is there
+    ASSERT_THAT(result.err, HasSubstr("libc.so"));  // the report is there
     for (const char* library :
          {"larkspire-window.so", "larkspire-spreadsheet.so", "libQt6", "libuno_"}) {
         EXPECT_THAT(result.err, Not(HasSubstr(library)));

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #endif
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 
@@ -129,6 +130,20 @@ TEST(IniWrite, WritesSeveralKeysInOneReplacementAndLeavesNoOtherFile) {
     EXPECT_EQ(std::filesystem::status(dir.file("a.ini")).permissions(),
               std::filesystem::perms(0640));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+// Values the file holds already leave it as it is: not even its time changes.
+TEST(IniWrite, ValuesTheFileHoldsAlreadyLeaveItUntouched) {
+    TempDir dir;
+    const std::string content = "; mine\n[S]\r\nk=1\nm=two\r\n";
+    WriteFile(dir.file("a.ini"), content);
+    const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(dir.file("a.ini"), hourAgo);
+    EXPECT_EQ(WriteIniStrings("s", {{"K", "1"}, {"m", "two"}}, dir.file("a.ini")), "1");
+    EXPECT_EQ(std::filesystem::last_write_time(dir.file("a.ini")), hourAgo);
+    EXPECT_EQ(ReadFile(dir.file("a.ini")), content);
+    EXPECT_EQ(WriteIniStrings("S", {{"k", "1"}, {"m", "2"}}, dir.file("a.ini")), "1");
+    EXPECT_EQ(ReadFile(dir.file("a.ini")), "; mine\n[S]\r\nk=1\nm=2\r\n");
 }
 
 TEST(IniWrite, ReplacesTheTargetOfASymbolicLink) {

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
+#include <chrono>
+#include <filesystem>
 
 #include "gui/gui_fixture.h"
 #include "mainwindow/message_window.h"
@@ -37,6 +39,7 @@ class WindowStateTest : public QObject {
     void closingWritesThePositionBackAndTheNextStartUsesIt();
     void theLastFileIsSelectedAgain();
     void columnsSqueezedByANarrowWindowGrowBack();
+    void aResizeIsSavedAndAStartThatChangesNothingWritesNothing();
     void startupMessageWidensToItsText();
 };
 
@@ -162,6 +165,24 @@ void WindowStateTest::columnsSqueezedByANarrowWindowGrowBack() {
     QTRY_COMPARE(w.columnLayout().subs.width, columns::kMinListWidth);
     w.close();  // a narrow window saves the widths the columns come back to
     QCOMPARE(f.position("subWidth"), std::string("3000"));
+}
+
+// The state is saved as the window's size changes, once the resizing events are handled;
+// a start that finds the settings holding the state already leaves the file alone.
+void WindowStateTest::aResizeIsSavedAndAStartThatChangesNothingWritesNothing() {
+    test::WindowFixture f(kLanguage);
+    QVERIFY(f.start());
+    f.window().resize(720, 430);
+    const std::string width = std::to_string(TwipsX(&f.window(), 720));
+    QTRY_COMPARE(f.position("Width"), width);
+    f.window().close();
+    const std::string ini = f.program("Larkspire.ini");
+    const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(ini, hourAgo);
+    f.restart();
+    QCOMPARE(f.window().size(), QSize(720, 430));
+    QTest::qWait(100);
+    QCOMPARE(std::filesystem::last_write_time(ini), hourAgo);
 }
 
 void WindowStateTest::startupMessageWidensToItsText() {

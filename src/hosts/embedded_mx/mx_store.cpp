@@ -6,10 +6,41 @@
 
 namespace lark {
 
+// Prepared when first used: a small run prepares the two or three it needs, not all of
+// them. The schema they name was read (and found sound) as the store opened.
 struct MxStore::Statements {
-    SqliteStatement findModel, createModel, deleteModel, listModels;
-    SqliteStatement listStrings, stringExists, loadString, upsertString, savePoints, deleteString;
-    SqliteStatement beginLine, endLine, undoLine;
+    explicit Statements(sqlite3* db)
+        : findModel(db, "SELECT id, name FROM models WHERE name_key = ?1"),
+          createModel(db, "INSERT INTO models (name, name_key) VALUES (?1, ?2)"),
+          deleteModel(db, "DELETE FROM models WHERE id = ?1"),
+          listModels(db, "SELECT id, name FROM models ORDER BY id"),
+          listStrings(db,
+                      "SELECT label, partner, point_count FROM strings WHERE model_id = ?1"
+                      " ORDER BY id"),
+          stringExists(db, "SELECT 1 FROM strings WHERE model_id = ?1 AND label = ?2"),
+          loadString(db,
+                     "SELECT s.partner, s.point_count, s.number_dims, s.text_dims,"
+                     " p.numbers, p.texts, p.breaks FROM strings s"
+                     " LEFT JOIN string_points p ON p.string_id = s.id"
+                     " WHERE s.model_id = ?1 AND s.label = ?2"),
+          upsertString(db,
+                       "INSERT INTO strings (model_id, label, partner, point_count, number_dims,"
+                       " text_dims) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
+                       " ON CONFLICT (model_id, label) DO UPDATE SET partner = excluded.partner,"
+                       " point_count = excluded.point_count, number_dims = excluded.number_dims,"
+                       " text_dims = excluded.text_dims RETURNING id"),
+          savePoints(db,
+                     "INSERT OR REPLACE INTO string_points (string_id, numbers, texts, breaks)"
+                     " VALUES (?1, ?2, ?3, ?4)"),
+          deleteString(db, "DELETE FROM strings WHERE model_id = ?1 AND label = ?2"),
+          beginLine(db, "SAVEPOINT input_line"),
+          endLine(db, "RELEASE input_line"),
+          undoLine(db, "ROLLBACK TO input_line") {}
+
+    LazySqliteStatement findModel, createModel, deleteModel, listModels;
+    LazySqliteStatement listStrings, stringExists, loadString, upsertString, savePoints,
+        deleteString;
+    LazySqliteStatement beginLine, endLine, undoLine;
 };
 
 MxStore::MxStore() = default;
@@ -50,51 +81,7 @@ std::string MxStore::open(const std::string& databasePath) {
         close();
         return reason;
     }
-    if (std::string reason = prepareAll(); !reason.empty()) {
-        close();
-        return reason;
-    }
-    return "";
-}
-
-std::string MxStore::prepareAll() {
-    sqlite3* db = db_.handle();
-    st_ = std::make_unique<Statements>();
-    Statements& s = *st_;
-    s.findModel = {db, "SELECT id, name FROM models WHERE name_key = ?1"};
-    s.createModel = {db, "INSERT INTO models (name, name_key) VALUES (?1, ?2)"};
-    s.deleteModel = {db, "DELETE FROM models WHERE id = ?1"};
-    s.listModels = {db, "SELECT id, name FROM models ORDER BY id"};
-    s.listStrings = {db,
-                     "SELECT label, partner, point_count FROM strings WHERE model_id = ?1"
-                     " ORDER BY id"};
-    s.stringExists = {db, "SELECT 1 FROM strings WHERE model_id = ?1 AND label = ?2"};
-    s.loadString = {db,
-                    "SELECT s.partner, s.point_count, s.number_dims, s.text_dims,"
-                    " p.numbers, p.texts, p.breaks FROM strings s"
-                    " LEFT JOIN string_points p ON p.string_id = s.id"
-                    " WHERE s.model_id = ?1 AND s.label = ?2"};
-    s.upsertString = {db,
-                      "INSERT INTO strings (model_id, label, partner, point_count, number_dims,"
-                      " text_dims) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
-                      " ON CONFLICT (model_id, label) DO UPDATE SET partner = excluded.partner,"
-                      " point_count = excluded.point_count, number_dims = excluded.number_dims,"
-                      " text_dims = excluded.text_dims RETURNING id"};
-    s.savePoints = {db,
-                    "INSERT OR REPLACE INTO string_points (string_id, numbers, texts, breaks)"
-                    " VALUES (?1, ?2, ?3, ?4)"};
-    s.deleteString = {db, "DELETE FROM strings WHERE model_id = ?1 AND label = ?2"};
-    s.beginLine = {db, "SAVEPOINT input_line"};
-    s.endLine = {db, "RELEASE input_line"};
-    s.undoLine = {db, "ROLLBACK TO input_line"};
-    for (const SqliteStatement* statement :
-         {&s.findModel, &s.createModel, &s.deleteModel, &s.listModels, &s.listStrings,
-          &s.stringExists, &s.loadString, &s.upsertString, &s.savePoints, &s.deleteString,
-          &s.beginLine, &s.endLine, &s.undoLine}) {
-        if (!statement->ok()) {
-            return db_.lastError();
-        }
-    }
+    st_ = std::make_unique<Statements>(db_.handle());
     return "";
 }
 
@@ -120,15 +107,15 @@ bool MxStore::inTransaction() const {
 }
 
 bool MxStore::beginLine() {
-    return isOpen() && st_->beginLine.run();
+    return isOpen() && st_->beginLine.get().run();
 }
 bool MxStore::endLine() {
-    return isOpen() && st_->endLine.run();
+    return isOpen() && st_->endLine.get().run();
 }
 void MxStore::undoLine() {
     if (isOpen()) {
-        st_->undoLine.run();
-        st_->endLine.run();
+        st_->undoLine.get().run();
+        st_->endLine.get().run();
     }
 }
 
@@ -136,7 +123,7 @@ std::optional<MxModelRef> MxStore::findModel(std::string_view name) {
     if (!isOpen()) {
         return std::nullopt;
     }
-    SqliteStatement& query = st_->findModel;
+    SqliteStatement& query = st_->findModel.get();
     query.bindText(1, ToLower(name));
     std::optional<MxModelRef> model;
     if (query.step() == SQLITE_ROW) {
@@ -150,17 +137,19 @@ bool MxStore::createModel(std::string_view name) {
     if (!isOpen()) {
         return false;
     }
-    st_->createModel.bindText(1, name);
-    st_->createModel.bindText(2, ToLower(name));
-    return st_->createModel.run();
+    SqliteStatement& create = st_->createModel.get();
+    create.bindText(1, name);
+    create.bindText(2, ToLower(name));
+    return create.run();
 }
 
 bool MxStore::deleteModel(int64_t modelId) {
     if (!isOpen()) {
         return false;
     }
-    st_->deleteModel.bind(1, modelId);
-    return st_->deleteModel.run() && sqlite3_changes(db_.handle()) > 0;
+    SqliteStatement& erase = st_->deleteModel.get();
+    erase.bind(1, modelId);
+    return erase.run() && sqlite3_changes(db_.handle()) > 0;
 }
 
 std::vector<MxModelRef> MxStore::models() {
@@ -168,7 +157,7 @@ std::vector<MxModelRef> MxStore::models() {
     if (!isOpen()) {
         return result;
     }
-    SqliteStatement& query = st_->listModels;
+    SqliteStatement& query = st_->listModels.get();
     while (query.step() == SQLITE_ROW) {
         result.push_back({query.columnInt(0), query.columnText(1)});
     }
@@ -181,7 +170,7 @@ std::vector<MxStringSummary> MxStore::strings(int64_t modelId) {
     if (!isOpen()) {
         return result;
     }
-    SqliteStatement& query = st_->listStrings;
+    SqliteStatement& query = st_->listStrings.get();
     query.bind(1, modelId);
     while (query.step() == SQLITE_ROW) {
         result.push_back(
@@ -195,7 +184,7 @@ bool MxStore::stringExists(int64_t modelId, std::string_view label) {
     if (!isOpen()) {
         return false;
     }
-    SqliteStatement& query = st_->stringExists;
+    SqliteStatement& query = st_->stringExists.get();
     query.bind(1, modelId);
     query.bindText(2, label);
     const bool found = query.step() == SQLITE_ROW;
@@ -207,7 +196,7 @@ std::optional<MxString> MxStore::loadString(int64_t modelId, std::string_view la
     if (!isOpen()) {
         return std::nullopt;
     }
-    SqliteStatement& query = st_->loadString;
+    SqliteStatement& query = st_->loadString.get();
     query.bind(1, modelId);
     query.bindText(2, label);
     std::optional<MxString> string;
@@ -235,7 +224,7 @@ bool MxStore::saveString(int64_t modelId, const MxString& string) {
     if (!db_.exec("SAVEPOINT save_string")) {
         return false;
     }
-    SqliteStatement& upsert = st_->upsertString;
+    SqliteStatement& upsert = st_->upsertString.get();
     upsert.bind(1, modelId);
     upsert.bindText(2, string.label);
     upsert.bindText(3, string.partner);
@@ -247,7 +236,7 @@ bool MxStore::saveString(int64_t modelId, const MxString& string) {
     ok = upsert.run() && ok;  // finishes the RETURNING statement
     if (ok) {
         const MxPointBlobs blobs = EncodePoints(string);
-        SqliteStatement& points = st_->savePoints;
+        SqliteStatement& points = st_->savePoints.get();
         points.bind(1, stringId);
         points.bindBlob(2, blobs.numbers);
         points.bindBlob(3, blobs.texts);
@@ -265,9 +254,10 @@ bool MxStore::deleteString(int64_t modelId, std::string_view label) {
     if (!isOpen()) {
         return false;
     }
-    st_->deleteString.bind(1, modelId);
-    st_->deleteString.bindText(2, label);
-    return st_->deleteString.run() && sqlite3_changes(db_.handle()) > 0;
+    SqliteStatement& erase = st_->deleteString.get();
+    erase.bind(1, modelId);
+    erase.bindText(2, label);
+    return erase.run() && sqlite3_changes(db_.handle()) > 0;
 }
 
 }  // namespace lark

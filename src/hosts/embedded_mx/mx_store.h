@@ -81,7 +81,6 @@ class MxStore {
 
   private:
     struct Statements;
-    std::string prepareAll();
 
     SqliteDb db_;
     std::unique_ptr<Statements> st_;  // released before db_ closes

@@ -46,6 +46,24 @@ class SqliteStatement {
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// A statement of fixed SQL, prepared the first time it is used (and tried again at the
+// next use when that failed): a run prepares only the statements it needs.
+class LazySqliteStatement {
+  public:
+    LazySqliteStatement(sqlite3* db, const char* sql) : db_(db), sql_(sql) {}
+    SqliteStatement& get() {
+        if (!statement_.ok()) {
+            statement_ = SqliteStatement(db_, sql_);
+        }
+        return statement_;
+    }
+
+  private:
+    sqlite3* db_;
+    const char* sql_;
+    SqliteStatement statement_;
+};
+
 class SqliteDb {
   public:
     SqliteDb() = default;
