@@ -30,6 +30,12 @@ class FrameGuard {
     std::deque<SourceFrame>& frames_;
 };
 
+// Whether the line begins with "if " in any case (looked at byte by byte: most lines
+// begin otherwise).
+bool BeginsWithIf(std::string_view line) {
+    return line.size() >= 3 && (line[0] == 'i' || line[0] == 'I') && StartsWithNoCase(line, "if ");
+}
+
 // The line as the split sees it: "##" comments, "#" assignments and "if " conditions
 // rewritten into their directive form (in `rewritten`). The written form of an ordinary
 // line is unchanged.
@@ -39,14 +45,14 @@ std::string_view DirectiveForm(const std::string& line, std::string& rewritten) 
     }
     if (line.rfind('#', 0) == 0) {
         const std::string_view rest = std::string_view(line).substr(1);
-        if (StartsWithNoCase(rest, "if ")) {
+        if (BeginsWithIf(rest)) {
             rewritten.assign("if,").append(rest.substr(3));
         } else {
             rewritten.assign("let,").append(rest).append(",");
         }
         return rewritten;
     }
-    if (StartsWithNoCase(line, "if ")) {
+    if (BeginsWithIf(line)) {
         rewritten.assign("if,").append(std::string_view(line).substr(3));
         return rewritten;
     }
@@ -56,10 +62,28 @@ std::string_view DirectiveForm(const std::string& line, std::string& rewritten) 
 // What the line loop of one file keeps from line to line, so that a line reuses the
 // storage of the one before it.
 struct LineScratch {
+    std::string written;      // the line with its bar expressions replaced
     LineFields fields;        // the fields of the line; a nested compile has its own
     std::string rewritten;    // the line in its directive form, when that differs
     std::string commandWord;  // field 0 in lower case
 };
+
+// The command word: field 0 of the line in its directive form, in lower case ("" for a
+// note line, which is always an ordinary line). False when it can be no directive's word:
+// most lines are ordinary MX lines, told by the first byte and the length of the field
+// without lowering it.
+bool CommandWord(const DirectiveTable& directives, const FirstField& first,
+                 const std::string& written, std::string& word) {
+    word.clear();
+    const std::string_view field = written.rfind("   ", 0) == 0 ? std::string_view() : first.text;
+    if (!directives.mayHave(field.empty() ? '\0' : FoldByte(field[0]), field.size())) {
+        return false;
+    }
+    for (const char c : field) {
+        word += FoldByte(c);
+    }
+    return true;
+}
 
 LineResult CompileLine(Compiler& compiler, OpenSource& source, LineScratch& scratch) {
     const std::string& line = source.stream.readLine();
@@ -67,23 +91,33 @@ LineResult CompileLine(Compiler& compiler, OpenSource& source, LineScratch& scra
         return LineResult::Return;  // a section ends at the next label line
     }
     CompactVariables(compiler);
-    const std::string written = SubstituteLine(compiler, line);
+    std::string& written = scratch.written;
+    SubstituteLine(compiler, line, written);
     if (compiler.stopped()) {
         return LineResult::Return;
     }
+    const std::string_view form = DirectiveForm(written, scratch.rewritten);
     LineFields& fields = scratch.fields;
-    if (!SplitFields(compiler, DirectiveForm(written, scratch.rewritten), fields)) {
+    const std::optional<FirstField> first = FirstFieldOf(form);
+    if (!first) {
+        SplitFields(compiler, form, fields);  // fails at the same field
         return LineResult::Return;
     }
-    if (written.rfind("   ", 0) == 0) {
-        fields.fieldTable[0].clear();  // a note line is always an ordinary line
-    }
-    scratch.commandWord.assign(fields[0]);
-    for (char& c : scratch.commandWord) {
-        c = FoldByte(c);
-    }
-    if (const DirectiveHandler handler = compiler.directives.find(scratch.commandWord)) {
+    const bool mayBeDirective =
+        CommandWord(compiler.directives, *first, written, scratch.commandWord);
+    if (const DirectiveHandler handler =
+            mayBeDirective ? compiler.directives.find(scratch.commandWord) : nullptr) {
+        if (!SplitFields(compiler, form, fields)) {
+            return LineResult::Return;
+        }
+        if (written.rfind("   ", 0) == 0) {
+            fields.fieldTable[0].clear();  // a note line is always an ordinary line
+        }
         return handler(compiler, source, fields);
+    }
+    // An ordinary line: its fields are not needed, only that it splits.
+    if (!CheckFields(compiler, form, *first)) {
+        return LineResult::Return;
     }
     WriteCompiledLine(compiler, written);
     return LineResult::Next;

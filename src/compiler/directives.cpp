@@ -62,9 +62,16 @@ LineResult NotAvailable(Compiler& compiler, OpenSource&, const LineFields& field
 
 void DirectiveTable::add(std::string_view commandWord, DirectiveHandler handler) {
     handlers_.insert_or_assign(std::string(commandWord), handler);
+    if (commandWord.size() < kShortWord) {
+        shortWords_.set(
+            shortWordBit(commandWord.empty() ? '\0' : commandWord[0], commandWord.size()));
+    }
 }
 
 DirectiveHandler DirectiveTable::find(std::string_view commandWord) const {
+    if (!mayHave(commandWord.empty() ? '\0' : commandWord[0], commandWord.size())) {
+        return nullptr;
+    }
     const auto hit = handlers_.find(commandWord);
     return hit == handlers_.end() ? nullptr : hit->second;
 }

@@ -3,6 +3,8 @@
 // compiler owns the table and registers its own directives; the command handlers register
 // theirs into the same table.
 
+#include <bitset>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,9 +32,22 @@ class DirectiveTable {
 
     // The handler of a command word; nullptr for an ordinary MX line.
     DirectiveHandler find(std::string_view commandWord) const;
+    // False when no word of this first byte (in lower case, '\0' for the empty word) and
+    // this length is registered.
+    bool mayHave(char first, size_t size) const {
+        return size >= kShortWord || shortWords_.test(shortWordBit(first, size));
+    }
 
   private:
+    // Most lines are ordinary MX lines, whose words are no directive: the first byte and
+    // the length of every short word registered, so that those lines need no lookup.
+    static constexpr size_t kShortWord = 32;
+    static size_t shortWordBit(char first, size_t size) {
+        return static_cast<unsigned char>(first) * kShortWord + size;
+    }
+
     std::unordered_map<std::string, DirectiveHandler, TextHash, std::equal_to<>> handlers_;
+    std::bitset<256 * kShortWord> shortWords_;
 };
 
 // The compiler's own directives, and the command words that stop the compile with a

@@ -84,37 +84,69 @@ bool IsArithmetic(char op) {
 }
 
 // The value of one side of a split, with what is known of its number: a view of the text
-// where it stands (a variable's value, the form's own text), or a text of its own; and its
-// number where that need not be read from the text again. Below the root no call is made,
-// so nothing changes the table while a split is evaluated and the views stay valid.
+// where it stands (a variable's value, the form's own text), a text of its own, or the
+// result of an arithmetic step, whose text is written only when it is needed (as the
+// value of the root, or for "&") and whose number is the result itself where its text
+// reads back exactly. Below the root no call is made, so nothing changes the table while
+// a split is evaluated and the views stay valid.
 class Operand {
   public:
     void view(std::string_view text, const RememberedNumber* number) {
+        kind_ = Kind::Viewed;
         view_ = text;
-        viewed_ = true;
         remembered_ = number;
     }
-    void own(std::string text) { owned_ = std::move(text); }
-    void own(std::string text, double number) {
+    void own(std::string text) {
+        kind_ = Kind::Owned;
         owned_ = std::move(text);
-        number_ = number;
-        known_ = true;
     }
-    std::string_view text() const { return viewed_ ? view_ : std::string_view(owned_); }
-    double number() const {
-        if (known_) {
-            return number_;
+    void computed(double value) {
+        kind_ = Kind::Computed;
+        value_ = value;
+    }
+
+    std::string_view text() {
+        if (kind_ == Kind::Computed) {
+            owned_ = NumberToText(value_, exact_);
+            kind_ = Kind::Written;
         }
-        return remembered_ != nullptr ? remembered_->of(text()) : TextToNumber(text());
+        return kind_ == Kind::Viewed ? view_ : std::string_view(owned_);
+    }
+    double number() {
+        switch (kind_) {
+            case Kind::Viewed:
+                return remembered_ != nullptr ? remembered_->of(view_) : TextToNumber(view_);
+            case Kind::Computed:
+                if (ReadsBackExactly(value_)) {
+                    return value_ == 0.0 ? 0.0 : value_;
+                }
+                return TextToNumber(text());
+            case Kind::Written:
+                if (exact_) {
+                    return value_ == 0.0 ? 0.0 : value_;
+                }
+                return TextToNumber(owned_);
+            default:
+                return TextToNumber(owned_);
+        }
+    }
+    std::string take() {
+        if (kind_ == Kind::Viewed) {
+            return std::string(view_);
+        }
+        text();
+        return std::move(owned_);
     }
 
   private:
+    // Written: computed, and its text written since.
+    enum class Kind : uint8_t { Owned, Viewed, Computed, Written };
+    Kind kind_ = Kind::Owned;
+    bool exact_ = false;
     std::string_view view_;
     std::string owned_;
     const RememberedNumber* remembered_ = nullptr;
-    double number_ = 0.0;
-    bool viewed_ = false;
-    bool known_ = false;
+    double value_ = 0.0;
 };
 
 // One evaluation of a parsed form: the levels in the order the text is read, each a level
@@ -156,12 +188,12 @@ class FormEvaluation {
             case FormLevel::Kind::Split: {
                 Operand result;
                 split(level, result);
-                return std::string(result.text());
+                return result.take();
             }
             default: {
                 Operand result;
                 simple(level, result);
-                return std::string(result.text());
+                return result.take();
             }
         }
     }
@@ -228,9 +260,11 @@ class FormEvaluation {
             return;
         }
         if (level.op == '&') {
+            const std::string_view a = left.text();
+            const std::string_view b = right.text();
             std::string joined;
-            joined.reserve(left.text().size() + right.text().size());
-            joined.append(left.text()).append(right.text());
+            joined.reserve(a.size() + b.size());
+            joined.append(a).append(b);
             result.own(std::move(joined));
             return;
         }
@@ -244,13 +278,7 @@ class FormEvaluation {
             FailStep(compiler_, fault, text(level.begin, level.end));
             return;
         }
-        bool exact = false;
-        std::string written = NumberToText(value, exact);
-        if (exact) {
-            result.own(std::move(written), value == 0.0 ? 0.0 : value);
-        } else {
-            result.own(std::move(written));
-        }
+        result.computed(value);
     }
 
     // Each pair's result kept in a temporary: stored directly rather than through an

@@ -1,6 +1,7 @@
 #include "compiler/fields.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "compiler/compiler.h"
@@ -18,23 +19,45 @@ size_t CommaAfter(std::string_view text, size_t pos) {
     return comma == std::string_view::npos ? text.size() : comma;
 }
 
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 }  // namespace
 
 std::optional<size_t> NextField(std::string_view text, size_t start) {
     // Only a bracket or quote that opens before the first comma can protect commas.
     // (Looked for before the comma only: a long line is not read to its end for each field.)
+    static constexpr std::array<bool, 256> kStops = [] {
+        std::array<bool, 256> stops{};
+        stops[','] = stops['('] = stops['"'] = true;
+        return stops;
+    }();
     size_t open = std::string_view::npos;
     size_t quote = std::string_view::npos;
+    const char* const data = text.data();
     size_t comma = start;
-    for (; comma < text.size() && text[comma] != ','; ++comma) {
-        if (text[comma] == '(' && open == std::string_view::npos) {
-            open = comma;
-        } else if (text[comma] == '"' && quote == std::string_view::npos) {
-            quote = comma;
+    for (;; ++comma) {
+        while (comma < text.size() && !kStops[static_cast<unsigned char>(data[comma])]) {
+            ++comma;
         }
-    }
-    if (comma >= text.size()) {
-        return text.size();
+        if (comma >= text.size()) {
+            return text.size();
+        }
+        if (data[comma] == ',') {
+            break;
+        }
+        if (data[comma] == '(') {
+            open = std::min(open, comma);
+        } else {
+            quote = std::min(quote, comma);
+        }
     }
     size_t end = comma;
     if (open != std::string_view::npos) {
@@ -73,13 +96,8 @@ bool SplitFields(Compiler& compiler, std::string_view text, LineFields& fields) 
             compiler.fail(compiler.text("Compiler.tooManyFields", compiler.quote(line)));
             return false;
         }
-        std::string_view trimmed = std::string_view(line).substr(start, *end - start);
-        while (!trimmed.empty() && trimmed.front() == ' ') {
-            trimmed.remove_prefix(1);
-        }
-        while (!trimmed.empty() && trimmed.back() == ' ') {
-            trimmed.remove_suffix(1);
-        }
+        const std::string_view trimmed =
+            TrimBlanks(std::string_view(line).substr(start, *end - start));
         std::string& field = fields.fieldTable[count];
         if (trimmed.size() >= 2 && trimmed.front() == '|' && trimmed.back() == '|') {
             field = Evaluate(compiler, trimmed.substr(1, trimmed.size() - 2));
@@ -97,6 +115,41 @@ bool SplitFields(Compiler& compiler, std::string_view text, LineFields& fields) 
             return true;
         }
         start = *end + 1;
+    }
+}
+
+std::optional<FirstField> FirstFieldOf(std::string_view line) {
+    const std::optional<size_t> end = NextField(line, 0);
+    if (!end) {
+        return std::nullopt;
+    }
+    return FirstField{TrimBlanks(line.substr(0, *end)), *end};
+}
+
+bool CheckFields(Compiler& compiler, std::string_view line, const FirstField& first) {
+    if (line.find('|') != std::string_view::npos) {
+        // A field in bars would be evaluated: only the split itself does that.
+        LineFields fields;
+        return SplitFields(compiler, line, fields);
+    }
+    std::string_view field = first.text;
+    size_t end = first.end;
+    for (size_t count = 1;; ++count) {
+        if ((field.size() == 2 && EqualsNoCase(field, "if")) || end + 1 >= line.size()) {
+            return true;
+        }
+        const size_t start = end + 1;
+        const std::optional<size_t> next = NextField(line, start);
+        if (!next) {
+            compiler.fail(compiler.text("Compiler.unboundedField", compiler.quote(line)));
+            return false;
+        }
+        if (count == static_cast<size_t>(kMaxFields)) {
+            compiler.fail(compiler.text("Compiler.tooManyFields", compiler.quote(line)));
+            return false;
+        }
+        field = TrimBlanks(line.substr(start, *next - start));
+        end = *next;
     }
 }
 

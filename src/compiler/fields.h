@@ -25,4 +25,16 @@ std::optional<size_t> NextField(std::string_view text, size_t start);
 // than 15 fields or on a field that NextField cannot bound.
 bool SplitFields(Compiler& compiler, std::string_view line, LineFields& fields);
 
+// The first field of a line, trimmed, and where it ends (as NextField gives it); nothing
+// when NextField cannot bound it.
+struct FirstField {
+    std::string_view text;
+    size_t end = 0;
+};
+std::optional<FirstField> FirstFieldOf(std::string_view line);
+
+// Whether SplitFields would split the line that begins with `first`, failing as it would,
+// for a line whose fields are not needed (an ordinary line, written as it is).
+bool CheckFields(Compiler& compiler, std::string_view line, const FirstField& first);
+
 }  // namespace lark

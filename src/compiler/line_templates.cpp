@@ -24,10 +24,9 @@ class TemplateInUse {
 // The substitution of the line as SubstituteExpressions does it, with the bars found
 // beforehand: as long as no value holds a bar, the rest of the line is the line's own
 // text, whose pairs of bars are those of the template.
-std::string SubstituteThrough(Compiler& compiler, const LineTemplate& made) {
+void SubstituteThrough(Compiler& compiler, const LineTemplate& made, std::string& done) {
     const std::string& line = made.line;
-    std::string done;
-    done.reserve(line.size() + 16);
+    done.clear();
     size_t from = 0;
     size_t replacements = 0;
     for (const LineTemplate::Expression& expression : made.expressions) {
@@ -47,10 +46,10 @@ std::string SubstituteThrough(Compiler& compiler, const LineTemplate& made) {
         state.done = std::move(done);
         state.replacements = replacements;
         state.copied = state.text.size();
-        return ContinueSubstitution(compiler, line, std::move(state));
+        done = ContinueSubstitution(compiler, line, std::move(state));
+        return;
     }
     done.append(line, from);
-    return done;
 }
 
 }  // namespace
@@ -110,9 +109,10 @@ const LineTemplate* LineTemplates::keep(const std::string& line,
     return kept;
 }
 
-std::string SubstituteLine(Compiler& compiler, const std::string& line) {
+void SubstituteLine(Compiler& compiler, const std::string& line, std::string& written) {
     if (line.find('|') == std::string::npos) {
-        return line;
+        written = line;
+        return;
     }
     LineTemplates& templates = compiler.variables.lineTemplates;
     const LineTemplate* kept = templates.find(line);
@@ -120,12 +120,13 @@ std::string SubstituteLine(Compiler& compiler, const std::string& line) {
     if (kept == nullptr) {
         made = MakeLineTemplate(line);
         if (made == nullptr) {
-            return SubstituteExpressions(compiler, line);
+            written = SubstituteExpressions(compiler, line);
+            return;
         }
         kept = templates.keep(line, made);
     }
     const TemplateInUse use(templates.inUse);
-    return SubstituteThrough(compiler, kept != nullptr ? *kept : *made);
+    SubstituteThrough(compiler, kept != nullptr ? *kept : *made, written);
 }
 
 }  // namespace lark

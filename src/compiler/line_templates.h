@@ -57,7 +57,8 @@ class LineTemplates {
 };
 
 // SubstituteExpressions of a line that stays as it is while it is substituted (a line of
-// a source file), through its template.
-std::string SubstituteLine(Compiler& compiler, const std::string& line);
+// a source file), through its template; into `written`, whose storage a loop over lines
+// keeps.
+void SubstituteLine(Compiler& compiler, const std::string& line, std::string& written);
 
 }  // namespace lark

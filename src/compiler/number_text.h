@@ -25,6 +25,8 @@ double TextToNumber(std::string_view text, bool& byLocale);
 std::string NumberToText(double value);
 // The same, and whether TextToNumber of the text gives exactly the value (+0 for a zero).
 std::string NumberToText(double value, bool& exact);
+// That `exact` of NumberToText, without writing the text.
+bool ReadsBackExactly(double value);
 
 // The number of a text that is read again and again (the value of a variable, a number
 // written in an expression), kept after its first reading unless that reading depended on

@@ -176,6 +176,13 @@ std::string WriteSignificant(bool negative, uint64_t digits, int exponent) {
 
 }  // namespace
 
+bool ReadsBackExactly(double value) {
+    int64_t scaled = 0;
+    int decimals = 0;
+    return value == 0.0 || (std::fabs(value) < 1e15 && value == std::trunc(value)) ||
+           FewDecimals(value, scaled, decimals);
+}
+
 std::string NumberToText(double value) {
     bool exact = false;
     return NumberToText(value, exact);

@@ -14,8 +14,8 @@ bool IsDroppable(std::string_view name) {
     return name.empty() || name.substr(0, 4) == "zTMP";
 }
 
-// The marks of the names added to the tables (see VariableTable::namesAdded_).
-uint64_t NextAddedMark() {
+// The marks of the tables' changes (see VariableTable::namesAdded_ and layout_).
+uint64_t NextMark() {
     static std::atomic<uint64_t> last{0};
     return ++last;
 }
@@ -67,7 +67,8 @@ bool VariableItemLess(const Variable& a, const Variable& b) {
     return CompareItems(x, y, false) < 0;
 }
 
-VariableTable::VariableTable() : namesAdded_(NextAddedMark()), temporariesAdded_(NextAddedMark()) {}
+VariableTable::VariableTable()
+    : namesAdded_(NextMark()), temporariesAdded_(NextMark()), layout_(NextMark()) {}
 
 uint64_t VariableTable::addedLike(std::string_view name) const {
     return IsDroppable(name) ? temporariesAdded_ : namesAdded_;
@@ -80,20 +81,25 @@ const std::string* VariableTable::find(std::string_view name) const {
 
 const Variable* VariableTable::find(std::string_view name, LookupHint& hint) const {
     // Names are unique in the table, so the entry found last is the one while it has the
-    // name; a name not found stays absent until a name of its kind is added.
-    if (hint.index < entries_.size() && entries_[hint.index].name == name) {
-        return &entries_[hint.index];
-    }
-    const uint64_t added = addedLike(name);
-    if (hint.index == LookupHint::kNowhere && hint.absentSince == added) {
+    // name, and surely while nothing moved; a name not found stays absent until a name of
+    // its kind is added.
+    if (hint.index != LookupHint::kNowhere) {
+        if (hint.mark == layout_) {
+            return &entries_[hint.index];
+        }
+        if (hint.index < entries_.size() && entries_[hint.index].name == name) {
+            hint.mark = IsDroppable(name) ? 0 : layout_;
+            return &entries_[hint.index];
+        }
+    } else if (hint.mark == addedLike(name)) {
         return nullptr;
     }
     const auto hit = index_.find(name);
     if (hit == index_.end()) {
-        hint = LookupHint{LookupHint::kNowhere, added};
+        hint = LookupHint{LookupHint::kNowhere, addedLike(name)};
         return nullptr;
     }
-    hint = LookupHint{hit->second, 0};
+    hint = LookupHint{hit->second, IsDroppable(name) ? 0 : layout_};
     return &entries_[hit->second];
 }
 
@@ -117,11 +123,12 @@ bool VariableTable::assign(std::string_view name, std::string_view value) {
     entries_.push_back(Variable{std::string(name), std::string(value)});
     sorted_ = sorted_ && droppable;
     droppable_ += droppable ? 1 : 0;
-    (droppable ? temporariesAdded_ : namesAdded_) = NextAddedMark();
+    (droppable ? temporariesAdded_ : namesAdded_) = NextMark();
     return true;
 }
 
 void VariableTable::clear() {
+    layout_ = NextMark();
     entries_.clear();
     index_.clear();
     sorted_ = true;
@@ -142,6 +149,7 @@ void VariableTable::compact() {
             continue;
         }
         if (kept != i) {
+            layout_ = NextMark();
             entries_[kept] = std::move(entries_[i]);
             index_.find(entries_[kept].name)->second = kept;
         }
@@ -151,6 +159,7 @@ void VariableTable::compact() {
     droppable_ = 0;
     if (!sorted_ && !std::is_sorted(entries_.begin(), entries_.end(), VariableItemLess)) {
         std::sort(entries_.begin(), entries_.end(), VariableItemLess);
+        layout_ = NextMark();
         rebuildIndex();
     }
     sorted_ = true;

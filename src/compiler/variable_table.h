@@ -26,8 +26,10 @@ struct Variable {
 // that name was there. The table takes it only where it still holds.
 struct LookupHint {
     static constexpr size_t kNowhere = static_cast<size_t>(-1);
-    size_t index = kNowhere;   // the entry found; kNowhere: not found
-    uint64_t absentSince = 0;  // when not found: the table's count of names added, then
+    size_t index = kNowhere;  // the entry found; kNowhere: not found
+    // Found: the table's layout then, when no compaction can drop the entry (0 when it
+    // can: the name is compared). Not found: the table's mark of names added then.
+    uint64_t mark = 0;
 };
 
 class VariableTable {
@@ -71,6 +73,9 @@ class VariableTable {
     // alone. Drawn from one sequence for every table, so no two tables share a mark.
     uint64_t namesAdded_ = 0;
     uint64_t temporariesAdded_ = 0;
+    // Changes whenever an entry may have moved or gone: while it stays, every entry stands
+    // where it stood.
+    uint64_t layout_ = 0;
 };
 
 // The order of the variables viewer's list and of the table after compact(): the item

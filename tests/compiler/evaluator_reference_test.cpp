@@ -148,8 +148,13 @@ class EvaluatorReferenceTest : public ::testing::Test {
     void compareSubstitute(const std::string& line) {
         for (int round = 0; round < 3; ++round) {
             const std::string expected = reference::SubstituteExpressions(reference(), line);
-            const std::string got =
-                round == 0 ? SubstituteExpressions(actual(), line) : SubstituteLine(actual(), line);
+            std::string got;
+            if (round == 0) {
+                got = SubstituteExpressions(actual(), line);
+            } else {
+                got = "left from before";  // the storage of an earlier line
+                SubstituteLine(actual(), line, got);
+            }
             expectSame("substitution of " + line, expected, got);
             endLine();
         }

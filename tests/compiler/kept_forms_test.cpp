@@ -120,12 +120,16 @@ TEST(KeptForms, TheLineTemplatesStayWithinTheirBound) {
         lines.push_back("line,|" + std::to_string(i) + "*2|");
     }
     for (size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(SubstituteLine(c, lines[i]), "line," + std::to_string(2 * i));
+        std::string written;
+        SubstituteLine(c, lines[i], written);
+        EXPECT_EQ(written, "line," + std::to_string(2 * i));
         EXPECT_LE(c.variables.lineTemplates.size(), LineTemplates::kMaxLines);
     }
     // A text now stored where another was is given its own template.
     lines[0] = "other,|3*3|";
-    EXPECT_EQ(SubstituteLine(c, lines[0]), "other,9");
+    std::string written;
+    SubstituteLine(c, lines[0], written);
+    EXPECT_EQ(written, "other,9");
 }
 
 }  // namespace

@@ -147,6 +147,21 @@ TEST(NumberToText, WritesEveryValueAsPercentFifteenGDoes) {
     }
 }
 
+// The arithmetic passes a result on as a number instead of reading its text again only
+// where the text reads back as exactly that number.
+TEST(NumberToText, SaysWhenTheTextReadsBackExactly) {
+    for (const double value : ManyValues()) {
+        bool exact = false;
+        const std::string text = NumberToText(value, exact);
+        ASSERT_EQ(ReadsBackExactly(value), exact) << text;
+        if (exact) {
+            ASSERT_EQ(std::bit_cast<uint64_t>(TextToNumber(text)),
+                      std::bit_cast<uint64_t>(value == 0.0 ? 0.0 : value))
+                << text;
+        }
+    }
+}
+
 // What from_chars reads from a number text, the reading TextToNumber must match.
 double FromChars(const std::string& text) {
     const size_t skip = text[0] == '+' ? 1 : 0;

@@ -120,6 +120,10 @@ TEST(VariableTable, LookupsThroughHintsFindWhatPlainLookupsFind) {
     expectSame("compacted again");
     table.assign("zTMP00001", "again");
     expectSame("a temporary named as one dropped");
+    table.compact();  // only the temporary at the end goes: nothing else moves
+    expectSame("a trailing temporary dropped");
+    table.assign("zTMP00002", "other");
+    expectSame("another temporary where the dropped one stood");
     table.clear();
     expectSame("cleared");
     table.assign("x", "4");
