@@ -118,5 +118,35 @@ TEST_F(SplitFieldsTest, FailsOnAFieldWithoutItsClosingPartner) {
     }
 }
 
+// An ordinary line is only checked: it must pass or fail exactly where the split would.
+TEST(CheckFields, PassesAndFailsAsTheSplitDoes) {
+    std::vector<std::string> lines{
+        "moss,1,2", "moss",      "",      "moss,", ",,,",    "  a  ,  b  ", "a,f(b,c),\"d,e\",g",
+        "a,f(b",    "a,\"b",     "f(a,b", "\"a,b", "a,if,(", "if,(",        "a,IF,\"",
+        "a,iff,(",  "   note,(", "a,b,(c"};
+    std::string many = "x";
+    for (int i = 1; i < kMaxFields; ++i) {
+        many += "," + std::to_string(i);
+    }
+    lines.push_back(many);          // 15 fields
+    lines.push_back(many + ",16");  // 16
+    lines.push_back(many + ",");    // a comma at the end opens no field
+    lines.push_back(many + ",if");
+    for (const std::string& line : lines) {
+        test::CompilerFixture split;
+        test::CompilerFixture checked;
+        LineFields fields;
+        const bool splits = SplitFields(*split.compiler, line, fields);
+        const std::optional<FirstField> first = FirstFieldOf(line);
+        const bool passes = first ? CheckFields(*checked.compiler, line, *first)
+                                  : SplitFields(*checked.compiler, line, fields);
+        EXPECT_EQ(passes, splits) << line;
+        EXPECT_EQ(checked.compiler->status.runMessage, split.compiler->status.runMessage) << line;
+        if (first) {
+            EXPECT_EQ(first->text, fields[0]) << line;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lark
