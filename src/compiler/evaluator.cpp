@@ -130,13 +130,6 @@ class Operand {
                 return TextToNumber(owned_);
         }
     }
-    std::string take() {
-        if (kind_ == Kind::Viewed) {
-            return std::string(view_);
-        }
-        text();
-        return std::move(owned_);
-    }
 
   private:
     // Written: computed, and its text written since.
@@ -156,44 +149,51 @@ class FormEvaluation {
     FormEvaluation(Compiler& compiler, const ExpressionForm& form)
         : compiler_(compiler), form_(form) {}
 
-    // The value of the root, as one Evaluate of the text gives it.
-    std::string root() {
+    // The value of the root, as one Evaluate of the text gives it, appended to `out`.
+    void root(std::string& out) {
         if (compiler_.stopped()) {
-            return {};
+            return;
         }
         const NestingLevel nesting(compiler_.variables.evaluateNesting);
         if (nesting.tooDeep()) {
             failTooDeep();
-            return {};
+            return;
         }
-        return rootContent();
+        rootContent(out);
     }
 
     // The same within a level already counted.
-    std::string rootContent() {
+    void rootContent(std::string& out) {
         if (!form_.calls.empty() && !makeCalls()) {
-            return {};
+            return;
         }
         const FormLevel& level = form_.levels[0];
         switch (level.kind) {
             case FormLevel::Kind::Substitute:
-                return substituted(level);
+                out += substituted(level);
+                return;
             case FormLevel::Kind::Unmatched:
                 compiler_.fail(compiler_.text("Compiler.closeWithoutOpen",
                                               compiler_.quote(text(level.begin, level.end))));
-                return {};
+                return;
             case FormLevel::Kind::Leaf:
-                return holesIn(level) ? LookupVariable(compiler_, text(level.begin, level.end))
-                                      : LookupVariable(compiler_, view(level), level.hint);
-            case FormLevel::Kind::Split: {
-                Operand result;
-                split(level, result);
-                return result.take();
-            }
+                if (holesIn(level)) {
+                    out += LookupVariable(compiler_, text(level.begin, level.end));
+                } else if (const Variable* variable =
+                               compiler_.variables.varTable.find(view(level), level.hint)) {
+                    out += variable->value;
+                } else {
+                    out += view(level);
+                }
+                return;
+            case FormLevel::Kind::Split:
+                rootSplit(level, out);
+                return;
             default: {
                 Operand result;
                 simple(level, result);
-                return result.take();
+                out += result.text();
+                return;
             }
         }
     }
@@ -281,6 +281,32 @@ class FormEvaluation {
         result.computed(value);
     }
 
+    // A split at the root, its value written straight into `out`.
+    void rootSplit(const FormLevel& level, std::string& out) {
+        Operand left;
+        Operand right;
+        operand(level.left, left);
+        operand(level.right, right);
+        if (compiler_.stopped()) {
+            return;
+        }
+        if (level.op == '&') {
+            out.append(left.text()).append(right.text());
+            return;
+        }
+        if (!IsArithmetic(level.op)) {
+            out += '0';
+            return;
+        }
+        StepFault fault = StepFault::None;
+        const double value = Compute(left.number(), level.op, right.number(), fault);
+        if (fault != StepFault::None) {
+            FailStep(compiler_, fault, text(level.begin, level.end));
+            return;
+        }
+        AppendNumberText(value, out);
+    }
+
     // Each pair's result kept in a temporary: stored directly rather than through an
     // assignment list of name="result", since a result may hold quotes and commas, which
     // the list would split or strip.
@@ -337,7 +363,9 @@ class FormEvaluation {
             return {};
         }
         const ExpressionForm form = ParseSubstituted(std::move(replaced));
-        return FormEvaluation(compiler_, form).rootContent();
+        std::string value;
+        FormEvaluation(compiler_, form).rootContent(value);
+        return value;
     }
 
     Compiler& compiler_;
@@ -370,18 +398,27 @@ std::string Evaluate(Compiler& compiler, std::string_view expression) {
         return {};
     }
     ExpressionCache& cache = compiler.variables.expressions;
+    std::string value;
     if (const ExpressionForm* form = cache.find(expression)) {
-        return FormEvaluation(compiler, *form).root();
+        FormEvaluation(compiler, *form).root(value);
+        return value;
     }
     auto parsed = std::make_unique<ExpressionForm>(ParseExpression(expression));
     // The cache is emptied only between evaluations: no form in it is in use then.
     const ExpressionForm* kept =
         cache.keep(expression, parsed, compiler.variables.evaluateNesting == 0);
-    return FormEvaluation(compiler, kept != nullptr ? *kept : *parsed).root();
+    FormEvaluation(compiler, kept != nullptr ? *kept : *parsed).root(value);
+    return value;
 }
 
 std::string EvaluateForm(Compiler& compiler, const ExpressionForm& form) {
-    return compiler.stopped() ? std::string() : FormEvaluation(compiler, form).root();
+    std::string value;
+    EvaluateFormInto(compiler, form, value);
+    return value;
+}
+
+void EvaluateFormInto(Compiler& compiler, const ExpressionForm& form, std::string& out) {
+    FormEvaluation(compiler, form).root(out);
 }
 
 std::string ApplyOperator(Compiler& compiler, std::string_view left, char op,

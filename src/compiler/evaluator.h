@@ -19,6 +19,8 @@ std::string Evaluate(Compiler& compiler, std::string_view text);
 struct ExpressionForm;
 // Evaluate of the text `form` was parsed from (see expression_form.h).
 std::string EvaluateForm(Compiler& compiler, const ExpressionForm& form);
+// The same, appended to `out`.
+void EvaluateFormInto(Compiler& compiler, const ExpressionForm& form, std::string& out);
 
 // "&" joins; "+", "-", "*", "/", "^" compute on the numbers of both texts; any other
 // operator gives "0".

@@ -34,15 +34,16 @@ void SubstituteThrough(Compiler& compiler, const LineTemplate& made, std::string
             break;
         }
         ++replacements;
-        const std::string value = EvaluateForm(compiler, expression.form);
         done.append(line, from, expression.open - from);
-        if (value.find('|') == std::string::npos) {
-            done += value;
+        const size_t valueStart = done.size();
+        EvaluateFormInto(compiler, expression.form, done);
+        if (done.find('|', valueStart) == std::string::npos) {
             from = expression.close + 1;
             continue;
         }
         SubstitutionState state;
-        state.text = value + line.substr(expression.close + 1);
+        state.text = done.substr(valueStart) + line.substr(expression.close + 1);
+        done.resize(valueStart);
         state.done = std::move(done);
         state.replacements = replacements;
         state.copied = state.text.size();

@@ -25,6 +25,8 @@ double TextToNumber(std::string_view text, bool& byLocale);
 std::string NumberToText(double value);
 // The same, and whether TextToNumber of the text gives exactly the value (+0 for a zero).
 std::string NumberToText(double value, bool& exact);
+// NumberToText appended to `out`.
+void AppendNumberText(double value, std::string& out);
 // That `exact` of NumberToText, without writing the text.
 bool ReadsBackExactly(double value);
 

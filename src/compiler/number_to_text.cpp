@@ -1,5 +1,6 @@
 // NumberToText: a number as the evaluator writes it, %.15G in the C locale.
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -16,6 +17,7 @@ constexpr int kSignificantDigits = 15;
 constexpr uint64_t kLowestFifteenDigits = 100000000000000;   // 1E+14
 constexpr uint64_t kBeyondFifteenDigits = 1000000000000000;  // 1E+15
 constexpr int kMostFives = 32;
+constexpr size_t kNumberTextSpace = 40;  // "-d.dddddddddddddde-XXX" and more
 
 // 5^k for k <= 32: below 2^75, so that its product with a 53-bit integer stays below 2^128.
 constexpr std::array<unsigned __int128, kMostFives + 1> kPowersOfFive = [] {
@@ -99,9 +101,8 @@ bool FewDecimals(double value, int64_t& scaled, int& decimals) {
     return false;
 }
 
-// n / 10^k written with its point, trailing zeros dropped.
-std::string WriteDecimals(int64_t scaled, int decimals) {
-    char out[32];
+// n / 10^k written with its point, trailing zeros dropped, from `out` on; the end.
+char* WriteDecimals(int64_t scaled, int decimals, char* out) {
     char* p = out;
     if (scaled < 0) {
         *p++ = '-';
@@ -126,12 +127,12 @@ std::string WriteDecimals(int64_t scaled, int decimals) {
     if (p[-1] == '.') {
         --p;
     }
-    return std::string(out, p);
+    return p;
 }
 
 // %G of 15 significant digits: the exponent form below 1E-4 and from 1E+15 on, trailing
-// zeros dropped, and the point with them when no fraction is left.
-std::string WriteSignificant(bool negative, uint64_t digits, int exponent) {
+// zeros dropped, and the point with them when no fraction is left; from `out` on, the end.
+char* WriteSignificant(bool negative, uint64_t digits, int exponent, char* out) {
     char d[kSignificantDigits];
     for (int i = kSignificantDigits - 1; i >= 0; --i) {
         d[i] = static_cast<char>('0' + digits % 10);
@@ -141,7 +142,6 @@ std::string WriteSignificant(bool negative, uint64_t digits, int exponent) {
     while (used > 1 && d[used - 1] == '0') {
         --used;
     }
-    char out[40];
     char* p = out;
     if (negative) {
         *p++ = '-';
@@ -158,7 +158,7 @@ std::string WriteSignificant(bool negative, uint64_t digits, int exponent) {
         if (magnitude < 10) {
             *p++ = '0';
         }
-        p = std::to_chars(p, out + sizeof out, magnitude).ptr;
+        p = std::to_chars(p, p + 4, magnitude).ptr;
     } else if (exponent >= 0) {
         p = std::copy(d, d + exponent + 1, p);
         if (used > exponent + 1) {
@@ -171,7 +171,40 @@ std::string WriteSignificant(bool negative, uint64_t digits, int exponent) {
         p = std::fill_n(p, -exponent - 1, '0');
         p = std::copy(d, d + used, p);
     }
-    return std::string(out, p);
+    return p;
+}
+
+// The text of the value from `out` on (at least kNumberTextSpace bytes); the end.
+char* WriteNumberText(double value, bool& exact, char* out) {
+    exact = true;
+    if (value == 0.0) {
+        *out = '0';  // also for -0
+        return out + 1;
+    }
+    // A whole number below 1E+15 has at most 15 digits: %.15G writes its digits as they
+    // are, as does to_chars of the integer, which is faster.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        return std::to_chars(out, out + kNumberTextSpace, static_cast<long long>(value)).ptr;
+    }
+    int64_t scaled = 0;
+    int decimals = 0;
+    if (FewDecimals(value, scaled, decimals)) {
+        return WriteDecimals(scaled, decimals, out);
+    }
+    exact = false;
+    uint64_t digits = 0;
+    int exponent = 0;
+    if (FifteenDigits(std::fabs(value), digits, exponent)) {
+        return WriteSignificant(value < 0, digits, exponent, out);
+    }
+    // As %.15G in the C locale: exponent form exactly below 1E-4 and from 1E+15 on (after
+    // rounding), trailing zeros dropped, at least two exponent digits, and "." as the
+    // decimal point whatever LC_NUMERIC says, since a comma would split the MX field.
+    char* const end = std::to_chars(out, out + kNumberTextSpace, value, std::chars_format::general,
+                                    kSignificantDigits)
+                          .ptr;
+    std::replace(out, end, 'e', 'E');
+    return end;
 }
 
 }  // namespace
@@ -189,41 +222,14 @@ std::string NumberToText(double value) {
 }
 
 std::string NumberToText(double value, bool& exact) {
-    exact = true;
-    if (value == 0.0) {
-        return "0";  // also for -0
-    }
-    // A whole number below 1E+15 has at most 15 digits: %.15G writes its digits as they
-    // are, as does to_chars of the integer, which is faster.
-    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
-        char digits[24];
-        const auto written =
-            std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
-        return std::string(digits, written.ptr);
-    }
-    int64_t scaled = 0;
-    int decimals = 0;
-    if (FewDecimals(value, scaled, decimals)) {
-        return WriteDecimals(scaled, decimals);
-    }
-    exact = false;
-    uint64_t digits = 0;
-    int exponent = 0;
-    if (FifteenDigits(std::fabs(value), digits, exponent)) {
-        return WriteSignificant(value < 0, digits, exponent);
-    }
-    // As %.15G in the C locale: exponent form exactly below 1E-4 and from 1E+15 on (after
-    // rounding), trailing zeros dropped, at least two exponent digits, and "." as the
-    // decimal point whatever LC_NUMERIC says, since a comma would split the MX field.
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::general, kSignificantDigits);
-    for (char* c = buffer; c != result.ptr; ++c) {
-        if (*c == 'e') {
-            *c = 'E';
-        }
-    }
-    return std::string(buffer, result.ptr);
+    char text[kNumberTextSpace];
+    return std::string(text, WriteNumberText(value, exact, text));
+}
+
+void AppendNumberText(double value, std::string& out) {
+    char text[kNumberTextSpace];
+    bool exact = false;
+    out.append(text, WriteNumberText(value, exact, text));
 }
 
 }  // namespace lark
