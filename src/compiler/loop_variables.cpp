@@ -41,7 +41,16 @@ void IncrementCount(Compiler& compiler) {
 }
 
 std::string FieldVariable(int field, std::string_view suffix) {
-    return "f" + std::to_string(field) + std::string(suffix);
+    std::string name = "f";
+    if (field >= 0 && field < 100) {  // the field numbers of a data line, without to_string
+        if (field >= 10) {
+            name += static_cast<char>('0' + field / 10);
+        }
+        name += static_cast<char>('0' + field % 10);
+    } else {
+        name += std::to_string(field);
+    }
+    return name.append(suffix);
 }
 
 void AssignDataFields(Compiler& compiler, std::string_view line, std::string_view suffix) {
@@ -50,8 +59,11 @@ void AssignDataFields(Compiler& compiler, std::string_view line, std::string_vie
     if (compiler.stopped() || !SplitFields(compiler, substituted, fields)) {
         return;
     }
+    std::string assignment;  // f<i><suffix>=<field i>, its storage kept from field to field
     for (int i = 1; i <= kDataFields && !compiler.stopped(); ++i) {
-        AssignList(compiler, FieldVariable(i, suffix) + "=" + fields[i - 1]);
+        assignment = FieldVariable(i, suffix);
+        assignment.append("=").append(fields[i - 1]);
+        AssignList(compiler, assignment);
     }
 }
 

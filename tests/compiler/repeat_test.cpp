@@ -5,6 +5,7 @@
 #include "compiler/apply_one_file.h"
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
+#include "compiler/loop_variables.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
 #include "support/test_support.h"
@@ -283,6 +284,14 @@ INSTANTIATE_TEST_SUITE_P(Repeat, FailureCases,
                          [](const ::testing::TestParamInfo<FailureCase>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST(FieldVariable, NamesTheFieldsOfADataLine) {
+    EXPECT_EQ(FieldVariable(1, ""), "f1");
+    EXPECT_EQ(FieldVariable(9, "_s"), "f9_s");
+    EXPECT_EQ(FieldVariable(10, "_e"), "f10_e");
+    EXPECT_EQ(FieldVariable(14, ""), "f14");
+    EXPECT_EQ(FieldVariable(123, "_s"), "f123_s");
+}
 
 }  // namespace
 }  // namespace lark
