@@ -6,10 +6,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "compiler/apply_one_file.h"
 #include "compiler/compiler.h"
@@ -150,8 +152,16 @@ bool Measure(int repetitions) {
 
 }  // namespace
 
-int main() {
-    for (const int repetitions : {10000, 100000}) {
+// compile_bench [repetitions...]: 10,000 and 100,000 unless other counts are given.
+int main(int argc, char** argv) {
+    std::vector<int> counts{10000, 100000};
+    if (argc > 1) {
+        counts.clear();
+        for (int i = 1; i < argc; ++i) {
+            counts.push_back(std::atoi(argv[i]));
+        }
+    }
+    for (const int repetitions : counts) {
         if (!Measure(repetitions)) {
             return 1;
         }

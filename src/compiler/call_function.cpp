@@ -34,18 +34,11 @@ std::optional<int> CountArguments(std::string_view arguments) {
 
 }  // namespace
 
-std::string CallFunction(Compiler& compiler, const std::string& text, size_t& openPos,
-                         size_t closePos) {
-    size_t nameStart = openPos;
-    while (nameStart > 0 && IsIdentifierByte(text[nameStart - 1])) {
-        --nameStart;
-    }
-    const std::string_view inside =
-        std::string_view(text).substr(openPos + 1, closePos - openPos - 1);
-    if (nameStart == openPos) {
+std::string CallBracketPair(Compiler& compiler, std::string_view written,
+                            std::string_view lowerName, std::string_view inside) {
+    if (written.empty()) {
         return Evaluate(compiler, inside);  // a group
     }
-    const std::string_view written = std::string_view(text).substr(nameStart, openPos - nameStart);
     // The message of SplitArgs, but given before any argument is evaluated: an argument
     // may itself call a function that runs the engine.
     const std::optional<int> count = CountArguments(inside);
@@ -62,9 +55,24 @@ std::string CallFunction(Compiler& compiler, const std::string& text, size_t& op
     if (compiler.stopped()) {
         return {};
     }
-    openPos = nameStart;
-    const FunctionBody body = compiler.functions.find(ToLower(written));
+    const FunctionBody body = compiler.functions.find(lowerName);
     return body != nullptr ? body(compiler, CallArgs{written, values}) : std::string();
+}
+
+std::string CallFunction(Compiler& compiler, const std::string& text, size_t& openPos,
+                         size_t closePos) {
+    size_t nameStart = openPos;
+    while (nameStart > 0 && IsIdentifierByte(text[nameStart - 1])) {
+        --nameStart;
+    }
+    const std::string_view inside =
+        std::string_view(text).substr(openPos + 1, closePos - openPos - 1);
+    const std::string_view written = std::string_view(text).substr(nameStart, openPos - nameStart);
+    std::string result = CallBracketPair(compiler, written, ToLower(written), inside);
+    if (!written.empty() && !compiler.stopped()) {
+        openPos = nameStart;
+    }
+    return result;
 }
 
 }  // namespace lark

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace lark {
 
@@ -13,5 +14,11 @@ class Compiler;
 // name (unchanged for a group, whose result is the value of the bracketed text).
 std::string CallFunction(Compiler& compiler, const std::string& text, size_t& openPos,
                          size_t closePos);
+
+// The value of the pair `written(inside)`: for an empty name the value of `inside`,
+// otherwise the result of the function named `lowerName` (the name in lower case; an
+// unknown name gives ""), called with the evaluated arguments.
+std::string CallBracketPair(Compiler& compiler, std::string_view written,
+                            std::string_view lowerName, std::string_view inside);
 
 }  // namespace lark

@@ -2,36 +2,17 @@
 
 #include "compiler/compiler.h"
 #include "compiler/directives.h"
+#include "compiler/entry_resolution.h"
 #include "compiler/fields.h"
 #include "compiler/line_fields.h"
+#include "compiler/line_templates.h"
 #include "compiler/output_lines.h"
-#include "compiler/source_search.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
 
 namespace lark {
 
 namespace {
-
-struct EntryParts {
-    std::string path;
-    std::string label;  // "[name]" or ""
-};
-
-EntryParts SplitEntry(std::string_view entry, const std::string& callerPath) {
-    EntryParts parts;
-    const size_t bracket = entry.find('[');
-    if (bracket == std::string_view::npos) {
-        parts.path = std::string(entry);
-    } else {
-        parts.label = std::string(entry.substr(bracket));
-        parts.path = TrimRight(entry.substr(0, bracket));
-    }
-    if (parts.path.empty()) {
-        parts.path = callerPath;
-    }
-    return parts;
-}
 
 // Pops the frame of a file when its compile returns, on every path.
 class FrameGuard {
@@ -50,49 +31,68 @@ class FrameGuard {
 };
 
 // The line as the split sees it: "##" comments, "#" assignments and "if " conditions
-// rewritten into their directive form. The written form of an ordinary line is unchanged.
-std::string DirectiveForm(const std::string& line) {
+// rewritten into their directive form (in `rewritten`). The written form of an ordinary
+// line is unchanged.
+std::string_view DirectiveForm(const std::string& line, std::string& rewritten) {
     if (line.rfind("##", 0) == 0) {
         return "rem";
     }
-    std::string result = line;
-    if (result.rfind('#', 0) == 0) {
-        const std::string rest = result.substr(1);
-        result = StartsWithNoCase(rest, "if ") ? "if," + rest.substr(3) : "let," + rest + ",";
+    if (line.rfind('#', 0) == 0) {
+        const std::string_view rest = std::string_view(line).substr(1);
+        if (StartsWithNoCase(rest, "if ")) {
+            rewritten.assign("if,").append(rest.substr(3));
+        } else {
+            rewritten.assign("let,").append(rest).append(",");
+        }
+        return rewritten;
     }
-    if (StartsWithNoCase(result, "if ")) {
-        result = "if," + result.substr(3);
+    if (StartsWithNoCase(line, "if ")) {
+        rewritten.assign("if,").append(std::string_view(line).substr(3));
+        return rewritten;
     }
-    return result;
+    return line;
 }
 
-LineResult CompileLine(Compiler& compiler, OpenSource& source, LineFields& fields) {
-    std::string line = source.stream.readLine();
+// What the line loop of one file keeps from line to line, so that a line reuses the
+// storage of the one before it.
+struct LineScratch {
+    LineFields fields;        // the fields of the line; a nested compile has its own
+    std::string rewritten;    // the line in its directive form, when that differs
+    std::string commandWord;  // field 0 in lower case
+};
+
+LineResult CompileLine(Compiler& compiler, OpenSource& source, LineScratch& scratch) {
+    const std::string& line = source.stream.readLine();
     if (line.rfind('[', 0) == 0) {
         return LineResult::Return;  // a section ends at the next label line
     }
     CompactVariables(compiler);
-    const std::string written = SubstituteExpressions(compiler, line);
+    const std::string written = SubstituteLine(compiler, line);
     if (compiler.stopped()) {
         return LineResult::Return;
     }
-    if (!SplitFields(compiler, DirectiveForm(written), fields)) {
+    LineFields& fields = scratch.fields;
+    if (!SplitFields(compiler, DirectiveForm(written, scratch.rewritten), fields)) {
         return LineResult::Return;
     }
     if (written.rfind("   ", 0) == 0) {
         fields.fieldTable[0].clear();  // a note line is always an ordinary line
     }
-    if (const DirectiveHandler handler = compiler.directives.find(ToLower(fields[0]))) {
+    scratch.commandWord.assign(fields[0]);
+    for (char& c : scratch.commandWord) {
+        c = FoldByte(c);
+    }
+    if (const DirectiveHandler handler = compiler.directives.find(scratch.commandWord)) {
         return handler(compiler, source, fields);
     }
     WriteCompiledLine(compiler, written);
     return LineResult::Next;
 }
 
-bool SeekStart(Compiler& compiler, OpenSource& source, const SourceName& name,
+bool SeekStart(Compiler& compiler, OpenSource& source, const std::string& fileName,
                const std::string& label) {
     if (!label.empty() && !source.stream.seekLine(label)) {
-        compiler.fail(compiler.text("Messages.s13", name.fileName(), label));
+        compiler.fail(compiler.text("Messages.s13", fileName, label));
         return false;
     }
     if (source.mode == CompileMode::Repeating || source.mode == CompileMode::Trailing) {
@@ -117,28 +117,27 @@ void CompileFile(Compiler& compiler, std::string_view entry, const std::string& 
                                     std::string(entry)));
         return;
     }
-    const EntryParts parts = SplitEntry(entry, callerPath);
-    const SourceName name = SplitSourceName(parts.path);
-    const std::optional<std::string> found = FindSource(compiler, name, callerFolder);
-    if (!found) {
-        compiler.fail(compiler.text("Messages.s9", name.fileName()));
+    const std::shared_ptr<const ResolvedEntry> resolved =
+        ResolveEntry(compiler, entry, callerFolder, callerPath);
+    if (resolved->fullPath.empty()) {
+        compiler.fail(compiler.text("Messages.s9", resolved->fileName));
         return;
     }
-    std::optional<SourceStream> stream = SourceStream::open(compiler.sources.cache, *found);
-    if (!stream) {
-        compiler.fail(compiler.text("Compiler.cannotRead", *found));
+    if (resolved->lines == nullptr) {
+        compiler.fail(compiler.text("Compiler.cannotRead", resolved->fullPath));
         return;
     }
-    OpenSource source{*found, ParentFolder(*found), std::move(*stream), std::string(params), mode};
+    OpenSource source{resolved->fullPath, resolved->folder, SourceStream(resolved->lines),
+                      std::string(params), mode};
     // A missing label or marker is reported at the line that named the file.
-    if (!SeekStart(compiler, source, name, parts.label)) {
+    if (!SeekStart(compiler, source, resolved->fileName, resolved->label)) {
         return;
     }
-    FrameGuard guard(compiler, name.fileName(), source.stream.linesRead(), source.fullPath);
+    FrameGuard guard(compiler, resolved->fileName, source.stream.linesRead(), source.fullPath);
     source.stream.attach(&guard.frame());
-    LineFields fields;  // one line's fields at a time; a nested compile has its own
+    LineScratch scratch;
     while (!compiler.stopped() && !source.stream.atEnd()) {
-        if (CompileLine(compiler, source, fields) == LineResult::Return) {
+        if (CompileLine(compiler, source, scratch) == LineResult::Return) {
             return;
         }
     }

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "compiler/entry_resolution.h"
+#include "compiler/expression_cache.h"
+#include "compiler/line_templates.h"
 #include "compiler/source_stream.h"
 #include "compiler/variable_table.h"
 #include "hosts/cad_host.h"
@@ -39,6 +42,7 @@ struct SourceFrame {
 struct SourceStack {
     std::deque<SourceFrame> frames;  // innermost last; a deque keeps frames in place
     SourceCache cache;               // see SourceCache
+    ResolvedEntries resolved;        // the files that names led to lately
 };
 
 // Variables and evaluation.
@@ -47,8 +51,10 @@ struct Variables {
     // Assigned after each entry's variables are forgotten, before its first line compiles
     // (the command line's -D name=value), in order.
     std::vector<Variable> presets;
-    int32_t tmpVarCounter = 0;  // the last temporary name handed out
-    int evaluateNesting = 0;    // levels of Evaluate under way
+    int32_t tmpVarCounter = 0;    // the last temporary name handed out
+    int evaluateNesting = 0;      // levels of Evaluate under way
+    ExpressionCache expressions;  // the parsed forms of the texts evaluated lately
+    LineTemplates lineTemplates;  // the bar expressions of the source lines compiled lately
 };
 
 // The saved copies of the compiled text (see SaveCompiledOutput).

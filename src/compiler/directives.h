@@ -4,9 +4,11 @@
 // theirs into the same table.
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+
+#include "compiler/text_hash.h"
 
 namespace lark {
 
@@ -30,7 +32,7 @@ class DirectiveTable {
     DirectiveHandler find(std::string_view commandWord) const;
 
   private:
-    std::map<std::string, DirectiveHandler, std::less<>> handlers_;
+    std::unordered_map<std::string, DirectiveHandler, TextHash, std::equal_to<>> handlers_;
 };
 
 // The compiler's own directives, and the command words that stop the compile with a

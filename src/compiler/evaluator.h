@@ -16,6 +16,10 @@ class Compiler;
 // overflow, a ")" without "(", a lone quote) fail the compile.
 std::string Evaluate(Compiler& compiler, std::string_view text);
 
+struct ExpressionForm;
+// Evaluate of the text `form` was parsed from (see expression_form.h).
+std::string EvaluateForm(Compiler& compiler, const ExpressionForm& form);
+
 // "&" joins; "+", "-", "*", "/", "^" compute on the numbers of both texts; any other
 // operator gives "0".
 std::string ApplyOperator(Compiler& compiler, std::string_view left, char op,

@@ -21,26 +21,30 @@ size_t CommaAfter(std::string_view text, size_t pos) {
 }  // namespace
 
 std::optional<size_t> NextField(std::string_view text, size_t start) {
-    const size_t comma = text.find(',', start);
-    if (comma == std::string_view::npos) {
+    // Only a bracket or quote that opens before the first comma can protect commas.
+    // (Looked for before the comma only: a long line is not read to its end for each field.)
+    size_t open = std::string_view::npos;
+    size_t quote = std::string_view::npos;
+    size_t comma = start;
+    for (; comma < text.size() && text[comma] != ','; ++comma) {
+        if (text[comma] == '(' && open == std::string_view::npos) {
+            open = comma;
+        } else if (text[comma] == '"' && quote == std::string_view::npos) {
+            quote = comma;
+        }
+    }
+    if (comma >= text.size()) {
         return text.size();
     }
     size_t end = comma;
-    // Only a bracket or quote that opens before the first comma can protect commas.
-    // (Looked for before the comma only: a long line is not read to its end for each field.)
-    const std::string_view before = text.substr(start, comma - start);
-    const size_t openAt = before.find('(');
-    const size_t open = openAt == std::string_view::npos ? comma : start + openAt;
-    if (open < comma) {
+    if (open != std::string_view::npos) {
         const size_t close = MatchParen(text, open, +1);
         if (close == std::string_view::npos) {
             return std::nullopt;
         }
         end = std::max(end, CommaAfter(text, close));
     }
-    const size_t quoteAt = before.find('"');
-    const size_t quote = quoteAt == std::string_view::npos ? comma : start + quoteAt;
-    if (quote < comma) {
+    if (quote != std::string_view::npos) {
         const size_t closing = text.find('"', quote + 1);
         if (closing == std::string_view::npos) {
             return std::nullopt;
@@ -50,8 +54,8 @@ std::optional<size_t> NextField(std::string_view text, size_t start) {
     return end;
 }
 
-bool SplitFields(Compiler& compiler, std::string text, LineFields& fields) {
-    fields.line = std::move(text);
+bool SplitFields(Compiler& compiler, std::string_view text, LineFields& fields) {
+    fields.line.assign(text);
     for (std::string& field : fields.fieldTable) {
         field.clear();  // keeps its storage for the next line
     }
@@ -85,7 +89,7 @@ bool SplitFields(Compiler& compiler, std::string text, LineFields& fields) {
         } else {
             field.assign(trimmed);
         }
-        const bool isIf = EqualsNoCase(field, "if");
+        const bool isIf = field.size() == 2 && EqualsNoCase(field, "if");
         ++count;
         fields.count = count;
         // A comma in the last position ends the line without opening an empty field.

@@ -45,9 +45,9 @@ std::string FieldVariable(int field, std::string_view suffix) {
 }
 
 void AssignDataFields(Compiler& compiler, std::string_view line, std::string_view suffix) {
-    std::string substituted = SubstituteExpressions(compiler, line);
+    const std::string substituted = SubstituteExpressions(compiler, line);
     LineFields fields;
-    if (compiler.stopped() || !SplitFields(compiler, std::move(substituted), fields)) {
+    if (compiler.stopped() || !SplitFields(compiler, substituted, fields)) {
         return;
     }
     for (int i = 1; i <= kDataFields && !compiler.stopped(); ++i) {

@@ -1,10 +1,14 @@
 #include "compiler/number_text.h"
 
+#include <array>
+#include <cfloat>
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace lark {
 
@@ -100,9 +104,114 @@ double OutOfRange(std::string_view number) {
     return std::strtod(copy.c_str(), nullptr);
 }
 
+// The exact products and quotients below need doubles that are rounded once per step.
+static_assert(FLT_EVAL_METHOD == 0);
+
+constexpr std::array<double, 23> kExactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+bool IsDigitByte(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Reads the number at the start of the text in one pass, as ScanNumber bounds it and
+// from_chars reads it, for the usual texts: its digits form an integer of at most 2^53
+// and its power of ten is at most 10^22, so both are doubles exactly and the one product
+// or quotient of the two is the correctly rounded value, which from_chars gives too.
+// Nothing for any other text (more digits, a larger exponent, a separator that is not
+// "."), which the full reading takes.
+std::optional<double> ReadUsualNumber(std::string_view text, bool& byLocale) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end && (*p == ' ' || *p == '\t')) {
+        ++p;
+    }
+    const bool negative = p < end && *p == '-';
+    p += p < end && (*p == '-' || *p == '+') ? 1 : 0;
+    uint64_t digits = 0;
+    int counted = 0;  // the digits in `digits`, leading zeros aside
+    int scale = 0;    // the power of ten of the last digit taken
+    bool any = false;
+    auto take = [&](char c) {
+        if (digits != 0 || c != '0') {
+            ++counted;
+            digits = counted <= 16 ? digits * 10 + static_cast<uint64_t>(c - '0') : digits;
+        }
+    };
+    for (; p < end && IsDigitByte(*p); ++p) {
+        take(*p);
+        any = true;
+    }
+    if (p < end && *p == '.') {
+        const char* q = p + 1;
+        for (; q < end && IsDigitByte(*q); ++q) {
+            take(*q);
+            --scale;
+        }
+        if (any || q > p + 1) {
+            any = true;
+            p = q;
+        }
+    } else if (p < end && !(*p == '+' || *p == '-' || *p == ' ')) {
+        byLocale = true;  // whether a separator begins here is the locale's to say
+        if (SeparatorLength(text, static_cast<size_t>(p - text.data())) > 0) {
+            return std::nullopt;
+        }
+    }
+    if (!any) {
+        return 0.0;
+    }
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        const char* q = p + 1;
+        const bool down = q < end && *q == '-';
+        q += q < end && (*q == '-' || *q == '+') ? 1 : 0;
+        int exponent = 0;
+        for (; q < end && IsDigitByte(*q); ++q) {
+            exponent = exponent < 1000 ? exponent * 10 + (*q - '0') : exponent;
+        }
+        scale += down ? -exponent : exponent;
+    }
+    if (counted > 16 || digits > (uint64_t{1} << 53)) {
+        return std::nullopt;
+    }
+    double value = static_cast<double>(digits);
+    if (digits != 0 && scale != 0) {
+        if (scale < -22 || scale > 22) {
+            return std::nullopt;
+        }
+        value = scale > 0 ? value * kExactPowersOfTen[static_cast<size_t>(scale)]
+                          : value / kExactPowersOfTen[static_cast<size_t>(-scale)];
+    }
+    return negative ? -value : value;
+}
+
 }  // namespace
 
 double TextToNumber(std::string_view text) {
+    bool byLocale = false;
+    return TextToNumber(text, byLocale);
+}
+
+double RememberedNumber::of(std::string_view text) const {
+    if (state_ == State::Known) {
+        return value_;
+    }
+    bool byLocale = false;
+    const double value = TextToNumber(text, byLocale);
+    if (!byLocale) {
+        value_ = value;
+        state_ = State::Known;
+    }
+    return value;
+}
+
+double TextToNumber(std::string_view text, bool& byLocale) {
+    byLocale = false;
+    if (const std::optional<double> usual = ReadUsualNumber(text, byLocale)) {
+        return *usual;
+    }
+    byLocale = true;  // the full reading below may ask for the separator
     const NumberSpan span = ScanNumber(text);
     if (span.begin == span.end) {
         return 0.0;
@@ -141,32 +250,6 @@ std::optional<double> WholeTextToNumber(std::string_view text) {
 bool StartsWithNumber(std::string_view text) {
     const NumberSpan span = ScanNumber(text);
     return span.begin != span.end;
-}
-
-std::string NumberToText(double value) {
-    if (value == 0.0) {
-        return "0";  // also for -0
-    }
-    // A whole number below 1E+15 has at most 15 digits: %.15G writes its digits as they
-    // are, as does to_chars of the integer, which is faster.
-    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
-        char digits[24];
-        const auto written =
-            std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
-        return std::string(digits, written.ptr);
-    }
-    // As %.15G in the C locale: exponent form exactly below 1E-4 and from 1E+15 on (after
-    // rounding), trailing zeros dropped, at least two exponent digits, and "." as the
-    // decimal point whatever LC_NUMERIC says, since a comma would split the MX field.
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    for (char* c = buffer; c != result.ptr; ++c) {
-        if (*c == 'e') {
-            *c = 'E';
-        }
-    }
-    return std::string(buffer, result.ptr);
 }
 
 }  // namespace lark

@@ -69,9 +69,10 @@ std::optional<SourceStream> SourceStream::open(SourceCache& cache, const std::st
     return SourceStream(std::move(lines));
 }
 
-std::string SourceStream::readLine() {
+const std::string& SourceStream::readLine() {
+    static const std::string kNoLine;
     if (atEnd()) {
-        return {};
+        return kNoLine;
     }
     ++next_;
     if (frame_ != nullptr) {

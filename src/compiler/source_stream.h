@@ -38,6 +38,8 @@ class SourceCache {
     // Whether a regular file is at the path, with the same trust as load().
     bool isRegularFile(const std::string& path);
     void distrust() { ++epoch_; }
+    // Changes with every distrust(): what was found or read in one epoch holds in it.
+    uint64_t epoch() const { return epoch_; }
 
   private:
     struct Entry {
@@ -57,12 +59,14 @@ class SourceStream {
   public:
     // nullopt when the file cannot be read.
     static std::optional<SourceStream> open(SourceCache& cache, const std::string& path);
+    // A stream over lines read before.
+    explicit SourceStream(SourceLines lines) : lines_(std::move(lines)) {}
 
     bool atEnd() const { return next_ >= lines_->size(); }
     int linesRead() const { return static_cast<int>(next_); }
-    // The next line exactly as stored, without its line ending. Keeps `frame`'s line
-    // number current when a frame is attached.
-    std::string readLine();
+    // The next line exactly as stored, without its line ending ("" at the end), valid as
+    // long as the stream. Keeps `frame`'s line number current when a frame is attached.
+    const std::string& readLine();
     void attach(SourceFrame* frame) { frame_ = frame; }
 
     // Reads lines until one whose first key.size() characters equal `key` without regard
@@ -74,8 +78,6 @@ class SourceStream {
     std::string readParameterLines();
 
   private:
-    explicit SourceStream(SourceLines lines) : lines_(std::move(lines)) {}
-
     SourceLines lines_;
     size_t next_ = 0;
     SourceFrame* frame_ = nullptr;

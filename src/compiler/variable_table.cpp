@@ -1,6 +1,7 @@
 #include "compiler/variable_table.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "foundation/text.h"
 
@@ -11,6 +12,12 @@ namespace {
 // Temporaries and nameless entries live only until the next compaction.
 bool IsDroppable(std::string_view name) {
     return name.empty() || name.substr(0, 4) == "zTMP";
+}
+
+// The marks of the names added to the tables (see VariableTable::namesAdded_).
+uint64_t NextAddedMark() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
 }
 
 // The byte at `i` of the item text name & "=" & value, without building that text.
@@ -60,30 +67,57 @@ bool VariableItemLess(const Variable& a, const Variable& b) {
     return CompareItems(x, y, false) < 0;
 }
 
+VariableTable::VariableTable() : namesAdded_(NextAddedMark()), temporariesAdded_(NextAddedMark()) {}
+
+uint64_t VariableTable::addedLike(std::string_view name) const {
+    return IsDroppable(name) ? temporariesAdded_ : namesAdded_;
+}
+
 const std::string* VariableTable::find(std::string_view name) const {
-    const auto hit = index_.find(std::string(name));
+    const auto hit = index_.find(name);
     return hit == index_.end() ? nullptr : &entries_[hit->second].value;
 }
 
+const Variable* VariableTable::find(std::string_view name, LookupHint& hint) const {
+    // Names are unique in the table, so the entry found last is the one while it has the
+    // name; a name not found stays absent until a name of its kind is added.
+    if (hint.index < entries_.size() && entries_[hint.index].name == name) {
+        return &entries_[hint.index];
+    }
+    const uint64_t added = addedLike(name);
+    if (hint.index == LookupHint::kNowhere && hint.absentSince == added) {
+        return nullptr;
+    }
+    const auto hit = index_.find(name);
+    if (hit == index_.end()) {
+        hint = LookupHint{LookupHint::kNowhere, added};
+        return nullptr;
+    }
+    hint = LookupHint{hit->second, 0};
+    return &entries_[hit->second];
+}
+
 bool VariableTable::assign(std::string_view name, std::string_view value) {
-    const std::string key(name);
     // An entry that compact() drops does not disturb the order of the others.
-    const bool keepsOrder = IsDroppable(key);
-    const auto hit = index_.find(key);
+    const bool droppable = IsDroppable(name);
+    const auto hit = index_.find(name);
     if (hit != index_.end()) {
         Variable& entry = entries_[hit->second];
         if (entry.value != value) {
-            entry.value = std::string(value);
-            sorted_ = sorted_ && keepsOrder;
+            entry.value.assign(value);
+            entry.number.forget();
+            sorted_ = sorted_ && droppable;
         }
         return true;
     }
     if (entries_.size() >= kCapacity) {
         return false;
     }
-    index_.emplace(key, entries_.size());
-    entries_.push_back(Variable{key, std::string(value)});
-    sorted_ = sorted_ && keepsOrder;
+    index_.emplace(std::string(name), entries_.size());
+    entries_.push_back(Variable{std::string(name), std::string(value)});
+    sorted_ = sorted_ && droppable;
+    droppable_ += droppable ? 1 : 0;
+    (droppable ? temporariesAdded_ : namesAdded_) = NextAddedMark();
     return true;
 }
 
@@ -91,24 +125,35 @@ void VariableTable::clear() {
     entries_.clear();
     index_.clear();
     sorted_ = true;
+    droppable_ = 0;
 }
 
 void VariableTable::compact() {
-    const auto kept = std::remove_if(entries_.begin(), entries_.end(),
-                                     [](const Variable& v) { return IsDroppable(v.name); });
-    const bool dropped = kept != entries_.end();
-    entries_.erase(kept, entries_.end());
-    // A repeat loop compacts before every line; most lines change nothing that is kept, and
-    // a value change often leaves the order as it was.
-    const bool resort =
-        !sorted_ && !std::is_sorted(entries_.begin(), entries_.end(), VariableItemLess);
-    if (resort) {
-        std::sort(entries_.begin(), entries_.end(), VariableItemLess);
+    // A repeat loop compacts before every line; most lines add no temporary and change
+    // nothing that is kept, and a value change often leaves the order as it was.
+    if (droppable_ == 0 && sorted_) {
+        return;
     }
-    sorted_ = true;
-    if (dropped || resort) {
+    // The entries kept close up in their order; only those that move are indexed anew.
+    size_t kept = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (IsDroppable(entries_[i].name)) {
+            index_.erase(entries_[i].name);
+            continue;
+        }
+        if (kept != i) {
+            entries_[kept] = std::move(entries_[i]);
+            index_.find(entries_[kept].name)->second = kept;
+        }
+        ++kept;
+    }
+    entries_.resize(kept);
+    droppable_ = 0;
+    if (!sorted_ && !std::is_sorted(entries_.begin(), entries_.end(), VariableItemLess)) {
+        std::sort(entries_.begin(), entries_.end(), VariableItemLess);
         rebuildIndex();
     }
+    sorted_ = true;
 }
 
 void VariableTable::rebuildIndex() {

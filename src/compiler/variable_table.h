@@ -4,24 +4,42 @@
 // linear.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "compiler/number_text.h"
+#include "compiler/text_hash.h"
 
 namespace lark {
 
 struct Variable {
     std::string name;
     std::string value;
+    RememberedNumber number;  // of `value`, for the arithmetic that reads it again and again
+};
+
+// What the last lookup of one name found, kept by whoever looks the same name up again
+// and again (a leaf of a parsed expression): the entry it found, or the moment nothing of
+// that name was there. The table takes it only where it still holds.
+struct LookupHint {
+    static constexpr size_t kNowhere = static_cast<size_t>(-1);
+    size_t index = kNowhere;   // the entry found; kNowhere: not found
+    uint64_t absentSince = 0;  // when not found: the table's count of names added, then
 };
 
 class VariableTable {
   public:
     static constexpr size_t kCapacity = 2000;
 
+    VariableTable();
+
     // The value of the first entry named `name`, or nullptr.
     const std::string* find(std::string_view name) const;
+    // The entry, through and into the hint of an earlier lookup of the same name.
+    const Variable* find(std::string_view name, LookupHint& hint) const;
 
     // Replaces the value of the first entry named `name` in place, or appends the pair.
     // False (and nothing changed) when the name is new and the table is full.
@@ -40,10 +58,19 @@ class VariableTable {
 
   private:
     void rebuildIndex();
+    // The count of names added that a lookup of `name` that found nothing depends on.
+    uint64_t addedLike(std::string_view name) const;
 
     std::vector<Variable> entries_;
-    std::unordered_map<std::string, size_t> index_;  // name -> first entry with that name
-    bool sorted_ = true;                             // nothing changed since compact()
+    std::unordered_map<std::string, size_t, TextHash, std::equal_to<>>
+        index_;             // name -> first entry with that name
+    bool sorted_ = true;    // nothing changed since compact()
+    size_t droppable_ = 0;  // entries compact() will drop
+    // Marks of the names added, temporaries apart from the others, so that the
+    // temporaries of a line leave the hints of the other names that were not found
+    // alone. Drawn from one sequence for every table, so no two tables share a mark.
+    uint64_t namesAdded_ = 0;
+    uint64_t temporariesAdded_ = 0;
 };
 
 // The order of the variables viewer's list and of the table after compact(): the item

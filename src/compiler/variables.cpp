@@ -5,17 +5,10 @@
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
 #include "compiler/fields.h"
+#include "compiler/substitution.h"
 #include "foundation/text.h"
 
 namespace lark {
-
-namespace {
-
-// A value that re-creates bars would be substituted forever; these bound one text.
-constexpr size_t kMaxReplacements = 100000;
-constexpr size_t kMaxCopiedBytes = size_t{256} << 20;
-
-}  // namespace
 
 void AssignList(Compiler& compiler, std::string_view list) {
     // An own copy: the values may run functions that change the text the view points into.
@@ -49,43 +42,14 @@ void AssignList(Compiler& compiler, std::string_view list) {
 }
 
 std::string SubstituteExpressions(Compiler& compiler, std::string_view original) {
-    std::string text(original);
-    std::string done;  // the finished part: nothing in it is substituted again
-    size_t from = 0;   // where the unfinished part of `text` begins
-    size_t replacements = 0;
-    size_t copied = 0;
-    while (!compiler.stopped()) {
-        const size_t open = text.find('|', from);
-        if (open == std::string::npos) {
-            break;
-        }
-        const size_t close = text.find('|', open + 1);
-        if (close == std::string::npos) {
-            compiler.fail(compiler.text("Compiler.oddBars", compiler.quote(original)));
-            break;
-        }
-        if (++replacements > kMaxReplacements || copied > kMaxCopiedBytes) {
-            compiler.fail(compiler.text("Compiler.substitutionWork",
-                                        std::to_string(kMaxReplacements),
-                                        compiler.quote(original)));
-            break;
-        }
-        const std::string value =
-            Evaluate(compiler, std::string_view(text).substr(open + 1, close - open - 1));
-        done.append(text, from, open - from);
-        if (value.find('|') == std::string::npos) {
-            // The value joins the finished part; the rest of the line is not copied for
-            // each expression, so a line of many expressions takes time in proportion.
-            done += value;
-            from = close + 1;
-        } else {
-            // A value with bars is substituted again, as the line's own text is.
-            text = value + text.substr(close + 1);
-            from = 0;
-            copied += text.size();
-        }
+    if (original.find('|') == std::string_view::npos) {
+        return std::string(original);
     }
-    return done + text.substr(from);
+    // An own copy: the values may run functions that change what the view points into.
+    SubstitutionState state;
+    state.text = std::string(original);
+    state.done.reserve(original.size() + 16);
+    return ContinueSubstitution(compiler, original, std::move(state));
 }
 
 void CompactVariables(Compiler& compiler) {
@@ -106,6 +70,11 @@ std::string NewTempName(Compiler& compiler) {
 std::string LookupVariable(const Compiler& compiler, std::string_view name) {
     const std::string* value = compiler.variables.varTable.find(name);
     return value != nullptr ? *value : std::string(name);
+}
+
+std::string LookupVariable(const Compiler& compiler, std::string_view name, LookupHint& hint) {
+    const Variable* variable = compiler.variables.varTable.find(name, hint);
+    return variable != nullptr ? variable->value : std::string(name);
 }
 
 }  // namespace lark

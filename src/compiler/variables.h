@@ -7,6 +7,7 @@
 namespace lark {
 
 class Compiler;
+struct LookupHint;
 
 // name=value, name=value, ... (a trailing comma allowed); each value is an expression and
 // its end is found with NextField. An element without "=" is ignored. Fails the compile
@@ -25,5 +26,7 @@ std::string NewTempName(Compiler& compiler);
 
 // The value of the variable, or the name itself when no variable has that name.
 std::string LookupVariable(const Compiler& compiler, std::string_view name);
+// The same, through and into the hint of an earlier lookup of the same name.
+std::string LookupVariable(const Compiler& compiler, std::string_view name, LookupHint& hint);
 
 }  // namespace lark

@@ -1,8 +1,7 @@
 #include "foundation/file_lines.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "foundation/text.h"
 
@@ -13,16 +12,30 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     if (!std::filesystem::is_regular_file(path, error)) {
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
         return std::nullopt;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
+    std::setvbuf(file, nullptr, _IONBF, 0);  // read straight into the text
+    // The size is a hint: a file that grows meanwhile is read to its end all the same. One
+    // byte more is asked for, so that a file of the size it had ends the first read.
+    const auto size = std::filesystem::file_size(path, error);
+    std::string content((error ? 0 : static_cast<size_t>(size)) + 1, '\0');
+    size_t got = 0;
+    while (true) {
+        got += std::fread(content.data() + got, 1, content.size() - got, file);
+        if (got < content.size()) {
+            break;  // the end of the file, or a failure
+        }
+        content.resize(content.size() * 2);
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
         return std::nullopt;
     }
-    return content.str();
+    content.resize(got);
+    return content;
 }
 
 std::optional<std::vector<std::string>> ReadFileLines(const std::string& path) {

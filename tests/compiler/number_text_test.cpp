@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace lark {
 namespace {
@@ -68,6 +74,167 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TextToNumber, AnOverlongNumberIsInfinite) {
     EXPECT_TRUE(std::isinf(TextToNumber("1E400")));
     EXPECT_EQ(TextToNumber("1E-400"), 0.0);
+}
+
+// NumberToText as it was written before its shortcuts: %.15G of to_chars, "E" for "e".
+std::string ReferenceNumberToText(double value) {
+    if (value == 0.0) {
+        return "0";
+    }
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    std::string text(buffer, result.ptr);
+    for (char& c : text) {
+        c = c == 'e' ? 'E' : c;
+    }
+    return text;
+}
+
+// Values of every kind: random bits, short decimals and what arithmetic makes of them,
+// and the neighbours of the powers of ten where the written form changes.
+std::vector<double> ManyValues() {
+    std::vector<double> values{0.1 + 0.2,
+                               std::pow(2, 0.5) * std::pow(2, 0.5),
+                               1.0 / 3,
+                               2.0 / 3,
+                               1e15,
+                               1e-4,
+                               1e-5,
+                               0.0001,
+                               123456789012345.6,
+                               999999999999999.4,
+                               999999999999999.6,
+                               5e-324,
+                               2.2250738585072014e-308,
+                               1.7976931348623157e308,
+                               4.35,
+                               0.145,
+                               1.0000000000000002};
+    for (int p = -320; p <= 308; ++p) {
+        const double power = std::pow(10.0, p);
+        for (double v : {power, std::nextafter(power, 0.0), std::nextafter(power, 1e309),
+                         power * 9.999999999999995, power * 1.5, power * 0.5}) {
+            values.push_back(v);
+        }
+    }
+    std::mt19937_64 random(99);
+    for (int i = 0; i < 100000; ++i) {
+        const double bits = std::bit_cast<double>(random());
+        if (std::isfinite(bits)) {
+            values.push_back(bits);
+        }
+        const double n = static_cast<double>(random() % 2000000) - 1000000.0;
+        const double d = static_cast<double>(1 + random() % 1000);
+        values.push_back(n / d);
+        values.push_back(n / 1000.0);
+        values.push_back(n * 0.1 + 0.2);
+        values.push_back(std::sqrt(std::fabs(n)) * d);
+        values.push_back(n * 1e-9);
+        values.push_back(n * 1e12 / d);
+    }
+    const size_t count = values.size();
+    for (size_t i = 0; i < count; ++i) {
+        values.push_back(-values[i]);
+    }
+    return values;
+}
+
+TEST(NumberToText, WritesEveryValueAsPercentFifteenGDoes) {
+    for (const double value : ManyValues()) {
+        ASSERT_EQ(NumberToText(value), ReferenceNumberToText(value))
+            << std::bit_cast<uint64_t>(value);
+    }
+}
+
+// What from_chars reads from a number text, the reading TextToNumber must match.
+double FromChars(const std::string& text) {
+    const size_t skip = text[0] == '+' ? 1 : 0;
+    double value = 0.0;
+    std::from_chars(text.data() + skip, text.data() + text.size(), value);
+    return value;
+}
+
+// Number texts of every shape: a sign, up to 20 digits with the point anywhere (or none),
+// leading and trailing zeros, an exponent now and then.
+std::string RandomNumberText(std::mt19937_64& random) {
+    auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::string text = below(4) == 0 ? "-" : below(8) == 0 ? "+" : "";
+    const int digits = 1 + below(20);
+    const int point = below(digits + 2) - 1;  // -1: no point
+    for (int i = 0; i < digits; ++i) {
+        if (i == point) {
+            text += '.';
+        }
+        text += static_cast<char>('0' + (below(5) == 0 ? 0 : below(10)));
+    }
+    if (below(3) == 0) {
+        text += below(2) == 0 ? "E" : "e";
+        text += below(3) == 0 ? "-" : below(2) == 0 ? "+" : "";
+        text += std::to_string(below(40));
+    }
+    return text;
+}
+
+TEST(TextToNumber, ReadsEveryNumberTextExactlyAsFromCharsDoes) {
+    std::vector<std::string> texts{"0.1",
+                                   "0.2",
+                                   "0.3",
+                                   "9007199254740992",
+                                   "9007199254740993",
+                                   "1E22",
+                                   "1E23",
+                                   "1E-22",
+                                   "1E-23",
+                                   "123456789012345678",
+                                   "-0",
+                                   "-0.0",
+                                   "-0E5",
+                                   "0E400",
+                                   "4.35",
+                                   "5.",
+                                   ".5",
+                                   "-.5",
+                                   "5.E3",
+                                   "1.4142135623731",
+                                   "2.00000000000001",
+                                   "0.333333333333333",
+                                   "1.7976931348623157E308",
+                                   "4.9E-324",
+                                   "0.0001",
+                                   "1E-05",
+                                   "1E+15",
+                                   "999999999999999.9",
+                                   "0000000000000000000012.5",
+                                   "12.50000000000000000000",
+                                   "8.589973e9"};
+    std::mt19937_64 random(1234);
+    for (int i = 0; i < 200000; ++i) {
+        texts.push_back(RandomNumberText(random));
+    }
+    for (const std::string& text : texts) {
+        EXPECT_EQ(std::bit_cast<uint64_t>(TextToNumber(text)),
+                  std::bit_cast<uint64_t>(FromChars(text)))
+            << text;
+    }
+}
+
+// Any text at all: blanks, signs, points, exponents, commas and letters in every order
+// read as strtod reads them in the C locale (which skips the same blanks, takes the same
+// forms and, like the reading of texts, ignores whatever follows the number).
+TEST(TextToNumber, ReadsTheStartOfAnyTextAsStrtodDoes) {
+    const std::string_view alphabet = " \t+-.eE0123456789,a";
+    std::mt19937_64 random(5);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text;
+        const size_t length = random() % 14;
+        for (size_t k = 0; k < length; ++k) {
+            text += alphabet[random() % alphabet.size()];
+        }
+        EXPECT_EQ(std::bit_cast<uint64_t>(TextToNumber(text)),
+                  std::bit_cast<uint64_t>(std::strtod(text.c_str(), nullptr)))
+            << '"' << text << '"';
+    }
 }
 
 TEST(NumberText, NumbersAreWrittenWithAPointAndReadWithEitherSeparator) {

@@ -90,5 +90,42 @@ TEST(VariableItemLess, IsOneTotalOrderOfTheItemTexts) {
     EXPECT_FALSE(less("a", "1", "a", "1"));
 }
 
+// A hint is taken only while it holds: every step below looks names up through hints
+// kept from step to step and must find what a plain lookup finds.
+TEST(VariableTable, LookupsThroughHintsFindWhatPlainLookupsFind) {
+    VariableTable table;
+    const std::vector<std::string> names{"a", "b", "c", "zTMP00001", "zTMP00002", "", "x"};
+    std::vector<LookupHint> hints(names.size());
+    auto expectSame = [&](const char* step) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            const std::string* plain = table.find(names[i]);
+            const Variable* entry = table.find(names[i], hints[i]);
+            const std::string* hinted = entry != nullptr ? &entry->value : nullptr;
+            EXPECT_EQ(hinted, plain) << step << ": " << names[i];
+        }
+    };
+    expectSame("empty");
+    table.assign("b", "1");
+    expectSame("b added");
+    table.assign("zTMP00001", "t");
+    table.assign("a", "2");
+    expectSame("a temporary and a added");
+    table.compact();  // drops the temporary, sorts a before b
+    expectSame("compacted");
+    table.assign("zTMP00002", "u");
+    table.assign("c", "3");
+    table.assign("", "nameless");
+    expectSame("more added");
+    table.compact();
+    expectSame("compacted again");
+    table.assign("zTMP00001", "again");
+    expectSame("a temporary named as one dropped");
+    table.clear();
+    expectSame("cleared");
+    table.assign("x", "4");
+    table.assign("c", "5");
+    expectSame("added after the clear");
+}
+
 }  // namespace
 }  // namespace lark
