@@ -28,3 +28,8 @@ set(LARKSPIRE_BUILD_GUI OFF CACHE BOOL "" FORCE)
 # The office SDK found on this machine is the Linux one; a Windows build would need the SDK
 # of a Windows LibreOffice. Without it, the spreadsheet is reported as not available.
 set(LARKSPIRE_WITH_CALC OFF CACHE BOOL "" FORCE)
+
+# The compile recurses once for every level of a nested expression (up to 2000 levels, then
+# it stops with a message). Linux gives the main thread 8 MB of stack; Windows gives 1 MB
+# unless the program asks for more, which was too little for those levels.
+add_link_options(-Wl,--stack,8388608)

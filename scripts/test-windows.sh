@@ -72,7 +72,15 @@ for exe in build-windows/tests/*_tests.exe; do
         exit 1
     fi
     echo "---- $program (Wine)"
-    if ! timeout "$(remaining)" wine "$exe" --gtest_brief=1 --gtest_filter="*${excluded:+-$excluded}"; then
+    # The report is written after the last test: a program that dies on the way (a stack
+    # overflow under Wine can end with exit code 0) leaves none.
+    report=$scratch/$program.xml
+    if ! timeout "$(remaining)" wine "$exe" --gtest_brief=1 --gtest_filter="*${excluded:+-$excluded}" \
+        --gtest_output="xml:Z:$report"; then
+        status=1
+    fi
+    if [ ! -s "$report" ]; then
+        echo "test-windows: $program ended before its last test" >&2
         status=1
     fi
 done

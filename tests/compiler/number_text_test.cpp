@@ -246,8 +246,11 @@ TEST(TextToNumber, ReadsTheStartOfAnyTextAsStrtodDoes) {
         for (size_t k = 0; k < length; ++k) {
             text += alphabet[random() % alphabet.size()];
         }
-        EXPECT_EQ(std::bit_cast<uint64_t>(TextToNumber(text)),
-                  std::bit_cast<uint64_t>(std::strtod(text.c_str(), nullptr)))
+        // A text that holds no number is 0; some C libraries give -0 for a lone "-".
+        char* end = nullptr;
+        const double parsed = std::strtod(text.c_str(), &end);
+        const double expected = end == text.c_str() ? 0.0 : parsed;
+        EXPECT_EQ(std::bit_cast<uint64_t>(TextToNumber(text)), std::bit_cast<uint64_t>(expected))
             << '"' << text << '"';
     }
 }

@@ -140,7 +140,9 @@ TEST(IniWrite, ValuesTheFileHoldsAlreadyLeaveItUntouched) {
     const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
     std::filesystem::last_write_time(dir.file("a.ini"), hourAgo);
     EXPECT_EQ(WriteIniStrings("s", {{"K", "1"}, {"m", "two"}}, dir.file("a.ini")), "1");
-    EXPECT_EQ(std::filesystem::last_write_time(dir.file("a.ini")), hourAgo);
+    // Within a second: Windows keeps file times in steps of 100 ns.
+    const auto kept = std::filesystem::last_write_time(dir.file("a.ini")) - hourAgo;
+    EXPECT_LT(std::chrono::abs(kept), std::chrono::seconds(1));
     EXPECT_EQ(ReadFile(dir.file("a.ini")), content);
     EXPECT_EQ(WriteIniStrings("S", {{"k", "1"}, {"m", "2"}}, dir.file("a.ini")), "1");
     EXPECT_EQ(ReadFile(dir.file("a.ini")), "; mine\n[S]\r\nk=1\nm=2\r\n");
