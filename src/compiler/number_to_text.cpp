@@ -19,9 +19,12 @@ constexpr uint64_t kBeyondFifteenDigits = 1000000000000000;  // 1E+15
 constexpr int kMostFives = 32;
 constexpr size_t kNumberTextSpace = 40;  // "-d.dddddddddddddde-XXX" and more
 
+// The products below need 128 bits (a compiler extension on 64-bit targets).
+__extension__ typedef unsigned __int128 Wide;
+
 // 5^k for k <= 32: below 2^75, so that its product with a 53-bit integer stays below 2^128.
-constexpr std::array<unsigned __int128, kMostFives + 1> kPowersOfFive = [] {
-    std::array<unsigned __int128, kMostFives + 1> powers{};
+constexpr std::array<Wide, kMostFives + 1> kPowersOfFive = [] {
+    std::array<Wide, kMostFives + 1> powers{};
     powers[0] = 1;
     for (size_t k = 1; k < powers.size(); ++k) {
         powers[k] = powers[k - 1] * 5;
@@ -52,9 +55,9 @@ bool FifteenDigits(double value, uint64_t& digits, int& exponent) {
         if (scale < 0 || scale > kMostFives || shift <= 0 || shift >= 128) {
             return false;
         }
-        const unsigned __int128 product =
-            static_cast<unsigned __int128>(mantissa) * kPowersOfFive[static_cast<size_t>(scale)];
-        const unsigned __int128 whole = product >> shift;
+        const Wide product =
+            static_cast<Wide>(mantissa) * kPowersOfFive[static_cast<size_t>(scale)];
+        const Wide whole = product >> shift;
         if (whole >= kBeyondFifteenDigits) {
             ++tens;
             continue;
@@ -63,8 +66,8 @@ bool FifteenDigits(double value, uint64_t& digits, int& exponent) {
             --tens;
             continue;
         }
-        const unsigned __int128 rest = product - (whole << shift);
-        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        const Wide rest = product - (whole << shift);
+        const Wide half = static_cast<Wide>(1) << (shift - 1);
         digits = static_cast<uint64_t>(whole);
         if (rest > half || (rest == half && (digits & 1) != 0)) {
             ++digits;

@@ -18,7 +18,7 @@ namespace lark {
 struct Variable {
     std::string name;
     std::string value;
-    RememberedNumber number;  // of `value`, for the arithmetic that reads it again and again
+    RememberedNumber number{};  // of `value`, for the arithmetic that reads it again and again
 };
 
 // What the last lookup of one name found, kept by whoever looks the same name up again

@@ -113,7 +113,7 @@ std::vector<double> ManyValues() {
                                1.0000000000000002};
     for (int p = -320; p <= 308; ++p) {
         const double power = std::pow(10.0, p);
-        for (double v : {power, std::nextafter(power, 0.0), std::nextafter(power, 1e309),
+        for (double v : {power, std::nextafter(power, 0.0), std::nextafter(power, HUGE_VAL),
                          power * 9.999999999999995, power * 1.5, power * 0.5}) {
             values.push_back(v);
         }
