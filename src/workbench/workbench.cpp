@@ -63,6 +63,10 @@ std::string Workbench::openProject() {
     return mx_->openError();
 }
 
+MxEngine& Workbench::mx() {
+    return *mx_;
+}
+
 void Workbench::close() {
     if (mx_) {
         mx_->CloseSession();
