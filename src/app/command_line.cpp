@@ -90,6 +90,25 @@ void PrintPiece(const Session& session, const std::vector<std::string>& lines) {
 int RunEntry(Workbench& workbench, const CommandLineOptions& options,
              const CommandLineBoxes& boxes) {
     const Session& session = workbench.session();
+    const auto stop = [&](const std::string& message) {
+        PrintText(std::cerr, session, message);
+        if (boxes.runStopped) {
+            boxes.runStopped(session, message);
+        }
+        return kRunStopped;
+    };
+    // The project is this run's from before its database is opened (the first of two runs
+    // on a new project creates it while the other waits) until its session is closed.
+    const ProjectHold hold = workbench.holdProject(
+        {options.noWait ? ProjectWait::Refuse : ProjectWait::Wait,
+         [&session](const std::string& projectDir) {
+             std::cerr << ForConsole(session.texts.text("Project.lockWaiting", projectDir),
+                                     session.codepage)
+                       << std::endl;
+         }});
+    if (hold.refused()) {
+        return stop(hold.refusal());
+    }
     if (const std::string openError = workbench.openProject(); !openError.empty()) {
         const std::string message =
             session.texts.text("Cli.projectFailed", workbench.mx().ProjectFolder(), openError);
@@ -98,23 +117,6 @@ int RunEntry(Workbench& workbench, const CommandLineOptions& options,
             boxes.startupFailed(session, message);
         }
         return kStartupFailed;
-    }
-    const auto stop = [&](const std::string& message) {
-        PrintText(std::cerr, session, message);
-        if (boxes.runStopped) {
-            boxes.runStopped(session, message);
-        }
-        return kRunStopped;
-    };
-    // The project is this run's until its session is closed.
-    const ProjectHold hold = workbench.holdProject(
-        {options.noWait ? ProjectWait::Refuse : ProjectWait::Wait, [&session] {
-             std::cerr << ForConsole(session.texts.text("Project.lockWaiting", session.projectDir),
-                                     session.codepage)
-                       << std::endl;
-         }});
-    if (!hold.held()) {
-        return stop(hold.refusal());
     }
     Compiler& compiler = workbench.compiler();
     compiler.ui.askInput = [&session](const std::string& prompt, const std::string&) {

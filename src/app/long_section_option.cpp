@@ -27,6 +27,16 @@ int DrawLongSectionDocument(const std::string& documentPath) {
         Say(std::cerr, session, started.message);
         return kStartupFailed;
     }
+    // The project is this run's for the whole draw: the opening (or creation) of its
+    // database, the strings it prepares, the run and the deletion of the cut ground string.
+    const ProjectHold hold = workbench.holdProject(
+        {ProjectWait::Wait, [&session](const std::string& projectDir) {
+             Say(std::cerr, session, session.texts.text("Project.lockWaiting", projectDir));
+         }});
+    if (hold.refused()) {
+        Say(std::cerr, session, hold.refusal());
+        return kRunStopped;
+    }
     if (const std::string openError = workbench.openProject(); !openError.empty()) {
         Say(std::cerr, session,
             session.texts.text("Cli.projectFailed", workbench.mx().ProjectFolder(), openError));
@@ -38,16 +48,6 @@ int DrawLongSectionDocument(const std::string& documentPath) {
     if (!std::filesystem::is_regular_file(documentPath, error) ||
         !LoadLkdFile(documentPath, document)) {
         Say(std::cerr, session, session.texts.text("Messages5.s23", documentPath));
-        return kRunStopped;
-    }
-    // The project is this run's for the whole draw: the strings it prepares, the run and
-    // the deletion of the cut ground string.
-    const ProjectHold hold = workbench.holdProject(
-        {ProjectWait::Wait, [&session] {
-             Say(std::cerr, session, session.texts.text("Project.lockWaiting", session.projectDir));
-         }});
-    if (!hold.held()) {
-        Say(std::cerr, session, hold.refusal());
         return kRunStopped;
     }
     const LongSectionDrawSetup setup{

@@ -130,8 +130,10 @@ void MainWindow::mnuRun() {
 // A run on the project of another run (a command line, another window) waits for it to
 // end, with the waiting shown in the status bar and the window kept drawing.
 ProjectWaiting MainWindow::waitingInWindow() {
-    return {ProjectWait::Wait, [this] { setStatusText(session_.texts.text("StatusBar1.waiting")); },
-            [this] { processEvents(); }};
+    return {
+        ProjectWait::Wait,
+        [this](const std::string&) { setStatusText(session_.texts.text("StatusBar1.waiting")); },
+        [this] { processEvents(); }};
 }
 
 void MainWindow::beginRun() {

@@ -15,7 +15,7 @@ void MainWindow::mnuLongDraw() {
             [this](const std::function<void()>& draw) {
                 beginRun();
                 const ProjectHold hold = workbench_.holdProject(waitingInWindow());
-                if (!hold.held()) {
+                if (hold.refused()) {
                     endRun();
                     reportFailure(hold.refusal());
                     setReady();

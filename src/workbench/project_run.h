@@ -21,7 +21,8 @@ enum class ProjectWait { Wait, Refuse };
 // How a run meets a project that another run holds.
 struct ProjectWaiting {
     ProjectWait wait = ProjectWait::Wait;
-    std::function<void()> announce;      // told once, when the run starts to wait
+    // Told once, with the project folder, when the run starts to wait.
+    std::function<void(const std::string& projectDir)> announce;
     std::function<void()> whileWaiting;  // called between two looks at the lock
 };
 
@@ -46,7 +47,9 @@ class ProjectHold {
     ~ProjectHold();
 
     bool held() const { return lock_ != nullptr && lock_->held(); }
-    // Why the project could not be held ("" when it is).
+    // Another run holds the project, or its lock could not be taken. A project folder that
+    // cannot be made is neither held nor refused: openProject() says why.
+    bool refused() const { return !refusal_.empty(); }
     const std::string& refusal() const { return refusal_; }
 
   private:

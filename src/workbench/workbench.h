@@ -9,6 +9,7 @@
 // the MX session and makes the compiler.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/process_table.h"
@@ -54,6 +55,11 @@ class Workbench {
     // Opens the MX session, reads the project and macro folders and makes the compiler.
     // "" when the project opened, else why not; the engine then fails every call cleanly.
     std::string openProject();
+    // The project folder the engine's settings name, with a separator at the end, created
+    // when missing; nullopt when it cannot be (openProject() then says why). A run takes
+    // the project's lock in it before openProject() opens or creates the database there,
+    // so that two first runs on a new project never create it at the same time.
+    std::optional<std::string> prepareProjectFolder() const;
     // Closes the MX session; the end of a run of the program.
     void close();
 
@@ -62,7 +68,9 @@ class Workbench {
     // this run as the request asks (waiting, or refusing at once). The compiler is idle
     // again afterwards (no failure, the variables compacted, status "ready").
     RunOutcome run(const RunRequest& request);
-    // Holds the project for something longer than one run (a draw); see ProjectHold.
+    // Holds the project for something longer than one run (a draw, or the command line's
+    // run with the opening of the database before it and the closing of the session after
+    // it); see ProjectHold. Before openProject() the folder is prepareProjectFolder()'s.
     [[nodiscard]] ProjectHold holdProject(const ProjectWaiting& waiting);
 
     bool projectOpen() const { return compiler_ != nullptr; }

@@ -9,12 +9,17 @@ namespace lark {
 
 ProjectHold Workbench::holdProject(const ProjectWaiting& waiting) {
     ProjectHold hold;
-    hold.lock_ = std::make_unique<ProjectLock>(session_.projectDir);
+    const std::optional<std::string> projectDir =
+        projectOpen() ? std::optional<std::string>(session_.projectDir) : prepareProjectFolder();
+    if (!projectDir) {
+        return hold;
+    }
+    hold.lock_ = std::make_unique<ProjectLock>(*projectDir);
     ProjectLock& lock = *hold.lock_;
     ProjectLock::Outcome outcome = lock.tryHold();
     if (outcome == ProjectLock::Outcome::Busy && waiting.wait == ProjectWait::Wait) {
         if (waiting.announce) {
-            waiting.announce();
+            waiting.announce(*projectDir);
         }
         outcome = lock.holdWaiting(waiting.whileWaiting);
     }
@@ -24,7 +29,7 @@ ProjectHold Workbench::holdProject(const ProjectWaiting& waiting) {
             hold.holding_ = &holdingProject_;
             break;
         case ProjectLock::Outcome::Busy:
-            hold.refusal_ = session_.texts.text("Project.lockBusy", session_.projectDir);
+            hold.refusal_ = session_.texts.text("Project.lockBusy", *projectDir);
             break;
         case ProjectLock::Outcome::Failed:
             hold.refusal_ = session_.texts.text("Project.lockFailed", lock.path(), lock.error());
@@ -40,7 +45,7 @@ RunOutcome Workbench::run(const RunRequest& request) {
     if (!holdingProject_) {
         hold = holdProject(request.waiting);
     }
-    if (!holdingProject_) {
+    if (hold.refused()) {
         outcome.result = RunOutcome::Result::Refused;
         outcome.message = hold.refusal();
     } else if (const int stoppedAt = RunEntries(compiler, request.entries, request.onEntry);

@@ -185,7 +185,7 @@ TEST(WorkbenchRun, RefusesOrWaitsForAProjectThatAnotherRunHolds) {
 
     int announced = 0;
     RunRequest waiting{{f.good},
-                       {ProjectWait::Wait, [&] { ++announced; },
+                       {ProjectWait::Wait, [&](const std::string&) { ++announced; },
                         [&] {
                             other.release();  // the other run ends
                         }}};
