@@ -90,11 +90,12 @@ void PrintPiece(const Session& session, const std::vector<std::string>& lines) {
     std::cout.flush();
 }
 
-// The run's hold on its project; "" when it is held, else the message why not.
-std::string HoldProject(ProjectLock& lock, const Session& session, ProjectWait wait) {
+// The run's hold on the project in `projectDir`; "" when it is held, else the message why not.
+std::string HoldProject(ProjectLock& lock, const Session& session, const std::string& projectDir,
+                        ProjectWait wait) {
     ProjectLock::Outcome outcome = lock.tryHold();
     if (outcome == ProjectLock::Outcome::Busy && wait == ProjectWait::Wait) {
-        std::cerr << ForConsole(session.texts.text("Project.lockWaiting", session.projectDir),
+        std::cerr << ForConsole(session.texts.text("Project.lockWaiting", projectDir),
                                 session.codepage)
                   << std::endl;
         outcome = lock.holdWaiting({});
@@ -103,7 +104,7 @@ std::string HoldProject(ProjectLock& lock, const Session& session, ProjectWait w
         case ProjectLock::Outcome::Held:
             return "";
         case ProjectLock::Outcome::Busy:
-            return session.texts.text("Project.lockBusy", session.projectDir);
+            return session.texts.text("Project.lockBusy", projectDir);
         case ProjectLock::Outcome::Failed:
             break;
     }
@@ -113,6 +114,20 @@ std::string HoldProject(ProjectLock& lock, const Session& session, ProjectWait w
 int RunEntry(Workbench& workbench, const CommandLineOptions& options,
              const CommandLineBoxes& boxes) {
     const Session& session = workbench.session();
+    // The lock comes before the database: the first of two runs on a new project creates
+    // it while the other waits. A folder that cannot be made is reported by openProject().
+    const std::optional<std::string> projectDir = workbench.prepareProjectFolder();
+    ProjectLock lock(projectDir.value_or(""));
+    const ProjectWait wait = options.noWait ? ProjectWait::Refuse : ProjectWait::Wait;
+    if (const std::string refused =
+            projectDir ? HoldProject(lock, session, *projectDir, wait) : std::string();
+        !refused.empty()) {
+        PrintText(std::cerr, session, refused);
+        if (boxes.runStopped) {
+            boxes.runStopped(session, refused);
+        }
+        return kRunStopped;
+    }
     if (const std::string openError = workbench.openProject(); !openError.empty()) {
         const std::string message =
             session.texts.text("Cli.projectFailed", workbench.mx().ProjectFolder(), openError);
@@ -121,15 +136,6 @@ int RunEntry(Workbench& workbench, const CommandLineOptions& options,
             boxes.startupFailed(session, message);
         }
         return kStartupFailed;
-    }
-    ProjectLock lock(session.projectDir);
-    const ProjectWait wait = options.noWait ? ProjectWait::Refuse : ProjectWait::Wait;
-    if (const std::string refused = HoldProject(lock, session, wait); !refused.empty()) {
-        PrintText(std::cerr, session, refused);
-        if (boxes.runStopped) {
-            boxes.runStopped(session, refused);
-        }
-        return kRunStopped;
     }
     Compiler& compiler = workbench.compiler();
     compiler.ui.askInput = [&session](const std::string& prompt, const std::string&) {

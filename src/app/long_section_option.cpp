@@ -31,6 +31,20 @@ int DrawLongSectionDocument(const std::string& documentPath) {
         Say(std::cerr, session, started.message);
         return kStartupFailed;
     }
+    // The project is this run's for the whole draw: the opening (or creation) of its
+    // database, the strings it prepares, the run and the deletion of the cut ground string.
+    // A folder that cannot be made is reported by openProject().
+    const std::optional<std::string> projectDir = workbench.prepareProjectFolder();
+    ProjectLock lock(projectDir.value_or(""));
+    if (projectDir && lock.tryHold() == ProjectLock::Outcome::Busy) {
+        Say(std::cerr, session, session.texts.text("Project.lockWaiting", *projectDir));
+        lock.holdWaiting({});
+    }
+    if (projectDir && !lock.held()) {
+        Say(std::cerr, session,
+            session.texts.text("Project.lockFailed", lock.path(), lock.error()));
+        return kRunStopped;
+    }
     if (const std::string openError = workbench.openProject(); !openError.empty()) {
         Say(std::cerr, session,
             session.texts.text("Cli.projectFailed", workbench.mx().ProjectFolder(), openError));
@@ -42,18 +56,6 @@ int DrawLongSectionDocument(const std::string& documentPath) {
     if (!std::filesystem::is_regular_file(documentPath, error) ||
         !LoadLkdFile(documentPath, document)) {
         Say(std::cerr, session, session.texts.text("Messages5.s23", documentPath));
-        return kRunStopped;
-    }
-    // The project is this run's for the whole draw: the strings it prepares, the run and
-    // the deletion of the cut ground string.
-    ProjectLock lock(session.projectDir);
-    if (lock.tryHold() == ProjectLock::Outcome::Busy) {
-        Say(std::cerr, session, session.texts.text("Project.lockWaiting", session.projectDir));
-        lock.holdWaiting({});
-    }
-    if (!lock.held()) {
-        Say(std::cerr, session,
-            session.texts.text("Project.lockFailed", lock.path(), lock.error()));
         return kRunStopped;
     }
     Compiler& compiler = workbench.compiler();

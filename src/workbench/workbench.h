@@ -9,6 +9,7 @@
 // the MX session and makes the compiler.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/process_table.h"
@@ -52,6 +53,11 @@ class Workbench {
     // Opens the MX session, reads the project and macro folders and makes the compiler.
     // "" when the project opened, else why not; the engine then fails every call cleanly.
     std::string openProject();
+    // The project folder the engine's settings name, with a separator at the end, created
+    // when missing; nullopt when it cannot be (openProject() then says why). A run takes
+    // the project's lock in it before openProject() opens or creates the database there,
+    // so that two first runs on a new project never create it at the same time.
+    std::optional<std::string> prepareProjectFolder() const;
     // Closes the MX session; the end of a run of the program.
     void close();
 
