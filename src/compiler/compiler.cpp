@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "compiler/run_target.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -34,7 +35,8 @@ constexpr size_t kChainEndsShown = 3;
 
 }  // namespace
 
-Compiler::Compiler(Session& s, Hosts& h, CompilerUi u) : session(s), hosts(h), ui(std::move(u)) {
+Compiler::Compiler(Session& s, Hosts& h, CompilerUi u)
+    : session(s), hosts(h), ui(std::move(u)), target(&EngineRun()) {
     RegisterCompilerDirectives(directives);
 }
 
