@@ -7,6 +7,7 @@
 #include "compiler/compiler.h"
 #include "compiler/run_target.h"
 #include "compiler/source_search.h"
+#include "foundation/own_files.h"
 #include "foundation/path_separator.h"
 #include "foundation/text.h"
 
@@ -74,8 +75,8 @@ void ApplyOneFile(Compiler& compiler, std::string_view entry) {
     KeepOnlyGlobals(compiler);
     compiler.target->startEntry(compiler);
 
-    if (!compiler.out.open(compiler.session.projectDir + "tmpinput.txt", OutputKind::MxInput,
-                           OutputChannel::Mode::Truncate) ||
+    if (!compiler.out.open(compiler.session.projectDir + own_files::kCompiledInput,
+                           OutputKind::MxInput, OutputChannel::Mode::Truncate) ||
         !compiler.out.writeLine(Compiler::kFlagCreate)) {
         compiler.out.close();
         compiler.failPlain(compiler.text("Compiler.cannotWrite", compiler.out.path()));
