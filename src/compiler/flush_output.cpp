@@ -1,5 +1,6 @@
 #include "compiler/flush_output.h"
 
+#include <cassert>
 #include <filesystem>
 
 #include "compiler/apply_one_file.h"
@@ -7,6 +8,7 @@
 #include "compiler/connect_autocad.h"
 #include "compiler/output_lines.h"
 #include "compiler/run_target.h"
+#include "compiler/source_stream.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -74,14 +76,12 @@ void PlayScript(Compiler& compiler, AcadApplication& acad) {
 
 void FlushScript(Compiler& compiler) {
     compiler.out.close();
-    ConnectAutoCAD(compiler);
+    const std::unique_ptr<AcadApplication> acad = ConnectAutoCAD(compiler);
     if (compiler.stopped()) {
         return;
     }
-    if (compiler.attached.acadApp) {
-        PlayScript(compiler, *compiler.attached.acadApp);
-    }
-    compiler.attached.acadApp.reset();
+    assert(acad != nullptr);  // attaching nothing fails the compile
+    PlayScript(compiler, *acad);
     DeleteIfExists(compiler.out.path());
     ReopenEmpty(compiler);
 }
@@ -118,7 +118,7 @@ void FlushOutput(Compiler& compiler) {
         return;
     }
     // The engine, AutoCAD or MicroStation may write files that the source reads next.
-    compiler.sources.cache.distrust();
+    compiler.sourceCache().distrust();
     switch (compiler.out.kind()) {
         case OutputKind::MxInput:
             FlushMxInput(compiler);

@@ -51,7 +51,7 @@ bool RunBrokeOff(Compiler& compiler, int32_t answer) {
 }  // namespace
 
 void RunCompiledOutput(Compiler& compiler) {
-    compiler.sources.cache.distrust();  // the saved files and the engine's run write files
+    compiler.sourceCache().distrust();  // the saved files and the engine's run write files
     compiler.target->takePiece(compiler);
 }
 
