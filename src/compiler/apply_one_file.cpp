@@ -6,6 +6,7 @@
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
 #include "compiler/source_search.h"
+#include "compiler/source_stream.h"
 #include "foundation/own_files.h"
 #include "foundation/path_separator.h"
 #include "foundation/text.h"
@@ -72,7 +73,7 @@ void DeleteFlagModel(Compiler& compiler) {
 }  // namespace
 
 void ApplyOneFile(Compiler& compiler, std::string_view entry) {
-    compiler.sources.cache.distrust();  // every entry looks at its sources afresh
+    compiler.sourceCache().distrust();  // every entry looks at its sources afresh
     compiler.saved.currentSourceEntry = std::string(entry);
     const EntryPaths paths = SplitRunEntry(entry);
     compiler.saved.saveSepPath = compiler.session.projectDir + compiler.session.saveSepPrefix +
