@@ -38,7 +38,7 @@ bool LabelsAreFree(Compiler& compiler, const std::string& target,
         return false;
     }
     for (const std::string& label : labels) {
-        if (compiler.hosts.mx.StringExists(target, label)) {
+        if (compiler.hosts.mx.stringExists(target, label)) {
             compiler.fail(compiler.text("Commands.labelExists", target, label));
             return false;
         }

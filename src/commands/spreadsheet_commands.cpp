@@ -34,7 +34,7 @@ std::optional<double> MasterChainage(Compiler& compiler, const std::string& mode
                                      const std::string& label, int32_t point) {
     MxPointNumbers numbers{};
     MxPointTexts texts;
-    if (compiler.hosts.mx.GetStringPoint(model, label, point, numbers, texts) != kMxOk) {
+    if (compiler.hosts.mx.getStringPoint(model, label, point, numbers, texts) != kMxOk) {
         return std::nullopt;
     }
     return numbers[3];
@@ -82,7 +82,7 @@ std::optional<DitchSettings> ReadDitchSettings(Compiler& compiler) {
 std::optional<std::array<double, 4>> DitchChainages(Compiler& compiler, const std::string& model,
                                                     const DitchSettings& settings) {
     MxStringInfo info{};
-    const int32_t found = compiler.hosts.mx.GetStringInfo(model, settings.master, info);
+    const int32_t found = compiler.hosts.mx.getStringInfo(model, settings.master, info);
     const auto points = static_cast<int32_t>(info[4]);
     const std::optional<double> first = found == 0 && points > 0
                                             ? MasterChainage(compiler, model, settings.master, 1)
@@ -111,11 +111,11 @@ std::optional<std::array<double, 4>> DitchChainages(Compiler& compiler, const st
 
 bool RunDitchMacro(Compiler& compiler, SpreadsheetHost& host, const MacroName& macro,
                    const std::vector<MacroArgument>& arguments, MacroResult& result) {
-    if (!host.Attach()) {
+    if (!host.attach()) {
         StopForSpreadsheet(compiler, host, compiler.text("Messages.s8"));
         return false;
     }
-    std::optional<MacroResult> ran = host.RunMacro(macro, arguments);
+    std::optional<MacroResult> ran = host.runMacro(macro, arguments);
     if (!ran) {
         StopForSpreadsheet(compiler, host, compiler.text("Messages.s12"));
         return false;
@@ -157,11 +157,11 @@ void PutCell(Compiler& compiler, const std::string& book, const std::string& she
     }
     bool written = false;
     if (!value.empty() && value[0] == '=') {
-        written = sheet->SetCellFormulaLocal(*row, *column, value);
+        written = sheet->setCellFormulaLocal(*row, *column, value);
     } else if (const std::optional<double> number = NumberValue(value)) {
-        written = sheet->SetCellNumber(*row, *column, *number);
+        written = sheet->setCellNumber(*row, *column, *number);
     } else {
-        written = sheet->SetCellText(*row, *column, value);
+        written = sheet->setCellText(*row, *column, value);
     }
     if (!written) {
         StopForSpreadsheet(
@@ -172,7 +172,7 @@ void PutCell(Compiler& compiler, const std::string& book, const std::string& she
 
 void RunMacroByName(Compiler& compiler, const std::vector<std::string>& nameAndArguments) {
     SpreadsheetHost& host = SpreadsheetOf(compiler);
-    if (!host.Attach()) {
+    if (!host.attach()) {
         StopForSpreadsheet(compiler, host, compiler.text("Messages.s8"));
         return;
     }
@@ -186,7 +186,7 @@ void RunMacroByName(Compiler& compiler, const std::vector<std::string>& nameAndA
     for (size_t i = 1; i < nameAndArguments.size() && i <= kMaxMacroArguments; ++i) {
         arguments.push_back({nameAndArguments[i]});
     }
-    if (!host.RunMacro(*name, arguments)) {
+    if (!host.runMacro(*name, arguments)) {
         StopForSpreadsheet(compiler, host, compiler.text("Spreadsheet.macroFailed", written));
     }
 }

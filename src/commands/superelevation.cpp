@@ -55,7 +55,7 @@ std::optional<double> TableChainage(Compiler& compiler, const SuperDesign& desig
         return TextToNumber(field);
     }
     MxStringInfo info{};
-    if (compiler.hosts.mx.GetStringInfo(design.model, design.master, info) != kMxOk) {
+    if (compiler.hosts.mx.getStringInfo(design.model, design.master, info) != kMxOk) {
         compiler.fail(compiler.text("Commands.noMaster", field, design.master));
         return std::nullopt;
     }

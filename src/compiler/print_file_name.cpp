@@ -43,7 +43,7 @@ std::vector<fs::path> OwnFiles(const Compiler& compiler) {
     if (!compiler.session.saveOnePath.empty()) {
         files.emplace_back(compiler.session.saveOnePath);
     }
-    for (const std::string& file : compiler.hosts.mx.OwnProjectFiles()) {
+    for (const std::string& file : compiler.hosts.mx.ownProjectFiles()) {
         files.emplace_back(file);
     }
     return files;

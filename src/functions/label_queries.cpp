@@ -37,7 +37,7 @@ struct Search {
 
     std::optional<std::string> from(const std::string& candidate) const {
         int32_t used = 0;
-        if (mx.CountLabels(model, candidate, used) != kMxOk ||
+        if (mx.countLabels(model, candidate, used) != kMxOk ||
             used >= LabelsWithPrefix(candidate.size())) {
             return std::nullopt;
         }
@@ -65,17 +65,17 @@ std::optional<std::string> FreeLabelSearch(MxEngine& mx, std::string_view model,
 std::string GetNextLabelFunction(Compiler& compiler, const CallArgs& args) {
     const CallArgs& a = args;
     FlushOutput(compiler);
-    if (compiler.stopped() || !compiler.hosts.mx.ModelExists(a[0]) || !IsUsablePrefix(a[1])) {
+    if (compiler.stopped() || !compiler.hosts.mx.modelExists(a[0]) || !IsUsablePrefix(a[1])) {
         return {};
     }
     std::string label;
-    return compiler.hosts.mx.NextLabel(a[0], a[1], label) == kMxOk ? label : std::string();
+    return compiler.hosts.mx.nextLabel(a[0], a[1], label) == kMxOk ? label : std::string();
 }
 
 std::string GetFreeLabelFunction(Compiler& compiler, const CallArgs& args) {
     const CallArgs& a = args;
     FlushOutput(compiler);
-    if (compiler.stopped() || !compiler.hosts.mx.ModelExists(a[0]) || !IsUsablePrefix(a[1])) {
+    if (compiler.stopped() || !compiler.hosts.mx.modelExists(a[0]) || !IsUsablePrefix(a[1])) {
         return {};
     }
     return FreeLabelSearch(compiler.hosts.mx, a[0], a[1]).value_or("");

@@ -52,7 +52,7 @@ struct PointCount {
 
 PointCount AskPointCount(Compiler& compiler, std::string_view model, std::string_view label) {
     MxStringInfo info{};
-    const int32_t result = compiler.hosts.mx.GetStringInfo(model, label, info);
+    const int32_t result = compiler.hosts.mx.getStringInfo(model, label, info);
     return {result, static_cast<int32_t>(info[4])};
 }
 
@@ -74,7 +74,7 @@ PointCount ResolvePoint(Compiler& compiler, std::string_view model, std::string_
 PointAnswer AskPoint(Compiler& compiler, std::string_view model, std::string_view label,
                      int32_t p) {
     PointAnswer answer;
-    answer.result = compiler.hosts.mx.GetStringPoint(model, label, p, answer.numbers, answer.texts);
+    answer.result = compiler.hosts.mx.getStringPoint(model, label, p, answer.numbers, answer.texts);
     return answer;
 }
 
@@ -98,7 +98,7 @@ std::string GetDataFunction(Compiler& compiler, const CallArgs& args) {
         return {};
     }
     PointAnswer answer;
-    answer.result = compiler.hosts.mx.GetDataRecord(*record, answer.numbers, answer.texts);
+    answer.result = compiler.hosts.mx.getDataRecord(*record, answer.numbers, answer.texts);
     if (answer.result != kMxOk) {
         const char* key =
             answer.result == kMxNoPoint ? "Functions.noRecord" : "Functions.noStringAsked";

@@ -34,7 +34,7 @@ std::string CurrentDpf(Compiler& compiler) {
 
 std::string EngineParameter(Compiler& compiler, const std::string& name) {
     for (int group = 1; group <= kParameterGroups; ++group) {
-        const std::optional<std::string> value = compiler.hosts.mx.GetParameter(group, name);
+        const std::optional<std::string> value = compiler.hosts.mx.getParameter(group, name);
         if (value) {
             return *value;
         }
@@ -78,7 +78,7 @@ std::string SheetsFunction(Compiler& compiler, const CallArgs& args) {
     if (compiler.stopped()) {
         return {};
     }
-    const std::string path = JoinPath(compiler.hosts.mx.ProjectFolder(), file + ".dpf");
+    const std::string path = JoinPath(compiler.hosts.mx.projectFolder(), file + ".dpf");
     std::ifstream in(path, std::ios::binary);
     char byte = 0;
     if (!in.seekg(kSheetCountByte) || !in.get(byte)) {

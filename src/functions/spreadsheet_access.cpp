@@ -15,7 +15,7 @@ SpreadsheetHost& SpreadsheetOf(Compiler& compiler) {
 
 void StopForSpreadsheet(Compiler& compiler, const SpreadsheetHost& host,
                         const std::string& message) {
-    const SpreadsheetError error = host.LastError();
+    const SpreadsheetError error = host.lastError();
     switch (error.kind) {
         case SpreadsheetError::Kind::NotAvailable:
             compiler.fail(compiler.text("Spreadsheet.notAvailable"));
@@ -37,14 +37,14 @@ void StopForSpreadsheet(Compiler& compiler, const SpreadsheetHost& host,
 std::unique_ptr<SpreadsheetSheet> OpenWorkbookSheet(Compiler& compiler, SpreadsheetHost& host,
                                                     const std::string& path,
                                                     std::string_view sheet) {
-    const std::unique_ptr<SpreadsheetWorkbook> workbook = host.BindWorkbook(path);
+    const std::unique_ptr<SpreadsheetWorkbook> workbook = host.bindWorkbook(path);
     if (!workbook) {
         StopForSpreadsheet(compiler, host, compiler.text("Spreadsheet.openFailed", path));
         return nullptr;
     }
-    std::unique_ptr<SpreadsheetSheet> found = workbook->Sheet(sheet);
+    std::unique_ptr<SpreadsheetSheet> found = workbook->sheet(sheet);
     if (!found) {
-        const std::optional<bool> exists = workbook->HasSheet(sheet);
+        const std::optional<bool> exists = workbook->hasSheet(sheet);
         if (exists.has_value() && !*exists) {
             compiler.fail(compiler.text("Spreadsheet.noSheet", sheet, path));
         } else {

@@ -39,7 +39,7 @@ std::string ResolveWorkbookPath(Compiler& compiler, std::string_view name) {
     if (standsAsWritten(native)) {
         candidate = JoinPath(folder, file);
     } else {
-        const std::string base = JoinPath(compiler.hosts.mx.ProjectFolder(), folder);
+        const std::string base = JoinPath(compiler.hosts.mx.projectFolder(), folder);
         candidate = JoinPath(JoinPath(base, "excel"), file);
         if (!isRegularFile(candidate)) {
             candidate = JoinPath(base, file);

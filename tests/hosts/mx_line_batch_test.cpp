@@ -101,12 +101,12 @@ class KilledRunTest : public EngineTest {};
 // promise: the line before a refused one is committed, the refused one is reported.
 TEST_F(KilledRunTest, LinesThatChangeNothingKeepTheLinesAroundThemCommitted) {
     EXPECT_NE(run({"crea,kept", "moss", "disp,1", "moss", "bogus"}), 0);
-    const auto failure = mx->LastInputFailure();
+    const auto failure = mx->lastInputFailure();
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->lineNumber, 5);
     EmbeddedMx second(program.str());
-    second.OpenSession();
-    EXPECT_TRUE(second.ModelExists("kept"));
+    second.openSession();
+    EXPECT_TRUE(second.modelExists("kept"));
 }
 
 TEST_F(KilledRunTest, AKilledRunLeavesAWholeDatabaseWithAPrefixOfItsLines) {
@@ -116,7 +116,7 @@ TEST_F(KilledRunTest, AKilledRunLeavesAWholeDatabaseWithAPrefixOfItsLines) {
     for (int i = 1; i <= kModels; ++i) {
         input += "crea,m" + std::to_string(i) + "\r\n";
     }
-    const std::string path = mx->ProjectFolder() + "/inputs/long.txt";
+    const std::string path = mx->projectFolder() + "/inputs/long.txt";
     WriteFile(path, input);
     mx.reset();  // the child opens the project for itself
 
@@ -124,8 +124,8 @@ TEST_F(KilledRunTest, AKilledRunLeavesAWholeDatabaseWithAPrefixOfItsLines) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         EmbeddedMx engine(program.str());
-        engine.OpenSession();
-        engine.ModelCommand("input", {path});
+        engine.openSession();
+        engine.modelCommand("input", {path});
         _exit(0);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
@@ -134,22 +134,22 @@ TEST_F(KilledRunTest, AKilledRunLeavesAWholeDatabaseWithAPrefixOfItsLines) {
     waitpid(child, &status, 0);
 
     mx = std::make_unique<EmbeddedMx>(program.str());
-    mx->OpenSession();
+    mx->openSession();
     ASSERT_EQ(mx->openError(), "");
-    EXPECT_TRUE(mx->ModelExists("before"));
+    EXPECT_TRUE(mx->modelExists("before"));
     // The models that made it are m1 to mk without a gap: whole lines, in order.
     int low = 0;
     int high = kModels + 1;
     while (high - low > 1) {
         const int middle = (low + high) / 2;
-        (mx->ModelExists("m" + std::to_string(middle)) ? low : high) = middle;
+        (mx->modelExists("m" + std::to_string(middle)) ? low : high) = middle;
     }
     for (int i = 1; i <= low; i += std::max(1, low / 50)) {
-        EXPECT_TRUE(mx->ModelExists("m" + std::to_string(i))) << i << " of " << low;
+        EXPECT_TRUE(mx->modelExists("m" + std::to_string(i))) << i << " of " << low;
     }
-    EXPECT_FALSE(mx->ModelExists("m" + std::to_string(low + 1)));
+    EXPECT_FALSE(mx->modelExists("m" + std::to_string(low + 1)));
     runOk({"crea,after"});  // the project still takes input
-    EXPECT_TRUE(mx->ModelExists("after"));
+    EXPECT_TRUE(mx->modelExists("after"));
 }
 #endif
 
