@@ -173,4 +173,29 @@ std::string QuoteLine(std::string_view line, std::string_view lengthNote) {
     return std::string(line.substr(0, kQuotedLineKept)) + "... " + std::string(lengthNote);
 }
 
+namespace {
+
+bool IsShownAsEscape(unsigned char c) {
+    return (c < 0x20 && c != '\t' && c != '\n') || c == 0x7f;
+}
+
+}  // namespace
+
+std::string EscapeControlBytes(std::string_view message) {
+    std::string shown;
+    shown.reserve(message.size());
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (IsShownAsEscape(byte)) {
+            constexpr char kHex[] = "0123456789abcdef";
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0xf];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 }  // namespace lark

@@ -35,4 +35,10 @@ constexpr size_t kQuotedLineKept = 200;
 bool IsTooLongToQuote(std::string_view line);
 std::string QuoteLine(std::string_view line, std::string_view lengthNote);
 
+// A message as a terminal or a window may show it: every control byte but the tab and
+// the line feed that parts its lines written as \x and two hex digits (ESC as \x1b), so a
+// quoted line cannot move the cursor or clear the screen. A text without them is returned
+// as it is.
+std::string EscapeControlBytes(std::string_view message);
+
 }  // namespace lark
