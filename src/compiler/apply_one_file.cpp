@@ -6,6 +6,7 @@
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
 #include "compiler/source_search.h"
+#include "foundation/own_files.h"
 #include "foundation/path_separator.h"
 #include "foundation/text.h"
 
@@ -86,8 +87,8 @@ void ApplyOneFile(Compiler& compiler, std::string_view entry) {
         DeleteFlagModel(compiler);
     }
 
-    if (!compiler.out.open(compiler.session.projectDir + "tmpinput.txt", OutputKind::MxInput,
-                           OutputChannel::Mode::Truncate) ||
+    if (!compiler.out.open(compiler.session.projectDir + own_files::kCompiledInput,
+                           OutputKind::MxInput, OutputChannel::Mode::Truncate) ||
         !compiler.out.writeLine(Compiler::kFlagCreate)) {
         compiler.out.close();
         compiler.failPlain(compiler.text("Compiler.cannotWrite", compiler.out.path()));

@@ -10,7 +10,9 @@
 #include "foundation/builtin_texts.h"
 #include "foundation/ini_cache.h"
 #include "foundation/ini_file.h"
+#include "foundation/project_path.h"
 #include "foundation/registry.h"
+#include "foundation/text.h"
 
 namespace lark {
 
@@ -55,6 +57,26 @@ std::string LanguageFileFault(const Session& session) {
     return session.texts.text("Startup.languageNoTexts", session.languageFilePath);
 }
 
+// The saved copies of the compiled input are named by [Files] inpf (the combined file) and
+// comp (the prefix of the separate ones), which the program deletes and rewrites in the
+// project folder on every run: a name, never a path that could lead elsewhere.
+bool IsSavedFileName(std::string_view value) {
+    return value.find_first_of("/\\:") == std::string_view::npos && value != ".." &&
+           !HasControlByte(value);
+}
+
+std::optional<std::string> SavedFileNameRefusal(const Session& session) {
+    for (const char* key : {"inpf", "comp"}) {
+        const std::string value = ReadIniString("Files", key, session.settingsIniPath);
+        if (!IsSavedFileName(value)) {
+            return session.texts.text("Messages.savedFileName",
+                                      std::string(key) + "=" + EscapeControlBytes(value),
+                                      session.settingsIniPath);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string CodepageName(const std::string& setting) {
@@ -97,6 +119,9 @@ StartupResult InitialiseSession(Session& session, const ProgramFolders& folders,
         RegRoot::CurrentUser, "Software\\Infrasoft\\Foundation", "Foundation");
     if (foundation == "None") {
         return {false, session.texts.text("Messages.s6"), notice};
+    }
+    if (const std::optional<std::string> refusal = SavedFileNameRefusal(session)) {
+        return {false, *refusal, notice};
     }
     return {true, "", notice};
 }

@@ -98,11 +98,11 @@ std::string GetLengthFunction(Compiler& compiler, const CallArgs& args) {
     double length = 0;
     for (size_t i = 1; i < points.size(); ++i) {
         const MxPointRecord& from = points[i - 1];
-        if (from.Discontinuity == 1) {
+        if (from.discontinuous) {
             continue;
         }
-        const double dx = points[i].X - from.X;
-        const double dy = points[i].Y - from.Y;
+        const double dx = points[i].x - from.x;
+        const double dy = points[i].y - from.y;
         const double dz = plan ? 0.0 : points[i].z - from.z;
         length += std::sqrt(dx * dx + dy * dy + dz * dz);
     }
