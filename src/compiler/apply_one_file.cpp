@@ -61,7 +61,6 @@ void KeepOnlyGlobals(Compiler& compiler) {
         compiler.variables.varTable.assign(preset.name, preset.value);
     }
     compiler.variables.tmpVarCounter = 0;
-    compiler.reports.diagramLabel = 0;
 }
 
 void DeleteFlagModel(Compiler& compiler) {
@@ -84,6 +83,7 @@ void ApplyOneFile(Compiler& compiler, std::string_view entry) {
     }
 
     KeepOnlyGlobals(compiler);
+    compiler.commands.startEntry();  // what the commands keep restarts with every entry
     if (!compiler.compileOnly) {
         DeleteFlagModel(compiler);
     }

@@ -10,7 +10,7 @@ namespace lark {
 
 int RunEntries(Compiler& compiler, const std::vector<std::string>& entries,
                const std::function<void(size_t)>& onEntry) {
-    compiler.reports.supReport.clear();
+    compiler.commands.startRun();
     // A compile without a run keeps the saved files of the last run.
     if (!compiler.compileOnly) {
         std::error_code ignored;  // a combined file that cannot be deleted is appended to
