@@ -85,6 +85,22 @@ TEST_F(StoreFaultsTest, ADamagedHeaderStopsTheStartWithTheReason) {
     EXPECT_NE(result.err.find("not a database"), std::string::npos) << result.err;
 }
 
+TEST_F(StoreFaultsTest, ADatabaseOfAnotherLayoutStopsTheStartNamingTheFileAndIsLeftAsItWas) {
+    for (const char* sql : {"DROP TABLE strings", "DROP TABLE models; CREATE TABLE models(x)"}) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(database().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+        const std::string before = ReadFile(database());
+        WriteFile(project.file("more.lkf"), "crea,second\r\nstri,second,s1\r\n");
+        const RunResult result = run({project.file("more.lkf")});
+        EXPECT_EQ(result.exitCode, 2) << result.err;
+        EXPECT_NE(result.err.find("\"" + database() + "\""), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("the table \""), std::string::npos) << result.err;
+        EXPECT_TRUE(ReadFile(database()) == before) << sql << ": the file was written to";
+    }
+}
+
 TEST_F(StoreFaultsTest, ADiskThatFillsDuringARunStopsItAndKeepsWhatWasCommitted) {
     writeLongRun();
     test::RunOptions options;

@@ -17,36 +17,42 @@ SqliteStatement::~SqliteStatement() {
 }
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
-    : stmt_(std::exchange(other.stmt_, nullptr)) {}
+    : stmt_(std::exchange(other.stmt_, nullptr)),
+      bindFailed_(std::exchange(other.bindFailed_, false)) {}
 
 SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept {
     if (this != &other) {
         sqlite3_finalize(stmt_);
         stmt_ = std::exchange(other.stmt_, nullptr);
+        bindFailed_ = std::exchange(other.bindFailed_, false);
     }
     return *this;
 }
 
 void SqliteStatement::bind(int index, int64_t value) {
-    sqlite3_bind_int64(stmt_, index, value);
+    bound(sqlite3_bind_int64(stmt_, index, value));
 }
 
 void SqliteStatement::bind(int index, double value) {
-    sqlite3_bind_double(stmt_, index, value);
+    bound(sqlite3_bind_double(stmt_, index, value));
 }
 
 // Texts are bytes of the code page; SQLite keeps them as they are.
 void SqliteStatement::bindText(int index, std::string_view value) {
-    sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    bound(sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_TRANSIENT,
+                              SQLITE_UTF8));
 }
 
 void SqliteStatement::bindBlob(int index, std::string_view bytes) {
     // A zero-length blob must still be a blob, not NULL, for the NOT NULL columns.
-    sqlite3_bind_blob(stmt_, index, bytes.empty() ? "" : bytes.data(),
-                      static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    bound(sqlite3_bind_blob64(stmt_, index, bytes.empty() ? "" : bytes.data(), bytes.size(),
+                              SQLITE_TRANSIENT));
 }
 
 int SqliteStatement::step() {
+    if (stmt_ == nullptr || bindFailed_) {
+        return SQLITE_MISUSE;
+    }
     return sqlite3_step(stmt_);
 }
 
@@ -60,25 +66,34 @@ bool SqliteStatement::run() {
 }
 
 void SqliteStatement::reset() {
-    sqlite3_reset(stmt_);
-    sqlite3_clear_bindings(stmt_);
+    bindFailed_ = false;
+    if (stmt_ != nullptr) {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
 }
 
 int64_t SqliteStatement::columnInt(int index) const {
-    return sqlite3_column_int64(stmt_, index);
+    return stmt_ != nullptr ? sqlite3_column_int64(stmt_, index) : 0;
 }
 
 double SqliteStatement::columnDouble(int index) const {
-    return sqlite3_column_double(stmt_, index);
+    return stmt_ != nullptr ? sqlite3_column_double(stmt_, index) : 0.0;
 }
 
 std::string SqliteStatement::columnText(int index) const {
+    if (stmt_ == nullptr) {
+        return {};
+    }
     const auto* text = sqlite3_column_text(stmt_, index);
     const int size = sqlite3_column_bytes(stmt_, index);
     return text ? std::string(reinterpret_cast<const char*>(text), size) : std::string();
 }
 
 std::string SqliteStatement::columnBlob(int index) const {
+    if (stmt_ == nullptr) {
+        return {};
+    }
     const void* bytes = sqlite3_column_blob(stmt_, index);
     const int size = sqlite3_column_bytes(stmt_, index);
     return bytes ? std::string(static_cast<const char*>(bytes), size) : std::string();
