@@ -70,17 +70,14 @@ class SavedCopy {
 template <typename Take>
 void ForEachLine(std::string_view block, Take&& take) {
     for (size_t pos = 0; pos < block.size();) {
-        const size_t end = block.find('\n', pos);
-        const size_t next = end == std::string_view::npos ? block.size() : end + 1;
-        const std::string_view raw = block.substr(pos, next - pos);
-        std::string_view line = raw;
-        if (!line.empty() && line.back() == '\n') {
-            line.remove_suffix(1);
+        const size_t end = block.find_first_of("\r\n", pos);
+        size_t next = end == std::string_view::npos ? block.size() : end + 1;
+        if (next < block.size() && block[end] == '\r' && block[next] == '\n') {
+            ++next;
         }
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        take(line, raw);
+        const std::string_view line =
+            block.substr(pos, (end == std::string_view::npos ? block.size() : end) - pos);
+        take(line, block.substr(pos, next - pos));
         pos = next;
     }
 }

@@ -160,7 +160,12 @@ MxRunResult RunMxInput(const std::string& inputPath, MxRunContext& context,
     if (std::optional<MxInputFailure> lost = batch.commit()) {
         return stopAt(std::move(*lost));
     }
-    if (in.failed()) {
+    if (in.tooLong()) {
+        result.failure = MxInputFailure{
+            result.lineCount + 1, "",
+            "the line is longer than " + std::to_string(in.longestLine() >> 20) +
+                " MB, the longest line the engine reads (the rest of the input was not run)"};
+    } else if (in.failed()) {
         result.failure = MxInputFailure{result.lineCount + 1, "",
                                         "the input file \"" + inputPath + "\" cannot be read"};
     } else if (openBlock) {
