@@ -67,6 +67,10 @@ std::string Workbench::openProject() {
     return mx_->openError();
 }
 
+MxEngine& Workbench::mx() {
+    return *mx_;
+}
+
 std::optional<std::string> Workbench::prepareProjectFolder() const {
     const std::string folder = MxConfig(folders_.configDir).projectFolder();
     std::error_code error;
