@@ -4,12 +4,15 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "e2e/program_run.h"
+#include "foundation/language.h"
 
 namespace lark {
 namespace {
@@ -108,7 +111,27 @@ TEST_F(StoreFaultsTest, ADiskThatFillsDuringARunStopsItAndKeepsWhatWasCommitted)
     const RunResult result = run({project.file("long.lkf")}, options);
     EXPECT_EQ(result.exitCode, 1) << result.err;
     EXPECT_EQ(result.err.rfind(text("Messages.s5"), 0), 0u) << result.err;
+    EXPECT_EQ(result.err.find("no transaction"), std::string::npos) << result.err;
     EXPECT_EQ(integrity(), "ok");
+    expectKeptIsThere();
+}
+
+// The compiled input itself cannot be written: the message gives the system's reason, and
+// no part of the piece is left in tmpinput.txt to keep the disk full.
+TEST_F(StoreFaultsTest, ACompiledInputThatCannotBeWrittenSaysWhyAndLeavesNoPartOfIt) {
+    WriteFile(project.file("inputs/many.lkm"),
+              "repeat\r\nmoss,a line of the compiled input that is long enough |count|\r\n"
+              "endrepeat\r\n");
+    WriteFile(project.file("big.lkf"), "insert,many\r\nrepeat=20000\r\n");
+    test::RunOptions options;
+    options.fileSizeLimit = 100 * 1024;
+    const RunResult result = run({project.file("big.lkf")}, options);
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_NE(result.err.find(FillPlaceholders(text("Compiler.cannotWriteBecause"),
+                                               project.file("tmpinput.txt"), std::strerror(EFBIG))),
+              std::string::npos)
+        << result.err;
+    EXPECT_FALSE(std::filesystem::exists(project.file("tmpinput.txt")));
     expectKeptIsThere();
 }
 

@@ -119,7 +119,12 @@ MxRunResult RunMxInput(const std::string& inputPath, MxRunContext& context,
     MxInputLine line;
     for (std::string_view text; in.next(text);) {
         const int number = ++result.lineCount;
+        // Every line counts towards the batch, so the lines before a long stretch of notes
+        // or of a block's points are committed in time however long the stretch is.
         if (!openBlock && IsNoteLine(text)) {
+            if (std::optional<MxInputFailure> lost = batch.pass()) {
+                return stopAt(std::move(*lost));
+            }
             ++result.linesRun;
             continue;
         }
@@ -142,6 +147,9 @@ MxRunResult RunMxInput(const std::string& inputPath, MxRunContext& context,
                     return stopAt(std::move(*lost));
                 }
                 return stopAt(MxInputFailure{number, std::string(text), std::move(step.failure)});
+            }
+            if (std::optional<MxInputFailure> lost = batch.pass()) {
+                return stopAt(std::move(*lost));
             }
         } else if (std::optional<MxInputFailure> failure =
                        batch.run(number, text, [&]() -> MxStep& {

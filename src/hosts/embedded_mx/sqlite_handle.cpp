@@ -1,5 +1,7 @@
 #include "hosts/embedded_mx/sqlite_handle.h"
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace lark {
@@ -123,8 +125,22 @@ bool SqliteDb::exec(const char* sql) {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// A full disk, or a file that may grow no further, is named as such: SQLite reports the
+// second as an I/O error, with the system's reason only in its error number.
 std::string SqliteDb::lastError() const {
-    return db_ ? sqlite3_errmsg(db_) : "no database open";
+    if (db_ == nullptr) {
+        return "no database open";
+    }
+    const int code = sqlite3_errcode(db_) & 0xff;
+    const int system = sqlite3_system_errno(db_);
+    if (code == SQLITE_FULL || (code == SQLITE_IOERR && system == ENOSPC)) {
+        return "the disk is full";
+    }
+    std::string reason = sqlite3_errmsg(db_);
+    if ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && system != 0) {
+        reason += std::string(" (") + std::strerror(system) + ")";
+    }
+    return reason;
 }
 
 }  // namespace lark
