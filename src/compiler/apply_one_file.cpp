@@ -7,6 +7,8 @@
 #include "compiler/compiler.h"
 #include "compiler/output_lines.h"
 #include "compiler/source_search.h"
+#include "compiler/source_stream.h"
+#include "foundation/own_files.h"
 #include "foundation/path_separator.h"
 #include "foundation/text.h"
 
@@ -72,7 +74,7 @@ void DeleteFlagModel(Compiler& compiler) {
 }  // namespace
 
 void ApplyOneFile(Compiler& compiler, std::string_view entry) {
-    compiler.sources.cache.distrust();  // every entry looks at its sources afresh
+    compiler.sourceCache().distrust();  // every entry looks at its sources afresh
     compiler.saved.currentSourceEntry = std::string(entry);
     const EntryPaths paths = SplitRunEntry(entry);
     compiler.saved.saveSepPath = compiler.session.projectDir + compiler.session.saveSepPrefix +
@@ -87,8 +89,8 @@ void ApplyOneFile(Compiler& compiler, std::string_view entry) {
         DeleteFlagModel(compiler);
     }
 
-    if (!compiler.out.open(compiler.session.projectDir + "tmpinput.txt", OutputKind::MxInput,
-                           OutputChannel::Mode::Truncate) ||
+    if (!compiler.out.open(compiler.session.projectDir + own_files::kCompiledInput,
+                           OutputKind::MxInput, OutputChannel::Mode::Truncate) ||
         !compiler.out.writeLine(Compiler::kFlagCreate)) {
         FailOutputWrite(compiler, true);
         return;

@@ -3,6 +3,7 @@
 // built-in functions and the command handlers. Nothing of it lives in globals.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,12 @@
 
 namespace lark {
 
+class AcadApplication;
 class Clock;
+class ExpressionCache;
+class LineTemplates;
+class ResolvedEntries;
+class SourceCache;
 
 // What the window (or the command line) lets the compiler show while it runs.
 struct CompilerUi {
@@ -41,6 +47,9 @@ class Compiler {
     static constexpr const char* kFlagDelete = "dele,it is just a flag model";
 
     Compiler(Session& session, Hosts& hosts, CompilerUi ui = {});
+    ~Compiler();
+    Compiler(const Compiler&) = delete;
+    Compiler& operator=(const Compiler&) = delete;
 
     Session& session;
     Hosts& hosts;
@@ -61,9 +70,18 @@ class Compiler {
     Variables variables;     // the variable table and the evaluator's counters
     OutputChannel out;       // the current output, its path and its kind
     SavedFiles saved;        // the saved copies of the compiled text
-    MxQueryResults query;    // what the last MX data query found
     CommandReports reports;  // what the commands report beside the output
-    CadAttachment attached;  // the AutoCAD the scripts are played in
+    // The labels of the last each() (eachList[0] is entry 1), for the repeat loops that
+    // walk them.
+    std::vector<std::string> eachList;
+
+    // What the stages remember from line to line and entry to entry. Each type is known
+    // only to the files of its stage, which include its header: a change to one of them
+    // rebuilds that stage alone.
+    SourceCache& sourceCache() { return *sourceCache_; }              // the lines read
+    ResolvedEntries& resolvedEntries() { return *resolvedEntries_; }  // names to files
+    ExpressionCache& expressions() { return *expressions_; }          // parsed forms
+    LineTemplates& lineTemplates() { return *lineTemplates_; }        // bar expressions
 
     // The clock of date() and time(); nullptr is the system's local time.
     const Clock* clock = nullptr;
@@ -95,6 +113,12 @@ class Compiler {
     // have run sees the project as it stands, and a note line in the output says so.
     std::function<void(const std::vector<std::string>& lines)> compileOnly;
     void processEvents() const;
+
+  private:
+    std::unique_ptr<SourceCache> sourceCache_;
+    std::unique_ptr<ResolvedEntries> resolvedEntries_;
+    std::unique_ptr<ExpressionCache> expressions_;
+    std::unique_ptr<LineTemplates> lineTemplates_;
 };
 
 }  // namespace lark

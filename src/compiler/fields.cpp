@@ -19,16 +19,6 @@ size_t CommaAfter(std::string_view text, size_t pos) {
     return comma == std::string_view::npos ? text.size() : comma;
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 }  // namespace
 
 std::optional<size_t> NextField(std::string_view text, size_t start) {
@@ -97,7 +87,7 @@ bool SplitFields(Compiler& compiler, std::string_view text, LineFields& fields) 
             return false;
         }
         const std::string_view trimmed =
-            TrimBlanks(std::string_view(line).substr(start, *end - start));
+            TrimmedView(std::string_view(line).substr(start, *end - start));
         std::string& field = fields.fieldTable[count];
         if (trimmed.size() >= 2 && trimmed.front() == '|' && trimmed.back() == '|') {
             field = Evaluate(compiler, trimmed.substr(1, trimmed.size() - 2));
@@ -123,7 +113,7 @@ std::optional<FirstField> FirstFieldOf(std::string_view line) {
     if (!end) {
         return std::nullopt;
     }
-    return FirstField{TrimBlanks(line.substr(0, *end)), *end};
+    return FirstField{TrimmedView(line.substr(0, *end)), *end};
 }
 
 bool CheckFields(Compiler& compiler, std::string_view line, const FirstField& first) {
@@ -148,7 +138,7 @@ bool CheckFields(Compiler& compiler, std::string_view line, const FirstField& fi
             compiler.fail(compiler.text("Compiler.tooManyFields", compiler.quote(line)));
             return false;
         }
-        field = TrimBlanks(line.substr(start, *next - start));
+        field = TrimmedView(line.substr(start, *next - start));
         end = *next;
     }
 }

@@ -12,7 +12,6 @@
 #include "compiler/output_lines.h"
 #include "compiler/print_file_name.h"
 #include "compiler/project_files.h"
-#include "compiler/source_search.h"
 
 namespace lark {
 
@@ -21,13 +20,16 @@ namespace {
 namespace fs = std::filesystem;
 
 // The path of a name the source gives; nullopt (with the compile failed) for a name
-// outside the project folder.
+// outside the project folder, or one that leads out of it through a link.
 std::optional<fs::path> ProjectFile(Compiler& compiler, const std::string& name) {
-    if (!IsProjectFileName(name)) {
-        compiler.fail(compiler.text("Output.fileOutside", name));
+    const Result<ProjectPath, NameFault> named = FileCommandName(name);
+    Result<fs::path, NameFault> file =
+        named ? named->in(compiler.session.projectDir) : Failure{named.error()};
+    if (!file) {
+        compiler.fail(NameFaultText(compiler, file.error(), name, "Output.fileOutside"));
         return std::nullopt;
     }
-    return fs::path(compiler.session.projectDir + NativePath(name));
+    return std::move(file).value();
 }
 
 // The same for a file the command deletes or writes: none of the program's own files (the

@@ -1,11 +1,13 @@
 #include "compiler/flush_output.h"
 
+#include <cassert>
 #include <filesystem>
 
 #include "compiler/apply_one_file.h"
 #include "compiler/compiler.h"
 #include "compiler/connect_autocad.h"
 #include "compiler/output_lines.h"
+#include "compiler/source_stream.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -76,14 +78,12 @@ void PlayScript(Compiler& compiler, AcadApplication& acad) {
 
 void FlushScript(Compiler& compiler) {
     compiler.out.close();
-    ConnectAutoCAD(compiler);
+    const std::unique_ptr<AcadApplication> acad = ConnectAutoCAD(compiler);
     if (compiler.stopped()) {
         return;
     }
-    if (compiler.attached.acadApp) {
-        PlayScript(compiler, *compiler.attached.acadApp);
-    }
-    compiler.attached.acadApp.reset();
+    assert(acad != nullptr);  // attaching nothing fails the compile
+    PlayScript(compiler, *acad);
     DeleteIfExists(compiler.out.path());
     ReopenEmpty(compiler);
 }
@@ -108,7 +108,7 @@ void FlushOutput(Compiler& compiler) {
         return;
     }
     // The engine, AutoCAD or MicroStation may write files that the source reads next.
-    compiler.sources.cache.distrust();
+    compiler.sourceCache().distrust();
     switch (compiler.out.kind()) {
         case OutputKind::MxInput:
             FlushMxInput(compiler);

@@ -81,7 +81,7 @@ void HandOverPiece(Compiler& compiler) {
 }  // namespace
 
 void RunCompiledOutput(Compiler& compiler) {
-    compiler.sources.cache.distrust();  // the saved files and the engine's run write files
+    compiler.sourceCache().distrust();  // the saved files and the engine's run write files
     if (compiler.compileOnly) {
         HandOverPiece(compiler);
         return;

@@ -22,8 +22,8 @@ int RunEntries(Compiler& compiler, const std::vector<std::string>& entries,
             onEntry(i);
         }
         compiler.setStatus(compiler.text("StatusBar1.stat2"));
-        compiler.saved.lastLineOne.assign(999, ' ');
-        compiler.saved.lastLineSep.assign(999, ' ');
+        compiler.saved.lastLineOne.clear();
+        compiler.saved.lastLineSep.clear();
         ApplyOneFile(compiler, entries[i]);
         if (compiler.stopped()) {
             return static_cast<int>(i);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "compiler/compiler.h"
+#include "compiler/source_stream.h"
 #include "foundation/path_separator.h"
 #include "foundation/rooted_path.h"
 
@@ -101,7 +102,7 @@ std::vector<std::string> SourceCandidates(const Compiler& compiler, const Source
 std::optional<std::string> FindSource(Compiler& compiler, const SourceName& name,
                                       const std::string& callerFolder) {
     for (const std::string& candidate : SourceCandidates(compiler, name, callerFolder)) {
-        if (compiler.sources.cache.isRegularFile(candidate)) {
+        if (compiler.sourceCache().isRegularFile(candidate)) {
             return candidate;
         }
     }

@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "foundation/ini_file.h"
+#include "foundation/project_path.h"
 #include "foundation/registry.h"
+#include "foundation/text.h"
 
 namespace lark {
 
@@ -14,6 +16,26 @@ namespace {
 bool FileExists(const std::string& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
+}
+
+// The saved copies of the compiled input are named by [Files] inpf (the combined file) and
+// comp (the prefix of the separate ones), which the program deletes and rewrites in the
+// project folder on every run: a name, never a path that could lead elsewhere.
+bool IsSavedFileName(std::string_view value) {
+    return value.find_first_of("/\\:") == std::string_view::npos && value != ".." &&
+           !HasControlByte(value);
+}
+
+std::optional<std::string> SavedFileNameRefusal(const Session& session) {
+    for (const char* key : {"inpf", "comp"}) {
+        const std::string value = ReadIniString("Files", key, session.settingsIniPath);
+        if (!IsSavedFileName(value)) {
+            return session.texts.text("Messages.savedFileName",
+                                      std::string(key) + "=" + EscapeControlBytes(value),
+                                      session.settingsIniPath);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -54,6 +76,9 @@ StartupResult InitialiseSession(Session& session, const ProgramFolders& folders,
         RegRoot::CurrentUser, "Software\\Infrasoft\\Foundation", "Foundation");
     if (foundation == "None") {
         return {false, session.texts.text("Messages.s6")};
+    }
+    if (const std::optional<std::string> refusal = SavedFileNameRefusal(session)) {
+        return {false, *refusal};
     }
     return {};
 }

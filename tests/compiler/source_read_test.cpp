@@ -33,7 +33,7 @@ class SourceReadTest : public ::testing::Test {
     Lines compile(const std::string& entry) {
         Compiler& c = *fx.compiler;
         c.status = {};
-        c.sources.cache.distrust();
+        c.sourceCache().distrust();
         EXPECT_TRUE(c.out.open(fx.project("tmpinput.txt"), OutputKind::MxInput,
                                OutputChannel::Mode::Truncate));
         CompileFile(c, entry, fx.session.projectDir, "", "", CompileMode::Whole);
