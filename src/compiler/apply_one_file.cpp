@@ -6,6 +6,7 @@
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
 #include "compiler/output_lines.h"
+#include "compiler/run_target.h"
 #include "compiler/source_search.h"
 #include "compiler/source_stream.h"
 #include "foundation/own_files.h"
@@ -65,12 +66,6 @@ void KeepOnlyGlobals(Compiler& compiler) {
     compiler.reports.diagramLabel = 0;
 }
 
-void DeleteFlagModel(Compiler& compiler) {
-    if (compiler.hosts.mx.ModelExists(Compiler::kFlagModel)) {
-        compiler.hosts.mx.ModelCommand("dele", MxArgs{Compiler::kFlagModel});
-    }
-}
-
 }  // namespace
 
 void ApplyOneFile(Compiler& compiler, std::string_view entry) {
@@ -79,15 +74,8 @@ void ApplyOneFile(Compiler& compiler, std::string_view entry) {
     const EntryPaths paths = SplitRunEntry(entry);
     compiler.saved.saveSepPath = compiler.session.projectDir + compiler.session.saveSepPrefix +
                                  SaveBaseName(paths.sourcePath) + paths.suffix + ".inp";
-    if (!compiler.compileOnly) {  // a compile without a run keeps the last run's files
-        std::error_code ignored;
-        std::filesystem::remove(compiler.saved.saveSepPath, ignored);
-    }
-
     KeepOnlyGlobals(compiler);
-    if (!compiler.compileOnly) {
-        DeleteFlagModel(compiler);
-    }
+    compiler.target->startEntry(compiler);
 
     if (!compiler.out.open(compiler.session.projectDir + own_files::kCompiledInput,
                            OutputKind::MxInput, OutputChannel::Mode::Truncate) ||

@@ -8,6 +8,7 @@
 #include "compiler/output_lines.h"
 #include "compiler/print_file_name.h"
 #include "compiler/project_files.h"
+#include "compiler/run_target.h"
 #include "compiler/source_search.h"
 #include "compiler/source_stream.h"
 #include "foundation/own_files.h"
@@ -64,8 +65,8 @@ void EndBlock(Compiler& compiler) {
         !compiler.out.writeLine(Compiler::kFlagCreate)) {
         compiler.fail(compiler.text("Compiler.cannotWrite", compiler.out.path()));
     }
-    if (played && compiler.compileOnly && !compiler.stopped()) {
-        WriteNote(compiler, compiler.text("Outputs.notPlayed"));
+    if (played && !compiler.stopped()) {
+        compiler.target->blockEnded(compiler);
     }
     if (played) {
         std::error_code ignored;

@@ -5,6 +5,7 @@
 #include "compiler/entry_resolution.h"
 #include "compiler/expression_cache.h"
 #include "compiler/line_templates.h"
+#include "compiler/run_target.h"
 #include "compiler/source_stream.h"
 #include "foundation/text.h"
 
@@ -42,6 +43,7 @@ Compiler::Compiler(Session& s, Hosts& h, CompilerUi u)
     : session(s),
       hosts(h),
       ui(std::move(u)),
+      target(&EngineRun()),
       sourceCache_(std::make_unique<SourceCache>()),
       resolvedEntries_(std::make_unique<ResolvedEntries>()),
       expressions_(std::make_unique<ExpressionCache>()),

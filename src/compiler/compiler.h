@@ -25,6 +25,7 @@ class Clock;
 class ExpressionCache;
 class LineTemplates;
 class ResolvedEntries;
+class RunTarget;
 class SourceCache;
 
 // What the window (or the command line) lets the compiler show while it runs.
@@ -105,14 +106,11 @@ class Compiler {
 
     // The status panel "stat" of the window, and its painting.
     void setStatus(const std::string& panelText) const;
-
-    // Compile only: when set, each finished piece of MX input is handed here instead of
-    // to the engine, in order and a batch of lines at a time (a long piece in several),
-    // and nothing else runs either: no flag model is deleted, no script or key-in is
-    // played, nothing is saved. A function that needs the lines above it to
-    // have run sees the project as it stands, and a note line in the output says so.
-    std::function<void(const std::vector<std::string>& lines)> compileOnly;
     void processEvents() const;
+
+    // Where the compiled pieces go (run_target.h): the engine's run unless the run chose
+    // a preview before it started. Never null.
+    RunTarget* target;
 
   private:
     std::unique_ptr<SourceCache> sourceCache_;

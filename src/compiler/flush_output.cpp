@@ -7,6 +7,7 @@
 #include "compiler/compiler.h"
 #include "compiler/connect_autocad.h"
 #include "compiler/output_lines.h"
+#include "compiler/run_target.h"
 #include "compiler/source_stream.h"
 #include "foundation/text.h"
 
@@ -46,12 +47,10 @@ void FlushMxInput(Compiler& compiler) {
         FailOutputWrite(compiler);
         return;
     }
-    if (compiler.compileOnly) {
-        WriteNote(compiler, compiler.text("Outputs.compileOnly"));
-    }
+    compiler.target->pieceReopened(compiler);
 }
 
-// Compile only: the block's lines were compiled into their file, which nobody plays.
+// A preview: the block's lines were compiled into their file, which nobody plays.
 void SkipPlaying(Compiler& compiler) {
     compiler.out.close();
     DeleteIfExists(compiler.out.path());
@@ -103,6 +102,18 @@ void FlushKeyin(Compiler& compiler) {
 
 }  // namespace
 
+void PlayBlock(Compiler& compiler) {
+    if (compiler.out.kind() == OutputKind::Script) {
+        FlushScript(compiler);
+    } else {
+        FlushKeyin(compiler);
+    }
+}
+
+void DropBlock(Compiler& compiler) {
+    SkipPlaying(compiler);
+}
+
 void FlushOutput(Compiler& compiler) {
     if (compiler.stopped()) {
         return;
@@ -114,18 +125,8 @@ void FlushOutput(Compiler& compiler) {
             FlushMxInput(compiler);
             break;
         case OutputKind::Script:
-            if (compiler.compileOnly) {
-                SkipPlaying(compiler);
-            } else {
-                FlushScript(compiler);
-            }
-            break;
         case OutputKind::Keyin:
-            if (compiler.compileOnly) {
-                SkipPlaying(compiler);
-            } else {
-                FlushKeyin(compiler);
-            }
+            compiler.target->takeBlock(compiler);
             break;
         case OutputKind::Print:
             break;  // a print file stays as it is

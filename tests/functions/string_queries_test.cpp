@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "compiler/run_target.h"
 #include "support/engine_compiler.h"
 
 namespace lark {
@@ -147,11 +148,12 @@ TEST(GetMinMax, ACompileWithoutARunShowsTheRequestAndLeavesTheValueEmpty) {
     fx.seed("DES", {kRoad});
     WriteFile(fx.project("tmpminmax.txt"), "an older listing\r\n");
     std::string handed;
-    fx.compiler->compileOnly = [&](const std::vector<std::string>& lines) {
+    PreviewRun preview([&](const std::vector<std::string>& lines) {
         for (const std::string& line : lines) {
             handed += line + "\n";
         }
-    };
+    });
+    fx.compiler->target = &preview;
     EXPECT_EQ(fx.run("let,g_r=getminmax(DES,MC10)\n"), "");
     EXPECT_EQ(fx.var("g_r"), "");
     EXPECT_NE(handed.find("081,MC10\n"), std::string::npos) << handed;
