@@ -1,5 +1,8 @@
 #include "compiler/saved_output.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "compiler/compiler.h"
 #include "compiler/line_file.h"
 #include "compiler/source_stream.h"
@@ -100,15 +103,45 @@ bool WriteHeader(Compiler& compiler, LineFile& file) {
     return ok;
 }
 
+std::string PartOf(const std::string& path) {
+    return path + kSavedPartSuffix;
+}
+
+// The saved file goes by its part's name while the piece is appended.
 bool OpenSaved(Compiler& compiler, LineFile& file, const std::string& path) {
-    if (file.open(path, LineFile::Mode::Append)) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+        std::filesystem::rename(path, PartOf(path), error);
+    } else {
+        std::filesystem::remove(PartOf(path), error);  // left by a run that was killed
+    }
+    if (!error && file.open(PartOf(path), LineFile::Mode::Append)) {
         return true;
     }
     compiler.failPlain(compiler.text("Compiler.cannotWrite", path));
     return false;
 }
 
+// The piece is whole in the saved file: it takes its own name back.
+bool CloseSaved(LineFile& file, const std::string& path) {
+    if (!file.isOpen()) {
+        return true;
+    }
+    if (!file.close()) {
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(PartOf(path), path, error);
+    return !error;
+}
+
 }  // namespace
+
+void DeleteSavedFile(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    std::filesystem::remove(PartOf(path), ignored);
+}
 
 bool SaveCompiledOutput(Compiler& compiler) {
     const Session& session = compiler.session;
@@ -153,11 +186,11 @@ bool SaveCompiledOutput(Compiler& compiler) {
         compiler.failPlain(compiler.text("Compiler.cannotRead", compiler.out.path()));
         return false;
     }
-    if (!one.close() || !oneCopy.ok()) {
+    if (!oneCopy.ok() || !CloseSaved(one, session.saveOnePath)) {
         compiler.failPlain(compiler.text("Compiler.cannotWrite", session.saveOnePath));
         return false;
     }
-    if (!sep.close() || !sepCopy.ok()) {
+    if (!sepCopy.ok() || !CloseSaved(sep, compiler.saved.saveSepPath)) {
         compiler.failPlain(compiler.text("Compiler.cannotWrite", compiler.saved.saveSepPath));
         return false;
     }
