@@ -6,9 +6,9 @@
 // too (the embedded engine keeps labels in upper case). Points are numbered from 1.
 //
 // Results: the operations that return a Result give the value or one of the kMx codes
-// below; those that return int32_t give 0 on success and one of the codes otherwise. The arrays an operation fills are
-// cleared when it fails, so a caller that does not look at the result reads zeros and
-// empty texts, never the values of an earlier call.
+// below; those that return int32_t give 0 on success and one of the codes otherwise. The arrays an
+// operation fills are cleared when it fails, so a caller that does not look at the result reads
+// zeros and empty texts, never the values of an earlier call.
 
 #include <array>
 #include <cstdint>
