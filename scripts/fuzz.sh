@@ -9,7 +9,8 @@
 # FUZZ_JOBS sets the number of workers (default: all cores), LARKSPIRE_FUZZ_BUILD the build
 # folder (default build-fuzz; a folder configured already is only built). The engine's
 # input can name files to write, so the fuzzers run in a scratch folder inside the build
-# folder, and as the user "nobody" when started by root. Findings (inputs that crash, hang
+# folder, and as the user "nobody" when started by root (as root when nobody cannot reach
+# the clone). Findings (inputs that crash, hang
 # or leak) are kept in <build>/fuzz-run/findings and printed in base64 with the end of the
 # fuzzers' logs; the exit code is 1 when there is one.
 set -euo pipefail
@@ -32,7 +33,16 @@ mkdir -p "$run/findings" "$run/scratch"
 as_user=()
 if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
     as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups --)
-    chown -R nobody "$run"
+    # A clone under a folder nobody cannot enter (a mktemp -d folder, /root) keeps the
+    # targets, the data files they copy and the run folder out of its reach: fuzz as the
+    # user who started the script then, still in the scratch folder.
+    if ! "${as_user[@]}" test -x "$root/$build/fuzz/fuzz_compile_fake" -a \
+            -r "$root/data/English.lng" -a -x "$run"; then
+        echo "The user nobody cannot reach $root: fuzzing as $(id -un)."
+        as_user=()
+    else
+        chown -R nobody "$run"
+    fi
 fi
 
 # The embedded engine is slow per input: it gets a third of the workers, at least one.
