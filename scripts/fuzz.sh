@@ -7,7 +7,9 @@
 #   bash scripts/fuzz.sh [minutes]
 #
 # FUZZ_JOBS sets the number of workers (default: all cores), LARKSPIRE_FUZZ_BUILD the build
-# folder (default build-fuzz; a folder configured already is only built). The engine's
+# folder (default build-fuzz; a folder configured already is only built), LARKSPIRE_FUZZ_RUN
+# the folder of the corpus, the logs and the findings (default <build>/fuzz-run), so that
+# two fuzzing runs can go on side by side. The engine's
 # input can name files to write, so the fuzzers run in a scratch folder inside the build
 # folder, and as the user "nobody" when started by root (as root when nobody cannot reach
 # the clone). Findings (inputs that crash, hang
@@ -27,7 +29,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" -j"$(nproc)" --target fuzz_compile_embedded fuzz_compile_fake
 
-run="$root/$build/fuzz-run"
+run=${LARKSPIRE_FUZZ_RUN:-$root/$build/fuzz-run}
 rm -rf "$run/scratch"
 mkdir -p "$run/findings" "$run/scratch"
 as_user=()
