@@ -71,6 +71,21 @@ fuzz fuzz_compile_embedded "$embedded_jobs" & embedded=$!
 fuzz fuzz_compile_fake "$fake_jobs" & fake=$!
 wait "$embedded" || status=1
 wait "$fake" || status=1
+
+# A timeout or a slow input on a loaded machine may be the machine's doing: each is run
+# again alone, and kept as a finding only when it is slow again (a hang is).
+mkdir -p "$run/replayed" "$run/scratch/replay"
+[ ${#as_user[@]} -eq 0 ] || chown -R nobody "$run/scratch" "$run/replayed"
+find "$run/findings" -type f \( -name '*-timeout-*' -o -name '*-slow-unit-*' \) | sort |
+    while read -r finding; do
+        target=$(basename "$finding" | sed -E 's/-(timeout|slow-unit)-.*//')
+        if (cd "$run/scratch/replay" && TMPDIR="$run/scratch/replay" "${as_user[@]}" \
+                timeout 120 "$root/$build/fuzz/$target" -timeout=10 -runs=1 "$finding" \
+                >"$run/replayed/$(basename "$finding").log" 2>&1); then
+            echo "== $(basename "$finding") ran in time alone: the machine was loaded; set aside"
+            mv "$finding" "$run/replayed/"
+        fi
+    done
 rm -rf "$run/scratch"
 
 for target in fuzz_compile_embedded fuzz_compile_fake; do
