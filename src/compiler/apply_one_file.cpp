@@ -74,7 +74,7 @@ void ApplyOneFile(Compiler& compiler, std::string_view entry) {
     compiler.saved.saveSepPath = compiler.session.projectDir + compiler.session.saveSepPrefix +
                                  SaveBaseName(paths.sourcePath) + paths.suffix + ".inp";
     KeepOnlyGlobals(compiler);
-    compiler.target->startEntry(compiler);
+    compiler.target().startEntry(compiler);
 
     if (!compiler.out.open(compiler.session.projectDir + own_files::kCompiledInput,
                            OutputKind::MxInput, OutputChannel::Mode::Truncate) ||

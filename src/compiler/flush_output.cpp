@@ -46,7 +46,7 @@ void FlushMxInput(Compiler& compiler) {
         compiler.fail(compiler.text("Compiler.cannotWrite", compiler.out.path()));
         return;
     }
-    compiler.target->pieceReopened(compiler);
+    compiler.target().pieceReopened(compiler);
 }
 
 // A preview: the block's lines were compiled into their file, which nobody plays.
@@ -125,7 +125,7 @@ void FlushOutput(Compiler& compiler) {
             break;
         case OutputKind::Script:
         case OutputKind::Keyin:
-            compiler.target->takeBlock(compiler);
+            compiler.target().takeBlock(compiler);
             break;
         case OutputKind::Print:
             break;  // a print file stays as it is
