@@ -48,7 +48,7 @@ Compiler::Compiler(Session& s, Hosts& h, CompilerUi u)
       resolvedEntries_(std::make_unique<ResolvedEntries>()),
       expressions_(std::make_unique<ExpressionCache>()),
       lineTemplates_(std::make_unique<LineTemplates>()) {
-    RegisterCompilerDirectives(directives);
+    RegisterCompilerDirectives(directives, commands);
 }
 
 Compiler::~Compiler() = default;
