@@ -11,8 +11,8 @@
 #include "commands/spreadsheet_commands.h"
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
+#include "compiler/project_files.h"
 #include "compiler/source_search.h"
-#include "foundation/rooted_path.h"
 #include "foundation/text.h"
 #include "functions/clock.h"
 #include "functions/function_arguments.h"
@@ -42,22 +42,21 @@ std::optional<std::string> Setting(Compiler& compiler, std::string_view name) {
     return RequiredSetting(compiler, name, kCommand);
 }
 
-// A listing named relative to the project folder and staying inside it.
+// A listing named relative to the project folder and staying inside it, links followed.
 std::optional<std::string> ListingPath(Compiler& compiler, std::string_view setting) {
     const std::optional<std::string> name = Setting(compiler, setting);
     if (!name) {
         return std::nullopt;
     }
-    const std::filesystem::path relative(NativePath(*name));
-    bool inside = !IsRootedPath(relative);
-    for (const auto& part : relative) {
-        inside = inside && part != "..";
-    }
-    if (!inside) {
-        compiler.fail(compiler.text("Spreadsheet.outsideProject", *name, setting));
+    const Result<ProjectPath, NameFault> listing = ProjectPath::Of(*name);
+    const Result<std::filesystem::path, NameFault> file =
+        listing ? listing->in(compiler.session.projectDir) : Failure{listing.error()};
+    if (!file) {
+        compiler.fail(
+            NameFaultText(compiler, file.error(), *name, "Spreadsheet.outsideProject", setting));
         return std::nullopt;
     }
-    return JoinPath(compiler.session.projectDir, relative.string());
+    return JoinPath(compiler.session.projectDir, NativePath(*name));
 }
 
 std::optional<EarthworkSettings> ReadSettings(Compiler& compiler) {
@@ -158,7 +157,6 @@ std::optional<std::vector<RowFields>> BuildRows(Compiler& compiler,
         }
         if (crossSectionsPresent) {
             if (const auto points = FindSection(sections, fields[0])) {
-                compiler.query.pointCount = static_cast<int32_t>(points->size());
                 if (const auto figures = ComputeSection(*points, *codes)) {
                     AddSection(fields, *figures);
                 }

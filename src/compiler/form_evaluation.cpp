@@ -1,6 +1,7 @@
 // The evaluation of a parsed form (see expression_form.h): what Evaluate does with a text,
 // level by level in the order the text is read.
 
+#include <cassert>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "compiler/evaluator.h"
 #include "compiler/expression_form.h"
 #include "compiler/number_text.h"
+#include "compiler/value_limit.h"
 #include "compiler/variables.h"
 
 namespace lark {
@@ -22,7 +24,10 @@ namespace {
 class NestingLevel {
   public:
     explicit NestingLevel(int& count) : count_(count) { ++count_; }
-    ~NestingLevel() { --count_; }
+    ~NestingLevel() {
+        --count_;
+        assert(count_ >= 0);
+    }
     NestingLevel(const NestingLevel&) = delete;
     NestingLevel& operator=(const NestingLevel&) = delete;
     bool tooDeep() const { return count_ > kMaxEvaluateNesting; }
@@ -202,14 +207,21 @@ class FormEvaluation {
     void split(const FormLevel& level, Operand& result) {
         Operand left;
         Operand right;
+        [[maybe_unused]] const size_t entries = compiler_.variables.varTable.entries().size();
         operand(level.left, left);
         operand(level.right, right);
+        // The operands may view values of the table: no call below the root changes it.
+        assert(compiler_.variables.varTable.entries().size() == entries);
         if (compiler_.stopped()) {
             return;
         }
         if (level.op == '&') {
             const std::string_view a = left.text();
             const std::string_view b = right.text();
+            if (!FitsTextLimit(a.size(), b.size())) {
+                FailValueTooLong(compiler_, text(level.begin, level.end));
+                return;
+            }
             std::string joined;
             joined.reserve(a.size() + b.size());
             joined.append(a).append(b);
@@ -233,13 +245,21 @@ class FormEvaluation {
     void rootSplit(const FormLevel& level, std::string& out) {
         Operand left;
         Operand right;
+        [[maybe_unused]] const size_t entries = compiler_.variables.varTable.entries().size();
         operand(level.left, left);
         operand(level.right, right);
+        assert(compiler_.variables.varTable.entries().size() == entries);
         if (compiler_.stopped()) {
             return;
         }
         if (level.op == '&') {
-            out.append(left.text()).append(right.text());
+            const std::string_view a = left.text();
+            const std::string_view b = right.text();
+            if (!FitsTextLimit(a.size(), b.size())) {
+                FailValueTooLong(compiler_, text(level.begin, level.end));
+                return;
+            }
+            out.append(a).append(b);
             return;
         }
         if (!IsArithmetic(level.op)) {
@@ -264,6 +284,10 @@ class FormEvaluation {
             const std::string result =
                 CallBracketPair(compiler_, call.written, call.lowerName, call.inside);
             if (compiler_.stopped()) {
+                return false;
+            }
+            if (!FitsTextLimit(result.size())) {
+                FailValueTooLong(compiler_, call.written.empty() ? call.inside : call.written);
                 return false;
             }
             std::string temp = NewTempName(compiler_);
@@ -296,6 +320,8 @@ class FormEvaluation {
         for (size_t k = form_.holes.size(); k-- > 0;) {  // from the leftmost hole on
             const size_t hole = form_.holes[k];
             if (hole >= begin && hole < end) {
+                // A hole is read only after the calls made its temporary.
+                assert(k < temporaries_.size());
                 result.append(form_.text, at, hole - at).append(temporaries_[k]);
                 at = hole + 1;
             }

@@ -1,11 +1,13 @@
 #include "compiler/variables.h"
 
+#include <cassert>
 #include <cstdio>
 
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
 #include "compiler/fields.h"
 #include "compiler/substitution.h"
+#include "compiler/value_limit.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -28,6 +30,10 @@ void AssignList(Compiler& compiler, std::string_view list) {
         const std::string value =
             Evaluate(compiler, std::string_view(text).substr(eq + 1, *end - eq - 1));
         if (compiler.stopped()) {
+            return;
+        }
+        if (!FitsTextLimit(value.size())) {
+            FailValueTooLong(compiler, name);
             return;
         }
         if (!compiler.variables.varTable.assign(name, value)) {
@@ -53,6 +59,8 @@ std::string SubstituteExpressions(Compiler& compiler, std::string_view original)
 }
 
 void CompactVariables(Compiler& compiler) {
+    // Between lines only: an evaluation under way still reads its temporaries.
+    assert(compiler.variables.evaluateNesting == 0);
     compiler.variables.varTable.compact();
     if (compiler.ui.variablesChanged) {
         compiler.ui.variablesChanged();

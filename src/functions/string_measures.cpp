@@ -93,16 +93,15 @@ std::string GetLengthFunction(Compiler& compiler, const CallArgs& args) {
         return FailQuery(compiler, "Functions.noString", args, 2, a[1]);
     }
     const std::vector<MxPointRecord> points = string->PointRecords();
-    compiler.query.pointCount = static_cast<int32_t>(points.size());
     const bool plan = ToLower(a[2]) == "plan";
     double length = 0;
     for (size_t i = 1; i < points.size(); ++i) {
         const MxPointRecord& from = points[i - 1];
-        if (from.Discontinuity == 1) {
+        if (from.discontinuous) {
             continue;
         }
-        const double dx = points[i].X - from.X;
-        const double dy = points[i].Y - from.Y;
+        const double dx = points[i].x - from.x;
+        const double dy = points[i].y - from.y;
         const double dz = plan ? 0.0 : points[i].z - from.z;
         length += std::sqrt(dx * dx + dy * dy + dz * dz);
     }

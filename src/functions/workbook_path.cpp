@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "compiler/compiler.h"
+#include "compiler/project_files.h"
 #include "compiler/source_search.h"
 #include "foundation/path_separator.h"
 #include "foundation/rooted_path.h"
@@ -23,6 +24,9 @@ bool standsAsWritten(const std::string& native) {
 }  // namespace
 
 std::string ResolveWorkbookPath(Compiler& compiler, std::string_view name) {
+    if (RefuseControlBytes(compiler, name)) {
+        return {};
+    }
     const std::string native = NativePath(name);
     const std::string folder = ParentFolder(native);
     const size_t slash = native.find_last_of(kPathSeparator);

@@ -1,6 +1,7 @@
 #pragma once
 // Where a workbook named in a source is: an absolute name as it stands, a relative one in
 // the project's excel folder first, then in the project folder. An empty extension is xls.
+// A name holding a control byte is refused (the run stops with Output.nameControl).
 
 #include <string>
 #include <string_view>

@@ -14,12 +14,12 @@
 #include "foundation/ini_file.h"
 #include "mainwindow/main_window.h"
 
-#include "foundation/project_lock.h"
 #include "mainwindow/model/open_command.h"
 #include "mainwindow/model/save_toggles.h"
 #include "mainwindow/status_panels.h"
 #include "mainwindow/twips.h"
 #include "mainwindow/variables_window.h"
+#include "workbench/workbench.h"
 
 namespace lark {
 
@@ -41,7 +41,7 @@ void MainWindow::load() {
     using columns::kCollapsedPaneWidth;
     const int dirWidth = layout_.dir.width;
     if ((dirWidth > kCollapsedPaneWidth && !shown) || (dirWidth == kCollapsedPaneWidth && shown)) {
-        mnuDir();
+        toggleFolderPane();
     }
     action("mnuDir")->setChecked(shown);
 }
@@ -53,8 +53,12 @@ void MainWindow::showInteractive() {
 
 void MainWindow::setReady() {
     SetReady(compiler_);
-    if (inps_->count() > 0 && inps_->currentRow() < 0) {
-        inps_->setCurrentRow(0);
+    showIdle();
+}
+
+void MainWindow::showIdle() {
+    if (sourceList_->count() > 0 && sourceList_->currentRow() < 0) {
+        sourceList_->setCurrentRow(0);
     }
     focusDefault();
 }
@@ -65,7 +69,7 @@ void MainWindow::restoreSaveToggles() {
         const char* setting;
     } toggles[] = {{"saveone", "SaveSingleFile"}, {"savesep", "SaveSeparateFiles"}};
     for (const auto& toggle : toggles) {
-        StatusPanel* panel = sbr1_->panel(toggle.key);
+        StatusPanel* panel = statusPanels_->panel(toggle.key);
         const std::string stored =
             ReadIniString("Position", toggle.setting, session_.settingsIniPath);
         panel->setBevel(StoredBevel(stored, panel->bevel()));
@@ -75,7 +79,7 @@ void MainWindow::restoreSaveToggles() {
 }
 
 void MainWindow::toggleSavePanel(const QString& key) {
-    StatusPanel* panel = sbr1_->panel(key);
+    StatusPanel* panel = statusPanels_->panel(key);
     if (running_ || (key != QLatin1String("saveone") && key != QLatin1String("savesep"))) {
         return;
     }
@@ -84,7 +88,7 @@ void MainWindow::toggleSavePanel(const QString& key) {
 }
 
 void MainWindow::showPanelState(const QString& key) {
-    StatusPanel* panel = sbr1_->panel(key);
+    StatusPanel* panel = statusPanels_->panel(key);
     const PanelLook look = ShowPanelState(key.toStdString(), panel->bevel(), session_.texts);
     panel->setToolTip(text_.toQt(look.tooltip));
     panel->setPicture(QString::fromStdString(look.pictureKey));
@@ -95,51 +99,41 @@ void MainWindow::showPanelState(const QString& key) {
 
 // The run: every entry in list order, each shown selected while it runs; the first one
 // that fails stops the list and its message is shown once.
-void MainWindow::mnuRun() {
+void MainWindow::run() {
     if (!session_.cmdLineMode) {
-        inps_->setFocus();
+        sourceList_->setFocus();
     }
-    if (toRun_->count() == 0) {
+    if (runList_->count() == 0) {
         return;
     }
     saveWindowSettings();
-    toRun_->clearSelection();
+    runList_->clearSelection();
     const std::vector<std::string> entries = runListEntries();
     beginRun();
-    ProjectLock lock(session_.projectDir);
-    if (!holdProject(lock)) {
-        endRun();
-        reportFailure();
-        setReady();
-        return;
-    }
-    const int stoppedAt = RunEntries(compiler_, entries, [this](size_t i) {
+    RunRequest request{entries, waitingInWindow()};
+    request.onEntry = [this](size_t i) {
         const int row = static_cast<int>(i);
-        toRun_->setCurrentRow(row, QItemSelectionModel::Select);
-        toRun_->scrollToItem(toRun_->item(row));
-        toRun_->repaint();
-    });
-    endRun();
-    if (stoppedAt >= 0) {
-        reportFailure();
-    }
-    setReady();
+        runList_->setCurrentRow(row, QItemSelectionModel::Select);
+        runList_->scrollToItem(runList_->item(row));
+        runList_->repaint();
+    };
+    request.finished = [this](const RunOutcome& outcome) {
+        endRun();
+        if (!outcome.complete()) {
+            reportFailure(outcome.message);
+        }
+    };
+    workbench_.run(request);
+    showIdle();
 }
 
 // A run on the project of another run (a command line, another window) waits for it to
-// end, with the waiting shown in the status bar and the window kept drawing; false, with
-// the run message set, when the project cannot be held at all.
-bool MainWindow::holdProject(ProjectLock& lock) {
-    if (lock.tryHold() == ProjectLock::Outcome::Busy) {
-        setStatusText(session_.texts.text("StatusBar1.waiting"));
-        lock.holdWaiting([this] { processEvents(); });
-    }
-    if (lock.held()) {
-        return true;
-    }
-    compiler_.status.runMessage =
-        session_.texts.text("Project.lockFailed", lock.path(), lock.error());
-    return false;
+// end, with the waiting shown in the status bar and the window kept drawing.
+ProjectWaiting MainWindow::waitingInWindow() {
+    return {
+        ProjectWait::Wait,
+        [this](const std::string&) { setStatusText(session_.texts.text("StatusBar1.waiting")); },
+        [this] { processEvents(); }};
 }
 
 void MainWindow::beginRun() {
@@ -157,14 +151,14 @@ void MainWindow::endRun() {
 }
 
 void MainWindow::setCommandsEnabled(bool enabled) {
-    toolbar1_->setEnabled(enabled);
+    toolbar_->setEnabled(enabled);
     columnsArea_->setEnabled(enabled);
 }
 
-void MainWindow::reportFailure() {
+void MainWindow::reportFailure(const std::string& runMessage) {
     ++failureBoxes_;
     const QString title = text_.text("Messages.s4");
-    const QString message = text_.toQt(compiler_.status.runMessage);
+    const QString message = text_.toQt(runMessage);
     if (messageHook) {
         messageHook(title, message);
         return;
@@ -178,7 +172,7 @@ void MainWindow::reportFailure() {
 }
 
 void MainWindow::setStatusText(const std::string& status) {
-    StatusPanel* stat = sbr1_->panel("stat");
+    StatusPanel* stat = statusPanels_->panel("stat");
     stat->setText(text_.toQt(status));
     if (stat->isVisible()) {
         stat->repaint();
@@ -186,8 +180,8 @@ void MainWindow::setStatusText(const std::string& status) {
 }
 
 void MainWindow::processEvents() {
-    if (variablesDirty_ && vars_ && vars_->isVisible()) {
-        vars_->refresh(false);
+    if (variablesDirty_ && variablesWindow_ && variablesWindow_->isVisible()) {
+        variablesWindow_->refresh(false);
         variablesDirty_ = false;
     }
     QApplication::processEvents();
@@ -197,31 +191,32 @@ void MainWindow::processEvents() {
 // next moment the window paints, and at once outside a run.
 void MainWindow::variablesChanged() {
     variablesDirty_ = true;
-    if (!running_ && vars_ && vars_->isVisible()) {
-        vars_->refresh(false);
+    if (!running_ && variablesWindow_ && variablesWindow_->isVisible()) {
+        variablesWindow_->refresh(false);
         variablesDirty_ = false;
     }
 }
 
 VariablesWindow* MainWindow::variablesWindow() const {
-    return vars_;
+    return variablesWindow_;
 }
 
-void MainWindow::mnuLists() {
-    inps_->setFocus();
-    if (!vars_) {
-        vars_ = new VariablesWindow(compiler_, text_, this);
-        vars_->setMinimumSize(PixelsX(this, kViewerMinimum), PixelsY(this, kViewerMinimum));
-        vars_->resize(PixelsX(this, kViewerWidth), PixelsY(this, kViewerHeight));
+void MainWindow::showVariables() {
+    sourceList_->setFocus();
+    if (!variablesWindow_) {
+        variablesWindow_ = new VariablesWindow(compiler_, text_, this);
+        variablesWindow_->setMinimumSize(PixelsX(this, kViewerMinimum),
+                                         PixelsY(this, kViewerMinimum));
+        variablesWindow_->resize(PixelsX(this, kViewerWidth), PixelsY(this, kViewerHeight));
     }
-    vars_->refresh(true);
+    variablesWindow_->refresh(true);
     variablesDirty_ = false;
-    vars_->move(x() + PixelsX(this, kViewerOffset), y() + PixelsY(this, kViewerOffset));
-    vars_->show();
-    vars_->raise();
+    variablesWindow_->move(x() + PixelsX(this, kViewerOffset), y() + PixelsY(this, kViewerOffset));
+    variablesWindow_->show();
+    variablesWindow_->raise();
 }
 
-void MainWindow::mnuChm() {
+void MainWindow::showHelp() {
     std::error_code error;
     if (!std::filesystem::is_regular_file(helpFile_, error)) {
         showMessage(text_.text("Window.noHelp", helpFile_));
@@ -232,8 +227,8 @@ void MainWindow::mnuChm() {
     }
 }
 
-void MainWindow::mnuAbout() {
-    inps_->setFocus();
+void MainWindow::showAbout() {
+    sourceList_->setFocus();
     ShowAboutWindow(AboutSetup{session_, hosts_.registry, launcher_}, this);
 }
 

@@ -2,23 +2,22 @@
 // window's compiler and run path, and this window stays hidden until it is closed.
 
 #include "about/about_window.h"
-#include "compiler/run_list.h"
-#include "foundation/project_lock.h"
 #include "mainwindow/main_window.h"
 #include "quicklong/quicklong_window.h"
+#include "workbench/workbench.h"
 
 namespace lark {
 
-void MainWindow::mnuLongDraw() {
-    if (!quickLong_) {
+void MainWindow::openLongSection() {
+    if (!quickLongWindow_) {
         QuickLongSetup setup{
             workbench_,
             [this](const std::function<void()>& draw) {
                 beginRun();
-                ProjectLock lock(session_.projectDir);
-                if (!holdProject(lock)) {
+                const ProjectHold hold = workbench_.holdProject(waitingInWindow());
+                if (hold.refused()) {
                     endRun();
-                    reportFailure();
+                    reportFailure(hold.refusal());
                     setReady();
                     return false;
                 }
@@ -27,33 +26,32 @@ void MainWindow::mnuLongDraw() {
                 return true;
             },
             [this](const std::string& entry) -> std::optional<std::string> {
-                const int stoppedAt = RunEntries(compiler_, {entry});
-                std::optional<std::string> message;
-                if (stoppedAt >= 0) {
-                    message = compiler_.status.runMessage;
+                const RunOutcome outcome = workbench_.run(RunRequest({entry}));
+                showIdle();
+                if (outcome.complete()) {
+                    return std::nullopt;
                 }
-                setReady();
-                return message;
+                return outcome.message;
             },
             [this](const std::string& status) { setStatusText(status); },
             [this](QWidget* owner) {
                 ShowAboutWindow(AboutSetup{session_, hosts_.registry, launcher_}, owner);
             }};
-        quickLong_ = new QuickLongWindow(setup);
-        quickLong_->setAttribute(Qt::WA_DeleteOnClose);
-        connect(quickLong_, &QuickLongWindow::closed, this, [this] {
+        quickLongWindow_ = new QuickLongWindow(setup);
+        quickLongWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(quickLongWindow_, &QuickLongWindow::closed, this, [this] {
             show();
             activateWindow();
         });
     }
     hide();
-    quickLong_->show();
-    quickLong_->raise();
-    quickLong_->activateWindow();
+    quickLongWindow_->show();
+    quickLongWindow_->raise();
+    quickLongWindow_->activateWindow();
 }
 
 QuickLongWindow* MainWindow::quickLongWindow() const {
-    return quickLong_;
+    return quickLongWindow_;
 }
 
 }  // namespace lark
