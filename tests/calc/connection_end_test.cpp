@@ -25,14 +25,14 @@ TEST(CalcConnectionEnd, NoThreadOfTheConnectionOutlivesItsLastWorkbook) {
     const std::set<pid_t> before = uno::ThreadsOfProcess();
 
     auto host = std::make_unique<uno::UnoSpreadsheetHost>(office.connect(), "WINDOWS-1250");
-    std::unique_ptr<SpreadsheetWorkbook> workbook = host->BindWorkbook(path);
-    ASSERT_NE(workbook, nullptr) << host->LastError().detail;
+    std::unique_ptr<SpreadsheetWorkbook> workbook = host->bindWorkbook(path);
+    ASSERT_NE(workbook, nullptr) << host->lastError().detail;
     EXPECT_GT(uno::ThreadsOfProcess().size(), before.size());  // the bridge's own
     host.reset();
     // The workbook outlives its host and still reaches the office.
-    std::unique_ptr<SpreadsheetSheet> sheet = workbook->Sheet("Data");
+    std::unique_ptr<SpreadsheetSheet> sheet = workbook->sheet("Data");
     ASSERT_NE(sheet, nullptr);
-    const std::optional<CellValue> cell = sheet->Cell(1, 1);
+    const std::optional<CellValue> cell = sheet->cell(1, 1);
     ASSERT_TRUE(cell.has_value());
     EXPECT_EQ(cell->number, 7);
     workbook.reset();

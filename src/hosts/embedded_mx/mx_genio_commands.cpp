@@ -313,7 +313,6 @@ class GenioBlock : public MxBlock {
             return {};
         }
         std::string reason;
-        point_ = MxPoint{};
         if (!ParsePointLine(line.text, format_, order_, point_, written_, reason)) {
             return MxStep::fail("point " + std::to_string(points_.size() + 1) + " of string " +
                                 reading_->label + ": " + reason);
@@ -370,7 +369,7 @@ class GenioBlock : public MxBlock {
     std::optional<ReadingString> reading_;  // the string whose point lines are being read
     MxPointStream points_;                  // its points so far
     MxWrittenDims written_;                 // the dimensions its point lines wrote so far
-    MxPoint point_;                         // the point line being read
+    MxPoint point_;                         // the point line being read (reset by the parse)
 };
 
 MxStep OpenGenio(MxRunContext&, const MxInputLine& line) {

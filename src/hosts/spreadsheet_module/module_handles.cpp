@@ -10,25 +10,25 @@ class ModuleSheet : public SpreadsheetSheet {
                 std::unique_ptr<SpreadsheetSheet> sheet)
         : module_(std::move(module)), sheet_(std::move(sheet)) {}
 
-    std::optional<CellValue> Cell(int32_t row, int32_t column) override {
-        return sheet_->Cell(row, column);
+    std::optional<CellValue> cell(int32_t row, int32_t column) override {
+        return sheet_->cell(row, column);
     }
-    bool SetCellNumber(int32_t row, int32_t column, double value) override {
-        return sheet_->SetCellNumber(row, column, value);
+    bool setCellNumber(int32_t row, int32_t column, double value) override {
+        return sheet_->setCellNumber(row, column, value);
     }
-    bool SetCellText(int32_t row, int32_t column, std::string_view text) override {
-        return sheet_->SetCellText(row, column, text);
+    bool setCellText(int32_t row, int32_t column, std::string_view text) override {
+        return sheet_->setCellText(row, column, text);
     }
-    bool SetCellFormulaLocal(int32_t row, int32_t column, std::string_view formula) override {
-        return sheet_->SetCellFormulaLocal(row, column, formula);
+    bool setCellFormulaLocal(int32_t row, int32_t column, std::string_view formula) override {
+        return sheet_->setCellFormulaLocal(row, column, formula);
     }
-    bool ClearCell(int32_t row, int32_t column) override { return sheet_->ClearCell(row, column); }
-    bool InsertRowCopies(int32_t sourceRow, int32_t firstRow, int32_t count) override {
-        return sheet_->InsertRowCopies(sourceRow, firstRow, count);
+    bool clearCell(int32_t row, int32_t column) override { return sheet_->clearCell(row, column); }
+    bool insertRowCopies(int32_t sourceRow, int32_t firstRow, int32_t count) override {
+        return sheet_->insertRowCopies(sourceRow, firstRow, count);
     }
-    bool SetVisible(bool visible) override { return sheet_->SetVisible(visible); }
-    bool ActivateAndSelect(int32_t row, int32_t column) override {
-        return sheet_->ActivateAndSelect(row, column);
+    bool setVisible(bool visible) override { return sheet_->setVisible(visible); }
+    bool activateAndSelect(int32_t row, int32_t column) override {
+        return sheet_->activateAndSelect(row, column);
     }
 
   private:
@@ -42,21 +42,21 @@ class ModuleWorkbook : public SpreadsheetWorkbook {
                    std::unique_ptr<SpreadsheetWorkbook> workbook)
         : module_(std::move(module)), workbook_(std::move(workbook)) {}
 
-    std::optional<bool> HasSheet(std::string_view name) override {
-        return workbook_->HasSheet(name);
+    std::optional<bool> hasSheet(std::string_view name) override {
+        return workbook_->hasSheet(name);
     }
-    std::unique_ptr<SpreadsheetSheet> Sheet(std::string_view name) override {
-        return HeldSheet(module_, workbook_->Sheet(name));
+    std::unique_ptr<SpreadsheetSheet> sheet(std::string_view name) override {
+        return HeldSheet(module_, workbook_->sheet(name));
     }
-    bool CopySheet(std::string_view source, std::string_view copyName) override {
-        return workbook_->CopySheet(source, copyName);
+    bool copySheet(std::string_view source, std::string_view copyName) override {
+        return workbook_->copySheet(source, copyName);
     }
-    bool RemoveSheet(std::string_view name) override { return workbook_->RemoveSheet(name); }
-    bool RenameSheet(std::string_view name, std::string_view newName) override {
-        return workbook_->RenameSheet(name, newName);
+    bool removeSheet(std::string_view name) override { return workbook_->removeSheet(name); }
+    bool renameSheet(std::string_view name, std::string_view newName) override {
+        return workbook_->renameSheet(name, newName);
     }
-    bool SetAutomaticCalculation(bool automatic) override {
-        return workbook_->SetAutomaticCalculation(automatic);
+    bool setAutomaticCalculation(bool automatic) override {
+        return workbook_->setAutomaticCalculation(automatic);
     }
 
   private:

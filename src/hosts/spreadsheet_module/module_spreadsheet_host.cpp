@@ -12,7 +12,7 @@ namespace {
 class UnloadedSpreadsheetHost : public UnavailableSpreadsheetHost {
   public:
     explicit UnloadedSpreadsheetHost(std::string reason) : reason_(std::move(reason)) {}
-    SpreadsheetError LastError() const override {
+    SpreadsheetError lastError() const override {
         return {SpreadsheetError::Kind::Failed, reason_};
     }
 
@@ -38,31 +38,31 @@ SpreadsheetHost& ModuleSpreadsheetHost::host() const {
     return *host_;
 }
 
-bool ModuleSpreadsheetHost::Available() const {
-    return host().Available();
+bool ModuleSpreadsheetHost::available() const {
+    return host().available();
 }
 
-bool ModuleSpreadsheetHost::Attach() {
-    return host().Attach();
+bool ModuleSpreadsheetHost::attach() {
+    return host().attach();
 }
 
-std::unique_ptr<SpreadsheetWorkbook> ModuleSpreadsheetHost::BindWorkbook(const std::string& path) {
-    std::unique_ptr<SpreadsheetWorkbook> workbook = host().BindWorkbook(path);
+std::unique_ptr<SpreadsheetWorkbook> ModuleSpreadsheetHost::bindWorkbook(const std::string& path) {
+    std::unique_ptr<SpreadsheetWorkbook> workbook = host().bindWorkbook(path);
     return HeldWorkbook(module_, std::move(workbook));
 }
 
-std::unique_ptr<SpreadsheetWorkbook> ModuleSpreadsheetHost::ActiveWorkbook() {
-    std::unique_ptr<SpreadsheetWorkbook> workbook = host().ActiveWorkbook();
+std::unique_ptr<SpreadsheetWorkbook> ModuleSpreadsheetHost::activeWorkbook() {
+    std::unique_ptr<SpreadsheetWorkbook> workbook = host().activeWorkbook();
     return HeldWorkbook(module_, std::move(workbook));
 }
 
-std::optional<MacroResult> ModuleSpreadsheetHost::RunMacro(
+std::optional<MacroResult> ModuleSpreadsheetHost::runMacro(
     const MacroName& name, const std::vector<MacroArgument>& arguments) {
-    return host().RunMacro(name, arguments);
+    return host().runMacro(name, arguments);
 }
 
-SpreadsheetError ModuleSpreadsheetHost::LastError() const {
-    return host_ ? host_->LastError() : SpreadsheetError{};
+SpreadsheetError ModuleSpreadsheetHost::lastError() const {
+    return host_ ? host_->lastError() : SpreadsheetError{};
 }
 
 std::unique_ptr<SpreadsheetHost> MakeSpreadsheetHost(const std::string& connect,
