@@ -67,26 +67,6 @@ std::optional<size_t> NextField(std::string_view text, size_t start) {
     return end;
 }
 
-FieldCursor::Step FieldCursor::advance() {
-    const size_t start = count_ == 0 ? 0 : end_ + 1;
-    const std::optional<size_t> end = NextField(line_, start);
-    if (!end) {
-        return Step::Unbounded;
-    }
-    if (count_ == static_cast<size_t>(kMaxFields)) {
-        return Step::TooMany;
-    }
-    field_ = TrimmedView(line_.substr(start, *end - start));
-    end_ = *end;
-    ++count_;
-    return Step::Field;
-}
-
-bool FieldCursor::endsWith(std::string_view value) const {
-    // A comma in the last position ends the line without opening an empty field.
-    return (value.size() == 2 && EqualsNoCase(value, "if")) || end_ + 1 >= line_.size();
-}
-
 void FailFieldStep(Compiler& compiler, FieldCursor::Step step, std::string_view line) {
     compiler.fail(compiler.text(
         step == FieldCursor::Step::Unbounded ? "Compiler.unboundedField" : "Compiler.tooManyFields",

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "compiler/line_fields.h"
+#include "foundation/text.h"
+
 namespace lark {
 
 class Compiler;
@@ -45,13 +48,30 @@ class FieldCursor {
     FieldCursor(std::string_view line, const FirstField& first)
         : line_(line), field_(first.text), end_(first.end), count_(1) {}
 
-    // Steps to the next field (trimmed, in field()), or says why there is none.
-    Step advance();
+    // Steps to the next field (trimmed, in field()), or says why there is none. Inline: an
+    // ordinary line is checked field by field with it on the compile's hot path.
+    Step advance() {
+        const size_t start = count_ == 0 ? 0 : end_ + 1;
+        const std::optional<size_t> end = NextField(line_, start);
+        if (!end) {
+            return Step::Unbounded;
+        }
+        if (count_ == static_cast<size_t>(kMaxFields)) {
+            return Step::TooMany;
+        }
+        field_ = TrimmedView(line_.substr(start, *end - start));
+        end_ = *end;
+        ++count_;
+        return Step::Field;
+    }
     std::string_view field() const { return field_; }
     size_t count() const { return count_; }
     // Whether the line ends with the current field, whose value is `value` (the field itself,
     // or what its bars gave): a field "if" ends it, and so does the last comma.
-    bool endsWith(std::string_view value) const;
+    bool endsWith(std::string_view value) const {
+        // A comma in the last position ends the line without opening an empty field.
+        return (value.size() == 2 && EqualsNoCase(value, "if")) || end_ + 1 >= line_.size();
+    }
 
   private:
     std::string_view line_;
