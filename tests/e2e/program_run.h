@@ -32,6 +32,13 @@ struct RunOptions {
     // fails to allocate instead of taking the machine's memory; -1 none. Not set in a
     // build with AddressSanitizer, whose shadow memory needs far more.
     long addressSpaceLimit = -1;
+
+    // Options that only set the environment.
+    static RunOptions withEnv(std::vector<std::string> env) {
+        RunOptions options;
+        options.env = std::move(env);
+        return options;
+    }
 };
 
 // Whether the program is built with AddressSanitizer, whose shadow memory takes no limit on

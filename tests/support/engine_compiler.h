@@ -29,6 +29,16 @@
 namespace lark::test {
 
 struct SeedPoint {
+    // A point as the tests write it, {x, y, z, chainage}, with what only some points have.
+    SeedPoint(double x, double y, double z, double chainage, bool discontinuous = false,
+              std::string text = {})
+        : x(x),
+          y(y),
+          z(z),
+          chainage(chainage),
+          discontinuous(discontinuous),
+          text(std::move(text)) {}
+
     double x = 0;
     double y = 0;
     double z = 0;
