@@ -22,8 +22,8 @@ enum class ProjectWait { Wait, Refuse };
 struct ProjectWaiting {
     ProjectWait wait = ProjectWait::Wait;
     // Told once, with the project folder, when the run starts to wait.
-    std::function<void(const std::string& projectDir)> announce;
-    std::function<void()> whileWaiting;  // called between two looks at the lock
+    std::function<void(const std::string& projectDir)> announce{};
+    std::function<void()> whileWaiting{};  // called between two looks at the lock
 };
 
 struct RunOutcome {
@@ -60,13 +60,13 @@ class ProjectHold {
 };
 
 struct RunRequest {
-    std::vector<std::string> entries;
-    ProjectWaiting waiting;
+    std::vector<std::string> entries{};
+    ProjectWaiting waiting{};
     // Told the index of each entry before it runs.
-    std::function<void(size_t)> onEntry;
+    std::function<void(size_t)> onEntry{};
     // Told the outcome before the compiler goes back to the idle state: a window ends its
     // busy look and shows its message over the run's last status.
-    std::function<void(const RunOutcome&)> finished;
+    std::function<void(const RunOutcome&)> finished{};
 };
 
 }  // namespace lark

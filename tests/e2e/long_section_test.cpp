@@ -133,8 +133,8 @@ TEST_F(LongSectionTest, RefusedDocumentsAndFoldersSayWhy) {
     test::TempDir parent;
     const std::filesystem::path odd = parent.path() / "larkspire,2";
     std::filesystem::copy(home.path(), odd);
-    const RunResult folder = run({"--long-section", document("longsection.lkd")},
-                                 RunOptions::withEnv({"LARKSPIRE_HOME=" + odd.string()}));
+    const RunResult folder =
+        run({"--long-section", document("longsection.lkd")}, {{"LARKSPIRE_HOME=" + odd.string()}});
     EXPECT_EQ(folder.exitCode, 1);
     EXPECT_NE(folder.err.find("larkspire,2 holds one of the characters , [ | \\ that"),
               std::string::npos)

@@ -21,7 +21,7 @@ using ::testing::Not;
 
 using ProgramModules = ProgramRunTest;
 
-const RunOptions kLoaderReport = RunOptions::withEnv({"LD_DEBUG=files"});
+const RunOptions kLoaderReport{{"LD_DEBUG=files"}};
 
 TEST_F(ProgramModules, ATrivialRunLoadsNeitherTheWindowsNorTheOffice) {
     WriteFile(project.file("main.lkf"), "moss\r\n");

@@ -29,22 +29,12 @@
 namespace lark::test {
 
 struct SeedPoint {
-    // A point as the tests write it, {x, y, z, chainage}, with what only some points have.
-    SeedPoint(double x, double y, double z, double chainage, bool discontinuous = false,
-              std::string text = {})
-        : x(x),
-          y(y),
-          z(z),
-          chainage(chainage),
-          discontinuous(discontinuous),
-          text(std::move(text)) {}
-
     double x = 0;
     double y = 0;
     double z = 0;
     double chainage = 0;
     bool discontinuous = false;  // no segment from this point to the next
-    std::string text;            // the first text value (four characters at most)
+    std::string text{};          // the first text value (four characters at most)
 };
 
 struct SeedString {
