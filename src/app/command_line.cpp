@@ -5,6 +5,7 @@
 
 #include "app/console_text.h"
 #include "compiler/compiler.h"
+#include "compiler/run_target.h"
 #include "foundation/code_page.h"
 #include "foundation/program_folders.h"
 #include "foundation/version.h"
@@ -123,12 +124,12 @@ int RunEntry(Workbench& workbench, const CommandLineOptions& options,
         return AskOnConsole(session, prompt);
     };
     compiler.variables.presets = options.assignments;
-    if (options.compileOnly) {
-        compiler.compileOnly = [&session](const std::vector<std::string>& lines) {
-            PrintPiece(session, lines);
-        };
-    }
-    const RunOutcome outcome = workbench.run({{options.entry}});
+    // --compile-only writes the input to standard output instead of running it.
+    PreviewRun preview(
+        [&session](const std::vector<std::string>& lines) { PrintPiece(session, lines); });
+    RunRequest request{{options.entry}};
+    request.target = options.compileOnly ? &preview : nullptr;
+    const RunOutcome outcome = workbench.run(request);
     const int code = outcome.complete() ? kRunComplete : stop(outcome.message);
     workbench.close();
     return code;

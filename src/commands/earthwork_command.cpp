@@ -157,7 +157,6 @@ std::optional<std::vector<RowFields>> BuildRows(Compiler& compiler,
         }
         if (crossSectionsPresent) {
             if (const auto points = FindSection(sections, fields[0])) {
-                compiler.query.pointCount = static_cast<int32_t>(points->size());
                 if (const auto figures = ComputeSection(*points, *codes)) {
                     AddSection(fields, *figures);
                 }

@@ -34,9 +34,7 @@ std::optional<double> MasterChainage(Compiler& compiler, const std::string& mode
                                      const std::string& label, int32_t point) {
     MxPointNumbers numbers{};
     MxPointTexts texts;
-    compiler.query.lastResult =
-        compiler.hosts.mx.GetStringPoint(model, label, point, numbers, texts);
-    if (compiler.query.lastResult != 0) {
+    if (compiler.hosts.mx.GetStringPoint(model, label, point, numbers, texts) != kMxOk) {
         return std::nullopt;
     }
     return numbers[3];

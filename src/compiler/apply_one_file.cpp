@@ -5,7 +5,9 @@
 #include "compiler/block_directives.h"
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
+#include "compiler/run_target.h"
 #include "compiler/source_search.h"
+#include "compiler/source_stream.h"
 #include "foundation/own_files.h"
 #include "foundation/path_separator.h"
 #include "foundation/text.h"
@@ -63,29 +65,16 @@ void KeepOnlyGlobals(Compiler& compiler) {
     compiler.reports.diagramLabel = 0;
 }
 
-void DeleteFlagModel(Compiler& compiler) {
-    if (compiler.hosts.mx.ModelExists(Compiler::kFlagModel)) {
-        compiler.hosts.mx.ModelCommand("dele", MxArgs{Compiler::kFlagModel});
-    }
-}
-
 }  // namespace
 
 void ApplyOneFile(Compiler& compiler, std::string_view entry) {
-    compiler.sources.cache.distrust();  // every entry looks at its sources afresh
+    compiler.sourceCache().distrust();  // every entry looks at its sources afresh
     compiler.saved.currentSourceEntry = std::string(entry);
     const EntryPaths paths = SplitRunEntry(entry);
     compiler.saved.saveSepPath = compiler.session.projectDir + compiler.session.saveSepPrefix +
                                  SaveBaseName(paths.sourcePath) + paths.suffix + ".inp";
-    if (!compiler.compileOnly) {  // a compile without a run keeps the last run's files
-        std::error_code ignored;
-        std::filesystem::remove(compiler.saved.saveSepPath, ignored);
-    }
-
     KeepOnlyGlobals(compiler);
-    if (!compiler.compileOnly) {
-        DeleteFlagModel(compiler);
-    }
+    compiler.target->startEntry(compiler);
 
     if (!compiler.out.open(compiler.session.projectDir + own_files::kCompiledInput,
                            OutputKind::MxInput, OutputChannel::Mode::Truncate) ||

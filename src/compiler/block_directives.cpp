@@ -8,7 +8,9 @@
 #include "compiler/output_lines.h"
 #include "compiler/print_file_name.h"
 #include "compiler/project_files.h"
+#include "compiler/run_target.h"
 #include "compiler/source_search.h"
+#include "compiler/source_stream.h"
 #include "foundation/own_files.h"
 #include "foundation/text.h"
 
@@ -23,7 +25,7 @@ LineResult StopIfStopped(const Compiler& compiler) {
 // Leaves the current output and opens `path` for the block's lines.
 bool SwitchOutput(Compiler& compiler, const std::string& path, OutputKind kind,
                   OutputChannel::Mode mode) {
-    compiler.sources.cache.distrust();  // the file left behind may be a source read next
+    compiler.sourceCache().distrust();  // the file left behind may be a source read next
     compiler.out.close();
     if (!compiler.out.open(path, kind, mode)) {
         compiler.fail(compiler.text("Compiler.cannotWrite", path));
@@ -63,8 +65,8 @@ void EndBlock(Compiler& compiler) {
         !compiler.out.writeLine(Compiler::kFlagCreate)) {
         compiler.fail(compiler.text("Compiler.cannotWrite", compiler.out.path()));
     }
-    if (played && compiler.compileOnly && !compiler.stopped()) {
-        WriteNote(compiler, compiler.text("Outputs.notPlayed"));
+    if (played && !compiler.stopped()) {
+        compiler.target->blockEnded(compiler);
     }
     if (played) {
         std::error_code ignored;

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "compiler/entry_resolution.h"
+#include "compiler/expression_cache.h"
+#include "compiler/line_templates.h"
+#include "compiler/run_target.h"
+#include "compiler/source_stream.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -34,9 +39,19 @@ constexpr size_t kChainEndsShown = 3;
 
 }  // namespace
 
-Compiler::Compiler(Session& s, Hosts& h, CompilerUi u) : session(s), hosts(h), ui(std::move(u)) {
+Compiler::Compiler(Session& s, Hosts& h, CompilerUi u)
+    : session(s),
+      hosts(h),
+      ui(std::move(u)),
+      target(&EngineRun()),
+      sourceCache_(std::make_unique<SourceCache>()),
+      resolvedEntries_(std::make_unique<ResolvedEntries>()),
+      expressions_(std::make_unique<ExpressionCache>()),
+      lineTemplates_(std::make_unique<LineTemplates>()) {
     RegisterCompilerDirectives(directives);
 }
+
+Compiler::~Compiler() = default;
 
 std::string Compiler::text(std::string_view sectionDotKey, std::string_view first,
                            std::string_view second) const {

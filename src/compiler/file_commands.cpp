@@ -12,6 +12,7 @@
 #include "compiler/output_lines.h"
 #include "compiler/print_file_name.h"
 #include "compiler/project_files.h"
+#include "compiler/run_target.h"
 
 namespace lark {
 
@@ -88,16 +89,6 @@ std::error_code Copy(const fs::path& from, const fs::path& to) {
     return CopyFileOver(from, to);
 }
 
-// A compile-only run previews the input: it changes none of the user's files, and the note
-// says what was left undone.
-bool SkippedByCompileOnly(Compiler& compiler, const std::string& name) {
-    if (!compiler.compileOnly) {
-        return false;
-    }
-    WriteNote(compiler, compiler.text("Outputs.fileNotChanged", name));
-    return true;
-}
-
 LineResult StopIfStopped(const Compiler& compiler) {
     return compiler.stopped() ? LineResult::Return : LineResult::Next;
 }
@@ -110,7 +101,7 @@ LineResult KillFile(Compiler& compiler, OpenSource&, const LineFields& fields) {
     if (!path || compiler.stopped()) {
         return LineResult::Return;
     }
-    if (SkippedByCompileOnly(compiler, fields[1])) {
+    if (!compiler.target->mayChangeFile(compiler, fields[1])) {
         return LineResult::Next;
     }
     if (const std::error_code error = Delete(*path)) {
@@ -128,7 +119,7 @@ LineResult CopyFile(Compiler& compiler, OpenSource&, const LineFields& fields) {
     if (!to || compiler.stopped()) {
         return LineResult::Return;
     }
-    if (SkippedByCompileOnly(compiler, fields[2])) {
+    if (!compiler.target->mayChangeFile(compiler, fields[2])) {
         return LineResult::Next;
     }
     if (const std::error_code error = Copy(*from, *to)) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "compiler/compiler.h"
+#include "compiler/source_stream.h"
 #include "foundation/path_separator.h"
 #include "foundation/rooted_path.h"
 
@@ -72,7 +73,7 @@ std::optional<std::string> FindSource(Compiler& compiler, const SourceName& name
                                       const std::string& callerFolder) {
     if (name.absolute) {
         const std::string path = JoinPath(name.folder, name.fileName());
-        return compiler.sources.cache.isRegularFile(path) ? std::optional(path) : std::nullopt;
+        return compiler.sourceCache().isRegularFile(path) ? std::optional(path) : std::nullopt;
     }
     const Session& session = compiler.session;
     // An empty caller folder is the current folder, as for a relative entry on the
@@ -90,7 +91,7 @@ std::optional<std::string> FindSource(Compiler& compiler, const SourceName& name
     const std::string relative = JoinPath(name.folder, name.fileName());
     for (const std::string& place : places) {
         const std::string candidate = JoinPath(place, relative);
-        if (compiler.sources.cache.isRegularFile(candidate)) {
+        if (compiler.sourceCache().isRegularFile(candidate)) {
             return candidate;
         }
     }

@@ -39,25 +39,22 @@ std::optional<std::string> EvaluateLisp(AcadApplication& acad, const std::string
 }  // namespace
 
 std::string GetLispVarFunction(Compiler& compiler, const CallArgs& args) {
-    ConnectAutoCAD(compiler);
-    if (compiler.stopped() || !compiler.attached.acadApp) {
+    const std::unique_ptr<AcadApplication> acad = ConnectAutoCAD(compiler);
+    if (!acad) {
         return {};
     }
-    const std::optional<std::string> value = EvaluateLisp(*compiler.attached.acadApp, args[0]);
-    compiler.attached.acadApp.reset();
-    return value.value_or("");
+    return EvaluateLisp(*acad, args[0]).value_or("");
 }
 
 std::string GetAcadVarFunction(Compiler& compiler, const CallArgs& args) {
-    ConnectAutoCAD(compiler);
-    if (compiler.stopped() || !compiler.attached.acadApp) {
+    const std::unique_ptr<AcadApplication> acad = ConnectAutoCAD(compiler);
+    if (!acad) {
         return {};
     }
     std::optional<std::string> value;
-    if (auto document = compiler.attached.acadApp->ActiveDocument()) {
+    if (auto document = acad->ActiveDocument()) {
         value = document->GetVariable(args[0]);
     }
-    compiler.attached.acadApp.reset();
     return value.value_or("");
 }
 

@@ -23,12 +23,12 @@ std::vector<std::string> MatchingLabels(const std::vector<std::string>& labels,
 
 std::string EachFunction(Compiler& compiler, const CallArgs& args) {
     const CallArgs& a = args;
-    compiler.query.eachList.clear();  // a failed call never leaves the list of an earlier one
+    compiler.eachList.clear();  // a failed call never leaves the list of an earlier one
     FlushOutput(compiler);
     if (compiler.stopped()) {
         return {};
     }
-    compiler.query.eachPattern = FourCharacterPattern(a[1]);
+    const std::string pattern = FourCharacterPattern(a[1]);
     const MxDataApplication application(compiler.hosts.mx, 0);
     const MxDataModels models = application.Models();
     if (!models.Contains(a[0])) {
@@ -38,9 +38,9 @@ std::string EachFunction(Compiler& compiler, const CallArgs& args) {
     for (const MxDataString& string : models.Item(a[0])->Strings()) {
         labels.push_back(string.Label());
     }
-    compiler.query.eachList = MatchingLabels(labels, compiler.query.eachPattern);
+    compiler.eachList = MatchingLabels(labels, pattern);
     char count[16];
-    std::snprintf(count, sizeof count, "%07zu", compiler.query.eachList.size());
+    std::snprintf(count, sizeof count, "%07zu", compiler.eachList.size());
     return std::string("each") + count;
 }
 

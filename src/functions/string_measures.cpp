@@ -93,7 +93,6 @@ std::string GetLengthFunction(Compiler& compiler, const CallArgs& args) {
         return FailQuery(compiler, "Functions.noString", args, 2, a[1]);
     }
     const std::vector<MxPointRecord> points = string->PointRecords();
-    compiler.query.pointCount = static_cast<int32_t>(points.size());
     const bool plan = ToLower(a[2]) == "plan";
     double length = 0;
     for (size_t i = 1; i < points.size(); ++i) {

@@ -26,7 +26,7 @@ void MainWindow::openLongSection() {
                 return true;
             },
             [this](const std::string& entry) -> std::optional<std::string> {
-                const RunOutcome outcome = workbench_.run({{entry}});
+                const RunOutcome outcome = workbench_.run(RunRequest({entry}));
                 showIdle();
                 if (outcome.complete()) {
                     return std::nullopt;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "compiler/compiler.h"
+#include "compiler/source_stream.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
 #include "support/test_support.h"
@@ -29,7 +30,7 @@ class CompileFileTest : public ::testing::Test {
 
     std::vector<std::string> compile(const std::string& entry) {
         Compiler& c = *fx.compiler;
-        c.sources.cache.distrust();  // as every entry of a run begins
+        c.sourceCache().distrust();  // as every entry of a run begins
         EXPECT_TRUE(c.out.open(fx.project("tmpinput.txt"), OutputKind::MxInput,
                                OutputChannel::Mode::Truncate));
         CompileFile(c, entry, fx.session.projectDir, "", "", CompileMode::Whole);

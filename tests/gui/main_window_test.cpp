@@ -197,7 +197,7 @@ void MainWindowTest::runStopsAtTheFailingEntryAndShowsOneBox() {
     QVERIFY(combined.find("crea,first") != std::string::npos);
     QVERIFY(combined.find("three.lkf") == std::string::npos);
     QCOMPARE(w.statusPanels()->panel("stat")->text(), QString("Ready"));
-    QCOMPARE(w.compiler().status.stopRun, 0);
+    QVERIFY(!w.compiler().stopped());
     QVERIFY(!w.running());
 }
 
