@@ -62,7 +62,6 @@ void KeepOnlyGlobals(Compiler& compiler) {
         compiler.variables.varTable.assign(preset.name, preset.value);
     }
     compiler.variables.tmpVarCounter = 0;
-    compiler.reports.diagramLabel = 0;
 }
 
 }  // namespace
@@ -74,6 +73,7 @@ void ApplyOneFile(Compiler& compiler, std::string_view entry) {
     compiler.saved.saveSepPath = compiler.session.projectDir + compiler.session.saveSepPrefix +
                                  SaveBaseName(paths.sourcePath) + paths.suffix + ".inp";
     KeepOnlyGlobals(compiler);
+    compiler.commands.startEntry();  // what the commands keep restarts with every entry
     compiler.target->startEntry(compiler);
 
     if (!compiler.out.open(compiler.session.projectDir + own_files::kCompiledInput,

@@ -48,7 +48,7 @@ Compiler::Compiler(Session& s, Hosts& h, CompilerUi u)
       resolvedEntries_(std::make_unique<ResolvedEntries>()),
       expressions_(std::make_unique<ExpressionCache>()),
       lineTemplates_(std::make_unique<LineTemplates>()) {
-    RegisterCompilerDirectives(directives);
+    RegisterCompilerDirectives(directives, commands);
 }
 
 Compiler::~Compiler() = default;
@@ -59,7 +59,7 @@ std::string Compiler::text(std::string_view sectionDotKey, std::string_view firs
 }
 
 void Compiler::failPlain(std::string_view message) {
-    status.fail(BoundedMessage(*this, message));
+    status.fail(EscapeMessageControlBytes(BoundedMessage(*this, message)));
 }
 
 std::string Compiler::quote(std::string_view line) const {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "compiler/command_directives.h"
+#include "compiler/command_table.h"
 #include "compiler/compiler_parts.h"
 #include "compiler/directives.h"
 #include "compiler/function_table.h"
@@ -61,17 +61,16 @@ class Compiler {
     // RegisterBuiltinFunctions) and the command handlers.
     DirectiveTable directives;
     FunctionTable functions;
-    // The handlers behind the command directives (see command_directives.h), registered by
-    // whoever builds the compiler.
+    // The commands, registered by whoever builds the compiler (see command_table.h); the
+    // directive lookup falls back to them.
     CommandTable commands;
 
     // The parts of the compile's state, by stage.
-    RunStatus status;        // stopRun and runMessage
-    SourceStack sources;     // the open files and the lines read
-    Variables variables;     // the variable table and the evaluator's counters
-    OutputChannel out;       // the current output, its path and its kind
-    SavedFiles saved;        // the saved copies of the compiled text
-    CommandReports reports;  // what the commands report beside the output
+    RunStatus status;     // stopRun and runMessage
+    SourceStack sources;  // the open files and the lines read
+    Variables variables;  // the variable table and the evaluator's counters
+    OutputChannel out;    // the current output, its path and its kind
+    SavedFiles saved;     // the saved copies of the compiled text
     // The labels of the last each() (eachList[0] is entry 1), for the repeat loops that
     // walk them.
     std::vector<std::string> eachList;

@@ -58,12 +58,4 @@ struct SavedFiles {
     std::string lastLineSep;
 };
 
-// What the commands report to the user beside the output: the variables viewer shows it.
-struct CommandReports {
-    std::string supReport;  // the superelevation reports of the run
-    // The number of the next string label S000, S001, ... that the superelevation diagram
-    // draws with; restarted for every entry of the run list.
-    int diagramLabel = 0;
-};
-
 }  // namespace lark

@@ -27,7 +27,8 @@ std::optional<fs::path> ProjectFile(Compiler& compiler, const std::string& name)
     Result<fs::path, NameFault> file =
         named ? named->in(compiler.session.projectDir) : Failure{named.error()};
     if (!file) {
-        compiler.fail(NameFaultText(compiler, file.error(), name, "Output.fileOutside"));
+        compiler.fail(
+            NameFaultText(compiler.session.texts, file.error(), name, "Output.fileOutside"));
         return std::nullopt;
     }
     return std::move(file).value();

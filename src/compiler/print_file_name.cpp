@@ -60,10 +60,10 @@ std::optional<std::string> Refusal(const Compiler& compiler, const std::string& 
                                    const RefusalTexts& texts) {
     const Result<ProjectPath, NameFault> named = ProjectPath::Of(name);
     if (!named) {
-        return NameFaultText(compiler, named.error(), name, texts.outside);
+        return NameFaultText(compiler.session.texts, named.error(), name, texts.outside);
     }
     if (const auto file = named->in(compiler.session.projectDir); !file) {
-        return NameFaultText(compiler, file.error(), name, texts.outside);
+        return NameFaultText(compiler.session.texts, file.error(), name, texts.outside);
     }
     const fs::path& relative = named->normal();
     const fs::path path = fs::path(compiler.session.projectDir) / relative;

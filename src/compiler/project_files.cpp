@@ -1,5 +1,6 @@
 #include "compiler/project_files.h"
 
+#include "compiler/call_context.h"
 #include "compiler/compiler.h"
 #include "foundation/own_files.h"
 #include "foundation/text.h"
@@ -19,19 +20,19 @@ Result<ProjectPath, NameFault> FileCommandName(std::string_view name) {
     return path;
 }
 
-std::string NameFaultText(const Compiler& compiler, NameFault fault, std::string_view name,
+std::string NameFaultText(const LanguageTexts& texts, NameFault fault, std::string_view name,
                           std::string_view outsideKey, std::string_view second) {
     if (fault == NameFault::ControlByte) {
-        return compiler.text("Output.nameControl", EscapeControlBytes(name));
+        return texts.text("Output.nameControl", EscapeControlBytes(name));
     }
-    return compiler.text(outsideKey, name, second);
+    return texts.text(outsideKey, name, second);
 }
 
-bool RefuseControlBytes(Compiler& compiler, std::string_view name) {
+bool RefuseControlBytes(CallContext context, std::string_view name) {
     if (!HasControlByte(name)) {
         return false;
     }
-    compiler.fail(NameFaultText(compiler, NameFault::ControlByte, name, {}));
+    context.fail(NameFaultText(context.session().texts, NameFault::ControlByte, name, {}));
     return true;
 }
 

@@ -9,7 +9,7 @@ namespace lark {
 
 int RunEntries(Compiler& compiler, const std::vector<std::string>& entries,
                const std::function<void(size_t)>& onEntry) {
-    compiler.reports.supReport.clear();
+    compiler.commands.startRun();
     compiler.target->startList(compiler);
     compiler.saved.lastSavedSource.clear();
     for (size_t i = 0; i < entries.size(); ++i) {

@@ -182,4 +182,18 @@ std::string QuoteLine(std::string_view line, std::string_view lengthNote) {
     return std::string(line.substr(0, kQuotedLineKept)) + "... " + std::string(lengthNote);
 }
 
+std::string EscapeMessageControlBytes(std::string_view message) {
+    std::string shown;
+    shown.reserve(message.size());
+    for (size_t start = 0;;) {
+        const size_t end = message.find('\n', start);
+        shown += EscapeControlBytes(message.substr(start, end - start));
+        if (end == std::string_view::npos) {
+            return shown;
+        }
+        shown += '\n';
+        start = end + 1;
+    }
+}
+
 }  // namespace lark

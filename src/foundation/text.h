@@ -50,4 +50,9 @@ std::string EscapeControlBytes(std::string_view text);
 bool IsTooLongToQuote(std::string_view line);
 std::string QuoteLine(std::string_view line, std::string_view lengthNote);
 
+// A message as a terminal or a window may show it: each of its lines (parted by line
+// feeds) through EscapeControlBytes, so a quoted line cannot move the cursor or clear the
+// screen (ESC shows as \x1b). A text without control bytes is returned as it is.
+std::string EscapeMessageControlBytes(std::string_view message);
+
 }  // namespace lark

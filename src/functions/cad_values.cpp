@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "compiler/compiler.h"
+#include "compiler/call_context.h"
 #include "compiler/connect_autocad.h"
 
 namespace lark {
@@ -38,16 +38,16 @@ std::optional<std::string> EvaluateLisp(AcadApplication& acad, const std::string
 
 }  // namespace
 
-std::string GetLispVarFunction(Compiler& compiler, const CallArgs& args) {
-    const std::unique_ptr<AcadApplication> acad = ConnectAutoCAD(compiler);
+std::string GetLispVarFunction(CallContext context, const CallArgs& args) {
+    const std::unique_ptr<AcadApplication> acad = context.attachAutoCad();
     if (!acad) {
         return {};
     }
     return EvaluateLisp(*acad, args[0]).value_or("");
 }
 
-std::string GetAcadVarFunction(Compiler& compiler, const CallArgs& args) {
-    const std::unique_ptr<AcadApplication> acad = ConnectAutoCAD(compiler);
+std::string GetAcadVarFunction(CallContext context, const CallArgs& args) {
+    const std::unique_ptr<AcadApplication> acad = context.attachAutoCad();
     if (!acad) {
         return {};
     }

@@ -2,10 +2,8 @@
 
 #include <optional>
 
-#include "compiler/compiler.h"
-#include "compiler/flush_output.h"
+#include "compiler/call_context.h"
 #include "compiler/number_text.h"
-#include "compiler/output_lines.h"
 #include "foundation/text.h"
 #include "functions/query_support.h"
 
@@ -50,86 +48,86 @@ struct PointCount {
     int32_t count = 0;
 };
 
-PointCount AskPointCount(Compiler& compiler, std::string_view model, std::string_view label) {
+PointCount AskPointCount(CallContext context, std::string_view model, std::string_view label) {
     MxStringInfo info{};
-    const int32_t result = compiler.hosts.mx.GetStringInfo(model, label, info);
+    const int32_t result = context.mx().GetStringInfo(model, label, info);
     return {result, static_cast<int32_t>(info[4])};
 }
 
 // The point index rule: p >= 1 counts from the start, 0 is the last point, a negative p
 // counts back from the end. The engine's failure when the string's information could not
 // be read.
-PointCount ResolvePoint(Compiler& compiler, std::string_view model, std::string_view label,
+PointCount ResolvePoint(CallContext context, std::string_view model, std::string_view label,
                         int32_t p) {
     if (p >= 1) {
         return {kMxOk, p};
     }
-    const PointCount points = AskPointCount(compiler, model, label);
+    const PointCount points = AskPointCount(context, model, label);
     if (points.result != kMxOk) {
         return points;
     }
     return {kMxOk, p == 0 ? points.count : p + points.count + 1};
 }
 
-PointAnswer AskPoint(Compiler& compiler, std::string_view model, std::string_view label,
+PointAnswer AskPoint(CallContext context, std::string_view model, std::string_view label,
                      int32_t p) {
     PointAnswer answer;
-    answer.result = compiler.hosts.mx.GetStringPoint(model, label, p, answer.numbers, answer.texts);
+    answer.result = context.mx().GetStringPoint(model, label, p, answer.numbers, answer.texts);
     return answer;
 }
 
-std::string PointNotFound(Compiler& compiler, std::string_view model, std::string_view label) {
-    WriteNote(compiler, compiler.text("Outputs.s7") + "(" + TrimRight(model) + "," +
-                            std::string(label) + ")");
+std::string PointNotFound(CallContext context, std::string_view model, std::string_view label) {
+    context.note(context.text("Outputs.s7") + "(" + TrimRight(model) + "," + std::string(label) +
+                 ")");
     return "0";
 }
 
 }  // namespace
 
-std::string GetDataFunction(Compiler& compiler, const CallArgs& args) {
+std::string GetDataFunction(CallContext context, const CallArgs& args) {
     const CallArgs& a = args;
     const std::optional<int32_t> record = WholeIndexArgument(a[0]);
     const std::optional<size_t> field = FieldIndex(a[2]);
     if (!record || !field) {
-        return FailCall(compiler, args, 3);
+        return FailCall(context, args, 3);
     }
-    FlushOutput(compiler);
-    if (compiler.stopped()) {
+    context.runCompiledLines();
+    if (context.stopped()) {
         return {};
     }
     PointAnswer answer;
-    answer.result = compiler.hosts.mx.GetDataRecord(*record, answer.numbers, answer.texts);
+    answer.result = context.mx().GetDataRecord(*record, answer.numbers, answer.texts);
     if (answer.result != kMxOk) {
         const char* key =
             answer.result == kMxNoPoint ? "Functions.noRecord" : "Functions.noStringAsked";
-        return FailQuery(compiler, key, args, 3, a[0]);
+        return FailQuery(context, key, args, 3, a[0]);
     }
     const bool text = ToLower(a[1]).rfind("txt", 0) == 0;
     return FieldValue(answer, text ? FieldKind::Text : FieldKind::Number, *field);
 }
 
-std::string GetChainFunction(Compiler& compiler, const CallArgs& args) {
+std::string GetChainFunction(CallContext context, const CallArgs& args) {
     const CallArgs& a = args;
     const std::optional<int32_t> p = WholeIndexArgument(a[2]);
     if (!p) {
-        return FailCall(compiler, args, 3);
+        return FailCall(context, args, 3);
     }
-    FlushOutput(compiler);
-    if (compiler.stopped()) {
+    context.runCompiledLines();
+    if (context.stopped()) {
         return {};
     }
-    const PointCount point = ResolvePoint(compiler, a[0], a[1], *p);
+    const PointCount point = ResolvePoint(context, a[0], a[1], *p);
     if (point.result != kMxOk) {
-        return FailLookup(compiler, point.result, args, 3, a[0], a[1], *p);
+        return FailLookup(context, point.result, args, 3, a[0], a[1], *p);
     }
-    const PointAnswer answer = AskPoint(compiler, a[0], a[1], point.count);
+    const PointAnswer answer = AskPoint(context, a[0], a[1], point.count);
     if (answer.result != kMxOk) {
-        return FailLookup(compiler, answer.result, args, 3, a[0], a[1], *p);
+        return FailLookup(context, answer.result, args, 3, a[0], a[1], *p);
     }
     return NumberToText(answer.numbers[3]);
 }
 
-std::string GetPointFunction(Compiler& compiler, const CallArgs& args) {
+std::string GetPointFunction(CallContext context, const CallArgs& args) {
     const CallArgs& a = args;
     const std::optional<int32_t> p = Trim(a[2]).empty() ? 0 : WholeIndexArgument(a[2]);
     const std::string kind = ToLower(a[3]);
@@ -138,26 +136,26 @@ std::string GetPointFunction(Compiler& compiler, const CallArgs& args) {
                                                             : FieldKind::None;
     const std::optional<size_t> field = FieldIndex(a[4]);
     if (!p || (*p != 0 && fieldKind != FieldKind::None && !field)) {
-        return FailArguments(compiler, args, 5);
+        return FailArguments(context, args, 5);
     }
-    FlushOutput(compiler);
-    if (compiler.stopped()) {
+    context.runCompiledLines();
+    if (context.stopped()) {
         return {};
     }
     if (*p == 0) {
-        const PointCount points = AskPointCount(compiler, a[0], a[1]);
+        const PointCount points = AskPointCount(context, a[0], a[1]);
         if (points.result != kMxOk) {
-            return PointNotFound(compiler, a[0], a[1]);
+            return PointNotFound(context, a[0], a[1]);
         }
         return std::to_string(points.count);
     }
-    const PointCount point = ResolvePoint(compiler, a[0], a[1], *p);
+    const PointCount point = ResolvePoint(context, a[0], a[1], *p);
     if (point.result != kMxOk) {
-        return PointNotFound(compiler, a[0], a[1]);
+        return PointNotFound(context, a[0], a[1]);
     }
-    const PointAnswer answer = AskPoint(compiler, a[0], a[1], point.count);
+    const PointAnswer answer = AskPoint(context, a[0], a[1], point.count);
     if (answer.result != kMxOk) {
-        return PointNotFound(compiler, a[0], a[1]);
+        return PointNotFound(context, a[0], a[1]);
     }
     return field ? FieldValue(answer, fieldKind, *field) : std::string();
 }

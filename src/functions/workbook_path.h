@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-namespace lark {
+#include "compiler/call_context.h"
 
-class Compiler;
+namespace lark {
 
 // The full path of the workbook; "" when it exists in neither place, and then the run is
 // stopped with Outputs.s8 and the file name.
-std::string ResolveWorkbookPath(Compiler& compiler, std::string_view name);
+std::string ResolveWorkbookPath(CallContext context, std::string_view name);
 
 }  // namespace lark

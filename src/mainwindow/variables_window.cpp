@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "commands/superelevation_run.h"
 #include "compiler/compiler.h"
 #include "qt_common/qt_text.h"
 
@@ -65,7 +66,7 @@ void VariablesWindow::refresh(bool withReport) {
     variablesList_->addItems(items);
     variablesList_->setUpdatesEnabled(true);
     if (withReport) {
-        reportText_->setPlainText(text_.toQt(compiler_.reports.supReport));
+        reportText_->setPlainText(text_.toQt(SuperelevationReports(compiler_.commands)));
     }
 }
 

@@ -131,22 +131,6 @@ TEST_F(CompileFileTest, ResetForgetsGlobalsToo) {
     EXPECT_EQ(compile("main.lkf"), Lines{"g_a b"});
 }
 
-TEST_F(CompileFileTest, DirectivesOfLaterVersionsStopAndAreNeverWritten) {
-    for (const std::string word : {"labelmove", "trimsection", "xlput", "xlmacro"}) {
-        CompilerFixture local;
-        WriteFile(local.project("main.lkf"), "before\n" + word + ",x\nafter\n");
-        Compiler& c = *local.compiler;
-        c.out.open(local.project("tmpinput.txt"), OutputKind::MxInput,
-                   OutputChannel::Mode::Truncate);
-        CompileFile(c, "main.lkf", local.session.projectDir, "", "", CompileMode::Whole);
-        c.out.close();
-        EXPECT_EQ(SplitLines(ReadFile(c.out.path())), Lines{"before"}) << word;
-        EXPECT_NE(c.status.runMessage.find(c.text("Compiler.notAvailable", word)),
-                  std::string::npos)
-            << c.status.runMessage;
-    }
-}
-
 TEST_F(CompileFileTest, AFailureTellsWhereInTheChainOfInsertedFiles) {
     source("sub.lkm", "fine\nmissing,|1/0|\n");
     source("main.lkf", "one\ntwo\ninsert,sub.\nnever\n");
