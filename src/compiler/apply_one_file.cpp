@@ -5,6 +5,7 @@
 #include "compiler/block_directives.h"
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
+#include "compiler/output_lines.h"
 #include "compiler/run_target.h"
 #include "compiler/source_search.h"
 #include "compiler/source_stream.h"
@@ -79,8 +80,7 @@ void ApplyOneFile(Compiler& compiler, std::string_view entry) {
     if (!compiler.out.open(compiler.session.projectDir + own_files::kCompiledInput,
                            OutputKind::MxInput, OutputChannel::Mode::Truncate) ||
         !compiler.out.writeLine(Compiler::kFlagCreate)) {
-        compiler.out.close();
-        compiler.failPlain(compiler.text("Compiler.cannotWrite", compiler.out.path()));
+        FailOutputWrite(compiler, true);
         return;
     }
     // The entry's own folder is already part of its path: searching below it again would
@@ -93,7 +93,8 @@ void ApplyOneFile(Compiler& compiler, std::string_view entry) {
     }
     const bool written = compiler.out.writeLine(Compiler::kFlagDelete);
     if (!compiler.out.close() || !written) {
-        compiler.failPlain(compiler.text("Compiler.cannotWrite", compiler.out.path()));
+        FailOutputWrite(compiler, true);
+        return;
     }
     RunCompiledOutput(compiler);
 }

@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-#include "compiler/entry_resolution.h"
-#include "compiler/expression_cache.h"
-#include "compiler/line_templates.h"
-#include "compiler/run_target.h"
-#include "compiler/source_stream.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -38,20 +33,6 @@ std::string BoundedMessage(const Compiler& compiler, std::string_view message) {
 constexpr size_t kChainEndsShown = 3;
 
 }  // namespace
-
-Compiler::Compiler(Session& s, Hosts& h, CompilerUi u)
-    : session(s),
-      hosts(h),
-      ui(std::move(u)),
-      target(&EngineRun()),
-      sourceCache_(std::make_unique<SourceCache>()),
-      resolvedEntries_(std::make_unique<ResolvedEntries>()),
-      expressions_(std::make_unique<ExpressionCache>()),
-      lineTemplates_(std::make_unique<LineTemplates>()) {
-    RegisterCompilerDirectives(directives, commands);
-}
-
-Compiler::~Compiler() = default;
 
 std::string Compiler::text(std::string_view sectionDotKey, std::string_view first,
                            std::string_view second) const {

@@ -1,29 +1,23 @@
 // The run's target of an ordinary run: the engine runs the pieces, the CAD programs play
 // the blocks, the files of the last run are replaced.
 
-#include <filesystem>
-
 #include "compiler/apply_one_file.h"
 #include "compiler/compiler.h"
 #include "compiler/flush_output.h"
 #include "compiler/genio_request.h"
 #include "compiler/run_target.h"
+#include "compiler/saved_output.h"
 
 namespace lark {
 
 namespace {
 
-void DeleteIfExists(const std::string& path) {
-    std::error_code ignored;  // a saved file that cannot be deleted is appended to
-    std::filesystem::remove(path, ignored);
-}
-
 class EngineRunTarget final : public RunTarget {
   public:
-    void startList(Compiler& compiler) override { DeleteIfExists(compiler.session.saveOnePath); }
+    void startList(Compiler& compiler) override { DeleteSavedFile(compiler.session.saveOnePath); }
 
     void startEntry(Compiler& compiler) override {
-        DeleteIfExists(compiler.saved.saveSepPath);
+        DeleteSavedFile(compiler.saved.saveSepPath);  // one that cannot be is appended to
         if (compiler.hosts.mx.ModelExists(Compiler::kFlagModel)) {
             compiler.hosts.mx.ModelCommand("dele", MxArgs{Compiler::kFlagModel});
         }

@@ -43,7 +43,9 @@ std::shared_ptr<ResolvedEntry> Resolve(Compiler& compiler, std::string_view entr
     if (found) {
         resolved->fullPath = *found;
         resolved->folder = ParentFolder(*found);
-        resolved->lines = compiler.sourceCache().load(*found);
+        resolved->lines = compiler.sourceCache().load(*found, &resolved->unread);
+    } else if (const auto other = FindNonRegularSource(compiler, name, callerFolder)) {
+        resolved->notRegular = *other;
     }
     return resolved;
 }

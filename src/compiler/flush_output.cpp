@@ -35,7 +35,8 @@ void ReopenEmpty(Compiler& compiler) {
 void FlushMxInput(Compiler& compiler) {
     const bool written = compiler.out.writeLine(Compiler::kFlagDelete);
     if (!compiler.out.close() || !written) {
-        compiler.fail(compiler.text("Compiler.cannotWrite", compiler.out.path()));
+        FailOutputWrite(compiler);
+        return;
     }
     RunCompiledOutput(compiler);
     if (compiler.stopped()) {
@@ -43,7 +44,7 @@ void FlushMxInput(Compiler& compiler) {
     }
     if (!compiler.out.reopen(OutputChannel::Mode::Truncate) ||
         !compiler.out.writeLine(Compiler::kFlagCreate)) {
-        compiler.fail(compiler.text("Compiler.cannotWrite", compiler.out.path()));
+        FailOutputWrite(compiler);
         return;
     }
     compiler.target->pieceReopened(compiler);

@@ -5,6 +5,7 @@
 
 #include "compiler/compiler.h"
 #include "compiler/project_files.h"
+#include "compiler/saved_output.h"
 #include "foundation/own_files.h"
 #include "foundation/text.h"
 
@@ -27,8 +28,10 @@ bool SameFile(const fs::path& a, const fs::path& b) {
 bool IsSeparateSavedFile(const Compiler& compiler, const fs::path& relative) {
     const std::string file = relative.generic_string();
     const std::string& prefix = compiler.session.saveSepPrefix;
+    const std::string part = std::string(".inp") + kSavedPartSuffix;
     return !relative.has_parent_path() && file.size() > prefix.size() + 4 &&
-           StartsWithNoCase(file, prefix) && EndsWithNoCase(file, ".inp");
+           StartsWithNoCase(file, prefix) &&
+           (EndsWithNoCase(file, ".inp") || EndsWithNoCase(file, part));
 }
 
 // The files the program itself writes in the project: the temporary inputs, the lock of
@@ -42,6 +45,7 @@ std::vector<fs::path> OwnFiles(const Compiler& compiler) {
     files.emplace_back(project + own_files::kRunLock);
     if (!compiler.session.saveOnePath.empty()) {
         files.emplace_back(compiler.session.saveOnePath);
+        files.emplace_back(compiler.session.saveOnePath + kSavedPartSuffix);
     }
     for (const std::string& file : compiler.hosts.mx.OwnProjectFiles()) {
         files.emplace_back(file);

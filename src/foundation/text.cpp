@@ -140,16 +140,15 @@ std::vector<std::string> SplitLines(std::string_view content) {
     std::vector<std::string> lines;
     size_t pos = 0;
     while (pos < content.size()) {
-        size_t end = content.find('\n', pos);
+        size_t end = content.find_first_of("\r\n", pos);
         if (end == std::string_view::npos) {
             end = content.size();
         }
-        size_t stop = end;
-        if (stop > pos && content[stop - 1] == '\r') {
-            --stop;
-        }
-        lines.emplace_back(content.substr(pos, stop - pos));
+        lines.emplace_back(content.substr(pos, end - pos));
         pos = end + 1;
+        if (end + 1 < content.size() && content[end] == '\r' && content[end + 1] == '\n') {
+            ++pos;
+        }
     }
     return lines;
 }

@@ -34,8 +34,8 @@ int CompareNoCase(std::string_view a, std::string_view b);  // <0, 0, >0
 // Every occurrence of `from` replaced by `to`; an empty `from` changes nothing.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
-// Splits file content into lines; CR LF and LF both end a line, a last line without
-// an ending counts as a line.
+// Splits file content into lines; CR LF, LF and CR alone each end a line, as text editors
+// take them; a last line without an ending counts as a line.
 std::vector<std::string> SplitLines(std::string_view content);
 
 // A line to quote in a message: whole when it has at most kQuotedLineMost characters;

@@ -122,6 +122,7 @@ int32_t EmbeddedMx::runInput(const std::string& path) {
     }
     const std::string inputPath = AbsolutePath(config_.projectFolder(), path);
     MxRunContext context = runContext();
+    WriteRunningReport(runReportPath(), inputPath);
     const MxRunResult result = RunMxInput(inputPath, context, commands_);
     lastFailure_ = result.failure;
     // The run's outcome stands even when the report cannot be written.

@@ -1,3 +1,6 @@
+// The context of a function or command handed on to the stages of the compiler: it sits
+// above them all, while the context itself (call_context.h) is known to every stage.
+
 #include "compiler/call_context.h"
 
 #include "compiler/compiler.h"
