@@ -41,7 +41,7 @@ int RunWithProject(Workbench& workbench, const std::string& helpFile,
         const QtText text(session);
         QMessageBox::warning(
             nullptr, QStringLiteral("Larkspire"),
-            text.toQt(session.texts.text("Window.projectFailed", workbench.mx().ProjectFolder(),
+            text.toQt(session.texts.text("Window.projectFailed", workbench.mx().projectFolder(),
                                          openError)));
     }
     SpawnProgramLauncher launcher;
