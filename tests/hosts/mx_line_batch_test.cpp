@@ -176,7 +176,7 @@ TEST_F(KilledRunTest, AKilledRunLeavesAWholeDatabaseWithAPrefixOfItsLines) {
 // committed while it is still being read, so a run killed at any point of the block keeps
 // them, and its run report says that it did not finish.
 TEST_F(KilledRunTest, AKillInsideAGenioBlockKeepsTheLinesBeforeIt) {
-    constexpr int kPoints = 100000;
+    constexpr int kPoints = 1000000;  // far longer to read than the first batch inside it
     std::string input = "crea,first\r\ngeni,ground\r\n080,GS01\r\n";
     for (int i = 0; i < kPoints; ++i) {
         input += PointLine(1000.0 + i, 2000.0, 100.0, i) + "\r\n";
