@@ -35,9 +35,8 @@ struct Search {
     std::string_view model;
 
     std::optional<std::string> from(const std::string& candidate) const {
-        int32_t used = 0;
-        if (mx.countLabels(model, candidate, used) != kMxOk ||
-            used >= LabelsWithPrefix(candidate.size())) {
+        const Result<int32_t, int32_t> used = mx.countLabels(model, candidate);
+        if (!used || *used >= LabelsWithPrefix(candidate.size())) {
             return std::nullopt;
         }
         if (candidate.size() == kLabelSize) {
@@ -67,8 +66,7 @@ std::string GetNextLabelFunction(CallContext context, const CallArgs& args) {
     if (context.stopped() || !context.mx().modelExists(a[0]) || !IsUsablePrefix(a[1])) {
         return {};
     }
-    std::string label;
-    return context.mx().nextLabel(a[0], a[1], label) == kMxOk ? label : std::string();
+    return context.mx().nextLabel(a[0], a[1]).value_or(std::string());
 }
 
 std::string GetFreeLabelFunction(CallContext context, const CallArgs& args) {

@@ -21,14 +21,12 @@ std::string MxEngine::freeStringName(std::string_view, std::string_view) {
     return "";
 }
 
-int32_t MxEngine::nextLabel(std::string_view, std::string_view, std::string& label) {
-    label.clear();
-    return kMxNoModel;
+Result<std::string, int32_t> MxEngine::nextLabel(std::string_view, std::string_view) {
+    return Failure{kMxNoModel};
 }
 
-int32_t MxEngine::countLabels(std::string_view, std::string_view, int32_t& count) {
-    count = 0;
-    return kMxNoModel;
+Result<int32_t, int32_t> MxEngine::countLabels(std::string_view, std::string_view) {
+    return Failure{kMxNoModel};
 }
 
 int32_t MxEngine::getStringInfo(std::string_view, std::string_view, MxStringInfo& info) {

@@ -5,10 +5,10 @@
 // Names: a model name ignores case. A string label has four characters and ignores case
 // too (the embedded engine keeps labels in upper case). Points are numbered from 1.
 //
-// Results: the operations that return int32_t give 0 on success and one of the kMx codes
-// below otherwise. The arrays an operation fills are
-// cleared when it fails, so a caller that does not look at the result reads zeros and
-// empty texts, never the values of an earlier call.
+// Results: the operations that return a Result give the value or one of the kMx codes
+// below; those that return int32_t give 0 on success and one of the codes otherwise. The arrays an
+// operation fills are cleared when it fails, so a caller that does not look at the result reads
+// zeros and empty texts, never the values of an earlier call.
 
 #include <array>
 #include <cstdint>
@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "foundation/result.h"
 
 namespace lark {
 
@@ -139,11 +141,11 @@ class MxEngine {
     virtual std::string freeStringName(std::string_view model, std::string_view prefix);
     // The label the engine proposes as the next one for the prefix (1 to 3 characters):
     // one past the highest label with the prefix in use, the prefix padded with "0" when
-    // none is. Results: kMxNoModel, kMxBadLabel, kMxNoFreeLabel.
-    virtual int32_t nextLabel(std::string_view model, std::string_view prefix, std::string& label);
+    // none is; or why not: kMxNoModel, kMxBadLabel, kMxNoFreeLabel.
+    virtual Result<std::string, int32_t> nextLabel(std::string_view model, std::string_view prefix);
     // How many strings of the model have a label that begins with `prefix` (0 to 4
-    // characters). Results: kMxNoModel, kMxBadLabel.
-    virtual int32_t countLabels(std::string_view model, std::string_view prefix, int32_t& count);
+    // characters); or why not: kMxNoModel, kMxBadLabel.
+    virtual Result<int32_t, int32_t> countLabels(std::string_view model, std::string_view prefix);
 
     // The string's information (MxStringInfo); the string becomes the one asked about.
     // Results: kMxNoModel, kMxNoString.

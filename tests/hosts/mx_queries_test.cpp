@@ -88,27 +88,18 @@ TEST_F(QueriesTest, LabelProposalsAndCounts) {
     EXPECT_EQ(mx->freeStringName("road", "MC01"), "");
     EXPECT_EQ(mx->freeStringName("nowhere", "M"), "");
 
-    std::string label;
-    EXPECT_EQ(mx->nextLabel("road", "m", label), kMxOk);
-    EXPECT_EQ(label, "MC02");  // after the highest, MC01
-    EXPECT_EQ(mx->nextLabel("road", "M0", label), kMxOk);
-    EXPECT_EQ(label, "M002");
-    EXPECT_EQ(mx->nextLabel("other", "AB", label), kMxOk);
-    EXPECT_EQ(label, "AB00");
-    EXPECT_EQ(mx->nextLabel("road", "", label), kMxBadLabel);
-    EXPECT_EQ(mx->nextLabel("road", "ABCD", label), kMxBadLabel);
-    EXPECT_EQ(mx->nextLabel("nowhere", "M", label), kMxNoModel);
-    EXPECT_EQ(label, "");
+    EXPECT_EQ(mx->nextLabel("road", "m").value(), "MC02");  // after the highest, MC01
+    EXPECT_EQ(mx->nextLabel("road", "M0").value(), "M002");
+    EXPECT_EQ(mx->nextLabel("other", "AB").value(), "AB00");
+    EXPECT_EQ(mx->nextLabel("road", "").error(), kMxBadLabel);
+    EXPECT_EQ(mx->nextLabel("road", "ABCD").error(), kMxBadLabel);
+    EXPECT_EQ(mx->nextLabel("nowhere", "M").error(), kMxNoModel);
 
-    int32_t count = -1;
-    EXPECT_EQ(mx->countLabels("road", "m", count), kMxOk);
-    EXPECT_EQ(count, 3);
-    EXPECT_EQ(mx->countLabels("road", "M00", count), kMxOk);
-    EXPECT_EQ(count, 2);
-    EXPECT_EQ(mx->countLabels("road", "", count), kMxOk);
-    EXPECT_EQ(count, 4);
-    EXPECT_EQ(mx->countLabels("road", "MC011", count), kMxBadLabel);
-    EXPECT_EQ(mx->countLabels("nowhere", "M", count), kMxNoModel);
+    EXPECT_EQ(mx->countLabels("road", "m").value(), 3);
+    EXPECT_EQ(mx->countLabels("road", "M00").value(), 2);
+    EXPECT_EQ(mx->countLabels("road", "").value(), 4);
+    EXPECT_EQ(mx->countLabels("road", "MC011").error(), kMxBadLabel);
+    EXPECT_EQ(mx->countLabels("nowhere", "M").error(), kMxNoModel);
 }
 
 TEST_F(QueriesTest, DataAccessObjectsGiveModelsStringsAndPoints) {

@@ -122,20 +122,19 @@ std::string FakeMx::freeStringName(std::string_view, std::string_view prefix) {
     return label;
 }
 
-int32_t FakeMx::nextLabel(std::string_view model, std::string_view prefix, std::string& label) {
-    label = freeStringName(model, prefix);
-    return 0;
+Result<std::string, int32_t> FakeMx::nextLabel(std::string_view model, std::string_view prefix) {
+    return freeStringName(model, prefix);
 }
 
-int32_t FakeMx::countLabels(std::string_view model, std::string_view prefix, int32_t& count) {
-    count = 0;
+Result<int32_t, int32_t> FakeMx::countLabels(std::string_view model, std::string_view prefix) {
+    int32_t count = 0;
     const auto inModel = strings.find(ToLower(model));
     if (inModel != strings.end()) {
         for (const auto& entry : inModel->second) {
             count += UpperLabelText(entry.first).rfind(UpperLabelText(prefix), 0) == 0 ? 1 : 0;
         }
     }
-    return 0;
+    return count;
 }
 
 int32_t FakeMx::getStringInfo(std::string_view model, std::string_view label, MxStringInfo& info) {

@@ -77,8 +77,9 @@ class FakeMx : public MxEngine {
     int32_t endCommand() override;
     // The prefix padded with "0" (trivial).
     std::string freeStringName(std::string_view model, std::string_view prefix) override;
-    int32_t nextLabel(std::string_view model, std::string_view prefix, std::string& label) override;
-    int32_t countLabels(std::string_view model, std::string_view prefix, int32_t& count) override;
+    Result<std::string, int32_t> nextLabel(std::string_view model,
+                                           std::string_view prefix) override;
+    Result<int32_t, int32_t> countLabels(std::string_view model, std::string_view prefix) override;
     int32_t getStringInfo(std::string_view model, std::string_view label,
                           MxStringInfo& info) override;
     int32_t getStringPoint(std::string_view model, std::string_view label, int32_t point,

@@ -54,8 +54,9 @@ class EmbeddedMx : public MxEngine {
     int32_t endCommand() override;
 
     std::string freeStringName(std::string_view model, std::string_view prefix) override;
-    int32_t nextLabel(std::string_view model, std::string_view prefix, std::string& label) override;
-    int32_t countLabels(std::string_view model, std::string_view prefix, int32_t& count) override;
+    Result<std::string, int32_t> nextLabel(std::string_view model,
+                                           std::string_view prefix) override;
+    Result<int32_t, int32_t> countLabels(std::string_view model, std::string_view prefix) override;
 
     int32_t getStringInfo(std::string_view model, std::string_view label,
                           MxStringInfo& info) override;

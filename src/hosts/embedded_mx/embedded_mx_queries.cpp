@@ -110,33 +110,31 @@ std::string EmbeddedMx::freeStringName(std::string_view modelName, std::string_v
     return FirstFreeLabel(prefix, LabelsOf(store_.strings(found->id))).value_or("");
 }
 
-int32_t EmbeddedMx::nextLabel(std::string_view modelName, std::string_view prefix,
-                              std::string& label) {
-    label.clear();
+Result<std::string, int32_t> EmbeddedMx::nextLabel(std::string_view modelName,
+                                                   std::string_view prefix) {
     const auto found = model(modelName);
     if (!found) {
-        return isOpen() ? kMxNoModel : kMxNotOpen;
+        return Failure{isOpen() ? kMxNoModel : kMxNotOpen};
     }
     if (prefix.empty() || prefix.size() >= kMxLabelSize) {
-        return kMxBadLabel;
+        return Failure{kMxBadLabel};
     }
     const auto next = NextLabelAfterHighest(prefix, LabelsOf(store_.strings(found->id)));
     if (!next) {
-        return kMxNoFreeLabel;
+        return Failure{kMxNoFreeLabel};
     }
-    label = *next;
-    return kMxOk;
+    return *next;
 }
 
-int32_t EmbeddedMx::countLabels(std::string_view modelName, std::string_view prefix,
-                                int32_t& count) {
-    count = 0;
+Result<int32_t, int32_t> EmbeddedMx::countLabels(std::string_view modelName,
+                                                 std::string_view prefix) {
+    int32_t count = 0;
     const auto found = model(modelName);
     if (!found) {
-        return isOpen() ? kMxNoModel : kMxNotOpen;
+        return Failure{isOpen() ? kMxNoModel : kMxNotOpen};
     }
     if (prefix.size() > kMxLabelSize) {
-        return kMxBadLabel;
+        return Failure{kMxBadLabel};
     }
     const std::string start = UpperLabelText(prefix);
     for (const MxStringSummary& string : store_.strings(found->id)) {
@@ -144,7 +142,7 @@ int32_t EmbeddedMx::countLabels(std::string_view modelName, std::string_view pre
             ++count;
         }
     }
-    return kMxOk;
+    return count;
 }
 
 int32_t EmbeddedMx::askString(std::string_view modelName, std::string_view label,
