@@ -14,6 +14,8 @@ void* ProgramModuleSymbol(void*, const char*) {
     return nullptr;
 }
 
+void CloseProgramModule(void*) {}
+
 }  // namespace lark
 
 #else
@@ -54,6 +56,12 @@ void* OpenProgramModule(const std::string& fileName, std::string& error) {
 
 void* ProgramModuleSymbol(void* module, const char* name) {
     return module != nullptr ? dlsym(module, name) : nullptr;
+}
+
+void CloseProgramModule(void* module) {
+    if (module != nullptr) {
+        dlclose(module);
+    }
 }
 
 }  // namespace lark

@@ -2,8 +2,10 @@
 // than the limit stops the run with a message as the file is read, and a name under which
 // no readable file stands says what stands there instead.
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -65,11 +67,22 @@ TEST_F(SourceReadTest, ALineLongerThanTheLimitStopsTheRunAsTheFileIsRead) {
         << result[0];
 }
 
-TEST_F(SourceReadTest, AFolderAPipeOrADeviceUnderTheNameIsNotARegularFile) {
+TEST_F(SourceReadTest, AFolderUnderTheNameIsNotARegularFile) {
     std::filesystem::create_directory(fx.project("folder.lkf"));
+    const Lines result = compile("folder.lkf");
+    ASSERT_EQ(result.size(), 1u);
+    EXPECT_EQ(result[0].rfind(stopped("Compiler.notRegularSource", fx.project("folder.lkf")), 0),
+              0u)
+        << result[0];
+}
+
+// Pipes, devices and the unreadable memory file are the system's own on Linux; Windows has
+// none of them under a file name.
+#ifndef _WIN32
+TEST_F(SourceReadTest, APipeOrADeviceUnderTheNameIsNotARegularFile) {
     ASSERT_EQ(::mkfifo(fx.project("pipe.lkf").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/null", fx.project("device.lkf"));
-    for (const char* name : {"folder.lkf", "pipe.lkf", "device.lkf"}) {
+    for (const char* name : {"pipe.lkf", "device.lkf"}) {
         const Lines result = compile(name);
         ASSERT_EQ(result.size(), 1u);
         EXPECT_EQ(result[0].rfind(stopped("Compiler.notRegularSource", fx.project(name)), 0), 0u)
@@ -100,6 +113,7 @@ TEST_F(SourceReadTest, AFileThatCannotBeReadSaysWhy) {
               0u)
         << result[0];
 }
+#endif
 
 }  // namespace
 }  // namespace lark
