@@ -39,9 +39,12 @@ if [ ! -f "$sqlite_dir/sqlite3.c" ]; then
         package/deps/sqlite3/sqlite3.c package/deps/sqlite3/sqlite3.h
 fi
 
+# The static Qt for Windows, built once per machine into a cache outside the clone.
+qt_windows=$(bash scripts/build-qt-windows.sh | tail -1)
+
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DLARKSPIRE_SQLITE_AMALGAMATION="$PWD/$sqlite_dir"
+    -DLARKSPIRE_SQLITE_AMALGAMATION="$PWD/$sqlite_dir" -DLARKSPIRE_QT_WINDOWS="$qt_windows"
 cmake --build build-windows -j"$(nproc)"
 started=$SECONDS
 
