@@ -66,15 +66,30 @@ std::string DocumentsFolder() {
 
 // A new user's project lies in Documents\Larkspire, where Windows users keep their work,
 // not among the program's settings: the relative project folder of an mx.ini just copied
-// is made absolute there.
-std::string PlaceDefaultProjectInDocuments(const std::string& mxIni) {
+// is made absolute there. A project folder that is not there yet gets the demo sources of
+// the program folder in its inputs, to start from.
+std::string PlaceDefaultProjectInDocuments(const std::string& mxIni,
+                                           const std::string& programDir) {
     const std::string folder = ReadIniValue("Project", "folder", mxIni);
     const std::string documents = DocumentsFolder();
     if (folder.empty() || fs::path(folder).is_absolute() || documents.empty()) {
         return "";
     }
-    if (WriteIniString("Project", "folder", documents + "\\Larkspire\\" + folder, mxIni) != "1") {
+    const fs::path project = fs::path(documents) / "Larkspire" / folder;
+    if (WriteIniString("Project", "folder", project.string(), mxIni) != "1") {
         return mxIni + ": the project folder cannot be written";
+    }
+    std::error_code error;
+    const fs::path demo = fs::path(programDir) / "demo";
+    if (fs::exists(project, error) || !fs::is_directory(demo, error)) {
+        return "";
+    }
+    // The demo is a help, not a need: a copy that fails leaves the start to go on.
+    fs::create_directories(project / "inputs", error);
+    for (const fs::directory_entry& entry : fs::directory_iterator(demo, error)) {
+        if (entry.is_regular_file(error)) {
+            fs::copy_file(entry.path(), project / "inputs" / entry.path().filename(), error);
+        }
     }
     return "";
 }
@@ -168,7 +183,7 @@ ProgramFolders FindProgramFolders(const std::string& executableDir,
         const bool firstStart = !fs::exists(mxIni, missing);
         ProgramFolders folders = InstalledFolders(executableDir, defaults.string(), environment);
         if (folders.error.empty() && firstStart) {
-            folders.error = PlaceDefaultProjectInDocuments(mxIni.string());
+            folders.error = PlaceDefaultProjectInDocuments(mxIni.string(), executableDir);
         }
         return folders;
     }

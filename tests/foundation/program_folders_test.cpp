@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "foundation/ini_file.h"
@@ -91,6 +92,12 @@ TEST(ProgramFolders, AConfigurationFolderThatCannotBeMadeStopsTheStart) {
 }
 
 #ifdef _WIN32
+// The default project a new user gets in the Documents folder of this Windows user.
+std::string DocumentsProject() {
+    const char* profile = std::getenv("USERPROFILE");
+    return profile != nullptr ? std::string(profile) + "\\Documents\\Larkspire\\demo-project" : "";
+}
+
 TEST(ProgramFolders, OnWindowsTheSettingsAreInAppDataAndTheProjectInDocuments) {
     test::TempDir dir;
     const std::string program = dir.file("Program Files/Larkspire");
@@ -98,10 +105,14 @@ TEST(ProgramFolders, OnWindowsTheSettingsAreInAppDataAndTheProjectInDocuments) {
     WriteFile(program + "/defaults/Larkspire.ini", "; installed\r\n");
     WriteFile(program + "/defaults/registry.ini", "");
     WriteFile(program + "/defaults/mx.ini", "[Project]\r\nfolder=demo-project\r\n");
+    WriteFile(program + "/demo/demo.lkf", "; demo\r\n");
     const std::string appData = dir.file("Users/anna/AppData/Roaming");
     const EnvironmentLookup environment = [&](std::string_view name) {
         return name == "APPDATA" ? appData : std::string();
     };
+    std::error_code ignored;
+    const bool projectBefore =
+        std::filesystem::exists(DocumentsProject(), ignored) || DocumentsProject().empty();
     ProgramFolders folders = FindProgramFolders(program, environment);
     EXPECT_EQ(folders.error, "");
     EXPECT_EQ(folders.programDir, program);
@@ -111,6 +122,11 @@ TEST(ProgramFolders, OnWindowsTheSettingsAreInAppDataAndTheProjectInDocuments) {
     const std::string project = ReadIniValue("Project", "folder", config + "/mx.ini");
     EXPECT_TRUE(std::filesystem::path(project).is_absolute()) << project;
     EXPECT_NE(project.find("\\Larkspire\\demo-project"), std::string::npos) << project;
+    // The demo sources to start from, unless the user's Documents had the project already.
+    if (!projectBefore) {
+        EXPECT_EQ(ReadFile(project + "/inputs/demo.lkf"), "; demo\r\n");
+        std::filesystem::remove_all(project);
+    }
 
     // A later start keeps the user's own choice.
     WriteIniString("Project", "folder", "roads", config + "/mx.ini");
