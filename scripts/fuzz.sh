@@ -10,7 +10,8 @@
 # folder (default build-fuzz; a folder configured already is only built). The engine's
 # input can name files to write, so the fuzzers run in a scratch folder inside the build
 # folder, and as the user "nobody" when started by root. Findings (inputs that crash, hang
-# or leak) are kept in <build>/fuzz-run/findings; the exit code is 1 when there is one.
+# or leak) are kept in <build>/fuzz-run/findings and printed in base64 with the end of the
+# fuzzers' logs; the exit code is 1 when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -67,6 +68,15 @@ done
 findings=$(find "$run/findings" -type f | wc -l)
 echo "findings: $findings"
 if [ "$findings" -gt 0 ] || [ "$status" -ne 0 ]; then
-    find "$run/findings" -type f
+    # The log is often all that is left of a CI run: each finding goes into it whole, so
+    # that `base64 -d` gives back the input to replay (fuzz/TARGET FILE).
+    find "$run/findings" -type f | sort | while read -r finding; do
+        echo "== finding $(basename "$finding") ($(stat -c %s "$finding") bytes), base64:"
+        base64 "$finding"
+    done
+    for target in fuzz_compile_embedded fuzz_compile_fake; do
+        echo "== the end of $target.log:"
+        tail -n 40 "$run/$target.log"
+    done
     exit 1
 fi

@@ -5,12 +5,9 @@
 
 #include "app/console_text.h"
 #include "compiler/compiler.h"
-#include "compiler/run_list.h"
 #include "foundation/code_page.h"
 #include "foundation/program_folders.h"
-#include "foundation/project_lock.h"
 #include "foundation/version.h"
-#include "hosts/embedded_mx/embedded_mx.h"
 #include "workbench/workbench.h"
 
 namespace lark {
@@ -90,29 +87,28 @@ void PrintPiece(const Session& session, const std::vector<std::string>& lines) {
     std::cout.flush();
 }
 
-// The run's hold on its project; "" when it is held, else the message why not.
-std::string HoldProject(ProjectLock& lock, const Session& session, ProjectWait wait) {
-    ProjectLock::Outcome outcome = lock.tryHold();
-    if (outcome == ProjectLock::Outcome::Busy && wait == ProjectWait::Wait) {
-        std::cerr << ForConsole(session.texts.text("Project.lockWaiting", session.projectDir),
-                                session.codepage)
-                  << std::endl;
-        outcome = lock.holdWaiting({});
-    }
-    switch (outcome) {
-        case ProjectLock::Outcome::Held:
-            return "";
-        case ProjectLock::Outcome::Busy:
-            return session.texts.text("Project.lockBusy", session.projectDir);
-        case ProjectLock::Outcome::Failed:
-            break;
-    }
-    return session.texts.text("Project.lockFailed", lock.path(), lock.error());
-}
-
 int RunEntry(Workbench& workbench, const CommandLineOptions& options,
              const CommandLineBoxes& boxes) {
     const Session& session = workbench.session();
+    const auto stop = [&](const std::string& message) {
+        PrintText(std::cerr, session, message);
+        if (boxes.runStopped) {
+            boxes.runStopped(session, message);
+        }
+        return kRunStopped;
+    };
+    // The project is this run's from before its database is opened (the first of two runs
+    // on a new project creates it while the other waits) until its session is closed.
+    const ProjectHold hold = workbench.holdProject(
+        {options.noWait ? ProjectWait::Refuse : ProjectWait::Wait,
+         [&session](const std::string& projectDir) {
+             std::cerr << ForConsole(session.texts.text("Project.lockWaiting", projectDir),
+                                     session.codepage)
+                       << std::endl;
+         }});
+    if (hold.refused()) {
+        return stop(hold.refusal());
+    }
     if (const std::string openError = workbench.openProject(); !openError.empty()) {
         const std::string message =
             session.texts.text("Cli.projectFailed", workbench.mx().ProjectFolder(), openError);
@@ -121,15 +117,6 @@ int RunEntry(Workbench& workbench, const CommandLineOptions& options,
             boxes.startupFailed(session, message);
         }
         return kStartupFailed;
-    }
-    ProjectLock lock(session.projectDir);
-    const ProjectWait wait = options.noWait ? ProjectWait::Refuse : ProjectWait::Wait;
-    if (const std::string refused = HoldProject(lock, session, wait); !refused.empty()) {
-        PrintText(std::cerr, session, refused);
-        if (boxes.runStopped) {
-            boxes.runStopped(session, refused);
-        }
-        return kRunStopped;
     }
     Compiler& compiler = workbench.compiler();
     compiler.ui.askInput = [&session](const std::string& prompt, const std::string&) {
@@ -141,16 +128,8 @@ int RunEntry(Workbench& workbench, const CommandLineOptions& options,
             PrintPiece(session, lines);
         };
     }
-    const int stoppedAt = RunEntries(compiler, {options.entry});
-    int code = kRunComplete;
-    if (stoppedAt >= 0) {
-        PrintText(std::cerr, session, compiler.status.runMessage);
-        if (boxes.runStopped) {
-            boxes.runStopped(session, compiler.status.runMessage);
-        }
-        code = kRunStopped;
-    }
-    SetReady(compiler);
+    const RunOutcome outcome = workbench.run({{options.entry}});
+    const int code = outcome.complete() ? kRunComplete : stop(outcome.message);
     workbench.close();
     return code;
 }

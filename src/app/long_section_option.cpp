@@ -5,11 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/console_text.h"
-#include "compiler/compiler.h"
-#include "compiler/run_list.h"
 #include "foundation/program_folder.h"
-#include "foundation/project_lock.h"
-#include "hosts/embedded_mx/embedded_mx.h"
 #include "quicklong/core/draw_long_section.h"
 #include "quicklong/core/lkd_file.h"
 #include "workbench/workbench.h"
@@ -31,6 +27,16 @@ int DrawLongSectionDocument(const std::string& documentPath) {
         Say(std::cerr, session, started.message);
         return kStartupFailed;
     }
+    // The project is this run's for the whole draw: the opening (or creation) of its
+    // database, the strings it prepares, the run and the deletion of the cut ground string.
+    const ProjectHold hold = workbench.holdProject(
+        {ProjectWait::Wait, [&session](const std::string& projectDir) {
+             Say(std::cerr, session, session.texts.text("Project.lockWaiting", projectDir));
+         }});
+    if (hold.refused()) {
+        Say(std::cerr, session, hold.refusal());
+        return kRunStopped;
+    }
     if (const std::string openError = workbench.openProject(); !openError.empty()) {
         Say(std::cerr, session,
             session.texts.text("Cli.projectFailed", workbench.mx().ProjectFolder(), openError));
@@ -44,32 +50,17 @@ int DrawLongSectionDocument(const std::string& documentPath) {
         Say(std::cerr, session, session.texts.text("Messages5.s23", documentPath));
         return kRunStopped;
     }
-    // The project is this run's for the whole draw: the strings it prepares, the run and
-    // the deletion of the cut ground string.
-    ProjectLock lock(session.projectDir);
-    if (lock.tryHold() == ProjectLock::Outcome::Busy) {
-        Say(std::cerr, session, session.texts.text("Project.lockWaiting", session.projectDir));
-        lock.holdWaiting({});
-    }
-    if (!lock.held()) {
-        Say(std::cerr, session,
-            session.texts.text("Project.lockFailed", lock.path(), lock.error()));
-        return kRunStopped;
-    }
-    Compiler& compiler = workbench.compiler();
     const LongSectionDrawSetup setup{
         workbench.mx(),
         session.texts,
         session.programDir,
         session.projectDir,
-        [&compiler](const std::string& entry) -> std::optional<std::string> {
-            const int stoppedAt = RunEntries(compiler, {entry});
-            std::optional<std::string> message;
-            if (stoppedAt >= 0) {
-                message = compiler.status.runMessage;
+        [&workbench](const std::string& entry) -> std::optional<std::string> {
+            const RunOutcome outcome = workbench.run({{entry}});
+            if (outcome.complete()) {
+                return std::nullopt;
             }
-            SetReady(compiler);
-            return message;
+            return outcome.message;
         },
         {}};
     const LongSectionDrawResult result = DrawLongSection(setup, document);

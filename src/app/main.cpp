@@ -6,13 +6,17 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/console_text.h"
 #include "app/long_section_option.h"
 #include "app/select_option.h"
 #include "app/window_module.h"
+#include "foundation/uncaught_error.h"
 
 namespace {
 
@@ -60,9 +64,7 @@ lark::CommandLineBoxes BoxesOnFirstUse(int argc, char** argv) {
     return boxes;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunProgram(int argc, char** argv) {
     const lark::CommandLineOptions options =
         lark::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     // --draw DRAWING FILE.svg: the picture of a drawing, which the window module paints.
@@ -97,4 +99,28 @@ int main(int argc, char** argv) {
         boxes = BoxesOnFirstUse(argc, argv);
     }
     return lark::RunCommandLine(options, boxes);
+}
+
+// The last resort: an exception that nothing inside caught, running out of memory above
+// all, is said on standard error and ends the program with exit code 2, never an abort.
+int ReportUncaught(std::exception_ptr error) {
+    try {
+        const lark::InstalledTexts installed = lark::FindInstalledTexts();
+        std::cerr << lark::ForConsole(lark::UncaughtErrorMessage(installed.texts, error),
+                                      installed.codepage)
+                  << std::endl;
+    } catch (...) {
+        std::fputs("Larkspire stopped on an error it did not expect.\n", stderr);
+    }
+    return lark::kUncaughtErrorExit;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return RunProgram(argc, argv);
+    } catch (...) {
+        return ReportUncaught(std::current_exception());
+    }
 }

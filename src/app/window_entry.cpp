@@ -2,6 +2,10 @@
 // command-line mode, and the picture of a drawing as SVG. Their names and types are the ones
 // app/window_module.h looks up.
 
+#include <cstdio>
+#include <exception>
+
+#include "foundation/uncaught_error.h"
 #include "mainwindow/window_command_line_boxes.h"
 #include "mainwindow/window_start.h"
 #include "quicklong/drawing_export.h"
@@ -35,7 +39,15 @@ LARKSPIRE_MODULE_ENTRY int LarkspireRunMainWindow(int argc, char** argv) {
 #ifdef _WIN32
     LeaveOwnConsole();
 #endif
-    return lark::RunMainWindow(argc, argv);
+    // No exception crosses into the program, whose runtime is not the module's.
+    try {
+        return lark::RunMainWindow(argc, argv);
+    } catch (...) {
+        const std::string message =
+            lark::UncaughtErrorMessage(lark::FindInstalledTexts().texts, std::current_exception());
+        std::fprintf(stderr, "%s\n", message.c_str());
+        return lark::kUncaughtErrorExit;
+    }
 }
 
 LARKSPIRE_MODULE_ENTRY void LarkspireCommandLineBoxes(int argc, char** argv,

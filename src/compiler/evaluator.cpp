@@ -12,6 +12,7 @@
 #include "compiler/fields.h"
 #include "compiler/line_fields.h"
 #include "compiler/number_text.h"
+#include "compiler/value_limit.h"
 
 namespace lark {
 
@@ -23,6 +24,10 @@ constexpr size_t npos = std::string_view::npos;
 std::string ApplyTo(Compiler& compiler, std::string_view left, char op, std::string_view right,
                     std::string_view expression) {
     if (op == '&') {
+        if (!FitsTextLimit(left.size(), right.size())) {
+            FailValueTooLong(compiler, expression);
+            return {};
+        }
         return std::string(left) + std::string(right);
     }
     if (!IsArithmetic(op)) {

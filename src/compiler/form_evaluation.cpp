@@ -11,6 +11,7 @@
 #include "compiler/evaluator.h"
 #include "compiler/expression_form.h"
 #include "compiler/number_text.h"
+#include "compiler/value_limit.h"
 #include "compiler/variables.h"
 
 namespace lark {
@@ -210,6 +211,10 @@ class FormEvaluation {
         if (level.op == '&') {
             const std::string_view a = left.text();
             const std::string_view b = right.text();
+            if (!FitsTextLimit(a.size(), b.size())) {
+                FailValueTooLong(compiler_, text(level.begin, level.end));
+                return;
+            }
             std::string joined;
             joined.reserve(a.size() + b.size());
             joined.append(a).append(b);
@@ -239,7 +244,13 @@ class FormEvaluation {
             return;
         }
         if (level.op == '&') {
-            out.append(left.text()).append(right.text());
+            const std::string_view a = left.text();
+            const std::string_view b = right.text();
+            if (!FitsTextLimit(a.size(), b.size())) {
+                FailValueTooLong(compiler_, text(level.begin, level.end));
+                return;
+            }
+            out.append(a).append(b);
             return;
         }
         if (!IsArithmetic(level.op)) {
@@ -264,6 +275,10 @@ class FormEvaluation {
             const std::string result =
                 CallBracketPair(compiler_, call.written, call.lowerName, call.inside);
             if (compiler_.stopped()) {
+                return false;
+            }
+            if (!FitsTextLimit(result.size())) {
+                FailValueTooLong(compiler_, call.written.empty() ? call.inside : call.written);
                 return false;
             }
             std::string temp = NewTempName(compiler_);

@@ -3,6 +3,7 @@
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
 #include "compiler/substitution.h"
+#include "compiler/value_limit.h"
 #include "compiler/variables.h"
 
 namespace lark {
@@ -37,6 +38,12 @@ void SubstituteThrough(Compiler& compiler, const LineTemplate& made, std::string
         done.append(line, from, expression.open - from);
         const size_t valueStart = done.size();
         EvaluateFormInto(compiler, expression.form, done);
+        if (!FitsTextLimit(done.size(), line.size() - expression.close - 1)) {
+            FailLineTooLong(compiler,
+                            std::string_view(line).substr(expression.open + 1,
+                                                          expression.close - expression.open - 1));
+            break;
+        }
         if (done.find('|', valueStart) == std::string::npos) {
             from = expression.close + 1;
             continue;

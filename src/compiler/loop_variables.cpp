@@ -6,6 +6,7 @@
 #include "compiler/fields.h"
 #include "compiler/line_fields.h"
 #include "compiler/number_text.h"
+#include "compiler/value_limit.h"
 #include "compiler/variables.h"
 
 namespace lark {
@@ -20,7 +21,9 @@ bool Exists(const Compiler& compiler, const std::string& name) {
 }  // namespace
 
 void SetLoopVariable(Compiler& compiler, std::string_view name, std::string_view value) {
-    if (!compiler.variables.varTable.assign(name, value)) {
+    if (!FitsTextLimit(value.size())) {
+        FailValueTooLong(compiler, name);
+    } else if (!compiler.variables.varTable.assign(name, value)) {
         compiler.fail(compiler.text("Compiler.tableFull", name));
     }
 }

@@ -1,6 +1,7 @@
 #include "compiler/output_lines.h"
 
 #include "compiler/compiler.h"
+#include "compiler/value_limit.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -14,6 +15,10 @@ void WriteCompiledLine(Compiler& compiler, std::string_view line) {
     // file; the kind of the output decides, whatever the file is called. Blank is what
     // Trim takes away: spaces only.
     if (line.find_first_not_of(' ') == std::string_view::npos && !compiler.out.takesBlankLines()) {
+        return;
+    }
+    if (!FitsTextLimit(line.size())) {
+        FailOutputTooLong(compiler);
         return;
     }
     if (!compiler.out.writeLine(line)) {

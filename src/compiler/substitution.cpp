@@ -2,6 +2,7 @@
 
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
+#include "compiler/value_limit.h"
 
 namespace lark {
 
@@ -28,6 +29,11 @@ std::string ContinueSubstitution(Compiler& compiler, std::string_view original,
         }
         const std::string value =
             Evaluate(compiler, std::string_view(text).substr(open + 1, close - open - 1));
+        // The line this replacement makes, before it is made.
+        if (!FitsTextLimit(done.size() + (open - from), value.size() + (text.size() - close - 1))) {
+            FailLineTooLong(compiler, std::string_view(text).substr(open + 1, close - open - 1));
+            break;
+        }
         done.append(text, from, open - from);
         if (value.find('|') == std::string::npos) {
             // The value joins the finished part; the rest of the line is not copied for

@@ -6,6 +6,7 @@
 #include "compiler/evaluator.h"
 #include "compiler/fields.h"
 #include "compiler/substitution.h"
+#include "compiler/value_limit.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -28,6 +29,10 @@ void AssignList(Compiler& compiler, std::string_view list) {
         const std::string value =
             Evaluate(compiler, std::string_view(text).substr(eq + 1, *end - eq - 1));
         if (compiler.stopped()) {
+            return;
+        }
+        if (!FitsTextLimit(value.size())) {
+            FailValueTooLong(compiler, name);
             return;
         }
         if (!compiler.variables.varTable.assign(name, value)) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "compiler/compiler.h"
+#include "compiler/value_limit.h"
 #include "foundation/text.h"
 #include "functions/function_arguments.h"
 
@@ -19,6 +20,26 @@ std::optional<size_t> CountArgument(std::string_view text, int lowest) {
     return static_cast<size_t>(*value);
 }
 
+// The length of `text` with every `from` replaced by `to`, or nullopt when it would be
+// longer than a value may be: counted before anything is built, since a long text
+// replacing a short one could otherwise take the machine's memory.
+std::optional<size_t> ReplacedLength(std::string_view text, std::string_view from,
+                                     std::string_view to) {
+    size_t length = text.size();
+    if (from.empty() || to.size() <= from.size()) {
+        return length;
+    }
+    const size_t growth = to.size() - from.size();
+    for (size_t hit = text.find(from); hit != std::string_view::npos;
+         hit = text.find(from, hit + from.size())) {
+        if (!FitsTextLimit(length, growth)) {
+            return std::nullopt;
+        }
+        length += growth;
+    }
+    return length;
+}
+
 std::string Position(size_t found) {
     return std::to_string(found == std::string::npos ? 0 : found + 1);
 }
@@ -29,7 +50,11 @@ std::string LenFunction(Compiler&, const CallArgs& a) {
     return std::to_string(a[0].size());
 }
 
-std::string ReplaceFunction(Compiler&, const CallArgs& a) {
+std::string ReplaceFunction(Compiler& compiler, const CallArgs& a) {
+    if (!ReplacedLength(a[0], a[1], a[2])) {
+        FailValueTooLong(compiler, a.name);
+        return {};
+    }
     return ReplaceAll(a[0], a[1], a[2]);
 }
 

@@ -59,6 +59,8 @@ if(LARKSPIRE_CALC_FOUND)
     add_library(larkspire_spreadsheet_module MODULE
         ${CMAKE_CURRENT_SOURCE_DIR}/hosts/uno/uno_module_entry.cpp)
     target_link_libraries(larkspire_spreadsheet_module PRIVATE larkspire_uno larkspire_spreadsheet)
+    larkspire_check_includes(TARGET larkspire_spreadsheet_module LAYERS uno spreadsheet
+        FILES ${CMAKE_CURRENT_SOURCE_DIR}/hosts/uno/uno_module_entry.cpp)
     # The module keeps its own copy of the core to itself.
     target_link_options(larkspire_spreadsheet_module PRIVATE -Wl,-Bsymbolic)
     set_target_properties(larkspire_spreadsheet_module PROPERTIES PREFIX ""

@@ -20,6 +20,7 @@
 #include "mainwindow/model/column_layout.h"
 #include "mainwindow/model/run_list_rules.h"
 #include "qt_common/qt_text.h"
+#include "workbench/project_run.h"
 
 class QAction;
 class QLabel;
@@ -33,7 +34,6 @@ class QToolButton;
 namespace lark {
 
 class FolderPane;
-class ProjectLock;
 class Registry;
 class SplitterImage;
 class StatusPanel;
@@ -102,6 +102,9 @@ class MainWindow : public QMainWindow {
     std::function<void(const QString& title, const QString& text)> messageHook;
 
     void setReady();
+    // The list and the focus as they are between runs: a source selected, the default
+    // control focused.
+    void showIdle();
     void focusDefault();
     void saveWindowSettings();
     // Saves them once the events now waiting are handled: showing the window resizes it
@@ -161,11 +164,11 @@ class MainWindow : public QMainWindow {
     void setStatusText(const std::string& status);
     void processEvents();
     void variablesChanged();
-    bool holdProject(ProjectLock& lock);
+    ProjectWaiting waitingInWindow();
     void beginRun();
     void setCommandsEnabled(bool enabled);
     void endRun();
-    void reportFailure();
+    void reportFailure(const std::string& message);
     void showMessage(const QString& text);
 
     Workbench& workbench_;

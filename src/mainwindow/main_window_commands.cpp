@@ -14,12 +14,12 @@
 #include "foundation/ini_file.h"
 #include "mainwindow/main_window.h"
 
-#include "foundation/project_lock.h"
 #include "mainwindow/model/open_command.h"
 #include "mainwindow/model/save_toggles.h"
 #include "mainwindow/status_panels.h"
 #include "mainwindow/twips.h"
 #include "mainwindow/variables_window.h"
+#include "workbench/workbench.h"
 
 namespace lark {
 
@@ -53,6 +53,10 @@ void MainWindow::showInteractive() {
 
 void MainWindow::setReady() {
     SetReady(compiler_);
+    showIdle();
+}
+
+void MainWindow::showIdle() {
     if (inps_->count() > 0 && inps_->currentRow() < 0) {
         inps_->setCurrentRow(0);
     }
@@ -106,40 +110,30 @@ void MainWindow::mnuRun() {
     toRun_->clearSelection();
     const std::vector<std::string> entries = runListEntries();
     beginRun();
-    ProjectLock lock(session_.projectDir);
-    if (!holdProject(lock)) {
-        endRun();
-        reportFailure();
-        setReady();
-        return;
-    }
-    const int stoppedAt = RunEntries(compiler_, entries, [this](size_t i) {
+    RunRequest request{entries, waitingInWindow()};
+    request.onEntry = [this](size_t i) {
         const int row = static_cast<int>(i);
         toRun_->setCurrentRow(row, QItemSelectionModel::Select);
         toRun_->scrollToItem(toRun_->item(row));
         toRun_->repaint();
-    });
-    endRun();
-    if (stoppedAt >= 0) {
-        reportFailure();
-    }
-    setReady();
+    };
+    request.finished = [this](const RunOutcome& outcome) {
+        endRun();
+        if (!outcome.complete()) {
+            reportFailure(outcome.message);
+        }
+    };
+    workbench_.run(request);
+    showIdle();
 }
 
 // A run on the project of another run (a command line, another window) waits for it to
-// end, with the waiting shown in the status bar and the window kept drawing; false, with
-// the run message set, when the project cannot be held at all.
-bool MainWindow::holdProject(ProjectLock& lock) {
-    if (lock.tryHold() == ProjectLock::Outcome::Busy) {
-        setStatusText(session_.texts.text("StatusBar1.waiting"));
-        lock.holdWaiting([this] { processEvents(); });
-    }
-    if (lock.held()) {
-        return true;
-    }
-    compiler_.status.runMessage =
-        session_.texts.text("Project.lockFailed", lock.path(), lock.error());
-    return false;
+// end, with the waiting shown in the status bar and the window kept drawing.
+ProjectWaiting MainWindow::waitingInWindow() {
+    return {
+        ProjectWait::Wait,
+        [this](const std::string&) { setStatusText(session_.texts.text("StatusBar1.waiting")); },
+        [this] { processEvents(); }};
 }
 
 void MainWindow::beginRun() {
@@ -161,10 +155,10 @@ void MainWindow::setCommandsEnabled(bool enabled) {
     columnsArea_->setEnabled(enabled);
 }
 
-void MainWindow::reportFailure() {
+void MainWindow::reportFailure(const std::string& runMessage) {
     ++failureBoxes_;
     const QString title = text_.text("Messages.s4");
-    const QString message = text_.toQt(compiler_.status.runMessage);
+    const QString message = text_.toQt(runMessage);
     if (messageHook) {
         messageHook(title, message);
         return;

@@ -2,10 +2,9 @@
 // window's compiler and run path, and this window stays hidden until it is closed.
 
 #include "about/about_window.h"
-#include "compiler/run_list.h"
-#include "foundation/project_lock.h"
 #include "mainwindow/main_window.h"
 #include "quicklong/quicklong_window.h"
+#include "workbench/workbench.h"
 
 namespace lark {
 
@@ -15,10 +14,10 @@ void MainWindow::mnuLongDraw() {
             workbench_,
             [this](const std::function<void()>& draw) {
                 beginRun();
-                ProjectLock lock(session_.projectDir);
-                if (!holdProject(lock)) {
+                const ProjectHold hold = workbench_.holdProject(waitingInWindow());
+                if (hold.refused()) {
                     endRun();
-                    reportFailure();
+                    reportFailure(hold.refusal());
                     setReady();
                     return false;
                 }
@@ -27,13 +26,12 @@ void MainWindow::mnuLongDraw() {
                 return true;
             },
             [this](const std::string& entry) -> std::optional<std::string> {
-                const int stoppedAt = RunEntries(compiler_, {entry});
-                std::optional<std::string> message;
-                if (stoppedAt >= 0) {
-                    message = compiler_.status.runMessage;
+                const RunOutcome outcome = workbench_.run({{entry}});
+                showIdle();
+                if (outcome.complete()) {
+                    return std::nullopt;
                 }
-                setReady();
-                return message;
+                return outcome.message;
             },
             [this](const std::string& status) { setStatusText(status); },
             [this](QWidget* owner) {

@@ -11,6 +11,7 @@
 #include "mainwindow/message_window.h"
 #include "mainwindow/model/help_file.h"
 #include "mainwindow/model/instance_lock.h"
+#include "qt_common/guarded_application.h"
 #include "workbench/workbench.h"
 
 namespace lark {
@@ -18,6 +19,20 @@ namespace lark {
 namespace {
 
 constexpr int kStartupFailed = 2;  // the exit code of a start that did not get through
+
+// The session whose texts the application's last resort shows, for as long as it lives.
+class SessionShown {
+  public:
+    SessionShown(GuardedApplication& app, const Session& session) : app_(app) {
+        app_.setSession(&session);
+    }
+    ~SessionShown() { app_.setSession(nullptr); }
+    SessionShown(const SessionShown&) = delete;
+    SessionShown& operator=(const SessionShown&) = delete;
+
+  private:
+    GuardedApplication& app_;
+};
 
 int RunWithProject(Workbench& workbench, const std::string& helpFile,
                    const std::function<void(MainWindow&)>& shown) {
@@ -47,7 +62,7 @@ int RunWithProject(Workbench& workbench, const std::string& helpFile,
 }  // namespace
 
 int RunMainWindow(int argc, char** argv, const std::function<void(MainWindow&)>& shown) {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     // Qt takes the whole locale of the user; the core keeps the C locale of command-line
     // mode, with the user's decimal separator only (read as well as the point).
     std::setlocale(LC_ALL, "C");
@@ -57,6 +72,7 @@ int RunMainWindow(int argc, char** argv, const std::function<void(MainWindow&)>&
     Workbench workbench(FindProgramFolders());
     Session& session = workbench.session();
     const StartupResult started = workbench.start(false);
+    const SessionShown lastResortTexts(app, session);
     if (!started.ok) {
         ShowStartupMessage(session, started.message);
         return kStartupFailed;

@@ -1,13 +1,17 @@
 #include "workbench/workbench.h"
 
+#include <filesystem>
+
 #include "commands/pls_function.h"
 #include "commands/road_commands.h"
 #include "commands/spreadsheet_directives.h"
 #include "compiler/compiler.h"
+#include "foundation/path_separator.h"
 #include "foundation/system_platform.h"
 #include "functions/builtin_functions.h"
 #include "hosts/cad_host.h"
 #include "hosts/embedded_mx/embedded_mx.h"
+#include "hosts/embedded_mx/mx_config.h"
 #include "hosts/spreadsheet_factory.h"
 #include "hosts/spreadsheet_settings.h"
 #include "workbench/load_session.h"
@@ -61,6 +65,20 @@ std::string Workbench::openProject() {
     RegisterPlsFunction(compiler_->functions);
     RegisterSpreadsheetCommands(compiler_->directives, compiler_->commands);
     return mx_->openError();
+}
+
+MxEngine& Workbench::mx() {
+    return *mx_;
+}
+
+std::optional<std::string> Workbench::prepareProjectFolder() const {
+    const std::string folder = MxConfig(folders_.configDir).projectFolder();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!std::filesystem::is_directory(folder, error)) {
+        return std::nullopt;
+    }
+    return folder + kPathSeparator;
 }
 
 void Workbench::close() {

@@ -9,6 +9,7 @@
 // the MX session and makes the compiler.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/process_table.h"
@@ -18,7 +19,9 @@
 #include "foundation/startup.h"
 #include "hosts/cad_host.h"
 #include "hosts/hosts.h"
+#include "hosts/mx_engine.h"
 #include "hosts/spreadsheet_host.h"
+#include "workbench/project_run.h"
 
 namespace lark {
 
@@ -52,8 +55,23 @@ class Workbench {
     // Opens the MX session, reads the project and macro folders and makes the compiler.
     // "" when the project opened, else why not; the engine then fails every call cleanly.
     std::string openProject();
+    // The project folder the engine's settings name, with a separator at the end, created
+    // when missing; nullopt when it cannot be (openProject() then says why). A run takes
+    // the project's lock in it before openProject() opens or creates the database there,
+    // so that two first runs on a new project never create it at the same time.
+    std::optional<std::string> prepareProjectFolder() const;
     // Closes the MX session; the end of a run of the program.
     void close();
+
+    // Runs the entries one after the other, stopping at the first that fails, inside a
+    // hold on the project: the one of holdProject() while that lives, else one taken for
+    // this run as the request asks (waiting, or refusing at once). The compiler is idle
+    // again afterwards (no failure, the variables compacted, status "ready").
+    RunOutcome run(const RunRequest& request);
+    // Holds the project for something longer than one run (a draw, or the command line's
+    // run with the opening of the database before it and the closing of the session after
+    // it); see ProjectHold. Before openProject() the folder is prepareProjectFolder()'s.
+    [[nodiscard]] ProjectHold holdProject(const ProjectWaiting& waiting);
 
     bool projectOpen() const { return compiler_ != nullptr; }
     Session& session() { return session_; }
@@ -63,7 +81,7 @@ class Workbench {
     // Exists once openProject() has been called.
     SpreadsheetHost& spreadsheet() { return *spreadsheet_; }
     // These three exist once openProject() has been called.
-    EmbeddedMx& mx() { return *mx_; }
+    MxEngine& mx();
     Hosts& hosts() { return *hosts_; }
     Compiler& compiler() { return *compiler_; }
 
@@ -77,6 +95,7 @@ class Workbench {
     std::unique_ptr<EmbeddedMx> mx_;
     std::unique_ptr<Hosts> hosts_;
     std::unique_ptr<Compiler> compiler_;
+    bool holdingProject_ = false;  // a hold of holdProject() lives
 };
 
 }  // namespace lark

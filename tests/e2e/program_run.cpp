@@ -67,8 +67,9 @@ bool MountReadOnly(const char* folder) {
 }
 
 [[noreturn]] void ExecProgram(const char* program, char** argv, char** envp, const char* inPath,
-                              const char* outPath, const char* errPath, long fileSizeLimit,
-                              const char* readOnly) {
+                              const char* outPath, const char* errPath, const RunOptions& options) {
+    const long fileSizeLimit = options.fileSizeLimit;
+    const char* readOnly = options.readOnlyFolder.c_str();
     const int in = ::open(inPath, O_RDONLY);
     const int out = ::open(outPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = ::open(errPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -81,6 +82,11 @@ bool MountReadOnly(const char* folder) {
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
         ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    if (options.addressSpaceLimit >= 0 && !kAddressSanitizer) {
+        const rlimit limit{static_cast<rlim_t>(options.addressSpaceLimit),
+                           static_cast<rlim_t>(options.addressSpaceLimit)};
+        ::setrlimit(RLIMIT_AS, &limit);
     }
     if (*readOnly != '\0' && ::geteuid() == 0 && !MountReadOnly(readOnly)) {
         ::_exit(kNoReadOnlyFolder);
@@ -119,8 +125,7 @@ StartedRun ProgramRunTest::start(const std::vector<std::string>& args, const Run
     started.pid = ::fork();
     if (started.pid == 0) {
         ExecProgram(program.c_str(), cargv.data(), cenv.data(), inPath.c_str(),
-                    started.outPath.c_str(), started.errPath.c_str(), options.fileSizeLimit,
-                    options.readOnlyFolder.c_str());
+                    started.outPath.c_str(), started.errPath.c_str(), options);
     }
     return started;
 }
@@ -129,8 +134,10 @@ RunResult ProgramRunTest::wait(const StartedRun& started) {
     RunResult result;
     if (started.pid > 0) {
         int status = 0;
-        ::waitpid(started.pid, &status, 0);
+        rusage usage{};
+        ::wait4(started.pid, &status, 0, &usage);
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.peakKilobytes = usage.ru_maxrss;
     }
     for (const std::string& folder : readOnlyFolders_) {
         ::chmod(folder.c_str(), 0755);

@@ -17,6 +17,7 @@ struct RunResult {
     int exitCode = -1;  // -1 when the program did not end normally
     std::string out;
     std::string err;
+    long peakKilobytes = 0;  // the most memory the program held at once (its peak RSS)
 };
 
 struct RunOptions {
@@ -27,7 +28,25 @@ struct RunOptions {
     // permissions taken away for the run. "" for none.
     std::string readOnlyFolder;
     std::string input;  // what the program reads from standard input; "" at once its end
+    // Bytes of address space the program may take (RLIMIT_AS), so that a runaway program
+    // fails to allocate instead of taking the machine's memory; -1 none. Not set in a
+    // build with AddressSanitizer, whose shadow memory needs far more.
+    long addressSpaceLimit = -1;
 };
+
+// Whether the program is built with AddressSanitizer, whose shadow memory takes no limit on
+// the address space.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
 // The exit code of a program whose read-only folder could not be set up.
 constexpr int kNoReadOnlyFolder = 126;

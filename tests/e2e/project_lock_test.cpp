@@ -51,6 +51,49 @@ TEST_F(ProjectLockRunTest, ASecondRunWaitsWithAStatusLineAndRunsWhenTheFirstHasE
     EXPECT_EQ(ReadFile(project.file("compiled_main.inp")), "crea,mine\r\n");
 }
 
+TEST_F(ProjectLockRunTest, ARunOnANewProjectCreatesNoDatabaseBeforeItHoldsTheProject) {
+    ASSERT_EQ(otherRun.tryHold(), ProjectLock::Outcome::Held);
+    const std::string database = project.file("project.mxdb");
+    const RunResult refused = run({"--no-wait", project.file("main.lkf")});
+    EXPECT_EQ(refused.exitCode, 1) << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(database));
+    const test::StartedRun waiting = start({project.file("main.lkf")});
+    const std::string status = FillPlaceholders(text("Project.lockWaiting"), projectDir());
+    for (int look = 0; look < 600 && errorSoFar(waiting).find(status) == std::string::npos;
+         ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_FALSE(std::filesystem::exists(database));
+    otherRun.release();
+    const RunResult result = wait(waiting);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(std::filesystem::exists(database));
+}
+
+// Runs started together on a project without a database: one creates it, the others wait
+// for it (or refuse with --no-wait); none finds the database busy.
+TEST_F(ProjectLockRunTest, RunsStartedTogetherOnANewProjectEachRunOrRefuseCleanly) {
+    WriteFile(project.file("main.lkf"), "moss\r\n");
+    constexpr int kRuns = 60;
+    std::vector<test::StartedRun> runs;
+    for (int i = 0; i < kRuns; ++i) {
+        std::vector<std::string> args{project.file("main.lkf")};
+        if (i % 2 == 1) {
+            args.insert(args.begin(), "--no-wait");
+        }
+        runs.push_back(start(args));
+    }
+    const std::string busy = FillPlaceholders(text("Project.lockBusy"), projectDir()) + "\n";
+    for (int i = 0; i < kRuns; ++i) {
+        const RunResult result = wait(runs[i]);
+        if (i % 2 == 1 && result.exitCode == 1) {
+            EXPECT_EQ(result.err, busy) << "run " << i;
+        } else {
+            EXPECT_EQ(result.exitCode, 0) << "run " << i << ": " << result.err;
+        }
+    }
+}
+
 TEST_F(ProjectLockRunTest, AFreeProjectRunsWithoutAStatusLine) {
     const RunResult result = run({"--no-wait", project.file("main.lkf")});
     EXPECT_EQ(result.exitCode, 0) << result.err;

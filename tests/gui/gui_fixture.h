@@ -29,7 +29,7 @@ class WindowFixture {
     // Start-up as the program does it; false when a check failed.
     bool start();
     MainWindow& window() { return *window_; }
-    EmbeddedMx& mx() { return workbench_->mx(); }
+    MxEngine& mx() { return workbench_->mx(); }
     // Closes the window and starts it again on the same folders.
     void restart();
 

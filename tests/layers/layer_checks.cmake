@@ -1,7 +1,8 @@
-# The layers hold: a header of a layer above (or beside) is not found from a layer below.
-# Each check compiles a one-line source with exactly the include path a layer's own files
-# get, and reads what the compiler says. The "sees" checks show that the probe itself is
-# sound, so a "hidden" check cannot pass for some other reason.
+# The layers hold: a header of a layer above (or beside) may not be included from a layer
+# below. Each check runs the build's own check of a layer's includes
+# (cmake/check_layer_includes.cmake, with the list of headers the build gives that layer)
+# on a one-line source, and reads what it says. The "sees" checks show that the probe
+# itself is sound, so a "hidden" check cannot pass for some other reason.
 #
 # layer|header|sees or hidden
 set(LARKSPIRE_LAYER_CHECKS
@@ -49,22 +50,15 @@ foreach(check ${LARKSPIRE_LAYER_CHECKS})
         message(FATAL_ERROR "Layer check of ${header}: no such header in src")
     endif()
     string(MAKE_C_IDENTIFIER "${layer}_${header}" probe)
-    # The include path of the layer's own sources, as the build gives it.
-    if(NOT TARGET layer_probe_${layer})
-        file(WRITE ${probe_dir}/empty_${layer}.cpp "")
-        add_library(layer_probe_${layer} OBJECT EXCLUDE_FROM_ALL
-            ${probe_dir}/empty_${layer}.cpp)
-        target_link_libraries(layer_probe_${layer} PRIVATE larkspire_${layer})
-        file(GENERATE OUTPUT ${probe_dir}/${layer}.rsp CONTENT
-            "-I$<JOIN:$<TARGET_PROPERTY:layer_probe_${layer},INCLUDE_DIRECTORIES>,\n-I>\n")
-    endif()
     file(WRITE ${probe_dir}/${probe}.cpp "#include \"${header}\"\n")
-    add_test(NAME layers.${layer}.${expected}.${header}
-        COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only @${probe_dir}/${layer}.rsp
-                ${probe_dir}/${probe}.cpp)
+    file(WRITE ${probe_dir}/${probe}.files "${probe_dir}/${probe}.cpp\n")
+    set(name layers.${layer}.${expected}.${header})
+    add_test(NAME ${name}
+        COMMAND ${CMAKE_COMMAND} -DLAYERS=${layer} -DSOURCE_ROOT=${CMAKE_SOURCE_DIR}/src
+                -DVISIBLE=${LARKSPIRE_LAYER_CHECKS_DIR}/${layer}.headers
+                -DFILES=${probe_dir}/${probe}.files -P ${LARKSPIRE_LAYER_CHECK_SCRIPT})
     if(expected STREQUAL "hidden")
-        set_tests_properties(layers.${layer}.${expected}.${header} PROPERTIES
-            # as g++ and clang++ say it
-            PASS_REGULAR_EXPRESSION "${header}: No such file or directory;'${header}' file not found")
+        set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION
+            "${probe}.cpp:1: error: \"${header}\" is not a header of larkspire_${layer} ")
     endif()
 endforeach()
