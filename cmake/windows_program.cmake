@@ -15,7 +15,7 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/larkspire.rc.in
 target_sources(larkspire PRIVATE ${CMAKE_BINARY_DIR}/larkspire.rc)
 
 # The main window's start against a minimal Qt main window, under Wine
-# (scripts/bench-windows-window.sh runs both).
+# (bench/windows-window-start.sh runs both).
 add_executable(window_start_bench ${CMAKE_SOURCE_DIR}/bench/window/window_start_bench.cpp)
 target_link_libraries(window_start_bench PRIVATE larkspire_gui)
 add_executable(minimal_window_bench ${CMAKE_SOURCE_DIR}/bench/window/minimal_window_bench.cpp)
