@@ -101,7 +101,10 @@ done
 
 # The window tests, on Qt's offscreen platform as on Linux, without the test functions the
 # list of known failures names (Qt Test runs the functions it is given by name).
-export QT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\dejavu'
+# Wine hands no QT_ variable on to its programs: the platform goes on the command line, and
+# the fonts of the offscreen platform into the prefix's environment.
+timeout 60 wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'Z:\usr\share\fonts\truetype\dejavu' \
+    /f >/dev/null 2>&1
 for exe in build-windows/tests/gui_*_test.exe; do
     program=$(basename "$exe" .exe)
     if [ $((budget - (SECONDS - started))) -le 0 ]; then
@@ -118,11 +121,11 @@ for exe in build-windows/tests/gui_*_test.exe; do
                 END { exit !found }' "$known"; then
                 functions+=("$function")
             fi
-        done < <(QT_QPA_PLATFORM=offscreen timeout 120 wine "$exe" -functions 2>/dev/null)
+        done < <(timeout 120 wine "$exe" -platform offscreen -functions 2>/dev/null)
     fi
     said=$scratch/$program.txt
-    if ! QT_QPA_PLATFORM=offscreen timeout "$(remaining)" wine "$exe" "${functions[@]}" \
-        >"$said" 2>&1; then
+    if ! timeout "$(remaining)" wine "$exe" -platform offscreen "${functions[@]}" \
+        -o "$(winepath -w "$said" 2>/dev/null | tr -d '\r'),txt" >/dev/null 2>&1; then
         cat "$said"
         status=1
     fi

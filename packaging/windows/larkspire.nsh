@@ -9,6 +9,9 @@
   WriteRegStr SHCTX "Software\Classes\${PROGID}\DefaultIcon" "" "$INSTDIR\larkspire.exe,0"
   WriteRegStr SHCTX "Software\Classes\${PROGID}\shell\open\command" "" \
     '"$INSTDIR\larkspire.exe" --select "%1"'
+  ; What Larkspire's Edit command and Explorer's Edit start.
+  WriteRegStr SHCTX "Software\Classes\${PROGID}\shell\edit\command" "" \
+    '"$WINDIR\notepad.exe" "%1"'
 !macroend
 
 ; The type's own key goes; the extension's only while it still names Larkspire's type.
