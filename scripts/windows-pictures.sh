@@ -62,9 +62,13 @@ export DISPLAY=:$(head -n1 "$scratch/display")
 
 mkdir -p "$build/pictures"
 pictures_windows=$(winepath -w "$PWD/$build/pictures" 2>/dev/null | tr -d '\r')
+# Each picture gets a minute and a half; what the program said is shown when it fails.
 snapshot() {
-    (cd "$home" && timeout "$(remaining)" wine ./main_window_snapshot.exe "$@" >/dev/null 2>&1) ||
-        true
+    local seconds
+    seconds=$(remaining)
+    seconds=$((seconds < 90 ? seconds : 90))
+    (cd "$home" && timeout "$seconds" wine ./main_window_snapshot.exe "$@" >"$scratch/said" 2>&1) ||
+        cat "$scratch/said" >&2
 }
 snapshot window "$pictures_windows\\main-window.png" "$project_windows\\inputs\\demo.lkf [north]" \
     "$project_windows\\inputs\\demo.lkf"
