@@ -41,62 +41,62 @@ AboutWindow::AboutWindow(const AboutSetup& setup, QWidget* owner)
     setWindowTitle(text_.text("Caption2.s0"));
     setModal(true);
 
-    lblTitle_ = NewLabel(QStringLiteral("Larkspire"), "lblTitle", this);
-    QFont big = lblTitle_->font();
+    title_ = NewLabel(QStringLiteral("Larkspire"), "lblTitle", this);
+    QFont big = title_->font();
     big.setPointSizeF(big.pointSizeF() * 1.8);
     big.setBold(true);
-    lblTitle_->setFont(big);
-    lblVersion_ = NewLabel(text_.text("Caption2.s1") + QStringLiteral(": ") +
-                               QString::fromStdString(VersionText(CurrentVersion())),
-                           "lblVersion", this);
-    lblDescription_ =
+    title_->setFont(big);
+    version_ = NewLabel(text_.text("Caption2.s1") + QStringLiteral(": ") +
+                            QString::fromStdString(VersionText(CurrentVersion())),
+                        "lblVersion", this);
+    description_ =
         NewLabel(text_.text("Caption2.s4") + QStringLiteral(" ") + text_.text("Caption2.s5"),
                  "lblDescription", this);
-    lblDescription_->setWordWrap(true);
-    lblRuntime_ = NewLabel(
+    description_->setWordWrap(true);
+    runtime_ = NewLabel(
         text_.toQt(session_.texts.text("Caption2.runtime", qVersion(), sqlite3_libversion())),
         "lblRuntime", this);
-    lblAuth1_ = NewLabel(text_.text("Caption2.s3") + QStringLiteral(":"), "lblAuth1", this);
-    usrAuthor_ = new AuthorBlock(ReadIniString("Language", "lang", session_.settingsIniPath), this);
-    connect(usrAuthor_, &AuthorBlock::mailClicked, this, &AboutWindow::openMail);
-    connect(usrAuthor_, &AuthorBlock::webClicked, this, &AboutWindow::openWeb);
+    authorCaption_ = NewLabel(text_.text("Caption2.s3") + QStringLiteral(":"), "lblAuth1", this);
+    author_ = new AuthorBlock(ReadIniString("Language", "lang", session_.settingsIniPath), this);
+    connect(author_, &AuthorBlock::mailClicked, this, &AboutWindow::openMail);
+    connect(author_, &AuthorBlock::webClicked, this, &AboutWindow::openWeb);
 
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("imgLogo"));
     logo->setPixmap(QIcon(QStringLiteral(":/icons/larkspire.png")).pixmap(64, 64));
     logo->setAlignment(Qt::AlignTop);
 
-    cmdOK_ = new QPushButton(text_.textOr("Caption4.s18", "OK"), this);
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setDefault(true);
-    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
-    cmdSysInfo_ = new QPushButton(text_.text("Caption2.s6"), this);
-    cmdSysInfo_->setObjectName(QStringLiteral("cmdSysInfo"));
-    connect(cmdSysInfo_, &QPushButton::clicked, this, &AboutWindow::startSysInfo);
+    okButton_ = new QPushButton(text_.textOr("Caption4.s18", "OK"), this);
+    okButton_->setObjectName(QStringLiteral("cmdOK"));
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    sysInfoButton_ = new QPushButton(text_.text("Caption2.s6"), this);
+    sysInfoButton_->setObjectName(QStringLiteral("cmdSysInfo"));
+    connect(sysInfoButton_, &QPushButton::clicked, this, &AboutWindow::startSysInfo);
 
     auto* texts = new QVBoxLayout;
-    texts->addWidget(lblTitle_);
-    texts->addWidget(lblVersion_);
+    texts->addWidget(title_);
+    texts->addWidget(version_);
     texts->addSpacing(8);
-    texts->addWidget(lblDescription_);
+    texts->addWidget(description_);
     texts->addSpacing(8);
-    texts->addWidget(lblAuth1_);
-    texts->addWidget(usrAuthor_);
+    texts->addWidget(authorCaption_);
+    texts->addWidget(author_);
     texts->addSpacing(8);
-    texts->addWidget(lblRuntime_);
+    texts->addWidget(runtime_);
     auto* top = new QHBoxLayout;
     top->addWidget(logo);
     top->addSpacing(12);
     top->addLayout(texts, 1);
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(cmdOK_);
-    buttons->addWidget(cmdSysInfo_);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(sysInfoButton_);
     buttons->addStretch();
     top->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->addLayout(top);
-    lblDescription_->setMinimumWidth(360);
+    description_->setMinimumWidth(360);
 }
 
 void AboutWindow::startSysInfo() {

@@ -29,14 +29,14 @@ class AboutWindow : public QDialog {
   public:
     AboutWindow(const AboutSetup& setup, QWidget* owner);
 
-    QLabel* titleLabel() const { return lblTitle_; }
-    QLabel* versionLabel() const { return lblVersion_; }
-    QLabel* descriptionLabel() const { return lblDescription_; }
-    QLabel* authorCaption() const { return lblAuth1_; }
-    QLabel* runtimeLabel() const { return lblRuntime_; }
-    AuthorBlock* author() const { return usrAuthor_; }
-    QPushButton* okButton() const { return cmdOK_; }
-    QPushButton* sysInfoButton() const { return cmdSysInfo_; }
+    QLabel* titleLabel() const { return title_; }
+    QLabel* versionLabel() const { return version_; }
+    QLabel* descriptionLabel() const { return description_; }
+    QLabel* authorCaption() const { return authorCaption_; }
+    QLabel* runtimeLabel() const { return runtime_; }
+    AuthorBlock* author() const { return author_; }
+    QPushButton* okButton() const { return okButton_; }
+    QPushButton* sysInfoButton() const { return sysInfoButton_; }
 
     void startSysInfo();
     void openMail(const QString& address);
@@ -52,14 +52,14 @@ class AboutWindow : public QDialog {
     Registry& registry_;
     ProgramLauncher& launcher_;
     QtText text_;
-    QLabel* lblTitle_;
-    QLabel* lblVersion_;
-    QLabel* lblDescription_;
-    QLabel* lblAuth1_;
-    QLabel* lblRuntime_;
-    AuthorBlock* usrAuthor_;
-    QPushButton* cmdOK_;
-    QPushButton* cmdSysInfo_;
+    QLabel* title_;
+    QLabel* version_;
+    QLabel* description_;
+    QLabel* authorCaption_;
+    QLabel* runtime_;
+    AuthorBlock* author_;
+    QPushButton* okButton_;
+    QPushButton* sysInfoButton_;
 };
 
 // The window centred on `owner` and shown modally, owned by it.

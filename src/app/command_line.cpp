@@ -1,12 +1,17 @@
 #include "app/command_line.h"
 
+#include <cstring>
 #include <iostream>
 #include <optional>
 
+#include "app/console_answer.h"
 #include "app/console_text.h"
 #include "compiler/compiler.h"
+#include "compiler/run_target.h"
+#include "compiler/value_limit.h"
 #include "foundation/code_page.h"
 #include "foundation/program_folders.h"
+#include "foundation/text.h"
 #include "foundation/version.h"
 #include "workbench/workbench.h"
 
@@ -18,22 +23,30 @@ using Action = CommandLineOptions::Action;
 
 void PrintText(std::ostream& out, const Session& session, const std::string& text,
                const char* indent = "") {
-    out << indent << ForConsole(text, session.codepage) << "\n";
+    out << indent << ForConsole(EscapeMessageControlBytes(text), session.codepage) << "\n";
 }
 
 // What input() asks for, on a terminal or from a pipe: the prompt goes to standard error
 // (standard output may carry the compiled input), the answer is the next line of standard
-// input; at its end nobody is there to answer.
-std::optional<std::string> AskOnConsole(const Session& session, const std::string& prompt) {
+// input; at its end nobody is there to answer. A line longer than a value may be, or a
+// read that fails, stops the run.
+std::optional<std::string> AskOnConsole(Compiler& compiler, const Session& session,
+                                        const std::string& prompt) {
     std::cerr << ForConsole(prompt, session.codepage) << "\n";
-    std::string line;
-    if (!std::getline(std::cin, line)) {
-        return std::nullopt;
+    const ConsoleAnswer answer = ReadConsoleAnswer(stdin);
+    switch (answer.outcome) {
+        case ConsoleAnswer::Outcome::Line:
+            break;
+        case ConsoleAnswer::Outcome::End:
+            return std::nullopt;
+        case ConsoleAnswer::Outcome::TooLong:
+            compiler.fail(compiler.text("Functions.inputTooLong", TextLimitText()));
+            return std::nullopt;
+        case ConsoleAnswer::Outcome::Failed:
+            compiler.fail(compiler.text("Functions.inputFailed", std::strerror(answer.error)));
+            return std::nullopt;
     }
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
-    }
-    return ConsoleIsUtf8() ? Utf8ToCodePage(line, session.codepage) : line;
+    return ConsoleIsUtf8() ? Utf8ToCodePage(answer.line, session.codepage) : answer.line;
 }
 
 int PrintUsage(const Session& session) {
@@ -119,16 +132,16 @@ int RunEntry(Workbench& workbench, const CommandLineOptions& options,
         return kStartupFailed;
     }
     Compiler& compiler = workbench.compiler();
-    compiler.ui.askInput = [&session](const std::string& prompt, const std::string&) {
-        return AskOnConsole(session, prompt);
+    compiler.ui.askInput = [&compiler, &session](const std::string& prompt, const std::string&) {
+        return AskOnConsole(compiler, session, prompt);
     };
     compiler.variables.presets = options.assignments;
-    if (options.compileOnly) {
-        compiler.compileOnly = [&session](const std::vector<std::string>& lines) {
-            PrintPiece(session, lines);
-        };
-    }
-    const RunOutcome outcome = workbench.run({{options.entry}});
+    // --compile-only writes the input to standard output instead of running it.
+    PreviewRun preview(
+        [&session](const std::vector<std::string>& lines) { PrintPiece(session, lines); });
+    RunRequest request{{options.entry}};
+    request.target = options.compileOnly ? &preview : nullptr;
+    const RunOutcome outcome = workbench.run(request);
     const int code = outcome.complete() ? kRunComplete : stop(outcome.message);
     workbench.close();
     return code;
@@ -145,6 +158,9 @@ int RunCommandLine(const CommandLineOptions& options, const CommandLineBoxes& bo
     Workbench workbench(FindProgramFolders());
     const Session& session = workbench.session();
     const StartupResult started = workbench.start(running);
+    if (!started.notice.empty()) {
+        PrintText(std::cerr, session, started.notice);
+    }
     // The help and a refusal need only the texts, which a failed check may already have.
     const bool haveTexts = !session.texts.path().empty();
     if (options.action == Action::Help && haveTexts) {

@@ -56,7 +56,7 @@ int DrawLongSectionDocument(const std::string& documentPath) {
         session.programDir,
         session.projectDir,
         [&workbench](const std::string& entry) -> std::optional<std::string> {
-            const RunOutcome outcome = workbench.run({{entry}});
+            const RunOutcome outcome = workbench.run(RunRequest({entry}));
             if (outcome.complete()) {
                 return std::nullopt;
             }

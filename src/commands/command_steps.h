@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "commands/command_note.h"
+#include "compiler/call_context.h"
 #include "compiler/command_directives.h"
 
 namespace lark {
 
-class Compiler;
 struct OpenSource;
 
 // CompileCommandTemplate, the section [COMMAND:word] of the settings file compiled with
@@ -22,17 +22,17 @@ struct OpenSource;
 // substituted, up to a line "end" (any case); lines beginning with "##" are skipped. A
 // source that ends first stops the compile: the lines after the command are not the
 // command's. nullopt when the compile stopped.
-std::optional<std::vector<std::string>> ReadLinesToEnd(Compiler& compiler, OpenSource& source,
+std::optional<std::vector<std::string>> ReadLinesToEnd(CallContext context, OpenSource& source,
                                                        std::string_view word);
 
 // The value of a setting (a variable of the source) as text.
-std::string Setting(Compiler& compiler, std::string_view name);
+std::string Setting(CallContext context, std::string_view name);
 
 // The lines of a listing the engine wrote for the command, and the file removed; nullopt,
 // with the compile stopped, when there is none.
-std::optional<std::vector<std::string>> TakeListing(Compiler& compiler, const std::string& path,
+std::optional<std::vector<std::string>> TakeListing(CallContext context, const std::string& path,
                                                     std::string_view word);
 
-void WriteCommandNote(Compiler& compiler, const CommandNote& note);
+void WriteCommandNote(CallContext context, const CommandNote& note);
 
 }  // namespace lark

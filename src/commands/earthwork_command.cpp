@@ -9,10 +9,9 @@
 #include "commands/earthwork_listings.h"
 #include "commands/required_setting.h"
 #include "commands/spreadsheet_commands.h"
-#include "compiler/compiler.h"
-#include "compiler/evaluator.h"
+#include "compiler/call_context.h"
+#include "compiler/project_files.h"
 #include "compiler/source_search.h"
-#include "foundation/rooted_path.h"
 #include "foundation/text.h"
 #include "functions/clock.h"
 #include "functions/function_arguments.h"
@@ -38,50 +37,49 @@ struct EarthworkSettings {
     bool rebuild = false;   // fillmode new
 };
 
-std::optional<std::string> Setting(Compiler& compiler, std::string_view name) {
-    return RequiredSetting(compiler, name, kCommand);
+std::optional<std::string> Setting(CallContext context, std::string_view name) {
+    return RequiredSetting(context, name, kCommand);
 }
 
-// A listing named relative to the project folder and staying inside it.
-std::optional<std::string> ListingPath(Compiler& compiler, std::string_view setting) {
-    const std::optional<std::string> name = Setting(compiler, setting);
+// A listing named relative to the project folder and staying inside it, links followed.
+std::optional<std::string> ListingPath(CallContext context, std::string_view setting) {
+    const std::optional<std::string> name = Setting(context, setting);
     if (!name) {
         return std::nullopt;
     }
-    const std::filesystem::path relative(NativePath(*name));
-    bool inside = !IsRootedPath(relative);
-    for (const auto& part : relative) {
-        inside = inside && part != "..";
-    }
-    if (!inside) {
-        compiler.fail(compiler.text("Spreadsheet.outsideProject", *name, setting));
+    const Result<ProjectPath, NameFault> listing = ProjectPath::Of(*name);
+    const Result<std::filesystem::path, NameFault> file =
+        listing ? listing->in(context.session().projectDir) : Failure{listing.error()};
+    if (!file) {
+        context.fail(NameFaultText(context.session().texts, file.error(), *name,
+                                   "Spreadsheet.outsideProject", setting));
         return std::nullopt;
     }
-    return JoinPath(compiler.session.projectDir, relative.string());
+    return JoinPath(context.session().projectDir, NativePath(*name));
 }
 
-std::optional<EarthworkSettings> ReadSettings(Compiler& compiler) {
+std::optional<EarthworkSettings> ReadSettings(CallContext context) {
     EarthworkSettings settings;
-    const auto volumes = ListingPath(compiler, "txt992");
-    const auto h0Volumes = volumes ? ListingPath(compiler, "txt992h0") : std::nullopt;
-    const auto sections = h0Volumes ? ListingPath(compiler, "txt994") : std::nullopt;
-    const auto sheet = sections ? Setting(compiler, "id") : std::nullopt;
+    const auto volumes = ListingPath(context, "txt992");
+    const auto h0Volumes = volumes ? ListingPath(context, "txt992h0") : std::nullopt;
+    const auto sections = h0Volumes ? ListingPath(context, "txt994") : std::nullopt;
+    const auto sheet = sections ? Setting(context, "id") : std::nullopt;
     if (!sheet) {
         return std::nullopt;
     }
-    const std::string fillmode = ToLower(Evaluate(compiler, "fillmode"));
+    const std::string fillmode = ToLower(context.evaluate("fillmode"));
     return EarthworkSettings{*volumes, *h0Volumes, *sections, ToUpper(*sheet), fillmode == "new"};
 }
 
 // The codes of the points, needed only when there are cross-sections to read.
-std::optional<PointCodes> ReadCodes(Compiler& compiler) {
-    const std::optional<std::string> position = Setting(compiler, "ew_karakter");
+std::optional<PointCodes> ReadCodes(CallContext context) {
+    const std::optional<std::string> position = Setting(context, "ew_karakter");
     if (!position) {
         return std::nullopt;
     }
     const std::optional<int16_t> whole = WholeArgument(*position);
     if (!whole || *whole < 1) {
-        compiler.fail(compiler.text("Spreadsheet.badCodePosition", *position));
+        context.fail(context.text("Spreadsheet.badCodePosition", *position));
         return std::nullopt;
     }
     PointCodes codes;
@@ -92,7 +90,7 @@ std::optional<PointCodes> ReadCodes(Compiler& compiler) {
                            "b",
                            "ew_\xE1rok"};  // ew_tükör1, ew_tükör2, ew_rézsűláb, ew_árok
     for (int i = 0; i < 4; ++i) {
-        const std::optional<std::string> code = Setting(compiler, names[i]);
+        const std::optional<std::string> code = Setting(context, names[i]);
         if (!code) {
             return std::nullopt;
         }
@@ -126,7 +124,7 @@ void AddSection(RowFields& fields, const SectionFigures& figures) {
 }
 
 // The rows of the fill, from the listings; nullopt when the run stopped.
-std::optional<std::vector<RowFields>> BuildRows(Compiler& compiler,
+std::optional<std::vector<RowFields>> BuildRows(CallContext context,
                                                 const EarthworkSettings& settings,
                                                 bool& crossSectionsPresent) {
     ListingReader volumes(settings.volumes);
@@ -134,7 +132,7 @@ std::optional<std::vector<RowFields>> BuildRows(Compiler& compiler,
     ListingReader sections(settings.sections);
     crossSectionsPresent = !sections.empty();
     std::optional<PointCodes> codes;
-    if (crossSectionsPresent && !(codes = ReadCodes(compiler))) {
+    if (crossSectionsPresent && !(codes = ReadCodes(context))) {
         return std::nullopt;
     }
     std::vector<RowFields> rows;
@@ -158,7 +156,6 @@ std::optional<std::vector<RowFields>> BuildRows(Compiler& compiler,
         }
         if (crossSectionsPresent) {
             if (const auto points = FindSection(sections, fields[0])) {
-                compiler.query.pointCount = static_cast<int32_t>(points->size());
                 if (const auto figures = ComputeSection(*points, *codes)) {
                     AddSection(fields, *figures);
                 }
@@ -172,9 +169,9 @@ std::optional<std::vector<RowFields>> BuildRows(Compiler& compiler,
     return rows;
 }
 
-std::string DateStamp(const Compiler& compiler) {
+std::string DateStamp(CallContext context) {
     const LocalDateTime now =
-        (compiler.clock != nullptr ? *compiler.clock : SystemLocalClock()).now();
+        (context.clock() != nullptr ? *context.clock() : SystemLocalClock()).now();
     char text[32];
     std::snprintf(text, sizeof text, "%02d.%02d.%02d. %02d:%02d", now.year % 100, now.month,
                   now.day, now.hour, now.minute);
@@ -185,9 +182,9 @@ std::string DateStamp(const Compiler& compiler) {
 // names the step.
 class SheetFill {
   public:
-    SheetFill(Compiler& compiler, SpreadsheetHost& host, SpreadsheetWorkbook& workbook,
+    SheetFill(CallContext context, SpreadsheetHost& host, SpreadsheetWorkbook& workbook,
               const EarthworkSettings& settings)
-        : compiler_(compiler), host_(host), workbook_(workbook), settings_(settings) {}
+        : context_(context), host_(host), workbook_(workbook), settings_(settings) {}
 
     bool prepare(size_t rowCount);
     bool write(const std::vector<RowFields>& rows);
@@ -196,9 +193,9 @@ class SheetFill {
   private:
     bool step(bool done, const char* stepKey) {
         if (!done) {
-            StopForSpreadsheet(compiler_, host_,
-                               compiler_.text("Spreadsheet.earthworkFailed",
-                                              compiler_.text(stepKey), settings_.sheet));
+            StopForSpreadsheet(context_, host_,
+                               context_.text("Spreadsheet.earthworkFailed", context_.text(stepKey),
+                                             settings_.sheet));
         }
         return done;
     }
@@ -206,7 +203,7 @@ class SheetFill {
     bool checkRows(size_t rowCount);
     bool writeField(int32_t row, int32_t column, const std::string& field);
 
-    Compiler& compiler_;
+    CallContext context_;
     SpreadsheetHost& host_;
     SpreadsheetWorkbook& workbook_;
     const EarthworkSettings& settings_;
@@ -234,7 +231,7 @@ bool SheetFill::rebuild(size_t rowCount) {
         return false;
     }
     if (!*hasTemplate) {
-        compiler_.fail(compiler_.text("Spreadsheet.noTemplate", kTemplateSheet, settings_.sheet));
+        context_.fail(context_.text("Spreadsheet.noTemplate", kTemplateSheet, settings_.sheet));
         return false;
     }
     const std::string copy = std::string(kTemplateSheet) + " (2)";
@@ -274,9 +271,9 @@ bool SheetFill::checkRows(size_t rowCount) {
         ++existing;
     }
     if (existing != rowCount) {
-        compiler_.fail(
-            compiler_.text("Spreadsheet.rowsDiffer", settings_.sheet, std::to_string(existing)) +
-            " " + compiler_.text("Spreadsheet.rowsListed", std::to_string(rowCount)));
+        context_.fail(
+            context_.text("Spreadsheet.rowsDiffer", settings_.sheet, std::to_string(existing)) +
+            " " + context_.text("Spreadsheet.rowsListed", std::to_string(rowCount)));
         return false;
     }
     return true;
@@ -308,54 +305,54 @@ bool SheetFill::write(const std::vector<RowFields>& rows) {
 bool SheetFill::finish(bool crossSectionsPresent) {
     return step((crossSectionsPresent || sheet_->SetCellNumber(3, 10, 0)) &&
                     sheet_->ClearCell(10, 10) && sheet_->SetCellText(2, 10, settings_.sheet) &&
-                    sheet_->SetCellText(2, 11, DateStamp(compiler_)) &&
+                    sheet_->SetCellText(2, 11, DateStamp(context_)) &&
                     sheet_->ActivateAndSelect(2, 10),
                 "Spreadsheet.stepHeader");
 }
 
 }  // namespace
 
-void EarthworkToExcel(Compiler& compiler) {
-    const std::optional<EarthworkSettings> settings = ReadSettings(compiler);
+void EarthworkToExcel(CallContext context) {
+    const std::optional<EarthworkSettings> settings = ReadSettings(context);
     if (!settings) {
         return;
     }
     bool crossSectionsPresent = false;
     const std::optional<std::vector<RowFields>> rows =
-        BuildRows(compiler, *settings, crossSectionsPresent);
+        BuildRows(context, *settings, crossSectionsPresent);
     if (!rows) {
         return;
     }
-    SpreadsheetHost& host = SpreadsheetOf(compiler);
+    SpreadsheetHost& host = SpreadsheetOf(context);
     if (!host.Attach()) {
-        StopForSpreadsheet(compiler, host, compiler.text("Messages.s8"));
+        StopForSpreadsheet(context, host, context.text("Messages.s8"));
         return;
     }
     const std::unique_ptr<SpreadsheetWorkbook> workbook = host.ActiveWorkbook();
     if (!workbook) {
-        StopForSpreadsheet(compiler, host, compiler.text("Spreadsheet.noActiveWorkbook"));
+        StopForSpreadsheet(context, host, context.text("Spreadsheet.noActiveWorkbook"));
         return;
     }
-    compiler.setStatus(compiler.text("Spreadsheet.status"));
+    context.setStatus(context.text("Spreadsheet.status"));
     if (!workbook->SetAutomaticCalculation(false)) {
         StopForSpreadsheet(
-            compiler, host,
-            compiler.text("Spreadsheet.earthworkFailed",
-                          compiler.text("Spreadsheet.stepCalculation"), settings->sheet));
+            context, host,
+            context.text("Spreadsheet.earthworkFailed", context.text("Spreadsheet.stepCalculation"),
+                         settings->sheet));
         return;
     }
-    SheetFill fill(compiler, host, *workbook, *settings);
+    SheetFill fill(context, host, *workbook, *settings);
     const bool filled =
         fill.prepare(rows->size()) && fill.write(*rows) && fill.finish(crossSectionsPresent);
     // Calculation ends automatic whatever happened; a failure of its own is reported
     // unless the fill failed first.
     if (!workbook->SetAutomaticCalculation(true) && filled) {
         StopForSpreadsheet(
-            compiler, host,
-            compiler.text("Spreadsheet.earthworkFailed",
-                          compiler.text("Spreadsheet.stepCalculation"), settings->sheet));
+            context, host,
+            context.text("Spreadsheet.earthworkFailed", context.text("Spreadsheet.stepCalculation"),
+                         settings->sheet));
     }
-    compiler.setStatus(compiler.text("StatusBar1.stat3"));
+    context.setStatus(context.text("StatusBar1.stat3"));
 }
 
 }  // namespace lark

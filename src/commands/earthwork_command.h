@@ -3,10 +3,10 @@
 // written into a worksheet of the spreadsheet's workbook made from its template sheet
 // "original fm".
 
+#include "compiler/call_context.h"
+
 namespace lark {
 
-class Compiler;
-
-void EarthworkToExcel(Compiler& compiler);
+void EarthworkToExcel(CallContext context);
 
 }  // namespace lark

@@ -1,18 +1,17 @@
 #include "commands/required_setting.h"
 
-#include "compiler/compiler.h"
-#include "compiler/evaluator.h"
+#include "compiler/call_context.h"
 
 namespace lark {
 
-std::optional<std::string> RequiredSetting(Compiler& compiler, std::string_view name,
+std::optional<std::string> RequiredSetting(CallContext context, std::string_view name,
                                            std::string_view command) {
-    std::string value = Evaluate(compiler, name);
-    if (compiler.stopped()) {
+    std::string value = context.evaluate(name);
+    if (context.stopped()) {
         return std::nullopt;
     }
     if (value == name) {
-        compiler.fail(compiler.text("Spreadsheet.settingUnset", name, command));
+        context.fail(context.text("Spreadsheet.settingUnset", name, command));
         return std::nullopt;
     }
     return value;

@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-namespace lark {
+#include "compiler/call_context.h"
 
-class Compiler;
+namespace lark {
 
 // The setting's value; nullopt, with the run stopped by Spreadsheet.settingUnset naming
 // the setting and the command, when it is unset.
-std::optional<std::string> RequiredSetting(Compiler& compiler, std::string_view name,
+std::optional<std::string> RequiredSetting(CallContext context, std::string_view name,
                                            std::string_view command);
 
 }  // namespace lark

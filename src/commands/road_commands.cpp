@@ -3,7 +3,7 @@
 #include "commands/label_move.h"
 #include "commands/superelevation.h"
 #include "commands/trim_section.h"
-#include "compiler/command_directives.h"
+#include "compiler/command_table.h"
 
 namespace lark {
 

@@ -6,9 +6,7 @@
 
 #include "commands/macro_name.h"
 #include "commands/required_setting.h"
-#include "compiler/compiler.h"
-#include "compiler/evaluator.h"
-#include "compiler/output_lines.h"
+#include "compiler/call_context.h"
 #include "foundation/text.h"
 #include "functions/function_arguments.h"
 #include "functions/spreadsheet_access.h"
@@ -30,13 +28,11 @@ std::string Fixed(std::string text, size_t width) {
 }
 
 // The chainage of a point of the master string; nullopt when the string is not there.
-std::optional<double> MasterChainage(Compiler& compiler, const std::string& model,
+std::optional<double> MasterChainage(CallContext context, const std::string& model,
                                      const std::string& label, int32_t point) {
     MxPointNumbers numbers{};
     MxPointTexts texts;
-    compiler.query.lastResult =
-        compiler.hosts.mx.GetStringPoint(model, label, point, numbers, texts);
-    if (compiler.query.lastResult != 0) {
+    if (context.mx().GetStringPoint(model, label, point, numbers, texts) != kMxOk) {
         return std::nullopt;
     }
     return numbers[3];
@@ -52,12 +48,12 @@ struct DitchSettings {
     std::string end;     // áxe
 };
 
-std::optional<DitchSettings> ReadDitchSettings(Compiler& compiler) {
+std::optional<DitchSettings> ReadDitchSettings(CallContext context) {
     const char* command = "ditch_list";
-    const std::optional<std::string> id = RequiredSetting(compiler, "id", command);
-    const std::optional<std::string> mast = RequiredSetting(compiler, "mast", command);
-    const std::optional<std::string> left = RequiredSetting(compiler, "ditchL", command);
-    const std::optional<std::string> right = RequiredSetting(compiler, "ditchR", command);
+    const std::optional<std::string> id = RequiredSetting(context, "id", command);
+    const std::optional<std::string> mast = RequiredSetting(context, "mast", command);
+    const std::optional<std::string> left = RequiredSetting(context, "ditchL", command);
+    const std::optional<std::string> right = RequiredSetting(context, "ditchR", command);
     if (!id || !mast || !left || !right) {
         return std::nullopt;
     }
@@ -66,13 +62,13 @@ std::optional<DitchSettings> ReadDitchSettings(Compiler& compiler) {
                            Fixed(*mast, 4),
                            Fixed(*left, 4),
                            Fixed(*right, 4),
-                           Evaluate(compiler, "\xE1xs"),   // áxs
-                           Evaluate(compiler, "\xE1xe")};  // áxe
-    const std::string book = Evaluate(compiler, "basexls");
-    if (compiler.stopped()) {
+                           context.evaluate("\xE1xs"),   // áxs
+                           context.evaluate("\xE1xe")};  // áxe
+    const std::string book = context.evaluate("basexls");
+    if (context.stopped()) {
         return std::nullopt;
     }
-    settings.path = ResolveWorkbookPath(compiler, book);
+    settings.path = ResolveWorkbookPath(context, book);
     if (settings.path.empty()) {
         return std::nullopt;
     }
@@ -81,18 +77,18 @@ std::optional<DitchSettings> ReadDitchSettings(Compiler& compiler) {
 
 // Start, end, first and last chainage: the first and last are those of the ends of the
 // master string, the start and end those given or, for "?", the ends.
-std::optional<std::array<double, 4>> DitchChainages(Compiler& compiler, const std::string& model,
+std::optional<std::array<double, 4>> DitchChainages(CallContext context, const std::string& model,
                                                     const DitchSettings& settings) {
     MxStringInfo info{};
-    const int32_t found = compiler.hosts.mx.GetStringInfo(model, settings.master, info);
+    const int32_t found = context.mx().GetStringInfo(model, settings.master, info);
     const auto points = static_cast<int32_t>(info[4]);
     const std::optional<double> first = found == 0 && points > 0
-                                            ? MasterChainage(compiler, model, settings.master, 1)
+                                            ? MasterChainage(context, model, settings.master, 1)
                                             : std::nullopt;
     const std::optional<double> last =
-        first ? MasterChainage(compiler, model, settings.master, points) : std::nullopt;
+        first ? MasterChainage(context, model, settings.master, points) : std::nullopt;
     if (!first || !last) {
-        compiler.fail(compiler.text("Spreadsheet.noMaster", TrimRight(settings.master), model));
+        context.fail(context.text("Spreadsheet.noMaster", TrimRight(settings.master), model));
         return std::nullopt;
     }
     std::array<double, 4> chainages{*first, *last, *first, *last};
@@ -103,7 +99,7 @@ std::optional<std::array<double, 4>> DitchChainages(Compiler& compiler, const st
         }
         const std::optional<double> number = NumberValue(*given[i]);
         if (!number) {
-            compiler.fail(compiler.text("Spreadsheet.badChainage", *given[i]));
+            context.fail(context.text("Spreadsheet.badChainage", *given[i]));
             return std::nullopt;
         }
         chainages[i] = *number;
@@ -111,15 +107,15 @@ std::optional<std::array<double, 4>> DitchChainages(Compiler& compiler, const st
     return chainages;
 }
 
-bool RunDitchMacro(Compiler& compiler, SpreadsheetHost& host, const MacroName& macro,
+bool RunDitchMacro(CallContext context, SpreadsheetHost& host, const MacroName& macro,
                    const std::vector<MacroArgument>& arguments, MacroResult& result) {
     if (!host.Attach()) {
-        StopForSpreadsheet(compiler, host, compiler.text("Messages.s8"));
+        StopForSpreadsheet(context, host, context.text("Messages.s8"));
         return false;
     }
     std::optional<MacroResult> ran = host.RunMacro(macro, arguments);
     if (!ran) {
-        StopForSpreadsheet(compiler, host, compiler.text("Messages.s12"));
+        StopForSpreadsheet(context, host, context.text("Messages.s12"));
         return false;
     }
     result = std::move(*ran);
@@ -139,21 +135,21 @@ std::optional<double> NumberValue(std::string_view text) {
     return NumberArgument(number);
 }
 
-void PutCell(Compiler& compiler, const std::string& book, const std::string& sheetName,
+void PutCell(CallContext context, const std::string& book, const std::string& sheetName,
              const std::string& rowText, const std::string& columnText, const std::string& value) {
     const std::optional<int32_t> row = CellIndex(rowText);
     const std::optional<int32_t> column = CellIndex(columnText);
     if (!row || !column) {
-        compiler.fail(compiler.text("Spreadsheet.badCell", rowText, columnText));
+        context.fail(context.text("Spreadsheet.badCell", rowText, columnText));
         return;
     }
-    const std::string path = ResolveWorkbookPath(compiler, book);
+    const std::string path = ResolveWorkbookPath(context, book);
     if (path.empty()) {
         return;
     }
-    SpreadsheetHost& host = SpreadsheetOf(compiler);
+    SpreadsheetHost& host = SpreadsheetOf(context);
     const std::unique_ptr<SpreadsheetSheet> sheet =
-        OpenWorkbookSheet(compiler, host, path, sheetName);
+        OpenWorkbookSheet(context, host, path, sheetName);
     if (!sheet) {
         return;
     }
@@ -167,21 +163,21 @@ void PutCell(Compiler& compiler, const std::string& book, const std::string& she
     }
     if (!written) {
         StopForSpreadsheet(
-            compiler, host,
-            compiler.text("Spreadsheet.cellFailed", std::to_string(*row), std::to_string(*column)));
+            context, host,
+            context.text("Spreadsheet.cellFailed", std::to_string(*row), std::to_string(*column)));
     }
 }
 
-void RunMacroByName(Compiler& compiler, const std::vector<std::string>& nameAndArguments) {
-    SpreadsheetHost& host = SpreadsheetOf(compiler);
+void RunMacroByName(CallContext context, const std::vector<std::string>& nameAndArguments) {
+    SpreadsheetHost& host = SpreadsheetOf(context);
     if (!host.Attach()) {
-        StopForSpreadsheet(compiler, host, compiler.text("Messages.s8"));
+        StopForSpreadsheet(context, host, context.text("Messages.s8"));
         return;
     }
     const std::string written = nameAndArguments.empty() ? std::string() : nameAndArguments[0];
     const std::optional<MacroName> name = ParseMacroName(written);
     if (!name) {
-        compiler.fail(compiler.text("Spreadsheet.macroName", written));
+        context.fail(context.text("Spreadsheet.macroName", written));
         return;
     }
     std::vector<MacroArgument> arguments;
@@ -189,31 +185,31 @@ void RunMacroByName(Compiler& compiler, const std::vector<std::string>& nameAndA
         arguments.push_back({nameAndArguments[i]});
     }
     if (!host.RunMacro(*name, arguments)) {
-        StopForSpreadsheet(compiler, host, compiler.text("Spreadsheet.macroFailed", written));
+        StopForSpreadsheet(context, host, context.text("Spreadsheet.macroFailed", written));
     }
 }
 
-void DitchPips(Compiler& compiler, std::string_view model) {
-    const std::string book = Evaluate(compiler, "basexls");
-    if (compiler.stopped()) {
+void DitchPips(CallContext context, std::string_view model) {
+    const std::string book = context.evaluate("basexls");
+    if (context.stopped()) {
         return;
     }
-    const std::string path = ResolveWorkbookPath(compiler, book);
+    const std::string path = ResolveWorkbookPath(context, book);
     if (path.empty()) {
         return;
     }
     MacroResult result;
-    RunDitchMacro(compiler, SpreadsheetOf(compiler), kDrawPips, {{path}, {ToUpper(model)}}, result);
+    RunDitchMacro(context, SpreadsheetOf(context), kDrawPips, {{path}, {ToUpper(model)}}, result);
 }
 
-void DitchList(Compiler& compiler, std::string_view modelName) {
-    const std::optional<DitchSettings> settings = ReadDitchSettings(compiler);
+void DitchList(CallContext context, std::string_view modelName) {
+    const std::optional<DitchSettings> settings = ReadDitchSettings(context);
     if (!settings) {
         return;
     }
     const std::string model(modelName);
     const std::optional<std::array<double, 4>> chainages =
-        DitchChainages(compiler, model, *settings);
+        DitchChainages(context, model, *settings);
     if (!chainages) {
         return;
     }
@@ -222,19 +218,19 @@ void DitchList(Compiler& compiler, std::string_view modelName) {
         {settings->master}, {settings->left},  {settings->right},     {(*chainages)[0]},
         {(*chainages)[1]},  {(*chainages)[2]}, {(*chainages)[3]}};
     MacroResult result;
-    if (!RunDitchMacro(compiler, SpreadsheetOf(compiler), kConvertList, arguments, result)) {
+    if (!RunDitchMacro(context, SpreadsheetOf(context), kConvertList, arguments, result)) {
         return;
     }
     const auto text = result.byReference.find(2);
     if (text == result.byReference.end() || Trim(text->second).empty()) {
-        compiler.fail(compiler.text("Messages.s12") + "\n" +
-                      compiler.text("Spreadsheet.emptyResult", kConvertList.macro));
+        context.fail(context.text("Messages.s12") + "\n" +
+                     context.text("Spreadsheet.emptyResult", kConvertList.macro));
         return;
     }
     for (const std::string& line : SplitLines(text->second)) {
-        WriteCompiledLine(compiler, line);
+        context.write(line);
     }
-    WriteCompiledLine(compiler, "");
+    context.write("");
 }
 
 }  // namespace lark

@@ -1,13 +1,13 @@
 #pragma once
-// The spreadsheet's command words: xlput and xlmacro, which the compiler carries out itself,
-// and the handlers of ditch_pips, ditch_list and earthwork->excel behind the command
-// dispatch.
+// The spreadsheet's commands: xlput and xlmacro, which take their line alone, and
+// ditch_pips, ditch_list and earthwork->excel, which take a template. In a build without
+// the spreadsheet they stop the run with the message that it is not available in this
+// build (the host's, hosts/unavailable_spreadsheet.h).
 
 namespace lark {
 
 class CommandTable;
-class DirectiveTable;
 
-void RegisterSpreadsheetCommands(DirectiveTable& directives, CommandTable& commands);
+void RegisterSpreadsheetCommands(CommandTable& commands);
 
 }  // namespace lark

@@ -2,14 +2,11 @@
 
 #include "commands/command_steps.h"
 #include "commands/trim_section_walk.h"
-#include "compiler/command_directives.h"
+#include "compiler/call_context.h"
+#include "compiler/command_table.h"
 #include "compiler/compile_file.h"
-#include "compiler/compiler.h"
-#include "compiler/flush_output.h"
 #include "compiler/line_fields.h"
 #include "compiler/number_text.h"
-#include "compiler/output_lines.h"
-#include "compiler/variables.h"
 #include "foundation/label_pattern.h"
 
 namespace lark {
@@ -19,10 +16,10 @@ namespace {
 constexpr const char* kWord = "trimsection";
 constexpr const char* kListing = "tmptrimsect.txt";
 
-TrimPointMatches MaskMatcher(Compiler& compiler) {
+TrimPointMatches MaskMatcher(CallContext context) {
     std::vector<std::string> masks;
     for (int i = 1; i <= 8; ++i) {
-        std::string mask = TrimMask(Setting(compiler, "mask" + std::to_string(i)));
+        std::string mask = TrimMask(Setting(context, "mask" + std::to_string(i)));
         if (MaskIsUsed(mask)) {
             masks.push_back(std::move(mask));
         }
@@ -44,10 +41,10 @@ TrimPointMatches MaskMatcher(Compiler& compiler) {
     };
 }
 
-void TrimTheSections(Compiler& compiler, const std::string& model) {
-    const std::string inic = Setting(compiler, "inic");
-    const TrimPointMatches matches = MaskMatcher(compiler);
-    const std::string* distText = compiler.variables.varTable.find("dist");
+void TrimTheSections(CallContext context, const std::string& model) {
+    const std::string inic = Setting(context, "inic");
+    const TrimPointMatches matches = MaskMatcher(context);
+    const std::optional<std::string> distText = context.valueOf("dist");
     const auto distance = static_cast<float>(distText ? TextToNumber(*distText) : 0);
 
     for (const std::string& line :
@@ -55,35 +52,39 @@ void TrimTheSections(Compiler& compiler, const std::string& model) {
           std::string("001,FORMAT (4F12.3,A4)"), std::string("003,ordr,4=1,1,2,3,4,5"),
           "019," + inic + ",4=1", std::string("019,4=-1"), std::string("081"), std::string("999"),
           std::string("over,,genio")}) {
-        WriteCompiledLine(compiler, line);
+        context.write(line);
     }
-    FlushOutput(compiler);
-    if (compiler.stopped()) {
+    context.runCompiledLines();
+    if (context.stopped()) {
         return;
     }
-    const auto listing = TakeListing(compiler, compiler.session.projectDir + kListing, kWord);
+    const auto listing = TakeListing(context, context.session().projectDir + kListing, kWord);
     if (!listing) {
         return;
     }
-    WriteNote(compiler, compiler.text("Outputs.s3"));
-    WriteCompiledLine(compiler, "edit," + model);
+    context.note(context.text("Outputs.s3"));
+    context.write("edit," + model);
     for (const TrimSection& section : ReadTrimSections(*listing)) {
         for (const std::string& edit : TrimSectionEdits(section, matches, distance)) {
-            WriteCompiledLine(compiler, edit);
+            context.write(edit);
         }
     }
-    WriteCompiledLine(compiler, "999");
-    WriteNote(compiler, compiler.text("Outputs.s4"));
+    context.write("999");
+    context.note(context.text("Outputs.s4"));
 }
 
-void TrimSectionCommand(Compiler& compiler, OpenSource&, const LineFields& fields) {
-    TrimTheSections(compiler, fields[1]);
+void TrimSectionCommand(CallContext context, OpenSource&, const LineFields& fields) {
+    TrimTheSections(context, fields[1]);
 }
 
 }  // namespace
 
 void RegisterTrimSection(CommandTable& table) {
-    table.add(kWord, TrimSectionCommand);
+    // No mask matches until the template or the source sets it.
+    constexpr const char* kNoMasks =
+        "mask1=\"????\",mask2=\"????\",mask3=\"????\",mask4=\"????\","
+        "mask5=\"????\",mask6=\"????\",mask7=\"????\",mask8=\"????\",";
+    table.add(kWord, {TrimSectionCommand, kNoMasks, kWord});
 }
 
 }  // namespace lark

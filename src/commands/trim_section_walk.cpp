@@ -33,8 +33,8 @@ std::vector<TrimSection> ReadTrimSections(const std::vector<std::string>& listin
                 sections.push_back(std::move(current));
                 current = TrimSection{};
             } else {
-                const auto value = static_cast<float>(TextToNumber(Columns(line, 36, 12)));
-                current.points.push_back({Columns(line, 48, 4), value});
+                const auto offset = static_cast<float>(TextToNumber(Columns(line, 36, 12)));
+                current.points.push_back({Columns(line, 48, 4), offset});
             }
         }
     }
@@ -72,7 +72,7 @@ std::vector<std::string> TrimSectionEdits(const TrimSection& section,
         const TrimPoint& second = section.points[j];
         bool cut = matches(first.label) && matches(second.label);
         if (cut && distance != 0) {
-            cut = second.value - first.value > distance;
+            cut = second.offset - first.offset > distance;
         }
         if (!cut) {
             kept = j;

@@ -11,7 +11,7 @@ namespace lark {
 
 struct TrimPoint {
     std::string label;  // the label of the string the point lies on (characters 49 to 52)
-    float value = 0;    // its offset along the section (characters 37 to 48)
+    float offset = 0;   // along the section (characters 37 to 48)
 };
 
 struct TrimSection {

@@ -5,7 +5,11 @@
 #include "compiler/block_directives.h"
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
+#include "compiler/output_lines.h"
+#include "compiler/run_target.h"
 #include "compiler/source_search.h"
+#include "compiler/source_stream.h"
+#include "foundation/own_files.h"
 #include "foundation/path_separator.h"
 #include "foundation/text.h"
 
@@ -59,38 +63,24 @@ void KeepOnlyGlobals(Compiler& compiler) {
         compiler.variables.varTable.assign(preset.name, preset.value);
     }
     compiler.variables.tmpVarCounter = 0;
-    compiler.reports.diagramLabel = 0;
-}
-
-void DeleteFlagModel(Compiler& compiler) {
-    if (compiler.hosts.mx.ModelExists(Compiler::kFlagModel)) {
-        compiler.hosts.mx.ModelCommand("dele", MxArgs{Compiler::kFlagModel});
-    }
 }
 
 }  // namespace
 
 void ApplyOneFile(Compiler& compiler, std::string_view entry) {
-    compiler.sources.cache.distrust();  // every entry looks at its sources afresh
+    compiler.sourceCache().distrust();  // every entry looks at its sources afresh
     compiler.saved.currentSourceEntry = std::string(entry);
     const EntryPaths paths = SplitRunEntry(entry);
     compiler.saved.saveSepPath = compiler.session.projectDir + compiler.session.saveSepPrefix +
                                  SaveBaseName(paths.sourcePath) + paths.suffix + ".inp";
-    if (!compiler.compileOnly) {  // a compile without a run keeps the last run's files
-        std::error_code ignored;
-        std::filesystem::remove(compiler.saved.saveSepPath, ignored);
-    }
-
     KeepOnlyGlobals(compiler);
-    if (!compiler.compileOnly) {
-        DeleteFlagModel(compiler);
-    }
+    compiler.commands.startEntry();  // what the commands keep restarts with every entry
+    compiler.target->startEntry(compiler);
 
-    if (!compiler.out.open(compiler.session.projectDir + "tmpinput.txt", OutputKind::MxInput,
-                           OutputChannel::Mode::Truncate) ||
+    if (!compiler.out.open(compiler.session.projectDir + own_files::kCompiledInput,
+                           OutputKind::MxInput, OutputChannel::Mode::Truncate) ||
         !compiler.out.writeLine(Compiler::kFlagCreate)) {
-        compiler.out.close();
-        compiler.failPlain(compiler.text("Compiler.cannotWrite", compiler.out.path()));
+        FailOutputWrite(compiler, true);
         return;
     }
     // The entry's own folder is already part of its path: searching below it again would
@@ -103,7 +93,8 @@ void ApplyOneFile(Compiler& compiler, std::string_view entry) {
     }
     const bool written = compiler.out.writeLine(Compiler::kFlagDelete);
     if (!compiler.out.close() || !written) {
-        compiler.failPlain(compiler.text("Compiler.cannotWrite", compiler.out.path()));
+        FailOutputWrite(compiler, true);
+        return;
     }
     RunCompiledOutput(compiler);
 }

@@ -12,8 +12,12 @@ class Compiler;
 // in compiler.status.stopRun and compiler.status.runMessage.
 void ApplyOneFile(Compiler& compiler, std::string_view entry);
 
-// Saves the closed output into the combined and separate files when the toggles are on,
-// then has the engine run it unless the compile stopped or there is nothing to run.
+// Hands the closed output to the run's target (see run_target.h).
 void RunCompiledOutput(Compiler& compiler);
+
+// What the engine's run does with it: saves it into the combined and separate files when
+// the toggles are on, then has the engine run it unless the compile stopped or there is
+// nothing to run.
+void RunPieceInEngine(Compiler& compiler);
 
 }  // namespace lark

@@ -8,7 +8,10 @@
 #include "compiler/output_lines.h"
 #include "compiler/print_file_name.h"
 #include "compiler/project_files.h"
+#include "compiler/run_target.h"
 #include "compiler/source_search.h"
+#include "compiler/source_stream.h"
+#include "foundation/own_files.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -22,7 +25,7 @@ LineResult StopIfStopped(const Compiler& compiler) {
 // Leaves the current output and opens `path` for the block's lines.
 bool SwitchOutput(Compiler& compiler, const std::string& path, OutputKind kind,
                   OutputChannel::Mode mode) {
-    compiler.sources.cache.distrust();  // the file left behind may be a source read next
+    compiler.sourceCache().distrust();  // the file left behind may be a source read next
     compiler.out.close();
     if (!compiler.out.open(path, kind, mode)) {
         compiler.fail(compiler.text("Compiler.cannotWrite", path));
@@ -57,13 +60,13 @@ void EndBlock(Compiler& compiler) {
     const std::string blockPath = compiler.out.path();
     const bool played =
         compiler.out.kind() == OutputKind::Script || compiler.out.kind() == OutputKind::Keyin;
-    if (SwitchOutput(compiler, compiler.session.projectDir + "tmpinput.txt", OutputKind::MxInput,
-                     OutputChannel::Mode::Truncate) &&
+    if (SwitchOutput(compiler, compiler.session.projectDir + own_files::kCompiledInput,
+                     OutputKind::MxInput, OutputChannel::Mode::Truncate) &&
         !compiler.out.writeLine(Compiler::kFlagCreate)) {
         compiler.fail(compiler.text("Compiler.cannotWrite", compiler.out.path()));
     }
-    if (played && compiler.compileOnly && !compiler.stopped()) {
-        WriteNote(compiler, compiler.text("Outputs.notPlayed"));
+    if (played && !compiler.stopped()) {
+        compiler.target->blockEnded(compiler);
     }
     if (played) {
         std::error_code ignored;
@@ -75,11 +78,12 @@ void EndBlock(Compiler& compiler) {
 }  // namespace
 
 LineResult BeginScript(Compiler& compiler, OpenSource&, const LineFields&) {
-    return BeginPlayedBlock(compiler, "Outputs.s9", "tmpinput.scr", OutputKind::Script, "AutoCAD");
+    return BeginPlayedBlock(compiler, "Outputs.s9", own_files::kScript, OutputKind::Script,
+                            "AutoCAD");
 }
 
 LineResult BeginKeyin(Compiler& compiler, OpenSource&, const LineFields&) {
-    return BeginPlayedBlock(compiler, "Outputs.s13", "tmpinput.key", OutputKind::Keyin,
+    return BeginPlayedBlock(compiler, "Outputs.s13", own_files::kKeyin, OutputKind::Keyin,
                             "MicroStation");
 }
 

@@ -10,7 +10,7 @@
 
 namespace lark {
 
-class Compiler;
+class CallContext;
 
 struct CallArgs {
     std::string_view name;                  // as written in the source
@@ -27,6 +27,6 @@ struct CallArgs {
 // Fails the compile with Messages.s16 and the call as evaluated: the name in lower case and
 // its first `shownCount` arguments (1 to 3). Returns the empty text, the result of every
 // failed call.
-std::string FailCall(Compiler& compiler, const CallArgs& args, int shownCount);
+std::string FailCall(CallContext context, const CallArgs& args, int shownCount);
 
 }  // namespace lark

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "compiler/call_context.h"
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
 #include "compiler/fields.h"

@@ -1,7 +1,8 @@
 #include "compiler/command_directives.h"
 
-#include <array>
+#include <cassert>
 
+#include "compiler/call_context.h"
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
 #include "compiler/file_commands.h"
@@ -14,53 +15,33 @@ namespace lark {
 
 namespace {
 
-// The settings a command has before its template: "" for none.
-std::string FixedDefaults(std::string_view commandWord) {
-    if (commandWord == "trimsection") {
-        std::string list;
-        for (int mask = 1; mask <= 8; ++mask) {
-            list += "mask" + std::to_string(mask) + "=\"????\",";
-        }
-        return list;
-    }
-    if (commandWord == "ditch_list") {
-        return "\xE1xs=\"?\",\xE1xe=\"?\",";  // the code page's "áxs" and "áxe"
-    }
-    return {};
-}
-
 LineResult StopIfStopped(const Compiler& compiler) {
     return compiler.stopped() ? LineResult::Return : LineResult::Next;
 }
 
 LineResult RunCommand(Compiler& compiler, OpenSource& source, const LineFields& fields) {
-    const std::string word = ToLower(fields[0]);
-    const CommandHandler handler = compiler.commands.find(word);
-    if (handler == nullptr) {
-        compiler.fail(compiler.text("Compiler.notAvailable", fields[0]));
-        return LineResult::Return;
+    const CommandEntry* command = compiler.commands.find(ToLower(fields[0]));
+    assert(command != nullptr);  // the directive table hands on only the words it found there
+    if (command->templateName.empty()) {
+        command->handler(compiler, source, fields);
+        return StopIfStopped(compiler);
     }
     FlushOutput(compiler);
     if (compiler.stopped()) {
         return LineResult::Return;
     }
     const std::string params = source.stream.readParameterLines();
-    const std::string fixed = FixedDefaults(word);
-    if (!fixed.empty()) {
-        AssignList(compiler, fixed);
+    if (!command->fixedDefaults.empty()) {
+        AssignList(compiler, command->fixedDefaults);
     }
-    CompileCommandTemplate(compiler, word, params);
-    if (!fixed.empty()) {
+    CompileCommandTemplate(compiler, command->templateName, params);
+    if (!command->fixedDefaults.empty()) {
         AssignList(compiler, params);
-    }
-    if (word == "superelevation" && !compiler.stopped() &&
-        !compiler.variables.varTable.assign("mref", fields[1])) {
-        compiler.fail(compiler.text("Compiler.tableFull", "mref"));
     }
     if (compiler.stopped()) {
         return LineResult::Return;
     }
-    handler(compiler, source, fields);
+    command->handler(compiler, source, fields);
     return StopIfStopped(compiler);
 }
 
@@ -75,30 +56,18 @@ LineResult DrawXSection(Compiler& compiler, OpenSource& source, const LineFields
 
 }  // namespace
 
-void CommandTable::add(std::string_view commandWord, CommandHandler handler) {
-    handlers_.insert_or_assign(std::string(commandWord), handler);
-}
-
-CommandHandler CommandTable::find(std::string_view commandWord) const {
-    const auto hit = handlers_.find(commandWord);
-    return hit == handlers_.end() ? nullptr : hit->second;
-}
-
-void CompileCommandTemplate(Compiler& compiler, std::string_view commandWord,
+void CompileCommandTemplate(Compiler& compiler, std::string_view templateName,
                             std::string_view params) {
     const std::string entry =
-        compiler.session.settingsIniPath + " [COMMAND:" + std::string(commandWord) + "]";
+        compiler.session.settingsIniPath + " [COMMAND:" + std::string(templateName) + "]";
     CompileFile(compiler, entry, "", "", params, CompileMode::Whole);
 }
 
-void RegisterCommandDirectives(DirectiveTable& table) {
-    for (const char* word : {"labelmove", "trimsection", "superelevation", "earthwork->excel",
-                             "ditch_list", "ditch_pips"}) {
-        table.add(word, RunCommand);
-    }
-    table.add("drawxsection", DrawXSection);
-    table.add("kill", KillFile);
-    table.add("copyfile", CopyFile);
+void RegisterCommandDirectives(DirectiveTable& directives, const CommandTable& commands) {
+    directives.fallBackTo(commands, RunCommand);
+    directives.add("drawxsection", DrawXSection);
+    directives.add("kill", KillFile);
+    directives.add("copyfile", CopyFile);
 }
 
 }  // namespace lark

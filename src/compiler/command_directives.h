@@ -1,22 +1,18 @@
 #pragma once
-// The command directives: the command words whose work a handler does (labelmove,
-// trimsection, superelevation, earthwork->excel, ditch_list, ditch_pips) and drawxsection,
-// which only assigns its parameter lines.
+// The dispatch of the commands of the command table (command_table.h), and drawxsection,
+// kill and copyfile, which the compiler carries out itself.
 //
-// Every one of them first runs the output compiled so far, so that the handler sees the
-// models as the lines above it left them. Then the command's settings are made, in this
+// A command with a template first runs the output compiled so far, so that the handler
+// sees the models as the lines above it left them. Then its settings are made, in this
 // order, each later step winning over the earlier ones:
-//   1. the fixed defaults of a few commands (trimsection: mask1 to mask8 "????";
+//   1. its fixed defaults, when it has any (trimsection: mask1 to mask8 "????";
 //      ditch_list: the start and end chainages "?", take them from the master string);
-//   2. its template, the section [COMMAND:word] of Larkspire.ini, compiled like an
+//   2. its template, the section [COMMAND:name] of Larkspire.ini, compiled like an
 //      inserted module with the source's parameter lines (its default lines re-apply them);
 //   3. for the commands with fixed defaults, the source's parameter lines once more, so
 //      that they win over anything the template set;
-// and then the handler runs. A command word whose handler is not registered stops the
-// compile before anything is run or read.
+// and then the handler runs. A command without a template (xlput) is its handler alone.
 
-#include <map>
-#include <string>
 #include <string_view>
 
 #include "compiler/directives.h"
@@ -27,27 +23,13 @@ class Compiler;
 struct LineFields;
 struct OpenSource;
 
-// A command handler: reads its settings from the variable table, the command line's fields
-// from `fields` (field 1 and 2 as written), further lines from `source`, writes its MX
-// input through the output channel and fails the compile through compiler.fail().
-using CommandHandler = void (*)(Compiler& compiler, OpenSource& source, const LineFields& fields);
+// drawxsection (which only assigns its parameter lines), kill and copyfile; and the
+// fallback of the directive lookup to the command table.
+void RegisterCommandDirectives(DirectiveTable& directives, const CommandTable& commands);
 
-class CommandTable {
-  public:
-    // Words are given in lower case; a word already in the table gets the new handler.
-    void add(std::string_view commandWord, CommandHandler handler);
-    CommandHandler find(std::string_view commandWord) const;
-
-  private:
-    std::map<std::string, CommandHandler, std::less<>> handlers_;
-};
-
-// The command directives, drawxsection, kill and copyfile.
-void RegisterCommandDirectives(DirectiveTable& table);
-
-// Compiles the section [COMMAND:word] of the settings file with the parameter list; a
+// Compiles the section [COMMAND:name] of the settings file with the parameter list; a
 // missing section fails the compile with Messages.s13.
-void CompileCommandTemplate(Compiler& compiler, std::string_view commandWord,
+void CompileCommandTemplate(Compiler& compiler, std::string_view templateName,
                             std::string_view params);
 
 }  // namespace lark

@@ -139,6 +139,23 @@ bool SeekStart(Compiler& compiler, OpenSource& source, const std::string& fileNa
     return true;
 }
 
+std::string UnreadSourceMessage(const Compiler& compiler, const std::string& path,
+                                const FileLinesFailure& failure) {
+    using Kind = FileLinesFailure::Kind;
+    if (failure.kind == Kind::LineTooLong) {
+        // The text names the limit, kMaxTextBytes.
+        return compiler.text("Compiler.sourceLineTooLong", path,
+                             std::to_string(failure.lineNumber));
+    }
+    if (failure.kind == Kind::NotRegular) {
+        return compiler.text("Compiler.notRegularSource", path);
+    }
+    if (!failure.reason.empty()) {
+        return compiler.text("Compiler.cannotReadBecause", path, failure.reason);
+    }
+    return compiler.text("Compiler.cannotRead", path);
+}
+
 }  // namespace
 
 void CompileFile(Compiler& compiler, std::string_view entry, const std::string& callerFolder,
@@ -154,11 +171,13 @@ void CompileFile(Compiler& compiler, std::string_view entry, const std::string& 
     const std::shared_ptr<const ResolvedEntry> resolved =
         ResolveEntry(compiler, entry, callerFolder, callerPath);
     if (resolved->fullPath.empty()) {
-        compiler.fail(compiler.text("Messages.s9", resolved->fileName));
+        compiler.fail(resolved->notRegular.empty()
+                          ? compiler.text("Messages.s9", resolved->fileName)
+                          : compiler.text("Compiler.notRegularSource", resolved->notRegular));
         return;
     }
     if (resolved->lines == nullptr) {
-        compiler.fail(compiler.text("Compiler.cannotRead", resolved->fullPath));
+        compiler.fail(UnreadSourceMessage(compiler, resolved->fullPath, resolved->unread));
         return;
     }
     OpenSource source{resolved->fullPath, resolved->folder, SourceStream(resolved->lines),

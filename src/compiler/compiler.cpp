@@ -34,17 +34,13 @@ constexpr size_t kChainEndsShown = 3;
 
 }  // namespace
 
-Compiler::Compiler(Session& s, Hosts& h, CompilerUi u) : session(s), hosts(h), ui(std::move(u)) {
-    RegisterCompilerDirectives(directives);
-}
-
 std::string Compiler::text(std::string_view sectionDotKey, std::string_view first,
                            std::string_view second) const {
     return session.texts.text(sectionDotKey, first, second);
 }
 
 void Compiler::failPlain(std::string_view message) {
-    status.fail(BoundedMessage(*this, message));
+    status.fail(EscapeMessageControlBytes(BoundedMessage(*this, message)));
 }
 
 std::string Compiler::quote(std::string_view line) const {

@@ -3,11 +3,12 @@
 // built-in functions and the command handlers. Nothing of it lives in globals.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "compiler/command_directives.h"
+#include "compiler/command_table.h"
 #include "compiler/compiler_parts.h"
 #include "compiler/directives.h"
 #include "compiler/function_table.h"
@@ -19,7 +20,13 @@
 
 namespace lark {
 
+class AcadApplication;
 class Clock;
+class ExpressionCache;
+class LineTemplates;
+class ResolvedEntries;
+class RunTarget;
+class SourceCache;
 
 // What the window (or the command line) lets the compiler show while it runs.
 struct CompilerUi {
@@ -41,6 +48,9 @@ class Compiler {
     static constexpr const char* kFlagDelete = "dele,it is just a flag model";
 
     Compiler(Session& session, Hosts& hosts, CompilerUi ui = {});
+    ~Compiler();
+    Compiler(const Compiler&) = delete;
+    Compiler& operator=(const Compiler&) = delete;
 
     Session& session;
     Hosts& hosts;
@@ -51,19 +61,27 @@ class Compiler {
     // RegisterBuiltinFunctions) and the command handlers.
     DirectiveTable directives;
     FunctionTable functions;
-    // The handlers behind the command directives (see command_directives.h), registered by
-    // whoever builds the compiler.
+    // The commands, registered by whoever builds the compiler (see command_table.h); the
+    // directive lookup falls back to them.
     CommandTable commands;
 
     // The parts of the compile's state, by stage.
-    RunStatus status;        // stopRun and runMessage
-    SourceStack sources;     // the open files and the lines read
-    Variables variables;     // the variable table and the evaluator's counters
-    OutputChannel out;       // the current output, its path and its kind
-    SavedFiles saved;        // the saved copies of the compiled text
-    MxQueryResults query;    // what the last MX data query found
-    CommandReports reports;  // what the commands report beside the output
-    CadAttachment attached;  // the AutoCAD the scripts are played in
+    RunStatus status;     // stopRun and runMessage
+    SourceStack sources;  // the open files and the lines read
+    Variables variables;  // the variable table and the evaluator's counters
+    OutputChannel out;    // the current output, its path and its kind
+    SavedFiles saved;     // the saved copies of the compiled text
+    // The labels of the last each() (eachList[0] is entry 1), for the repeat loops that
+    // walk them.
+    std::vector<std::string> eachList;
+
+    // What the stages remember from line to line and entry to entry. Each type is known
+    // only to the files of its stage, which include its header: a change to one of them
+    // rebuilds that stage alone.
+    SourceCache& sourceCache() { return *sourceCache_; }              // the lines read
+    ResolvedEntries& resolvedEntries() { return *resolvedEntries_; }  // names to files
+    ExpressionCache& expressions() { return *expressions_; }          // parsed forms
+    LineTemplates& lineTemplates() { return *lineTemplates_; }        // bar expressions
 
     // The clock of date() and time(); nullptr is the system's local time.
     const Clock* clock = nullptr;
@@ -87,14 +105,17 @@ class Compiler {
 
     // The status panel "stat" of the window, and its painting.
     void setStatus(const std::string& panelText) const;
-
-    // Compile only: when set, each finished piece of MX input is handed here instead of
-    // to the engine, in order and a batch of lines at a time (a long piece in several),
-    // and nothing else runs either: no flag model is deleted, no script or key-in is
-    // played, nothing is saved. A function that needs the lines above it to
-    // have run sees the project as it stands, and a note line in the output says so.
-    std::function<void(const std::vector<std::string>& lines)> compileOnly;
     void processEvents() const;
+
+    // Where the compiled pieces go (run_target.h): the engine's run unless the run chose
+    // a preview before it started. Never null.
+    RunTarget* target;
+
+  private:
+    std::unique_ptr<SourceCache> sourceCache_;
+    std::unique_ptr<ResolvedEntries> resolvedEntries_;
+    std::unique_ptr<ExpressionCache> expressions_;
+    std::unique_ptr<LineTemplates> lineTemplates_;
 };
 
 }  // namespace lark

@@ -6,12 +6,12 @@ void RunStatus::fail(std::string message) {
     if (stopped()) {
         return;
     }
-    stopRun = 1;
+    stopRun = true;
     runMessage = std::move(message);
 }
 
 void RunStatus::clear() {
-    stopRun = 0;
+    stopRun = false;
     runMessage.clear();
 }
 

@@ -4,27 +4,20 @@
 
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "compiler/entry_resolution.h"
-#include "compiler/expression_cache.h"
-#include "compiler/line_templates.h"
-#include "compiler/source_stream.h"
 #include "compiler/variable_table.h"
-#include "hosts/cad_host.h"
-#include "hosts/mx_engine.h"
 
 namespace lark {
 
 // The failure convention of a run: the first failure sets both, every level of the
 // compiler returns, and the caller shows the message.
 struct RunStatus {
-    int16_t stopRun = 0;  // 1 = stop
+    bool stopRun = false;
     std::string runMessage;
 
-    bool stopped() const { return stopRun == 1; }
+    bool stopped() const { return stopRun; }
     // Sets both, unless a failure came first.
     void fail(std::string message);
     // The idle state between runs.
@@ -38,11 +31,10 @@ struct SourceFrame {
     std::string fullPath;     // the file that is open
 };
 
-// The reader's part: the chain of open files and the lines of the files read.
+// The reader's part: the chain of open files. What the reader remembers of the files it
+// read is the compiler's sourceCache() and resolvedEntries().
 struct SourceStack {
     std::deque<SourceFrame> frames;  // innermost last; a deque keeps frames in place
-    SourceCache cache;               // see SourceCache
-    ResolvedEntries resolved;        // the files that names led to lately
 };
 
 // Variables and evaluation.
@@ -51,10 +43,8 @@ struct Variables {
     // Assigned after each entry's variables are forgotten, before its first line compiles
     // (the command line's -D name=value), in order.
     std::vector<Variable> presets;
-    int32_t tmpVarCounter = 0;    // the last temporary name handed out
-    int evaluateNesting = 0;      // levels of Evaluate under way
-    ExpressionCache expressions;  // the parsed forms of the texts evaluated lately
-    LineTemplates lineTemplates;  // the bar expressions of the source lines compiled lately
+    int32_t tmpVarCounter = 0;  // the last temporary name handed out
+    int evaluateNesting = 0;    // levels of Evaluate under way
 };
 
 // The saved copies of the compiled text (see SaveCompiledOutput).
@@ -62,33 +52,10 @@ struct SavedFiles {
     std::string currentSourceEntry;  // the run-list entry being compiled
     std::string saveSepPath;         // the separate file of that entry
     std::string lastSavedSource;     // the entry whose header the combined file has last
-    std::string lastLineOne = std::string(999, ' ');  // last line of the combined file
-    std::string lastLineSep = std::string(999, ' ');  // last line of the separate file
-};
-
-// What the MX data queries found last: the point or record asked for, the string's
-// information, and the labels of the last "each" for the repeat loops that use them.
-struct MxQueryResults {
-    MxPointNumbers pointNumbers{};
-    MxPointTexts pointTexts;
-    MxStringInfo stringInfo{};
-    int32_t pointCount = 0;  // the number of points of the string asked about last
-    int32_t lastResult = 0;  // the engine's answer to the last query (kMxOk or its failure)
-    std::vector<std::string> eachList;  // labels of the last "each"; eachList[0] is entry 1
-    std::string eachPattern;            // the four-character pattern of the last each()
-};
-
-// What the commands report to the user beside the output: the variables viewer shows it.
-struct CommandReports {
-    std::string supReport;  // the superelevation reports of the run
-    // The number of the next string label S000, S001, ... that the superelevation diagram
-    // draws with; restarted for every entry of the run list.
-    int diagramLabel = 0;
-};
-
-// The AutoCAD instance chosen by discovery, released by its users after use.
-struct CadAttachment {
-    std::unique_ptr<AcadApplication> acadApp;
+    // The last line of the combined and of the separate file, to leave out a note that
+    // repeats it; empty when nothing was saved yet in this run.
+    std::string lastLineOne;
+    std::string lastLineSep;
 };
 
 }  // namespace lark

@@ -38,37 +38,34 @@ void WriteLog(const Compiler& compiler, const DiscoveryLog& log) {
 
 }  // namespace
 
-int ConnectAutoCAD(Compiler& compiler) {
-    compiler.attached.acadApp.reset();
+std::unique_ptr<AcadApplication> ConnectAutoCAD(Compiler& compiler) {
     if (compiler.stopped()) {
-        return 0;
+        return nullptr;
     }
     DiscoveryInputs inputs;
     inputs.choice = ChoiceOf(compiler);
     inputs.programFiles = SystemEnvironmentValue("ProgramFiles");
     inputs.programW6432 = SystemEnvironmentValue("ProgramW6432");
     if (compiler.stopped()) {
-        return 0;
+        return nullptr;
     }
     AcadChoice choice = ChooseAutoCad(inputs, compiler.hosts.processes, compiler.hosts.registry,
                                       FileProductVersion);
     if (!choice.found) {
         WriteLog(compiler, choice.log);
         compiler.fail(compiler.text("Messages.s15", choice.notFoundDetail));
-        return 0;
+        return nullptr;
     }
-    compiler.attached.acadApp = compiler.hosts.cad.AttachAutoCad(choice.className);
-    choice.log.emplace_back("error",
-                            compiler.attached.acadApp
-                                ? std::string("0")
-                                : std::string(kCannotAttach) + " " +
-                                      compiler.text("Discovery.cannotAttach", choice.className));
+    std::unique_ptr<AcadApplication> attached = compiler.hosts.cad.AttachAutoCad(choice.className);
+    choice.log.emplace_back(
+        "error", attached ? std::string("0")
+                          : std::string(kCannotAttach) + " " +
+                                compiler.text("Discovery.cannotAttach", choice.className));
     WriteLog(compiler, choice.log);
-    if (!compiler.attached.acadApp) {
+    if (!attached) {
         compiler.fail(compiler.text("Messages.s17", choice.release));
-        return 0;
     }
-    return 1;
+    return attached;
 }
 
 void WaitUntilQuiescent(AcadApplication& acad) {

@@ -51,32 +51,32 @@ LineResult Let(Compiler& compiler, OpenSource&, const LineFields& fields) {
     return SkipTest(compiler);
 }
 
-// Directives that this version recognises but cannot carry out yet: they stop the compile
-// rather than reach the MX input as if they were MX lines.
-LineResult NotAvailable(Compiler& compiler, OpenSource&, const LineFields& fields) {
-    compiler.fail(compiler.text("Compiler.notAvailable", fields[0]));
-    return LineResult::Return;
-}
-
 }  // namespace
 
 void DirectiveTable::add(std::string_view commandWord, DirectiveHandler handler) {
     handlers_.insert_or_assign(std::string(commandWord), handler);
     if (commandWord.size() < kShortWord) {
-        shortWords_.set(
-            shortWordBit(commandWord.empty() ? '\0' : commandWord[0], commandWord.size()));
+        shortWords_.set(CommandTable::ShortWordBit(commandWord.empty() ? '\0' : commandWord[0],
+                                                   commandWord.size()));
     }
+}
+
+void DirectiveTable::fallBackTo(const CommandTable& commands, DirectiveHandler runCommand) {
+    commands_ = &commands;
+    runCommand_ = runCommand;
 }
 
 DirectiveHandler DirectiveTable::find(std::string_view commandWord) const {
     if (!mayHave(commandWord.empty() ? '\0' : commandWord[0], commandWord.size())) {
         return nullptr;
     }
-    const auto hit = handlers_.find(commandWord);
-    return hit == handlers_.end() ? nullptr : hit->second;
+    if (const auto hit = handlers_.find(commandWord); hit != handlers_.end()) {
+        return hit->second;
+    }
+    return commands_ != nullptr && commands_->find(commandWord) != nullptr ? runCommand_ : nullptr;
 }
 
-void RegisterCompilerDirectives(DirectiveTable& table) {
+void RegisterCompilerDirectives(DirectiveTable& table, const CommandTable& commands) {
     table.add("fini", Fini);
     table.add("insert", InsertModule);
     table.add("default", Defaults);
@@ -87,9 +87,7 @@ void RegisterCompilerDirectives(DirectiveTable& table) {
     table.add("let", Let);
     table.add("rem", Ignored);
     table.add("if", Condition);
-    RegisterCommandDirectives(table);
-    table.add("xlmacro", NotAvailable);
-    table.add("xlput", NotAvailable);
+    RegisterCommandDirectives(table, commands);
     table.add("script", BeginScript);
     table.add("endscript", EndBlock);
     table.add("key-in", BeginKeyin);

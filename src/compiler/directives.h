@@ -1,7 +1,8 @@
 #pragma once
 // The directives of a source line, chosen by its command word (field 0, lower case). The
-// compiler owns the table and registers its own directives; the command handlers register
-// theirs into the same table.
+// compiler owns the table and registers its own directives; a word that is none of them is
+// looked up in the command table (command_table.h), where the higher layers register
+// their commands.
 
 #include <bitset>
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "compiler/command_table.h"
 #include "compiler/text_hash.h"
 
 namespace lark {
@@ -30,29 +32,32 @@ class DirectiveTable {
     // case.
     void add(std::string_view commandWord, DirectiveHandler handler);
 
+    // A word that is no directive of this table's own is looked up in `commands`, and a
+    // command found there is carried out by `runCommand`.
+    void fallBackTo(const CommandTable& commands, DirectiveHandler runCommand);
+
     // The handler of a command word; nullptr for an ordinary MX line.
     DirectiveHandler find(std::string_view commandWord) const;
     // False when no word of this first byte (in lower case, '\0' for the empty word) and
-    // this length is registered.
+    // this length is registered, here or in the command table.
     bool mayHave(char first, size_t size) const {
-        return size >= kShortWord || shortWords_.test(shortWordBit(first, size));
+        return size >= kShortWord || shortWords_.test(CommandTable::ShortWordBit(first, size)) ||
+               (commands_ != nullptr && commands_->mayHave(first, size));
     }
 
   private:
     // Most lines are ordinary MX lines, whose words are no directive: the first byte and
     // the length of every short word registered, so that those lines need no lookup.
-    static constexpr size_t kShortWord = 32;
-    static size_t shortWordBit(char first, size_t size) {
-        return static_cast<unsigned char>(first) * kShortWord + size;
-    }
+    static constexpr size_t kShortWord = CommandTable::kShortWord;
 
     std::unordered_map<std::string, DirectiveHandler, TextHash, std::equal_to<>> handlers_;
     std::bitset<256 * kShortWord> shortWords_;
+    const CommandTable* commands_ = nullptr;
+    DirectiveHandler runCommand_ = nullptr;
 };
 
-// The compiler's own directives, and the command words that stop the compile with a
-// message until their handlers are registered.
-void RegisterCompilerDirectives(DirectiveTable& table);
+// The compiler's own directives, and the fallback to the command table.
+void RegisterCompilerDirectives(DirectiveTable& table, const CommandTable& commands);
 
 // After an assignment: when the variable `repeat` is "skip", the rest of the file is
 // skipped.

@@ -43,7 +43,9 @@ std::shared_ptr<ResolvedEntry> Resolve(Compiler& compiler, std::string_view entr
     if (found) {
         resolved->fullPath = *found;
         resolved->folder = ParentFolder(*found);
-        resolved->lines = compiler.sources.cache.load(*found);
+        resolved->lines = compiler.sourceCache().load(*found, &resolved->unread);
+    } else if (const auto other = FindNonRegularSource(compiler, name, callerFolder)) {
+        resolved->notRegular = *other;
     }
     return resolved;
 }
@@ -85,17 +87,16 @@ void ResolvedEntries::keep(const Question& question, const Compiler& compiler, u
 std::shared_ptr<const ResolvedEntry> ResolveEntry(Compiler& compiler, std::string_view entry,
                                                   const std::string& callerFolder,
                                                   const std::string& callerPath) {
-    SourceStack& sources = compiler.sources;
     const ResolvedEntries::Question question{entry, callerFolder, callerPath};
-    const uint64_t epoch = sources.cache.epoch();
+    const uint64_t epoch = compiler.sourceCache().epoch();
     if (std::shared_ptr<const ResolvedEntry> kept =
-            sources.resolved.find(question, compiler, epoch)) {
+            compiler.resolvedEntries().find(question, compiler, epoch)) {
         return kept;
     }
     std::shared_ptr<const ResolvedEntry> resolved =
         Resolve(compiler, entry, callerFolder, callerPath);
     if (resolved->lines != nullptr) {
-        sources.resolved.keep(question, compiler, epoch, resolved);
+        compiler.resolvedEntries().keep(question, compiler, epoch, resolved);
     }
     return resolved;
 }

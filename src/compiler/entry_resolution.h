@@ -19,11 +19,14 @@ namespace lark {
 class Compiler;
 
 struct ResolvedEntry {
-    std::string label;     // "[name]" or ""
-    std::string fileName;  // base.extension, as the messages name the file
-    std::string fullPath;  // the file found; "" when none was
-    std::string folder;    // its folder, handed to what it inserts
-    SourceLines lines;     // nullptr when the file could not be read
+    std::string label;        // "[name]" or ""
+    std::string fileName;     // base.extension, as the messages name the file
+    std::string fullPath;     // the file found; "" when none was
+    std::string folder;       // its folder, handed to what it inserts
+    SourceLines lines;        // nullptr when the file could not be read
+    FileLinesFailure unread;  // why, when it could not be read
+    // When no file was found: a candidate where something that is no regular file stands.
+    std::string notRegular;
 };
 
 // The answers kept, with everything each depends on.

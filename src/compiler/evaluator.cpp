@@ -48,7 +48,7 @@ std::string Evaluate(Compiler& compiler, std::string_view expression) {
     if (compiler.stopped()) {
         return {};
     }
-    ExpressionCache& cache = compiler.variables.expressions;
+    ExpressionCache& cache = compiler.expressions();
     std::string value;
     if (const ExpressionForm* form = cache.find(expression)) {
         EvaluateFormInto(compiler, *form, value);

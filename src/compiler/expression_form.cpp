@@ -1,5 +1,7 @@
 #include "compiler/expression_form.h"
 
+#include <algorithm>
+
 #include "compiler/evaluator.h"
 #include "compiler/identifier.h"
 #include "foundation/text.h"
@@ -35,13 +37,55 @@ size_t FindSplit(std::string_view text, size_t begin, size_t end, char& op) {
     return npos;
 }
 
+// How deep the bracket pairs of the text nest: every pair that matches is one level of
+// Evaluate inside the one around it, so a text nested deeper than the evaluator takes
+// fails there for certain. Counted before any pair is reduced, since each reduced level
+// copies the text inside it: a million brackets would take memory in proportion to the
+// square of the line before the evaluator got that deep.
+int PairNesting(std::string_view text) {
+    // The pairs reduced are those right of the last ")" without its "(".
+    size_t from = 0;
+    size_t waiting = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(') {
+            ++waiting;
+        } else if (text[i] == ')') {
+            if (waiting == 0) {
+                from = i + 1;
+            } else {
+                --waiting;
+            }
+        }
+    }
+    // From the right every ")" there has its "(": the ")" still open at one are the pairs
+    // around it.
+    int depth = 0;
+    int deepest = 0;
+    for (size_t i = text.size(); i-- > from;) {
+        if (text[i] == ')') {
+            deepest = std::max(deepest, ++depth);
+        } else if (text[i] == '(' && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 class Parser {
   public:
     explicit Parser(ExpressionForm& form) : form_(form) {}
 
     // The root from its bracket pairs on: the pairs, then the operators.
     void pairsAndOperators() {
-        if (form_.text.find(')') != npos && !reducePairs()) {
+        if (form_.text.find(')') == npos) {
+            body(0, 0, form_.text.size(), 1);
+            return;
+        }
+        if (PairNesting(form_.text) > kMaxEvaluateNesting) {
+            set(0, FormLevel::Kind::TooDeep, 0, form_.text.size());
+            return;
+        }
+        if (!reducePairs()) {
             set(0, FormLevel::Kind::Unmatched, 0, form_.text.size());
             return;
         }

@@ -19,16 +19,6 @@ size_t CommaAfter(std::string_view text, size_t pos) {
     return comma == std::string_view::npos ? text.size() : comma;
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 }  // namespace
 
 std::optional<size_t> NextField(std::string_view text, size_t start) {
@@ -77,28 +67,46 @@ std::optional<size_t> NextField(std::string_view text, size_t start) {
     return end;
 }
 
+FieldCursor::Step FieldCursor::advance() {
+    const size_t start = count_ == 0 ? 0 : end_ + 1;
+    const std::optional<size_t> end = NextField(line_, start);
+    if (!end) {
+        return Step::Unbounded;
+    }
+    if (count_ == static_cast<size_t>(kMaxFields)) {
+        return Step::TooMany;
+    }
+    field_ = TrimmedView(line_.substr(start, *end - start));
+    end_ = *end;
+    ++count_;
+    return Step::Field;
+}
+
+bool FieldCursor::endsWith(std::string_view value) const {
+    // A comma in the last position ends the line without opening an empty field.
+    return (value.size() == 2 && EqualsNoCase(value, "if")) || end_ + 1 >= line_.size();
+}
+
+void FailFieldStep(Compiler& compiler, FieldCursor::Step step, std::string_view line) {
+    compiler.fail(compiler.text(
+        step == FieldCursor::Step::Unbounded ? "Compiler.unboundedField" : "Compiler.tooManyFields",
+        compiler.quote(line)));
+}
+
 bool SplitFields(Compiler& compiler, std::string_view text, LineFields& fields) {
     fields.line.assign(text);
     for (std::string& field : fields.fieldTable) {
         field.clear();  // keeps its storage for the next line
     }
     fields.count = 0;
-    const std::string& line = fields.line;
-    size_t start = 0;
-    size_t count = 0;
+    FieldCursor cursor(fields.line);
     while (true) {
-        const std::optional<size_t> end = NextField(line, start);
-        if (!end) {
-            compiler.fail(compiler.text("Compiler.unboundedField", compiler.quote(line)));
+        if (const FieldCursor::Step step = cursor.advance(); step != FieldCursor::Step::Field) {
+            FailFieldStep(compiler, step, fields.line);
             return false;
         }
-        if (count == fields.fieldTable.size()) {
-            compiler.fail(compiler.text("Compiler.tooManyFields", compiler.quote(line)));
-            return false;
-        }
-        const std::string_view trimmed =
-            TrimBlanks(std::string_view(line).substr(start, *end - start));
-        std::string& field = fields.fieldTable[count];
+        const std::string_view trimmed = cursor.field();
+        std::string& field = fields.fieldTable[cursor.count() - 1];
         if (trimmed.size() >= 2 && trimmed.front() == '|' && trimmed.back() == '|') {
             field = Evaluate(compiler, trimmed.substr(1, trimmed.size() - 2));
             if (compiler.stopped()) {
@@ -107,14 +115,10 @@ bool SplitFields(Compiler& compiler, std::string_view text, LineFields& fields) 
         } else {
             field.assign(trimmed);
         }
-        const bool isIf = field.size() == 2 && EqualsNoCase(field, "if");
-        ++count;
-        fields.count = count;
-        // A comma in the last position ends the line without opening an empty field.
-        if (isIf || *end + 1 >= line.size()) {
+        fields.count = cursor.count();
+        if (cursor.endsWith(field)) {
             return true;
         }
-        start = *end + 1;
     }
 }
 
@@ -123,7 +127,7 @@ std::optional<FirstField> FirstFieldOf(std::string_view line) {
     if (!end) {
         return std::nullopt;
     }
-    return FirstField{TrimBlanks(line.substr(0, *end)), *end};
+    return FirstField{TrimmedView(line.substr(0, *end)), *end};
 }
 
 bool CheckFields(Compiler& compiler, std::string_view line, const FirstField& first) {
@@ -132,25 +136,14 @@ bool CheckFields(Compiler& compiler, std::string_view line, const FirstField& fi
         LineFields fields;
         return SplitFields(compiler, line, fields);
     }
-    std::string_view field = first.text;
-    size_t end = first.end;
-    for (size_t count = 1;; ++count) {
-        if ((field.size() == 2 && EqualsNoCase(field, "if")) || end + 1 >= line.size()) {
-            return true;
-        }
-        const size_t start = end + 1;
-        const std::optional<size_t> next = NextField(line, start);
-        if (!next) {
-            compiler.fail(compiler.text("Compiler.unboundedField", compiler.quote(line)));
+    FieldCursor cursor(line, first);
+    while (!cursor.endsWith(cursor.field())) {
+        if (const FieldCursor::Step step = cursor.advance(); step != FieldCursor::Step::Field) {
+            FailFieldStep(compiler, step, line);
             return false;
         }
-        if (count == static_cast<size_t>(kMaxFields)) {
-            compiler.fail(compiler.text("Compiler.tooManyFields", compiler.quote(line)));
-            return false;
-        }
-        field = TrimBlanks(line.substr(start, *next - start));
-        end = *next;
     }
+    return true;
 }
 
 }  // namespace lark

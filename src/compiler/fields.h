@@ -33,6 +33,36 @@ struct FirstField {
 };
 std::optional<FirstField> FirstFieldOf(std::string_view line);
 
+// Walks the fields of a line in the order SplitFields takes them, with its two limits: a
+// field NextField cannot bound, and a field beyond the kMaxFields-th. SplitFields and
+// CheckFields both step through a line with it, so the two split alike.
+class FieldCursor {
+  public:
+    enum class Step { Field, Unbounded, TooMany };
+
+    explicit FieldCursor(std::string_view line) : line_(line) {}
+    // After the first field, found already.
+    FieldCursor(std::string_view line, const FirstField& first)
+        : line_(line), field_(first.text), end_(first.end), count_(1) {}
+
+    // Steps to the next field (trimmed, in field()), or says why there is none.
+    Step advance();
+    std::string_view field() const { return field_; }
+    size_t count() const { return count_; }
+    // Whether the line ends with the current field, whose value is `value` (the field itself,
+    // or what its bars gave): a field "if" ends it, and so does the last comma.
+    bool endsWith(std::string_view value) const;
+
+  private:
+    std::string_view line_;
+    std::string_view field_;
+    size_t end_ = 0;  // where the current field ends (its comma or the line's end)
+    size_t count_ = 0;
+};
+
+// The message of a line whose split stopped at `step`, with the compile failed.
+void FailFieldStep(Compiler& compiler, FieldCursor::Step step, std::string_view line);
+
 // Whether SplitFields would split the line that begins with `first`, failing as it would,
 // for a line whose fields are not needed (an ordinary line, written as it is).
 bool CheckFields(Compiler& compiler, std::string_view line, const FirstField& first);

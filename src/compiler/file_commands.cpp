@@ -12,7 +12,7 @@
 #include "compiler/output_lines.h"
 #include "compiler/print_file_name.h"
 #include "compiler/project_files.h"
-#include "compiler/source_search.h"
+#include "compiler/run_target.h"
 
 namespace lark {
 
@@ -21,13 +21,17 @@ namespace {
 namespace fs = std::filesystem;
 
 // The path of a name the source gives; nullopt (with the compile failed) for a name
-// outside the project folder.
+// outside the project folder, or one that leads out of it through a link.
 std::optional<fs::path> ProjectFile(Compiler& compiler, const std::string& name) {
-    if (!IsProjectFileName(name)) {
-        compiler.fail(compiler.text("Output.fileOutside", name));
+    const Result<ProjectPath, NameFault> named = FileCommandName(name);
+    Result<fs::path, NameFault> file =
+        named ? named->in(compiler.session.projectDir) : Failure{named.error()};
+    if (!file) {
+        compiler.fail(
+            NameFaultText(compiler.session.texts, file.error(), name, "Output.fileOutside"));
         return std::nullopt;
     }
-    return fs::path(compiler.session.projectDir + NativePath(name));
+    return std::move(file).value();
 }
 
 // The same for a file the command deletes or writes: none of the program's own files (the
@@ -86,16 +90,6 @@ std::error_code Copy(const fs::path& from, const fs::path& to) {
     return CopyFileOver(from, to);
 }
 
-// A compile-only run previews the input: it changes none of the user's files, and the note
-// says what was left undone.
-bool SkippedByCompileOnly(Compiler& compiler, const std::string& name) {
-    if (!compiler.compileOnly) {
-        return false;
-    }
-    WriteNote(compiler, compiler.text("Outputs.fileNotChanged", name));
-    return true;
-}
-
 LineResult StopIfStopped(const Compiler& compiler) {
     return compiler.stopped() ? LineResult::Return : LineResult::Next;
 }
@@ -108,7 +102,7 @@ LineResult KillFile(Compiler& compiler, OpenSource&, const LineFields& fields) {
     if (!path || compiler.stopped()) {
         return LineResult::Return;
     }
-    if (SkippedByCompileOnly(compiler, fields[1])) {
+    if (!compiler.target->mayChangeFile(compiler, fields[1])) {
         return LineResult::Next;
     }
     if (const std::error_code error = Delete(*path)) {
@@ -126,7 +120,7 @@ LineResult CopyFile(Compiler& compiler, OpenSource&, const LineFields& fields) {
     if (!to || compiler.stopped()) {
         return LineResult::Return;
     }
-    if (SkippedByCompileOnly(compiler, fields[2])) {
+    if (!compiler.target->mayChangeFile(compiler, fields[2])) {
         return LineResult::Next;
     }
     if (const std::error_code error = Copy(*from, *to)) {

@@ -1,11 +1,14 @@
 #include "compiler/flush_output.h"
 
+#include <cassert>
 #include <filesystem>
 
 #include "compiler/apply_one_file.h"
 #include "compiler/compiler.h"
 #include "compiler/connect_autocad.h"
 #include "compiler/output_lines.h"
+#include "compiler/run_target.h"
+#include "compiler/source_stream.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -32,7 +35,8 @@ void ReopenEmpty(Compiler& compiler) {
 void FlushMxInput(Compiler& compiler) {
     const bool written = compiler.out.writeLine(Compiler::kFlagDelete);
     if (!compiler.out.close() || !written) {
-        compiler.fail(compiler.text("Compiler.cannotWrite", compiler.out.path()));
+        FailOutputWrite(compiler);
+        return;
     }
     RunCompiledOutput(compiler);
     if (compiler.stopped()) {
@@ -40,15 +44,13 @@ void FlushMxInput(Compiler& compiler) {
     }
     if (!compiler.out.reopen(OutputChannel::Mode::Truncate) ||
         !compiler.out.writeLine(Compiler::kFlagCreate)) {
-        compiler.fail(compiler.text("Compiler.cannotWrite", compiler.out.path()));
+        FailOutputWrite(compiler);
         return;
     }
-    if (compiler.compileOnly) {
-        WriteNote(compiler, compiler.text("Outputs.compileOnly"));
-    }
+    compiler.target->pieceReopened(compiler);
 }
 
-// Compile only: the block's lines were compiled into their file, which nobody plays.
+// A preview: the block's lines were compiled into their file, which nobody plays.
 void SkipPlaying(Compiler& compiler) {
     compiler.out.close();
     DeleteIfExists(compiler.out.path());
@@ -75,14 +77,12 @@ void PlayScript(Compiler& compiler, AcadApplication& acad) {
 
 void FlushScript(Compiler& compiler) {
     compiler.out.close();
-    ConnectAutoCAD(compiler);
+    const std::unique_ptr<AcadApplication> acad = ConnectAutoCAD(compiler);
     if (compiler.stopped()) {
         return;
     }
-    if (compiler.attached.acadApp) {
-        PlayScript(compiler, *compiler.attached.acadApp);
-    }
-    compiler.attached.acadApp.reset();
+    assert(acad != nullptr);  // attaching nothing fails the compile
+    PlayScript(compiler, *acad);
     DeleteIfExists(compiler.out.path());
     ReopenEmpty(compiler);
 }
@@ -102,29 +102,31 @@ void FlushKeyin(Compiler& compiler) {
 
 }  // namespace
 
+void PlayBlock(Compiler& compiler) {
+    if (compiler.out.kind() == OutputKind::Script) {
+        FlushScript(compiler);
+    } else {
+        FlushKeyin(compiler);
+    }
+}
+
+void DropBlock(Compiler& compiler) {
+    SkipPlaying(compiler);
+}
+
 void FlushOutput(Compiler& compiler) {
     if (compiler.stopped()) {
         return;
     }
     // The engine, AutoCAD or MicroStation may write files that the source reads next.
-    compiler.sources.cache.distrust();
+    compiler.sourceCache().distrust();
     switch (compiler.out.kind()) {
         case OutputKind::MxInput:
             FlushMxInput(compiler);
             break;
         case OutputKind::Script:
-            if (compiler.compileOnly) {
-                SkipPlaying(compiler);
-            } else {
-                FlushScript(compiler);
-            }
-            break;
         case OutputKind::Keyin:
-            if (compiler.compileOnly) {
-                SkipPlaying(compiler);
-            } else {
-                FlushKeyin(compiler);
-            }
+            compiler.target->takeBlock(compiler);
             break;
         case OutputKind::Print:
             break;  // a print file stays as it is

@@ -1,6 +1,7 @@
 // The evaluation of a parsed form (see expression_form.h): what Evaluate does with a text,
 // level by level in the order the text is read.
 
+#include <cassert>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,10 @@ namespace {
 class NestingLevel {
   public:
     explicit NestingLevel(int& count) : count_(count) { ++count_; }
-    ~NestingLevel() { --count_; }
+    ~NestingLevel() {
+        --count_;
+        assert(count_ >= 0);
+    }
     NestingLevel(const NestingLevel&) = delete;
     NestingLevel& operator=(const NestingLevel&) = delete;
     bool tooDeep() const { return count_ > kMaxEvaluateNesting; }
@@ -203,8 +207,11 @@ class FormEvaluation {
     void split(const FormLevel& level, Operand& result) {
         Operand left;
         Operand right;
+        [[maybe_unused]] const size_t entries = compiler_.variables.varTable.entries().size();
         operand(level.left, left);
         operand(level.right, right);
+        // The operands may view values of the table: no call below the root changes it.
+        assert(compiler_.variables.varTable.entries().size() == entries);
         if (compiler_.stopped()) {
             return;
         }
@@ -238,8 +245,10 @@ class FormEvaluation {
     void rootSplit(const FormLevel& level, std::string& out) {
         Operand left;
         Operand right;
+        [[maybe_unused]] const size_t entries = compiler_.variables.varTable.entries().size();
         operand(level.left, left);
         operand(level.right, right);
+        assert(compiler_.variables.varTable.entries().size() == entries);
         if (compiler_.stopped()) {
             return;
         }
@@ -311,6 +320,8 @@ class FormEvaluation {
         for (size_t k = form_.holes.size(); k-- > 0;) {  // from the leftmost hole on
             const size_t hole = form_.holes[k];
             if (hole >= begin && hole < end) {
+                // A hole is read only after the calls made its temporary.
+                assert(k < temporaries_.size());
                 result.append(form_.text, at, hole - at).append(temporaries_[k]);
                 at = hole + 1;
             }

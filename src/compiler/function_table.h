@@ -12,11 +12,11 @@
 
 namespace lark {
 
-class Compiler;
+class CallContext;
 
 // A function body: the result text of one call. A body that cannot work with its
 // arguments fails the compile (usually through FailCall) and returns "".
-using FunctionBody = std::string (*)(Compiler& compiler, const CallArgs& args);
+using FunctionBody = std::string (*)(CallContext context, const CallArgs& args);
 
 class FunctionTable {
   public:

@@ -4,7 +4,7 @@
 
 #include "compiler/compiler.h"
 #include "compiler/mx_piece.h"
-#include "compiler/output_lines.h"
+#include "compiler/run_target.h"
 #include "compiler/source_stream.h"
 
 namespace lark {
@@ -24,13 +24,11 @@ std::optional<std::vector<std::string>> RunGenioRequest(Compiler& compiler,
     if (compiler.stopped()) {
         return std::nullopt;
     }
-    if (compiler.compileOnly) {
-        // Nothing runs, so no listing comes and the project's files stay as they are: the
-        // request is shown in the output, and a note says why its value is missing.
-        RunMxLinesNow(compiler, GenioRequestLines(compiler.session.projectDir, request));
-        WriteNote(compiler, compiler.text("Outputs.compileOnlyListing", request.listingName));
-        return std::nullopt;
-    }
+    return compiler.target->listing(compiler, request);
+}
+
+std::optional<std::vector<std::string>> ListingFromEngine(Compiler& compiler,
+                                                          const GenioRequest& request) {
     const std::string path = compiler.session.projectDir + request.listingName;
     std::error_code error;
     std::filesystem::remove(path, error);

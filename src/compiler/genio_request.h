@@ -28,11 +28,17 @@ struct GenioRequest {
 std::vector<std::string> GenioRequestLines(const std::string& projectDir,
                                            const GenioRequest& request);
 
-// Deletes the listing, has the engine run the request and reads the listing it wrote,
-// which is then deleted. nullopt when the compile stopped: a run that broke off, or a
-// listing that was not written, never leaves an older listing to be read. In a compile
-// without a run the request is only written out, with a note, and nothing is returned.
+// The listing of the request from the run's target (see run_target.h); nullopt when the
+// compile stopped or there is none. A preview writes the request out with a note and
+// returns nothing.
 std::optional<std::vector<std::string>> RunGenioRequest(Compiler& compiler,
                                                         const GenioRequest& request);
+
+// What the engine's run does: deletes the listing, has the engine run the request and
+// reads the listing it wrote, which is then deleted. nullopt when the compile stopped: a
+// run that broke off, or a listing that was not written, never leaves an older listing to
+// be read.
+std::optional<std::vector<std::string>> ListingFromEngine(Compiler& compiler,
+                                                          const GenioRequest& request);
 
 }  // namespace lark

@@ -1,5 +1,7 @@
 #include "compiler/line_file.h"
 
+#include <cerrno>
+
 #include "foundation/file_anew.h"
 
 namespace lark {
@@ -10,19 +12,28 @@ LineFile::~LineFile() {
 
 bool LineFile::open(const std::string& path, Mode mode) {
     close();
+    errno = 0;
     file_ = mode == Mode::Append ? std::fopen(path.c_str(), "ab") : OpenFileAnew(path);
     failed_ = false;
+    error_ = file_ == nullptr ? errno : 0;
     if (file_ != nullptr) {
         std::setvbuf(file_, nullptr, _IONBF, 0);  // the buffer is ours, grown as lines come
     }
     return file_ != nullptr;
 }
 
+void LineFile::noteFailure() {
+    if (!failed_) {
+        error_ = errno;
+    }
+    failed_ = true;
+}
+
 // One write of everything gathered. A failure stays: the file no longer holds every line.
 bool LineFile::writeBuffer() {
     if (!buffer_.empty() &&
         std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
-        failed_ = true;
+        noteFailure();
     }
     buffer_.clear();
     return !failed_;
@@ -38,7 +49,7 @@ bool LineFile::writeEndedLines(std::string_view lines) {
     }
     writeBuffer();
     if (std::fwrite(lines.data(), 1, lines.size(), file_) != lines.size()) {
-        failed_ = true;
+        noteFailure();
     }
     return !failed_;
 }
@@ -48,7 +59,12 @@ bool LineFile::close() {
         return true;
     }
     const bool written = writeBuffer();
-    const bool ok = std::fclose(file_) == 0 && written;
+    errno = 0;
+    const bool closed = std::fclose(file_) == 0;
+    if (!closed && error_ == 0) {
+        error_ = errno;
+    }
+    const bool ok = closed && written;
     file_ = nullptr;
     failed_ = false;
     buffer_.clear();  // its storage is kept for the next file

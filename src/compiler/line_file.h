@@ -35,15 +35,20 @@ class LineFile {
     bool writeEndedLines(std::string_view lines);
     // False when buffered lines could not be written.
     bool close();
+    // The system's error number of the first failure since open() (or of the failed
+    // open or close); 0 for none.
+    int error() const { return error_; }
 
   private:
     static constexpr size_t kBlock = size_t{1} << 18;
 
     bool writeBuffer();
+    void noteFailure();  // keeps the error number of the first failed write
 
     std::FILE* file_ = nullptr;
     std::string buffer_;
     bool failed_ = false;
+    int error_ = 0;
 };
 
 }  // namespace lark

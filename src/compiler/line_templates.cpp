@@ -122,7 +122,7 @@ void SubstituteLine(Compiler& compiler, const std::string& line, std::string& wr
         written = line;
         return;
     }
-    LineTemplates& templates = compiler.variables.lineTemplates;
+    LineTemplates& templates = compiler.lineTemplates();
     const LineTemplate* kept = templates.find(line);
     std::unique_ptr<LineTemplate> made;
     if (kept == nullptr) {

@@ -6,6 +6,7 @@
 #include "compiler/compiler.h"
 #include "compiler/line_fields.h"
 #include "compiler/loop_variables.h"
+#include "compiler/project_files.h"
 #include "compiler/repeat_block.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
@@ -27,6 +28,9 @@ bool StripEnding(std::string& name, char ending) {
 
 LineResult InsertModule(Compiler& compiler, OpenSource& source, const LineFields& fields) {
     std::string module = fields[1];
+    if (RefuseControlBytes(compiler, module)) {
+        return LineResult::Return;
+    }
     std::string params;
     if (StripEnding(module, ';')) {
         compiler.variables.varTable.clear();  // "name;" starts the module with no variables at all

@@ -4,6 +4,7 @@
 #include "compiler/compiler.h"
 #include "compiler/flush_output.h"
 #include "compiler/output_lines.h"
+#include "foundation/own_files.h"
 
 namespace lark {
 
@@ -26,7 +27,7 @@ void RunBesideBlock(Compiler& compiler, const std::vector<std::string>& lines) {
     const std::string blockPath = compiler.out.path();
     const OutputKind blockKind = compiler.out.kind();
     compiler.out.close();
-    const std::string piecePath = compiler.session.projectDir + "tmpinput.txt";
+    const std::string piecePath = compiler.session.projectDir + own_files::kCompiledInput;
     if (WriteFramedPiece(compiler.out, piecePath, lines)) {
         RunCompiledOutput(compiler);
     } else {

@@ -30,6 +30,8 @@ class OutputChannel {
     bool writeLine(std::string_view line) { return file_.writeLine(line); }
     // False when buffered lines could not be written. The path and kind stay.
     bool close() { return file_.close(); }
+    // The system's error number of the last failure of the file, 0 for none.
+    int error() const { return file_.error(); }
 
     // The file the channel is on (or was on last), and its kind.
     const std::string& path() const { return path_; }

@@ -1,5 +1,9 @@
 #include "compiler/output_lines.h"
 
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
 #include "compiler/compiler.h"
 #include "compiler/value_limit.h"
 #include "foundation/text.h"
@@ -22,7 +26,25 @@ void WriteCompiledLine(Compiler& compiler, std::string_view line) {
         return;
     }
     if (!compiler.out.writeLine(line)) {
-        compiler.fail(compiler.text("Compiler.cannotWrite", compiler.out.path()));
+        FailOutputWrite(compiler);
+    }
+}
+
+void FailOutputWrite(Compiler& compiler, bool plain) {
+    const int error = compiler.out.error();
+    const std::string message = error != 0
+                                    ? compiler.text("Compiler.cannotWriteBecause",
+                                                    compiler.out.path(), std::strerror(error))
+                                    : compiler.text("Compiler.cannotWrite", compiler.out.path());
+    if (OutputIsMxInput(compiler)) {
+        compiler.out.close();
+        std::error_code ignored;
+        std::filesystem::remove(compiler.out.path(), ignored);
+    }
+    if (plain) {
+        compiler.failPlain(message);
+    } else {
+        compiler.fail(message);
     }
 }
 

@@ -5,8 +5,8 @@
 
 #include "compiler/compiler.h"
 #include "compiler/project_files.h"
-#include "compiler/source_search.h"
-#include "foundation/project_lock.h"
+#include "compiler/saved_output.h"
+#include "foundation/own_files.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -28,8 +28,10 @@ bool SameFile(const fs::path& a, const fs::path& b) {
 bool IsSeparateSavedFile(const Compiler& compiler, const fs::path& relative) {
     const std::string file = relative.generic_string();
     const std::string& prefix = compiler.session.saveSepPrefix;
+    const std::string part = std::string(".inp") + kSavedPartSuffix;
     return !relative.has_parent_path() && file.size() > prefix.size() + 4 &&
-           StartsWithNoCase(file, prefix) && EndsWithNoCase(file, ".inp");
+           StartsWithNoCase(file, prefix) &&
+           (EndsWithNoCase(file, ".inp") || EndsWithNoCase(file, part));
 }
 
 // The files the program itself writes in the project: the temporary inputs, the lock of
@@ -37,12 +39,13 @@ bool IsSeparateSavedFile(const Compiler& compiler, const fs::path& relative) {
 std::vector<fs::path> OwnFiles(const Compiler& compiler) {
     const std::string& project = compiler.session.projectDir;
     std::vector<fs::path> files;
-    for (const char* temporary :
-         {"tmpinput.txt", "tmpinput.scr", "tmpinput.key", ProjectLock::kFileName}) {
+    for (const char* temporary : own_files::kTemporaryInputs) {
         files.emplace_back(project + temporary);
     }
+    files.emplace_back(project + own_files::kRunLock);
     if (!compiler.session.saveOnePath.empty()) {
         files.emplace_back(compiler.session.saveOnePath);
+        files.emplace_back(compiler.session.saveOnePath + kSavedPartSuffix);
     }
     for (const std::string& file : compiler.hosts.mx.OwnProjectFiles()) {
         files.emplace_back(file);
@@ -59,10 +62,14 @@ struct RefusalTexts {
 
 std::optional<std::string> Refusal(const Compiler& compiler, const std::string& name,
                                    const RefusalTexts& texts) {
-    if (!IsInsideProject(name)) {
-        return compiler.text(texts.outside, name);
+    const Result<ProjectPath, NameFault> named = ProjectPath::Of(name);
+    if (!named) {
+        return NameFaultText(compiler.session.texts, named.error(), name, texts.outside);
     }
-    const fs::path relative = fs::path(NativePath(name)).lexically_normal();
+    if (const auto file = named->in(compiler.session.projectDir); !file) {
+        return NameFaultText(compiler.session.texts, file.error(), name, texts.outside);
+    }
+    const fs::path& relative = named->normal();
     const fs::path path = fs::path(compiler.session.projectDir) / relative;
     if (IsSeparateSavedFile(compiler, relative)) {
         return compiler.text(texts.ownFile, name);

@@ -1,42 +1,38 @@
 #include "compiler/project_files.h"
 
-#include <filesystem>
-
-#include "compiler/source_search.h"
-#include "foundation/rooted_path.h"
+#include "compiler/call_context.h"
+#include "compiler/compiler.h"
+#include "foundation/own_files.h"
 #include "foundation/text.h"
 
 namespace lark {
 
-bool IsInsideProject(std::string_view name) {
-    if (name.empty() || name.find(':') != std::string_view::npos) {
-        return false;
+Result<ProjectPath, NameFault> FileCommandName(std::string_view name) {
+    Result<ProjectPath, NameFault> path = ProjectPath::Of(name);
+    if (!path) {
+        return path;
     }
-    const std::filesystem::path path(NativePath(name));
-    if (IsRootedPath(path)) {
-        return false;
-    }
-    int depth = 0;
-    for (const auto& part : path.lexically_normal()) {
-        if (part == "..") {
-            return false;
-        }
-        if (part != "." && !part.empty()) {
-            ++depth;
+    for (const char* own : own_files::kTemporaryInputs) {
+        if (EndsWithNoCase(name, own)) {
+            return Failure{NameFault::Outside};
         }
     }
-    return depth > 0;
+    return path;
 }
 
-bool IsProjectFileName(std::string_view name) {
-    if (!IsInsideProject(name)) {
+std::string NameFaultText(const LanguageTexts& texts, NameFault fault, std::string_view name,
+                          std::string_view outsideKey, std::string_view second) {
+    if (fault == NameFault::ControlByte) {
+        return texts.text("Output.nameControl", EscapeControlBytes(name));
+    }
+    return texts.text(outsideKey, name, second);
+}
+
+bool RefuseControlBytes(CallContext context, std::string_view name) {
+    if (!HasControlByte(name)) {
         return false;
     }
-    for (const char* own : {"tmpinput.txt", "tmpinput.scr", "tmpinput.key"}) {
-        if (EndsWithNoCase(name, own)) {
-            return false;
-        }
-    }
+    context.fail(NameFaultText(context.session().texts, NameFault::ControlByte, name, {}));
     return true;
 }
 

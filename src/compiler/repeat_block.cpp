@@ -66,12 +66,12 @@ void RunCountLoop(Compiler& compiler, const RepeatedModule& module, const std::s
         SetLoopVariable(compiler, "repeat", rep);
         if (isEach) {
             const size_t index = static_cast<size_t>(i);
-            if (index > compiler.query.eachList.size()) {
+            if (index > compiler.eachList.size()) {
                 compiler.fail(compiler.text("Loops.eachBeyondList", NumberToText(i),
-                                            std::to_string(compiler.query.eachList.size())));
+                                            std::to_string(compiler.eachList.size())));
                 return;
             }
-            SetLoopVariable(compiler, "each", compiler.query.eachList[index - 1]);
+            SetLoopVariable(compiler, "each", compiler.eachList[index - 1]);
         }
         if (compiler.stopped()) {
             return;

@@ -1,5 +1,6 @@
 #include "compiler/apply_one_file.h"
 #include "compiler/compiler.h"
+#include "compiler/run_target.h"
 #include "compiler/saved_output.h"
 #include "compiler/source_stream.h"
 #include "foundation/file_line_reader.h"
@@ -47,45 +48,14 @@ bool RunBrokeOff(Compiler& compiler, int32_t answer) {
            compiler.hosts.mx.ModelExists(Compiler::kFlagModel);
 }
 
-// Compile only: the piece as it was written, to whoever asked for it, a batch of lines at
-// a time, so that a long piece is never held whole.
-void HandOverPiece(Compiler& compiler) {
-    constexpr size_t kBatch = 4096;
-    if (compiler.stopped()) {
-        return;
-    }
-    FileLineReader lines;
-    if (!lines.open(compiler.out.path())) {
-        compiler.failPlain(compiler.text("Compiler.cannotRead", compiler.out.path()));
-        return;
-    }
-    std::vector<std::string> batch;
-    bool handed = false;
-    for (std::string_view line; lines.next(line);) {
-        batch.emplace_back(line);
-        if (batch.size() == kBatch) {
-            compiler.compileOnly(batch);
-            batch.clear();
-            handed = true;
-        }
-    }
-    if (lines.failed()) {
-        compiler.failPlain(compiler.text("Compiler.cannotRead", compiler.out.path()));
-        return;
-    }
-    if (!batch.empty() || !handed) {
-        compiler.compileOnly(batch);
-    }
-}
-
 }  // namespace
 
 void RunCompiledOutput(Compiler& compiler) {
-    compiler.sources.cache.distrust();  // the saved files and the engine's run write files
-    if (compiler.compileOnly) {
-        HandOverPiece(compiler);
-        return;
-    }
+    compiler.sourceCache().distrust();  // the saved files and the engine's run write files
+    compiler.target->takePiece(compiler);
+}
+
+void RunPieceInEngine(Compiler& compiler) {
     if (!SaveCompiledOutput(compiler) || compiler.stopped()) {
         return;
     }

@@ -1,5 +1,8 @@
 #include "compiler/saved_output.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "compiler/compiler.h"
 #include "compiler/line_file.h"
 #include "compiler/source_stream.h"
@@ -70,17 +73,14 @@ class SavedCopy {
 template <typename Take>
 void ForEachLine(std::string_view block, Take&& take) {
     for (size_t pos = 0; pos < block.size();) {
-        const size_t end = block.find('\n', pos);
-        const size_t next = end == std::string_view::npos ? block.size() : end + 1;
-        const std::string_view raw = block.substr(pos, next - pos);
-        std::string_view line = raw;
-        if (!line.empty() && line.back() == '\n') {
-            line.remove_suffix(1);
+        const size_t end = block.find_first_of("\r\n", pos);
+        size_t next = end == std::string_view::npos ? block.size() : end + 1;
+        if (next < block.size() && block[end] == '\r' && block[next] == '\n') {
+            ++next;
         }
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        take(line, raw);
+        const std::string_view line =
+            block.substr(pos, (end == std::string_view::npos ? block.size() : end) - pos);
+        take(line, block.substr(pos, next - pos));
         pos = next;
     }
 }
@@ -103,15 +103,45 @@ bool WriteHeader(Compiler& compiler, LineFile& file) {
     return ok;
 }
 
+std::string PartOf(const std::string& path) {
+    return path + kSavedPartSuffix;
+}
+
+// The saved file goes by its part's name while the piece is appended.
 bool OpenSaved(Compiler& compiler, LineFile& file, const std::string& path) {
-    if (file.open(path, LineFile::Mode::Append)) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+        std::filesystem::rename(path, PartOf(path), error);
+    } else {
+        std::filesystem::remove(PartOf(path), error);  // left by a run that was killed
+    }
+    if (!error && file.open(PartOf(path), LineFile::Mode::Append)) {
         return true;
     }
     compiler.failPlain(compiler.text("Compiler.cannotWrite", path));
     return false;
 }
 
+// The piece is whole in the saved file: it takes its own name back.
+bool CloseSaved(LineFile& file, const std::string& path) {
+    if (!file.isOpen()) {
+        return true;
+    }
+    if (!file.close()) {
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(PartOf(path), path, error);
+    return !error;
+}
+
 }  // namespace
+
+void DeleteSavedFile(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    std::filesystem::remove(PartOf(path), ignored);
+}
 
 bool SaveCompiledOutput(Compiler& compiler) {
     const Session& session = compiler.session;
@@ -156,11 +186,11 @@ bool SaveCompiledOutput(Compiler& compiler) {
         compiler.failPlain(compiler.text("Compiler.cannotRead", compiler.out.path()));
         return false;
     }
-    if (!one.close() || !oneCopy.ok()) {
+    if (!oneCopy.ok() || !CloseSaved(one, session.saveOnePath)) {
         compiler.failPlain(compiler.text("Compiler.cannotWrite", session.saveOnePath));
         return false;
     }
-    if (!sep.close() || !sepCopy.ok()) {
+    if (!sepCopy.ok() || !CloseSaved(sep, compiler.saved.saveSepPath)) {
         compiler.failPlain(compiler.text("Compiler.cannotWrite", compiler.saved.saveSepPath));
         return false;
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "compiler/compiler.h"
+#include "compiler/source_stream.h"
 #include "foundation/path_separator.h"
 #include "foundation/rooted_path.h"
 
@@ -68,11 +69,13 @@ SourceName SplitSourceName(std::string_view path) {
     return name;
 }
 
-std::optional<std::string> FindSource(Compiler& compiler, const SourceName& name,
-                                      const std::string& callerFolder) {
+namespace {
+
+// Where the search looks for the name, in its order.
+std::vector<std::string> SourceCandidates(const Compiler& compiler, const SourceName& name,
+                                          const std::string& callerFolder) {
     if (name.absolute) {
-        const std::string path = JoinPath(name.folder, name.fileName());
-        return compiler.sources.cache.isRegularFile(path) ? std::optional(path) : std::nullopt;
+        return {JoinPath(name.folder, name.fileName())};
     }
     const Session& session = compiler.session;
     // An empty caller folder is the current folder, as for a relative entry on the
@@ -88,9 +91,29 @@ std::optional<std::string> FindSource(Compiler& compiler, const SourceName& name
         }
     }
     const std::string relative = JoinPath(name.folder, name.fileName());
-    for (const std::string& place : places) {
-        const std::string candidate = JoinPath(place, relative);
-        if (compiler.sources.cache.isRegularFile(candidate)) {
+    for (std::string& place : places) {
+        place = JoinPath(place, relative);
+    }
+    return places;
+}
+
+}  // namespace
+
+std::optional<std::string> FindSource(Compiler& compiler, const SourceName& name,
+                                      const std::string& callerFolder) {
+    for (const std::string& candidate : SourceCandidates(compiler, name, callerFolder)) {
+        if (compiler.sourceCache().isRegularFile(candidate)) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FindNonRegularSource(Compiler& compiler, const SourceName& name,
+                                                const std::string& callerFolder) {
+    for (const std::string& candidate : SourceCandidates(compiler, name, callerFolder)) {
+        std::error_code error;
+        if (std::filesystem::exists(candidate, error)) {
             return candidate;
         }
     }

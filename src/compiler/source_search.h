@@ -26,6 +26,10 @@ SourceName SplitSourceName(std::string_view path);
 // project, private and public macro folders.
 std::optional<std::string> FindSource(Compiler& compiler, const SourceName& name,
                                       const std::string& callerFolder);
+// After FindSource found nothing: the first candidate where something that is no regular
+// file stands (a folder, a device, a FIFO), so the message can say so; nullopt when none.
+std::optional<std::string> FindNonRegularSource(Compiler& compiler, const SourceName& name,
+                                                const std::string& callerFolder);
 
 // Backslashes of paths written on Windows become the separator of this system.
 std::string NativePath(std::string_view path);

@@ -15,7 +15,7 @@ constexpr auto kTimeStep = std::chrono::seconds(2);
 
 }  // namespace
 
-SourceLines SourceCache::load(const std::string& path) {
+SourceLines SourceCache::load(const std::string& path, FileLinesFailure* failure) {
     const auto hit = entries_.find(path);
     if (hit != entries_.end() && hit->second.checkedIn == epoch_) {
         return hit->second.lines;
@@ -23,11 +23,11 @@ SourceLines SourceCache::load(const std::string& path) {
     const auto now = std::filesystem::file_time_type::clock::now();
     std::error_code error;
     const auto modified = std::filesystem::last_write_time(path, error);
+    const auto size = error ? 0 : std::filesystem::file_size(path, error);
     if (error) {
-        return nullptr;
-    }
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) {
+        if (failure != nullptr) {
+            *failure = {FileLinesFailure::Kind::CannotOpen, error.message(), 0};
+        }
         return nullptr;
     }
     // A file changed within one time step of being read may have changed again since
@@ -37,7 +37,7 @@ SourceLines SourceCache::load(const std::string& path) {
         hit->second.checkedIn = epoch_;
         return hit->second.lines;
     }
-    auto read = ReadFileLines(path);
+    auto read = ReadFileLines(path, failure);
     if (!read) {
         return nullptr;
     }

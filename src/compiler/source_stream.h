@@ -34,7 +34,8 @@ using SourceLines = std::shared_ptr<const std::vector<std::string>>;
 // running the engine, the entry's start) calls distrust().
 class SourceCache {
   public:
-    SourceLines load(const std::string& path);
+    // nullptr when the file cannot be read, and then `failure` (when given) says why.
+    SourceLines load(const std::string& path, FileLinesFailure* failure = nullptr);
     // Whether a regular file is at the path, with the same trust as load().
     bool isRegularFile(const std::string& path);
     void distrust() { ++epoch_; }

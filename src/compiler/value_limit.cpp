@@ -1,5 +1,6 @@
 #include "compiler/value_limit.h"
 
+#include "compiler/call_context.h"
 #include "compiler/compiler.h"
 
 namespace lark {
@@ -11,8 +12,8 @@ std::string_view TextLimitText() {
     return text;
 }
 
-void FailValueTooLong(Compiler& compiler, std::string_view name) {
-    compiler.fail(compiler.text("Compiler.valueTooLong", compiler.quote(name), TextLimitText()));
+void FailValueTooLong(CallContext context, std::string_view name) {
+    context.fail(context.text("Compiler.valueTooLong", context.quote(name), TextLimitText()));
 }
 
 void FailLineTooLong(Compiler& compiler, std::string_view expression) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "compiler/call_context.h"
 #include "foundation/text_limit.h"
 
 namespace lark {
@@ -28,7 +29,7 @@ std::string_view TextLimitText();
 
 // Fails the compile: the value of `name` (a variable, a call, an expression) would be
 // longer than the limit.
-void FailValueTooLong(Compiler& compiler, std::string_view name);
+void FailValueTooLong(CallContext context, std::string_view name);
 // Fails the compile: the line would be longer than the limit once the bar expression
 // `expression` is replaced.
 void FailLineTooLong(Compiler& compiler, std::string_view expression);

@@ -1,5 +1,6 @@
 #include "compiler/variables.h"
 
+#include <cassert>
 #include <cstdio>
 
 #include "compiler/compiler.h"
@@ -58,6 +59,8 @@ std::string SubstituteExpressions(Compiler& compiler, std::string_view original)
 }
 
 void CompactVariables(Compiler& compiler) {
+    // Between lines only: an evaluation under way still reads its temporaries.
+    assert(compiler.variables.evaluateNesting == 0);
     compiler.variables.varTable.compact();
     if (compiler.ui.variablesChanged) {
         compiler.ui.variablesChanged();

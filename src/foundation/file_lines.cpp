@@ -1,11 +1,21 @@
 #include "foundation/file_lines.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
+#include "foundation/file_line_reader.h"
 #include "foundation/text.h"
 
 namespace lark {
+
+namespace {
+
+std::string SystemReason(int errorNumber) {
+    return errorNumber != 0 ? std::strerror(errorNumber) : "";
+}
+
+}  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     std::error_code error;
@@ -38,12 +48,34 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return content;
 }
 
-std::optional<std::vector<std::string>> ReadFileLines(const std::string& path) {
-    const std::optional<std::string> content = ReadWholeFile(path);
-    if (!content) {
-        return std::nullopt;
+std::optional<std::vector<std::string>> ReadFileLines(const std::string& path,
+                                                      FileLinesFailure* failure) {
+    FileLinesFailure why;
+    std::optional<std::vector<std::string>> lines = std::vector<std::string>();
+    std::error_code error;
+    FileLineReader reader;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        why.kind = FileLinesFailure::Kind::NotRegular;
+        lines.reset();
+    } else if (!reader.open(path)) {
+        why = {FileLinesFailure::Kind::CannotOpen, SystemReason(reader.errorNumber()), 0};
+        lines.reset();
+    } else {
+        for (std::string_view line; reader.next(line);) {
+            lines->emplace_back(line);
+        }
+        if (reader.tooLong()) {
+            why = {FileLinesFailure::Kind::LineTooLong, "", lines->size() + 1};
+            lines.reset();
+        } else if (reader.failed()) {
+            why = {FileLinesFailure::Kind::CannotRead, SystemReason(reader.errorNumber()), 0};
+            lines.reset();
+        }
     }
-    return SplitLines(*content);
+    if (!lines && failure != nullptr) {
+        *failure = std::move(why);
+    }
+    return lines;
 }
 
 }  // namespace lark

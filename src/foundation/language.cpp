@@ -1,6 +1,7 @@
 #include "foundation/language.h"
 
-#include "foundation/ini_file.h"
+#include "foundation/builtin_texts.h"
+#include "foundation/ini_cache.h"
 
 namespace lark {
 
@@ -8,11 +9,20 @@ LanguageTexts::LanguageTexts(std::string languageFilePath) : path_(std::move(lan
 
 std::string LanguageTexts::text(std::string_view sectionDotKey) const {
     const size_t dot = sectionDotKey.find('.');
-    if (dot == std::string_view::npos || path_.empty()) {
+    if (dot == std::string_view::npos) {
         return "";
     }
+    const std::string_view section = sectionDotKey.substr(0, dot);
+    const std::string_view key = sectionDotKey.substr(dot + 1);
     // Read whole: the 127-character cut of settings values would end a message mid-sentence.
-    return ReadIniValue(sectionDotKey.substr(0, dot), sectionDotKey.substr(dot + 1), path_);
+    if (!path_.empty()) {
+        if (const auto document = CachedIniDocument(path_)) {
+            if (std::optional<std::string> value = document->value(section, key)) {
+                return std::move(*value);
+            }
+        }
+    }
+    return BuiltinTexts().value(section, key).value_or("");
 }
 
 std::string LanguageTexts::text(std::string_view sectionDotKey, std::string_view first,

@@ -9,12 +9,15 @@ namespace lark {
 
 class LanguageTexts {
   public:
+    // The built-in English texts alone.
     LanguageTexts() = default;
     explicit LanguageTexts(std::string languageFilePath);
 
     const std::string& path() const { return path_; }
 
-    // The text of "Section.key"; "" when the file, the section or the key is missing.
+    // The text of "Section.key": the language file's, or the built-in English text when
+    // the file cannot be read or lacks the key (see builtin_texts.h); "" only for a key
+    // that neither has.
     std::string text(std::string_view sectionDotKey) const;
 
     // The text with every "%1" replaced by `first` and every "%2" by `second`.

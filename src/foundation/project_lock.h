@@ -8,11 +8,13 @@
 #include <functional>
 #include <string>
 
+#include "foundation/own_files.h"
+
 namespace lark {
 
 class ProjectLock {
   public:
-    static constexpr const char* kFileName = "larkspire.lock";
+    static constexpr const char* kFileName = own_files::kRunLock;
 
     // Takes nothing yet. `projectDir` may end with a separator.
     explicit ProjectLock(const std::string& projectDir);

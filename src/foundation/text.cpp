@@ -46,15 +46,7 @@ const std::array<char, 256> kFold = MakeFoldTable();
 }  // namespace
 
 std::string Trim(std::string_view text) {
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && IsBlank(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && IsBlank(text[end - 1])) {
-        --end;
-    }
-    return std::string(text.substr(begin, end - begin));
+    return std::string(TrimmedView(text));
 }
 
 std::string TrimRight(std::string_view text) {
@@ -148,16 +140,15 @@ std::vector<std::string> SplitLines(std::string_view content) {
     std::vector<std::string> lines;
     size_t pos = 0;
     while (pos < content.size()) {
-        size_t end = content.find('\n', pos);
+        size_t end = content.find_first_of("\r\n", pos);
         if (end == std::string_view::npos) {
             end = content.size();
         }
-        size_t stop = end;
-        if (stop > pos && content[stop - 1] == '\r') {
-            --stop;
-        }
-        lines.emplace_back(content.substr(pos, stop - pos));
+        lines.emplace_back(content.substr(pos, end - pos));
         pos = end + 1;
+        if (end + 1 < content.size() && content[end] == '\r' && content[end + 1] == '\n') {
+            ++pos;
+        }
     }
     return lines;
 }
@@ -166,11 +157,42 @@ bool IsTooLongToQuote(std::string_view line) {
     return line.size() > kQuotedLineMost;
 }
 
+std::string EscapeControlBytes(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t') || byte == 0x7F) {
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0xF];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 std::string QuoteLine(std::string_view line, std::string_view lengthNote) {
     if (!IsTooLongToQuote(line)) {
         return std::string(line);
     }
     return std::string(line.substr(0, kQuotedLineKept)) + "... " + std::string(lengthNote);
+}
+
+std::string EscapeMessageControlBytes(std::string_view message) {
+    std::string shown;
+    shown.reserve(message.size());
+    for (size_t start = 0;;) {
+        const size_t end = message.find('\n', start);
+        shown += EscapeControlBytes(message.substr(start, end - start));
+        if (end == std::string_view::npos) {
+            return shown;
+        }
+        shown += '\n';
+        start = end + 1;
+    }
 }
 
 }  // namespace lark

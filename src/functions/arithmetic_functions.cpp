@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "compiler/compiler.h"
+#include "compiler/call_context.h"
 #include "compiler/number_text.h"
 #include "foundation/text.h"
 #include "functions/function_arguments.h"
@@ -42,15 +42,15 @@ std::optional<Operation> OperationNamed(std::string_view name) {
 
 }  // namespace
 
-std::string ArithmeticFunction(Compiler& compiler, const CallArgs& args) {
+std::string ArithmeticFunction(CallContext context, const CallArgs& args) {
     const std::optional<Operation> operation = OperationNamed(ToLower(args.name));
     const std::optional<double> x = NumberArgument(args[0]);
     if (!operation || !x) {
-        return FailCall(compiler, args, 1);
+        return FailCall(context, args, 1);
     }
     const double result = (*operation)(*x);
     if (!std::isfinite(result)) {
-        return FailCall(compiler, args, 1);
+        return FailCall(context, args, 1);
     }
     return NumberToText(result);
 }

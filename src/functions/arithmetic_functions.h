@@ -10,6 +10,6 @@
 namespace lark {
 
 // The function args.name (one of the eleven, in any case) of argument 1.
-std::string ArithmeticFunction(Compiler& compiler, const CallArgs& args);
+std::string ArithmeticFunction(CallContext context, const CallArgs& args);
 
 }  // namespace lark

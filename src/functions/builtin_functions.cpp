@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "compiler/compiler.h"
+#include "compiler/call_context.h"
 #include "compiler/function_table.h"
 #include "foundation/text.h"
 #include "functions/arithmetic_functions.h"
@@ -23,11 +23,6 @@
 
 namespace lark {
 
-std::string NotYetAvailable(Compiler& compiler, const CallArgs& args) {
-    compiler.fail(compiler.text("Compiler.functionNotAvailable", ToLower(args.name)));
-    return {};
-}
-
 namespace {
 
 struct Function {
@@ -36,7 +31,7 @@ struct Function {
 };
 
 // The vocabulary, in the order the names are tested.
-constexpr std::array<Function, 39> kVocabulary{{
+constexpr std::array<Function, 38> kVocabulary{{
     {"sheets", SheetsFunction},
     {"input", InputFunction},
     {"getdata", GetDataFunction},
@@ -50,7 +45,6 @@ constexpr std::array<Function, 39> kVocabulary{{
     {"getfreelabel", GetFreeLabelFunction},
     {"each", EachFunction},
     {"format", FormatFunction},
-    {"pls", NotYetAvailable},
     {"getname", GetNameFunction},
     {"xlget", XlGetFunction},
     {"getlispvar", GetLispVarFunction},

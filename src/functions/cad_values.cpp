@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "compiler/compiler.h"
+#include "compiler/call_context.h"
 #include "compiler/connect_autocad.h"
 
 namespace lark {
@@ -38,26 +38,23 @@ std::optional<std::string> EvaluateLisp(AcadApplication& acad, const std::string
 
 }  // namespace
 
-std::string GetLispVarFunction(Compiler& compiler, const CallArgs& args) {
-    ConnectAutoCAD(compiler);
-    if (compiler.stopped() || !compiler.attached.acadApp) {
+std::string GetLispVarFunction(CallContext context, const CallArgs& args) {
+    const std::unique_ptr<AcadApplication> acad = context.attachAutoCad();
+    if (!acad) {
         return {};
     }
-    const std::optional<std::string> value = EvaluateLisp(*compiler.attached.acadApp, args[0]);
-    compiler.attached.acadApp.reset();
-    return value.value_or("");
+    return EvaluateLisp(*acad, args[0]).value_or("");
 }
 
-std::string GetAcadVarFunction(Compiler& compiler, const CallArgs& args) {
-    ConnectAutoCAD(compiler);
-    if (compiler.stopped() || !compiler.attached.acadApp) {
+std::string GetAcadVarFunction(CallContext context, const CallArgs& args) {
+    const std::unique_ptr<AcadApplication> acad = context.attachAutoCad();
+    if (!acad) {
         return {};
     }
     std::optional<std::string> value;
-    if (auto document = compiler.attached.acadApp->ActiveDocument()) {
+    if (auto document = acad->ActiveDocument()) {
         value = document->GetVariable(args[0]);
     }
-    compiler.attached.acadApp.reset();
     return value.value_or("");
 }
 

@@ -1,6 +1,6 @@
 #include "functions/date_time_functions.h"
 
-#include "compiler/compiler.h"
+#include "compiler/call_context.h"
 #include "foundation/text.h"
 #include "functions/clock.h"
 
@@ -10,8 +10,8 @@ namespace {
 
 // A comma-separated list of names into `names`; missing names stay empty.
 template <size_t N>
-void ReadNames(const Compiler& compiler, std::string_view key, std::array<std::string, N>& names) {
-    const std::string list = compiler.text(key);
+void ReadNames(CallContext context, std::string_view key, std::array<std::string, N>& names) {
+    const std::string list = context.text(key);
     size_t start = 0;
     for (size_t i = 0; i < N && start <= list.size(); ++i) {
         size_t comma = list.find(',', start);
@@ -31,16 +31,16 @@ std::string FormatWith(const LocalDateTime& now, std::string_view pattern, const
 
 }  // namespace
 
-DateStyle DateStyleOf(const Compiler& compiler) {
+DateStyle DateStyleOf(CallContext context) {
     DateStyle style;
-    ReadNames(compiler, "Functions.months", style.months);
-    ReadNames(compiler, "Functions.monthsShort", style.monthsShort);
-    ReadNames(compiler, "Functions.days", style.days);
-    ReadNames(compiler, "Functions.daysShort", style.daysShort);
-    if (std::string date = compiler.text("Functions.shortDate"); !date.empty()) {
+    ReadNames(context, "Functions.months", style.months);
+    ReadNames(context, "Functions.monthsShort", style.monthsShort);
+    ReadNames(context, "Functions.days", style.days);
+    ReadNames(context, "Functions.daysShort", style.daysShort);
+    if (std::string date = context.text("Functions.shortDate"); !date.empty()) {
         style.shortDate = std::move(date);
     }
-    if (std::string time = compiler.text("Functions.shortTime"); !time.empty()) {
+    if (std::string time = context.text("Functions.shortTime"); !time.empty()) {
         style.shortTime = std::move(time);
     }
     return style;
@@ -48,20 +48,20 @@ DateStyle DateStyleOf(const Compiler& compiler) {
 
 namespace {
 
-const Clock& ClockOf(const Compiler& compiler) {
-    return compiler.clock != nullptr ? *compiler.clock : SystemLocalClock();
+const Clock& ClockOf(CallContext context) {
+    return context.clock() != nullptr ? *context.clock() : SystemLocalClock();
 }
 
 }  // namespace
 
-std::string DateFunction(Compiler& compiler, const CallArgs&) {
-    const DateStyle style = DateStyleOf(compiler);
-    return FormatWith(ClockOf(compiler).now(), style.shortDate, style);
+std::string DateFunction(CallContext context, const CallArgs&) {
+    const DateStyle style = DateStyleOf(context);
+    return FormatWith(ClockOf(context).now(), style.shortDate, style);
 }
 
-std::string TimeFunction(Compiler& compiler, const CallArgs&) {
-    const DateStyle style = DateStyleOf(compiler);
-    return FormatWith(ClockOf(compiler).now(), style.shortTime, style);
+std::string TimeFunction(CallContext context, const CallArgs&) {
+    const DateStyle style = DateStyleOf(context);
+    return FormatWith(ClockOf(context).now(), style.shortTime, style);
 }
 
 }  // namespace lark

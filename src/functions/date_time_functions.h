@@ -7,17 +7,16 @@
 #include <string_view>
 
 #include "compiler/call_args.h"
+#include "compiler/call_context.h"
 #include "functions/date_pattern.h"
 
 namespace lark {
 
-class Compiler;
-
 // The month and day names and the short formats of the language file; a missing format
 // keeps the default of DateStyle.
-DateStyle DateStyleOf(const Compiler& compiler);
+DateStyle DateStyleOf(CallContext context);
 
-std::string DateFunction(Compiler& compiler, const CallArgs& args);
-std::string TimeFunction(Compiler& compiler, const CallArgs& args);
+std::string DateFunction(CallContext context, const CallArgs& args);
+std::string TimeFunction(CallContext context, const CallArgs& args);
 
 }  // namespace lark

@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include "compiler/compiler.h"
-#include "compiler/flush_output.h"
+#include "compiler/call_context.h"
 #include "foundation/label_pattern.h"
 #include "functions/query_support.h"
 #include "hosts/mx_data_access.h"
@@ -21,26 +20,26 @@ std::vector<std::string> MatchingLabels(const std::vector<std::string>& labels,
     return matching;
 }
 
-std::string EachFunction(Compiler& compiler, const CallArgs& args) {
+std::string EachFunction(CallContext context, const CallArgs& args) {
     const CallArgs& a = args;
-    compiler.query.eachList.clear();  // a failed call never leaves the list of an earlier one
-    FlushOutput(compiler);
-    if (compiler.stopped()) {
+    context.eachList().clear();  // a failed call never leaves the list of an earlier one
+    context.runCompiledLines();
+    if (context.stopped()) {
         return {};
     }
-    compiler.query.eachPattern = FourCharacterPattern(a[1]);
-    const MxDataApplication application(compiler.hosts.mx, 0);
+    const std::string pattern = FourCharacterPattern(a[1]);
+    const MxDataApplication application(context.hosts().mx, 0);
     const MxDataModels models = application.Models();
     if (!models.Contains(a[0])) {
-        return FailQuery(compiler, "Functions.noModel", args, 2, a[0]);
+        return FailQuery(context, "Functions.noModel", args, 2, a[0]);
     }
     std::vector<std::string> labels;
     for (const MxDataString& string : models.Item(a[0])->Strings()) {
         labels.push_back(string.Label());
     }
-    compiler.query.eachList = MatchingLabels(labels, compiler.query.eachPattern);
+    context.eachList() = MatchingLabels(labels, pattern);
     char count[16];
-    std::snprintf(count, sizeof count, "%07zu", compiler.query.eachList.size());
+    std::snprintf(count, sizeof count, "%07zu", context.eachList().size());
     return std::string("each") + count;
 }
 

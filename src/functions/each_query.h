@@ -7,15 +7,14 @@
 #include <vector>
 
 #include "compiler/call_args.h"
+#include "compiler/call_context.h"
 
 namespace lark {
-
-class Compiler;
 
 // Fills the compiler's each list (and its pattern) and returns "each" and the number of
 // labels in seven digits. The pattern is cut or padded to four label characters (see
 // FourCharacterPattern). A model that does not exist fails the compile with the list empty.
-std::string EachFunction(Compiler& compiler, const CallArgs& args);
+std::string EachFunction(CallContext context, const CallArgs& args);
 
 // The labels among `labels` that match the four-character pattern, in their order.
 std::vector<std::string> MatchingLabels(const std::vector<std::string>& labels,

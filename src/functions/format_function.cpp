@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "compiler/compiler.h"
+#include "compiler/call_context.h"
 #include "compiler/number_text.h"
 #include "functions/date_serial.h"
 #include "functions/date_time_functions.h"
@@ -116,10 +116,10 @@ std::optional<std::string> FormatValue(std::string_view value, std::string_view 
     return std::string(value);
 }
 
-std::string FormatFunction(Compiler& compiler, const CallArgs& args) {
+std::string FormatFunction(CallContext context, const CallArgs& args) {
     const std::optional<std::string> text =
-        FormatValue(args[0], args[1], [&compiler] { return DateStyleOf(compiler); });
-    return text ? *text : FailCall(compiler, args, 2);
+        FormatValue(args[0], args[1], [&context] { return DateStyleOf(context); });
+    return text ? *text : FailCall(context, args, 2);
 }
 
 }  // namespace lark

@@ -10,11 +10,10 @@
 #include <string_view>
 
 #include "compiler/call_args.h"
+#include "compiler/call_context.h"
 #include "functions/date_pattern.h"
 
 namespace lark {
-
-class Compiler;
 
 // Asked only when a date section is met: the names and formats of the language.
 using DateStyleSource = std::function<DateStyle()>;
@@ -25,6 +24,6 @@ using DateStyleSource = std::function<DateStyle()>;
 std::optional<std::string> FormatValue(std::string_view value, std::string_view pattern,
                                        const DateStyleSource& style);
 
-std::string FormatFunction(Compiler& compiler, const CallArgs& args);
+std::string FormatFunction(CallContext context, const CallArgs& args);
 
 }  // namespace lark

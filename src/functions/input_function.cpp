@@ -1,17 +1,16 @@
 #include "functions/input_function.h"
 
-#include "compiler/compiler.h"
-#include "compiler/flush_output.h"
+#include "compiler/call_context.h"
 
 namespace lark {
 
-std::string InputFunction(Compiler& compiler, const CallArgs& args) {
-    FlushOutput(compiler);
-    if (compiler.stopped() || !compiler.ui.askInput) {
+std::string InputFunction(CallContext context, const CallArgs& args) {
+    context.runCompiledLines();
+    if (context.stopped()) {
         return {};
     }
-    const std::string prompt = compiler.text("Messages.s10") + "\n\n" + args[0];
-    return compiler.ui.askInput(prompt, "Larkspire").value_or("");
+    const std::string prompt = context.text("Messages.s10") + "\n\n" + args[0];
+    return context.askInput(prompt, "Larkspire").value_or("");
 }
 
 }  // namespace lark

@@ -1,7 +1,6 @@
 #include "functions/label_queries.h"
 
-#include "compiler/compiler.h"
-#include "compiler/flush_output.h"
+#include "compiler/call_context.h"
 #include "foundation/label_pattern.h"
 #include "foundation/text.h"
 
@@ -62,23 +61,23 @@ std::optional<std::string> FreeLabelSearch(MxEngine& mx, std::string_view model,
     return Search{mx, model}.from(std::string(prefix));
 }
 
-std::string GetNextLabelFunction(Compiler& compiler, const CallArgs& args) {
+std::string GetNextLabelFunction(CallContext context, const CallArgs& args) {
     const CallArgs& a = args;
-    FlushOutput(compiler);
-    if (compiler.stopped() || !compiler.hosts.mx.ModelExists(a[0]) || !IsUsablePrefix(a[1])) {
+    context.runCompiledLines();
+    if (context.stopped() || !context.mx().ModelExists(a[0]) || !IsUsablePrefix(a[1])) {
         return {};
     }
     std::string label;
-    return compiler.hosts.mx.NextLabel(a[0], a[1], label) == kMxOk ? label : std::string();
+    return context.mx().NextLabel(a[0], a[1], label) == kMxOk ? label : std::string();
 }
 
-std::string GetFreeLabelFunction(Compiler& compiler, const CallArgs& args) {
+std::string GetFreeLabelFunction(CallContext context, const CallArgs& args) {
     const CallArgs& a = args;
-    FlushOutput(compiler);
-    if (compiler.stopped() || !compiler.hosts.mx.ModelExists(a[0]) || !IsUsablePrefix(a[1])) {
+    context.runCompiledLines();
+    if (context.stopped() || !context.mx().ModelExists(a[0]) || !IsUsablePrefix(a[1])) {
         return {};
     }
-    return FreeLabelSearch(compiler.hosts.mx, a[0], a[1]).value_or("");
+    return FreeLabelSearch(context.hosts().mx, a[0], a[1]).value_or("");
 }
 
 }  // namespace lark

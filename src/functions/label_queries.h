@@ -6,20 +6,20 @@
 #include <string_view>
 
 #include "compiler/call_args.h"
+#include "compiler/call_context.h"
 
 namespace lark {
 
-class Compiler;
 class MxEngine;
 
 // getnextlabel(model, prefix): the label the engine proposes after the highest one with
 // the prefix; empty when the model does not exist or the prefix is not 1 to 3 characters.
-std::string GetNextLabelFunction(Compiler& compiler, const CallArgs& args);
+std::string GetNextLabelFunction(CallContext context, const CallArgs& args);
 
 // getfreelabel(model, prefix): the first label with the prefix that no string of the
 // model uses (see FreeLabelSearch); empty as for getnextlabel, and when every label with
 // the prefix is in use.
-std::string GetFreeLabelFunction(Compiler& compiler, const CallArgs& args);
+std::string GetFreeLabelFunction(CallContext context, const CallArgs& args);
 
 // The search behind getfreelabel, counting labels through the engine: the prefix padded
 // with "0" first, then counting in base 36 (0 to 9, then a to z) at the last place, a

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "compiler/compiler.h"
+#include "compiler/call_context.h"
 #include "compiler/genio_listing_reader.h"
 #include "compiler/genio_request.h"
 
@@ -50,10 +50,10 @@ std::string LevelExtremesText(const LevelExtremes& extremes) {
     return text;
 }
 
-std::string GetMinMaxFunction(Compiler& compiler, const CallArgs& args) {
+std::string GetMinMaxFunction(CallContext context, const CallArgs& args) {
     const CallArgs& a = args;
     const GenioRequest request{"tmpminmax.txt", a[0], {"001format(8f12.3,4a4)", "081," + a[1]}};
-    const std::optional<std::vector<std::string>> listing = RunGenioRequest(compiler, request);
+    const std::optional<std::vector<std::string>> listing = context.runGenio(request);
     if (!listing) {
         return {};
     }

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "compiler/call_args.h"
+#include "compiler/call_context.h"
 
 namespace lark {
 
-class Compiler;
-
 // "Pmin:" and ",Pmax:" each followed by a point index right-aligned in six characters.
-std::string GetMinMaxFunction(Compiler& compiler, const CallArgs& args);
+std::string GetMinMaxFunction(CallContext context, const CallArgs& args);
 
 struct LevelExtremes {
     int minIndex = 0;  // from 1; 0 when no point has a level

@@ -2,10 +2,8 @@
 
 #include <optional>
 
-#include "compiler/compiler.h"
-#include "compiler/flush_output.h"
+#include "compiler/call_context.h"
 #include "compiler/number_text.h"
-#include "compiler/output_lines.h"
 #include "foundation/text.h"
 #include "functions/query_support.h"
 
@@ -24,95 +22,112 @@ std::optional<size_t> FieldIndex(std::string_view text) {
     return static_cast<size_t>(*k - 1);
 }
 
-std::string FieldValue(const Compiler& compiler, FieldKind kind, size_t index) {
+// What the engine answered about one point or record: kMxOk or its failure, and the
+// point's fields when it was found.
+struct PointAnswer {
+    int32_t result = kMxOk;
+    MxPointNumbers numbers{};
+    MxPointTexts texts;
+};
+
+std::string FieldValue(const PointAnswer& answer, FieldKind kind, size_t index) {
     switch (kind) {
         case FieldKind::Text:
-            return compiler.query.pointTexts[index];
+            return answer.texts[index];
         case FieldKind::Number:
-            return NumberToText(compiler.query.pointNumbers[index]);
+            return NumberToText(answer.numbers[index]);
         case FieldKind::None:
             break;
     }
     return {};
 }
 
-// Asks for the string's information: its number of points becomes pointCount.
-int32_t AskStringInfo(Compiler& compiler, std::string_view model, std::string_view label) {
-    compiler.query.lastResult =
-        compiler.hosts.mx.GetStringInfo(model, label, compiler.query.stringInfo);
-    compiler.query.pointCount = static_cast<int32_t>(compiler.query.stringInfo[4]);
-    return compiler.query.lastResult;
+// The string's number of points, or the engine's failure.
+struct PointCount {
+    int32_t result = kMxOk;
+    int32_t count = 0;
+};
+
+PointCount AskPointCount(CallContext context, std::string_view model, std::string_view label) {
+    MxStringInfo info{};
+    const int32_t result = context.mx().GetStringInfo(model, label, info);
+    return {result, static_cast<int32_t>(info[4])};
 }
 
-// The point index rule; nullopt when the string's information could not be read.
-std::optional<int32_t> ResolvePoint(Compiler& compiler, std::string_view model,
-                                    std::string_view label, int32_t p) {
+// The point index rule: p >= 1 counts from the start, 0 is the last point, a negative p
+// counts back from the end. The engine's failure when the string's information could not
+// be read.
+PointCount ResolvePoint(CallContext context, std::string_view model, std::string_view label,
+                        int32_t p) {
     if (p >= 1) {
-        return p;
+        return {kMxOk, p};
     }
-    if (AskStringInfo(compiler, model, label) != kMxOk) {
-        return std::nullopt;
+    const PointCount points = AskPointCount(context, model, label);
+    if (points.result != kMxOk) {
+        return points;
     }
-    return p == 0 ? compiler.query.pointCount : p + compiler.query.pointCount + 1;
+    return {kMxOk, p == 0 ? points.count : p + points.count + 1};
 }
 
-int32_t AskPoint(Compiler& compiler, std::string_view model, std::string_view label, int32_t p) {
-    compiler.query.lastResult = compiler.hosts.mx.GetStringPoint(
-        model, label, p, compiler.query.pointNumbers, compiler.query.pointTexts);
-    return compiler.query.lastResult;
+PointAnswer AskPoint(CallContext context, std::string_view model, std::string_view label,
+                     int32_t p) {
+    PointAnswer answer;
+    answer.result = context.mx().GetStringPoint(model, label, p, answer.numbers, answer.texts);
+    return answer;
 }
 
-std::string PointNotFound(Compiler& compiler, std::string_view model, std::string_view label) {
-    WriteNote(compiler, compiler.text("Outputs.s7") + "(" + TrimRight(model) + "," +
-                            std::string(label) + ")");
+std::string PointNotFound(CallContext context, std::string_view model, std::string_view label) {
+    context.note(context.text("Outputs.s7") + "(" + TrimRight(model) + "," + std::string(label) +
+                 ")");
     return "0";
 }
 
 }  // namespace
 
-std::string GetDataFunction(Compiler& compiler, const CallArgs& args) {
+std::string GetDataFunction(CallContext context, const CallArgs& args) {
     const CallArgs& a = args;
     const std::optional<int32_t> record = WholeIndexArgument(a[0]);
     const std::optional<size_t> field = FieldIndex(a[2]);
     if (!record || !field) {
-        return FailCall(compiler, args, 3);
+        return FailCall(context, args, 3);
     }
-    FlushOutput(compiler);
-    if (compiler.stopped()) {
+    context.runCompiledLines();
+    if (context.stopped()) {
         return {};
     }
-    compiler.query.lastResult = compiler.hosts.mx.GetDataRecord(
-        *record, compiler.query.pointNumbers, compiler.query.pointTexts);
-    if (compiler.query.lastResult != kMxOk) {
-        const char* key = compiler.query.lastResult == kMxNoPoint ? "Functions.noRecord"
-                                                                  : "Functions.noStringAsked";
-        return FailQuery(compiler, key, args, 3, a[0]);
+    PointAnswer answer;
+    answer.result = context.mx().GetDataRecord(*record, answer.numbers, answer.texts);
+    if (answer.result != kMxOk) {
+        const char* key =
+            answer.result == kMxNoPoint ? "Functions.noRecord" : "Functions.noStringAsked";
+        return FailQuery(context, key, args, 3, a[0]);
     }
     const bool text = ToLower(a[1]).rfind("txt", 0) == 0;
-    return FieldValue(compiler, text ? FieldKind::Text : FieldKind::Number, *field);
+    return FieldValue(answer, text ? FieldKind::Text : FieldKind::Number, *field);
 }
 
-std::string GetChainFunction(Compiler& compiler, const CallArgs& args) {
+std::string GetChainFunction(CallContext context, const CallArgs& args) {
     const CallArgs& a = args;
     const std::optional<int32_t> p = WholeIndexArgument(a[2]);
     if (!p) {
-        return FailCall(compiler, args, 3);
+        return FailCall(context, args, 3);
     }
-    FlushOutput(compiler);
-    if (compiler.stopped()) {
+    context.runCompiledLines();
+    if (context.stopped()) {
         return {};
     }
-    const std::optional<int32_t> point = ResolvePoint(compiler, a[0], a[1], *p);
-    if (!point) {
-        return FailLookup(compiler, compiler.query.lastResult, args, 3, a[0], a[1], *p);
+    const PointCount point = ResolvePoint(context, a[0], a[1], *p);
+    if (point.result != kMxOk) {
+        return FailLookup(context, point.result, args, 3, a[0], a[1], *p);
     }
-    if (AskPoint(compiler, a[0], a[1], *point) != kMxOk) {
-        return FailLookup(compiler, compiler.query.lastResult, args, 3, a[0], a[1], *p);
+    const PointAnswer answer = AskPoint(context, a[0], a[1], point.count);
+    if (answer.result != kMxOk) {
+        return FailLookup(context, answer.result, args, 3, a[0], a[1], *p);
     }
-    return NumberToText(compiler.query.pointNumbers[3]);
+    return NumberToText(answer.numbers[3]);
 }
 
-std::string GetPointFunction(Compiler& compiler, const CallArgs& args) {
+std::string GetPointFunction(CallContext context, const CallArgs& args) {
     const CallArgs& a = args;
     const std::optional<int32_t> p = Trim(a[2]).empty() ? 0 : WholeIndexArgument(a[2]);
     const std::string kind = ToLower(a[3]);
@@ -121,23 +136,28 @@ std::string GetPointFunction(Compiler& compiler, const CallArgs& args) {
                                                             : FieldKind::None;
     const std::optional<size_t> field = FieldIndex(a[4]);
     if (!p || (*p != 0 && fieldKind != FieldKind::None && !field)) {
-        return FailArguments(compiler, args, 5);
+        return FailArguments(context, args, 5);
     }
-    FlushOutput(compiler);
-    if (compiler.stopped()) {
+    context.runCompiledLines();
+    if (context.stopped()) {
         return {};
     }
     if (*p == 0) {
-        if (AskStringInfo(compiler, a[0], a[1]) != kMxOk) {
-            return PointNotFound(compiler, a[0], a[1]);
+        const PointCount points = AskPointCount(context, a[0], a[1]);
+        if (points.result != kMxOk) {
+            return PointNotFound(context, a[0], a[1]);
         }
-        return std::to_string(compiler.query.pointCount);
+        return std::to_string(points.count);
     }
-    const std::optional<int32_t> point = ResolvePoint(compiler, a[0], a[1], *p);
-    if (!point || AskPoint(compiler, a[0], a[1], *point) != kMxOk) {
-        return PointNotFound(compiler, a[0], a[1]);
+    const PointCount point = ResolvePoint(context, a[0], a[1], *p);
+    if (point.result != kMxOk) {
+        return PointNotFound(context, a[0], a[1]);
     }
-    return field ? FieldValue(compiler, fieldKind, *field) : std::string();
+    const PointAnswer answer = AskPoint(context, a[0], a[1], point.count);
+    if (answer.result != kMxOk) {
+        return PointNotFound(context, a[0], a[1]);
+    }
+    return field ? FieldValue(answer, fieldKind, *field) : std::string();
 }
 
 }  // namespace lark

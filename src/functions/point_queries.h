@@ -10,19 +10,18 @@
 #include <string_view>
 
 #include "compiler/call_args.h"
+#include "compiler/call_context.h"
 
 namespace lark {
 
-class Compiler;
-
 // getdata(n, kind, k): field k (1 to 16) of record n of the string asked about last, a
 // text field when kind begins with "txt", a number otherwise.
-std::string GetDataFunction(Compiler& compiler, const CallArgs& args);
+std::string GetDataFunction(CallContext context, const CallArgs& args);
 // getchain(model, string, p): the chainage of point p.
-std::string GetChainFunction(Compiler& compiler, const CallArgs& args);
+std::string GetChainFunction(CallContext context, const CallArgs& args);
 // getpoint(model, string, p, kind, k): text field k ("txt...") or number field k
 // ("num...") of point p; with p empty or 0 the number of points. A point or string that
 // cannot be found gives 0 and a note line in the output.
-std::string GetPointFunction(Compiler& compiler, const CallArgs& args);
+std::string GetPointFunction(CallContext context, const CallArgs& args);
 
 }  // namespace lark

@@ -4,8 +4,7 @@
 #include <optional>
 #include <sstream>
 
-#include "compiler/compiler.h"
-#include "compiler/flush_output.h"
+#include "compiler/call_context.h"
 #include "compiler/source_search.h"
 #include "foundation/file_lines.h"
 #include "foundation/text.h"
@@ -23,18 +22,18 @@ std::string BeforeMmd(const std::string& commandLine) {
     return at == std::string::npos ? std::string() : commandLine.substr(0, at);
 }
 
-std::string CurrentDpf(Compiler& compiler) {
-    const std::string& commandLine = compiler.session.mossengCommandLine.get();
+std::string CurrentDpf(CallContext context) {
+    const std::string& commandLine = context.session().mossengCommandLine.get();
     if (Trim(commandLine).empty()) {
         return {};  // no engine process runs: there is no file to read
     }
-    const auto content = ReadWholeFile(NativePath(compiler.session.projectDir + commandLine));
+    const auto content = ReadWholeFile(NativePath(context.session().projectDir + commandLine));
     return content ? CurrentDpfValue(*content) : std::string();
 }
 
-std::string EngineParameter(Compiler& compiler, const std::string& name) {
+std::string EngineParameter(CallContext context, const std::string& name) {
     for (int group = 1; group <= kParameterGroups; ++group) {
-        const std::optional<std::string> value = compiler.hosts.mx.GetParameter(group, name);
+        const std::optional<std::string> value = context.mx().GetParameter(group, name);
         if (value) {
             return *value;
         }
@@ -55,30 +54,30 @@ std::string CurrentDpfValue(std::string_view content) {
     return Trim(value);
 }
 
-std::string GetParamFunction(Compiler& compiler, const CallArgs& args) {
+std::string GetParamFunction(CallContext context, const CallArgs& args) {
     const std::string parameter = ToLower(Trim(args[0]));
     if (parameter == "projectdir") {
-        return compiler.session.projectDir;
+        return context.session().projectDir;
     }
     if (parameter == "mmdname") {
-        return BeforeMmd(compiler.session.mossengCommandLine.get());
+        return BeforeMmd(context.session().mossengCommandLine.get());
     }
     if (parameter == "currentdpf") {
-        return CurrentDpf(compiler);
+        return CurrentDpf(context);
     }
-    return EngineParameter(compiler, parameter);
+    return EngineParameter(context, parameter);
 }
 
-std::string SheetsFunction(Compiler& compiler, const CallArgs& args) {
+std::string SheetsFunction(CallContext context, const CallArgs& args) {
     const std::string& file = args[0];
     if (file.empty()) {
         return "0";
     }
-    FlushOutput(compiler);
-    if (compiler.stopped()) {
+    context.runCompiledLines();
+    if (context.stopped()) {
         return {};
     }
-    const std::string path = JoinPath(compiler.hosts.mx.ProjectFolder(), file + ".dpf");
+    const std::string path = JoinPath(context.mx().ProjectFolder(), file + ".dpf");
     std::ifstream in(path, std::ios::binary);
     char byte = 0;
     if (!in.seekg(kSheetCountByte) || !in.get(byte)) {

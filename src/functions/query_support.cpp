@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "compiler/compiler.h"
+#include "compiler/call_context.h"
 #include "foundation/text.h"
 #include "functions/function_arguments.h"
 #include "hosts/mx_engine.h"
@@ -29,28 +29,28 @@ std::optional<int32_t> WholeIndexArgument(std::string_view text) {
     return static_cast<int32_t>(whole);
 }
 
-std::string FailArguments(Compiler& compiler, const CallArgs& args, int shown) {
-    compiler.fail(compiler.text("Messages.s16") + ": " + CallText(args, shown));
+std::string FailArguments(CallContext context, const CallArgs& args, int shown) {
+    context.fail(context.text("Messages.s16") + ": " + CallText(args, shown));
     return {};
 }
 
-std::string FailQuery(Compiler& compiler, std::string_view key, const CallArgs& args, int shown,
+std::string FailQuery(CallContext context, std::string_view key, const CallArgs& args, int shown,
                       std::string_view detail) {
-    compiler.fail(compiler.text(key, CallText(args, shown), detail));
+    context.fail(context.text(key, CallText(args, shown), detail));
     return {};
 }
 
-std::string FailLookup(Compiler& compiler, int32_t result, const CallArgs& args, int shown,
+std::string FailLookup(CallContext context, int32_t result, const CallArgs& args, int shown,
                        std::string_view model, std::string_view label, int32_t point) {
     switch (result) {
         case kMxNoModel:
-            return FailQuery(compiler, "Functions.noModel", args, shown, model);
+            return FailQuery(context, "Functions.noModel", args, shown, model);
         case kMxNoString:
-            return FailQuery(compiler, "Functions.noString", args, shown, label);
+            return FailQuery(context, "Functions.noString", args, shown, label);
         case kMxNoPoint:
-            return FailQuery(compiler, "Functions.noPoint", args, shown, std::to_string(point));
+            return FailQuery(context, "Functions.noPoint", args, shown, std::to_string(point));
         default:
-            return FailQuery(compiler, "Functions.engineRefused", args, shown,
+            return FailQuery(context, "Functions.engineRefused", args, shown,
                              std::to_string(result));
     }
 }

@@ -2,53 +2,53 @@
 
 #include <filesystem>
 
-#include "compiler/compiler.h"
+#include "compiler/call_context.h"
 #include "compiler/number_text.h"
 #include "hosts/unavailable_spreadsheet.h"
 
 namespace lark {
 
-SpreadsheetHost& SpreadsheetOf(Compiler& compiler) {
+SpreadsheetHost& SpreadsheetOf(CallContext context) {
     static UnavailableSpreadsheetHost unavailable;
-    return compiler.hosts.spreadsheet != nullptr ? *compiler.hosts.spreadsheet : unavailable;
+    return context.hosts().spreadsheet != nullptr ? *context.hosts().spreadsheet : unavailable;
 }
 
-void StopForSpreadsheet(Compiler& compiler, const SpreadsheetHost& host,
+void StopForSpreadsheet(CallContext context, const SpreadsheetHost& host,
                         const std::string& message) {
     const SpreadsheetError error = host.LastError();
     switch (error.kind) {
         case SpreadsheetError::Kind::NotAvailable:
-            compiler.fail(compiler.text("Spreadsheet.notAvailable"));
+            context.fail(context.text("Spreadsheet.notAvailable"));
             return;
         case SpreadsheetError::Kind::NotRunning:
-            compiler.fail(compiler.text("Messages.s8") + "\n" +
-                          compiler.text("Spreadsheet.connection", error.detail));
+            context.fail(context.text("Messages.s8") + "\n" +
+                         context.text("Spreadsheet.connection", error.detail));
             return;
         case SpreadsheetError::Kind::Locked:
-            compiler.fail(message + "\n" +
-                          compiler.text("Spreadsheet.locked",
-                                        std::filesystem::path(error.detail).filename().string()));
+            context.fail(message + "\n" +
+                         context.text("Spreadsheet.locked",
+                                      std::filesystem::path(error.detail).filename().string()));
             return;
         default:
-            compiler.fail(error.detail.empty() ? message : message + " (" + error.detail + ")");
+            context.fail(error.detail.empty() ? message : message + " (" + error.detail + ")");
     }
 }
 
-std::unique_ptr<SpreadsheetSheet> OpenWorkbookSheet(Compiler& compiler, SpreadsheetHost& host,
+std::unique_ptr<SpreadsheetSheet> OpenWorkbookSheet(CallContext context, SpreadsheetHost& host,
                                                     const std::string& path,
                                                     std::string_view sheet) {
     const std::unique_ptr<SpreadsheetWorkbook> workbook = host.BindWorkbook(path);
     if (!workbook) {
-        StopForSpreadsheet(compiler, host, compiler.text("Spreadsheet.openFailed", path));
+        StopForSpreadsheet(context, host, context.text("Spreadsheet.openFailed", path));
         return nullptr;
     }
     std::unique_ptr<SpreadsheetSheet> found = workbook->Sheet(sheet);
     if (!found) {
         const std::optional<bool> exists = workbook->HasSheet(sheet);
         if (exists.has_value() && !*exists) {
-            compiler.fail(compiler.text("Spreadsheet.noSheet", sheet, path));
+            context.fail(context.text("Spreadsheet.noSheet", sheet, path));
         } else {
-            StopForSpreadsheet(compiler, host, compiler.text("Spreadsheet.noSheet", sheet, path));
+            StopForSpreadsheet(context, host, context.text("Spreadsheet.noSheet", sheet, path));
         }
     }
     return found;

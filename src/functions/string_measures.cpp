@@ -3,8 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "compiler/compiler.h"
-#include "compiler/flush_output.h"
+#include "compiler/call_context.h"
 #include "compiler/number_text.h"
 #include "foundation/text.h"
 #include "functions/query_support.h"
@@ -49,18 +48,18 @@ DistPoint FindDistPoint(const MxDataModels& models, std::string_view model, std:
 
 }  // namespace
 
-std::string GetDistFunction(Compiler& compiler, const CallArgs& args) {
+std::string GetDistFunction(CallContext context, const CallArgs& args) {
     const CallArgs& a = args;
     const std::optional<int32_t> p1 = WholeIndexArgument(a[2]);
     const std::optional<int32_t> p2 = WholeIndexArgument(a[5]);
     if (!p1 || !p2) {
-        return FailArguments(compiler, args, 6);
+        return FailArguments(context, args, 6);
     }
-    FlushOutput(compiler);
-    if (compiler.stopped()) {
+    context.runCompiledLines();
+    if (context.stopped()) {
         return {};
     }
-    const MxDataApplication application(compiler.hosts.mx, 0);
+    const MxDataApplication application(context.hosts().mx, 0);
     const MxDataModels models = application.Models();
     const DistPoint first = FindDistPoint(models, a[0], a[1], *p1, -10);
     if (!first.point) {
@@ -77,32 +76,31 @@ std::string GetDistFunction(Compiler& compiler, const CallArgs& args) {
     return NumberToText(std::sqrt(dx * dx + dy * dy + (slope ? dz * dz : 0.0)));
 }
 
-std::string GetLengthFunction(Compiler& compiler, const CallArgs& args) {
+std::string GetLengthFunction(CallContext context, const CallArgs& args) {
     const CallArgs& a = args;
-    FlushOutput(compiler);
-    if (compiler.stopped()) {
+    context.runCompiledLines();
+    if (context.stopped()) {
         return {};
     }
-    const MxDataApplication application(compiler.hosts.mx, -1);
+    const MxDataApplication application(context.hosts().mx, -1);
     const MxDataModels models = application.Models();
     if (!models.Contains(a[0])) {
-        return FailQuery(compiler, "Functions.noModel", args, 2, a[0]);
+        return FailQuery(context, "Functions.noModel", args, 2, a[0]);
     }
     const std::optional<MxDataString> string = models.Item(a[0])->Strings().Item(a[1]);
     if (!string) {
-        return FailQuery(compiler, "Functions.noString", args, 2, a[1]);
+        return FailQuery(context, "Functions.noString", args, 2, a[1]);
     }
     const std::vector<MxPointRecord> points = string->PointRecords();
-    compiler.query.pointCount = static_cast<int32_t>(points.size());
     const bool plan = ToLower(a[2]) == "plan";
     double length = 0;
     for (size_t i = 1; i < points.size(); ++i) {
         const MxPointRecord& from = points[i - 1];
-        if (from.Discontinuity == 1) {
+        if (from.discontinuous) {
             continue;
         }
-        const double dx = points[i].X - from.X;
-        const double dy = points[i].Y - from.Y;
+        const double dx = points[i].x - from.x;
+        const double dy = points[i].y - from.y;
         const double dz = plan ? 0.0 : points[i].z - from.z;
         length += std::sqrt(dx * dx + dy * dy + dz * dz);
     }

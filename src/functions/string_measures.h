@@ -6,19 +6,18 @@
 #include <string_view>
 
 #include "compiler/call_args.h"
+#include "compiler/call_context.h"
 
 namespace lark {
-
-class Compiler;
 
 // getdist(model1, string1, p1, model2, string2, p2 [, mode]) and getdistance: the plan
 // distance, the slope distance when mode begins with "slop". A negative p counts from the
 // end (-1 the last point). Codes instead of a distance: -11 / -21 no such model, -12 / -22
 // no such string, -13 / -23 no such point (p 0 included) for the first / second point.
-std::string GetDistFunction(Compiler& compiler, const CallArgs& args);
+std::string GetDistFunction(CallContext context, const CallArgs& args);
 
 // getlength(model, string [, mode]): the length along the string, in plan when mode is
 // "plan"; a segment that starts at a discontinuous point counts nothing.
-std::string GetLengthFunction(Compiler& compiler, const CallArgs& args);
+std::string GetLengthFunction(CallContext context, const CallArgs& args);
 
 }  // namespace lark

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "compiler/compiler.h"
+#include "compiler/call_context.h"
 #include "compiler/value_limit.h"
 #include "foundation/text.h"
 #include "functions/function_arguments.h"
@@ -46,25 +46,25 @@ std::string Position(size_t found) {
 
 }  // namespace
 
-std::string LenFunction(Compiler&, const CallArgs& a) {
+std::string LenFunction(CallContext, const CallArgs& a) {
     return std::to_string(a[0].size());
 }
 
-std::string ReplaceFunction(Compiler& compiler, const CallArgs& a) {
+std::string ReplaceFunction(CallContext context, const CallArgs& a) {
     if (!ReplacedLength(a[0], a[1], a[2])) {
-        FailValueTooLong(compiler, a.name);
+        FailValueTooLong(context, a.name);
         return {};
     }
     return ReplaceAll(a[0], a[1], a[2]);
 }
 
-std::string FindFunction(Compiler& compiler, const CallArgs& a) {
+std::string FindFunction(CallContext context, const CallArgs& a) {
     if (a[2].empty()) {
         return a[1].empty() ? "0" : Position(a[0].find(a[1]));
     }
     const std::optional<int16_t> direction = WholeArgument(a[2]);
     if (!direction) {
-        return FailCall(compiler, a, 3);
+        return FailCall(context, a, 3);
     }
     if (*direction != -1) {
         return {};
@@ -72,27 +72,27 @@ std::string FindFunction(Compiler& compiler, const CallArgs& a) {
     return a[1].empty() ? "0" : Position(a[0].rfind(a[1]));
 }
 
-std::string LeftFunction(Compiler& compiler, const CallArgs& a) {
+std::string LeftFunction(CallContext context, const CallArgs& a) {
     const std::string& s = a[0];
     const std::optional<size_t> n = CountArgument(a[1], 0);
-    return n ? s.substr(0, *n) : FailCall(compiler, a, 2);
+    return n ? s.substr(0, *n) : FailCall(context, a, 2);
 }
 
-std::string RightFunction(Compiler& compiler, const CallArgs& a) {
+std::string RightFunction(CallContext context, const CallArgs& a) {
     const std::string& s = a[0];
     const std::optional<size_t> n = CountArgument(a[1], 0);
     if (!n) {
-        return FailCall(compiler, a, 2);
+        return FailCall(context, a, 2);
     }
     return *n >= s.size() ? s : s.substr(s.size() - *n);
 }
 
-std::string MidFunction(Compiler& compiler, const CallArgs& a) {
+std::string MidFunction(CallContext context, const CallArgs& a) {
     const bool withLength = !a[2].empty();
     const std::optional<size_t> start = CountArgument(a[1], 1);
     const std::optional<size_t> length = withLength ? CountArgument(a[2], 0) : size_t{1};
     if (!start || !length) {
-        return FailCall(compiler, a, withLength ? 3 : 2);
+        return FailCall(context, a, withLength ? 3 : 2);
     }
     return *start > a[0].size() ? std::string() : a[0].substr(*start - 1, *length);
 }

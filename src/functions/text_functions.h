@@ -11,14 +11,14 @@
 
 namespace lark {
 
-std::string LenFunction(Compiler& compiler, const CallArgs& args);
-std::string ReplaceFunction(Compiler& compiler, const CallArgs& args);
+std::string LenFunction(CallContext context, const CallArgs& args);
+std::string ReplaceFunction(CallContext context, const CallArgs& args);
 // find(s, t) the first position of t in s; find(s, t, -1) the last; 0 when absent (also for
 // an empty t); the empty text for any other third argument that is a number.
-std::string FindFunction(Compiler& compiler, const CallArgs& args);
-std::string LeftFunction(Compiler& compiler, const CallArgs& args);
-std::string RightFunction(Compiler& compiler, const CallArgs& args);
+std::string FindFunction(CallContext context, const CallArgs& args);
+std::string LeftFunction(CallContext context, const CallArgs& args);
+std::string RightFunction(CallContext context, const CallArgs& args);
 // mid(s, n, m) m characters from position n; mid(s, n) the one character at n.
-std::string MidFunction(Compiler& compiler, const CallArgs& args);
+std::string MidFunction(CallContext context, const CallArgs& args);
 
 }  // namespace lark

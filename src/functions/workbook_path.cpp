@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "compiler/compiler.h"
+#include "compiler/call_context.h"
+#include "compiler/project_files.h"
 #include "compiler/source_search.h"
 #include "foundation/path_separator.h"
 #include "foundation/rooted_path.h"
@@ -22,7 +23,10 @@ bool standsAsWritten(const std::string& native) {
 
 }  // namespace
 
-std::string ResolveWorkbookPath(Compiler& compiler, std::string_view name) {
+std::string ResolveWorkbookPath(CallContext context, std::string_view name) {
+    if (RefuseControlBytes(context, name)) {
+        return {};
+    }
     const std::string native = NativePath(name);
     const std::string folder = ParentFolder(native);
     const size_t slash = native.find_last_of(kPathSeparator);
@@ -35,14 +39,14 @@ std::string ResolveWorkbookPath(Compiler& compiler, std::string_view name) {
     if (standsAsWritten(native)) {
         candidate = JoinPath(folder, file);
     } else {
-        const std::string base = JoinPath(compiler.hosts.mx.ProjectFolder(), folder);
+        const std::string base = JoinPath(context.mx().ProjectFolder(), folder);
         candidate = JoinPath(JoinPath(base, "excel"), file);
         if (!isRegularFile(candidate)) {
             candidate = JoinPath(base, file);
         }
     }
     if (!isRegularFile(candidate)) {
-        compiler.fail(compiler.text("Outputs.s8") + ": " + file);
+        context.fail(context.text("Outputs.s8") + ": " + file);
         return {};
     }
     return candidate;

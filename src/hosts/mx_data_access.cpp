@@ -33,7 +33,7 @@ MxDataString::MxDataString(MxEngine& engine, std::string model, std::string labe
 std::vector<double> MxDataString::GetPointData() const {
     std::vector<double> data;
     for (const MxPointRecord& point : PointRecords()) {
-        data.insert(data.end(), {point.X, point.Y, point.z});
+        data.insert(data.end(), {point.x, point.y, point.z});
     }
     return data;
 }

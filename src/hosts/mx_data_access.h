@@ -31,7 +31,7 @@ class MxDataString {
     const std::string& Label() const { return label_; }
     // x, y, z of each point in turn (3 numbers per point); empty when the string is gone.
     std::vector<double> GetPointData() const;
-    // The point records, X, Y, z and Discontinuity; empty when the string is gone.
+    // The point records, x, y, z and whether a segment follows; empty when the string is gone.
     std::vector<MxPointRecord> PointRecords() const;
 
   private:

@@ -57,13 +57,12 @@ struct MxInputFailure {
     std::string reason;  // the engine's own words
 };
 
-// One point as the data-access objects give it (mx_data_access.h). The field names are
-// those of the automation objects.
+// One point as the data-access objects give it (mx_data_access.h).
 struct MxPointRecord {
-    double X = 0;
-    double Y = 0;
+    double x = 0;
+    double y = 0;
     double z = 0;
-    int32_t Discontinuity = 0;  // 1: no segment from this point to the next
+    bool discontinuous = false;  // no segment from this point to the next
 
     bool operator==(const MxPointRecord&) const = default;
 };

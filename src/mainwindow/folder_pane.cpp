@@ -28,25 +28,25 @@ class FolderIconProvider : public QAbstractFileIconProvider {
 
 FolderPane::FolderPane(QWidget* parent)
     : QObject(parent), icons_(std::make_unique<FolderIconProvider>()) {
-    drive1_ = new QComboBox(parent);
-    drive1_->setObjectName(QStringLiteral("Drive1"));
-    dir1_ = new QTreeView(parent);
-    dir1_->setObjectName(QStringLiteral("Dir1"));
+    driveList_ = new QComboBox(parent);
+    driveList_->setObjectName(QStringLiteral("Drive1"));
+    folderList_ = new QTreeView(parent);
+    folderList_->setObjectName(QStringLiteral("Dir1"));
     model_ = new QFileSystemModel(this);
     model_->setIconProvider(icons_.get());
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     model_->setReadOnly(true);
-    dir1_->setModel(model_);
-    dir1_->setHeaderHidden(true);
+    folderList_->setModel(model_);
+    folderList_->setHeaderHidden(true);
     for (int column = 1; column < model_->columnCount(); ++column) {
-        dir1_->hideColumn(column);
+        folderList_->hideColumn(column);
     }
-    dir1_->setUniformRowHeights(true);
-    dir1_->setIndentation(12);
+    folderList_->setUniformRowHeights(true);
+    folderList_->setIndentation(12);
     // Deep folders widen the column, and the pane scrolls sideways to them.
-    dir1_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    dir1_->header()->setStretchLastSection(false);
-    dir1_->setAnimated(false);
+    folderList_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    folderList_->header()->setStretchLastSection(false);
+    folderList_->setAnimated(false);
     // The model sorts and the view places the rows of a folder just read a little later:
     // the current folder is scrolled into view once they have settled.
     scrollTimer_ = new QTimer(this);
@@ -54,8 +54,8 @@ FolderPane::FolderPane(QWidget* parent)
     scrollTimer_->setInterval(150);
     connect(scrollTimer_, &QTimer::timeout, this, &FolderPane::scrollToCurrent);
     fillDrives();
-    connect(drive1_, &QComboBox::currentIndexChanged, this, &FolderPane::driveChanged);
-    connect(dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(driveList_, &QComboBox::currentIndexChanged, this, &FolderPane::driveChanged);
+    connect(folderList_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { folderClicked(index); });
     // The model reads folders in the background; the way down to the current folder can
     // only be opened as its folders arrive.
@@ -79,19 +79,19 @@ void FolderPane::fillDrives() {
     for (const QFileInfo& drive : QDir::drives()) {
         roots << QDir::toNativeSeparators(drive.absoluteFilePath());
     }
-    drive1_->addItems(roots);
+    driveList_->addItems(roots);
 }
 
 QString FolderPane::driveOf(const QString& path) const {
     const QString native = QDir::toNativeSeparators(path);
-    for (int i = 0; i < drive1_->count(); ++i) {
-        const QString root = drive1_->itemText(i);
+    for (int i = 0; i < driveList_->count(); ++i) {
+        const QString root = driveList_->itemText(i);
         if (native.startsWith(root, Qt::CaseInsensitive) ||
             native.compare(root.chopped(1), Qt::CaseInsensitive) == 0) {
             return root;
         }
     }
-    return drive1_->count() > 0 ? drive1_->itemText(0) : QString();
+    return driveList_->count() > 0 ? driveList_->itemText(0) : QString();
 }
 #else
 void FolderPane::fillDrives() {
@@ -110,13 +110,13 @@ void FolderPane::fillDrives() {
     if (!roots.contains(home) && QFileInfo(home).isDir()) {
         roots.prepend(home);
     }
-    drive1_->addItems(roots);
+    driveList_->addItems(roots);
 }
 
 QString FolderPane::driveOf(const QString& path) const {
     QString best = QStringLiteral("/");
-    for (int i = 0; i < drive1_->count(); ++i) {
-        const QString root = drive1_->itemText(i);
+    for (int i = 0; i < driveList_->count(); ++i) {
+        const QString root = driveList_->itemText(i);
         const bool below = path == root || path.startsWith(root.endsWith('/') ? root : root + '/');
         if (below && root.size() > best.size()) {
             best = root;
@@ -128,7 +128,7 @@ QString FolderPane::driveOf(const QString& path) const {
 
 void FolderPane::showDriveOf(const QString& path) {
     quiet_ = true;
-    drive1_->setCurrentText(driveOf(path));
+    driveList_->setCurrentText(driveOf(path));
     quiet_ = false;
 }
 
@@ -138,9 +138,9 @@ void FolderPane::showFolder(const QString& folder) {
     folder_ = QDir::fromNativeSeparators(folder);
     const QString drive = driveOf(folder);
     folderOnDrive_[drive] = folder_;
-    drive1_->setCurrentText(drive);
+    driveList_->setCurrentText(drive);
     model_->setRootPath(QDir::fromNativeSeparators(drive));
-    dir1_->setRootIndex(model_->index(QDir::fromNativeSeparators(drive)));
+    folderList_->setRootIndex(model_->index(QDir::fromNativeSeparators(drive)));
     quiet_ = false;
     revealing_ = true;
     reveal();
@@ -150,10 +150,10 @@ void FolderPane::reveal() {
     quiet_ = true;
     const QModelIndex index = model_->index(folder_);
     for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) {
-        dir1_->expand(parent);
+        folderList_->expand(parent);
     }
-    dir1_->expand(index);
-    dir1_->setCurrentIndex(index);
+    folderList_->expand(index);
+    folderList_->setCurrentIndex(index);
     quiet_ = false;
     scrollTimer_->start();
 }
@@ -161,14 +161,14 @@ void FolderPane::reveal() {
 // The current folder in the middle of the list's height, and its indent at the left edge:
 // one long name elsewhere in the tree must not scroll every name out of sight sideways.
 void FolderPane::scrollToCurrent() {
-    const QModelIndex current = dir1_->currentIndex();
+    const QModelIndex current = folderList_->currentIndex();
     if (!current.isValid()) {
         return;
     }
-    dir1_->scrollTo(current, QAbstractItemView::PositionAtCenter);
-    QScrollBar* sideways = dir1_->horizontalScrollBar();
+    folderList_->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    QScrollBar* sideways = folderList_->horizontalScrollBar();
     const int indentLeft =
-        dir1_->visualRect(current).left() + sideways->value() - dir1_->indentation();
+        folderList_->visualRect(current).left() + sideways->value() - folderList_->indentation();
     sideways->setValue(std::max(indentLeft, 0));
 }
 
@@ -176,7 +176,7 @@ void FolderPane::driveChanged(int index) {
     if (quiet_ || index < 0) {
         return;
     }
-    const QString drive = drive1_->itemText(index);
+    const QString drive = driveList_->itemText(index);
     const auto remembered = folderOnDrive_.find(drive);
     const QString folder = remembered != folderOnDrive_.end() && QDir(remembered->second).exists()
                                ? remembered->second

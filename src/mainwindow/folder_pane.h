@@ -23,8 +23,8 @@ class FolderPane : public QObject {
     explicit FolderPane(QWidget* parent);
     ~FolderPane() override;
 
-    QComboBox* driveList() const { return drive1_; }
-    QTreeView* folderList() const { return dir1_; }
+    QComboBox* driveList() const { return driveList_; }
+    QTreeView* folderList() const { return folderList_; }
 
     QString folder() const { return folder_; }
     // Shows the folder (and its drive) without telling anybody.
@@ -44,8 +44,8 @@ class FolderPane : public QObject {
     void reveal();
     void scrollToCurrent();
 
-    QComboBox* drive1_;
-    QTreeView* dir1_;
+    QComboBox* driveList_;
+    QTreeView* folderList_;
     std::unique_ptr<FolderIconProvider> icons_;  // outlives model_, which reads with it
     QFileSystemModel* model_;
     QTimer* scrollTimer_;

@@ -87,9 +87,9 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
 }
 
 MainWindow::~MainWindow() {
-    stopFollowingLists();      // the lists go after the window; they must not call it then
-    compiler_.ui = {};         // the compiler outlives the window: it must not call it either
-    delete quickLong_.data();  // it runs through this window and must not outlive it
+    stopFollowingLists();            // the lists go after the window; they must not call it then
+    compiler_.ui = {};               // the compiler outlives the window: it must not call it either
+    delete quickLongWindow_.data();  // it runs through this window and must not outlive it
 }
 
 void MainWindow::createControls() {
@@ -102,66 +102,67 @@ void MainWindow::createControls() {
     connect(folderPane_, &FolderPane::folderChosen, this,
             [this](const QString& folder) { folderChanged(QtText::toPath(folder)); });
 
-    inps_ = NewList("inps", area);
-    subs_ = NewList("subs", area);
-    toRun_ = NewList("ToRun", area);
-    toRun_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    sourceList_ = NewList("inps", area);
+    sectionList_ = NewList("subs", area);
+    runList_ = NewList("ToRun", area);
+    runList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Entries are long paths: the middle gives way, the file and the section stay.
-    toRun_->setTextElideMode(Qt::ElideMiddle);
-    toRun_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(inps_, &QListWidget::currentRowChanged, this, [this] { sectionsChanged(); });
-    connect(inps_, &QListWidget::itemDoubleClicked, this, [this] { cmdPick(); });
-    connect(subs_, &QListWidget::itemDoubleClicked, this, [this] { cmdPick(); });
-    connect(inps_, &QWidget::customContextMenuRequested, this, &MainWindow::showInpsMenu);
-    connect(toRun_, &QWidget::customContextMenuRequested, this, &MainWindow::showToRunMenu);
+    runList_->setTextElideMode(Qt::ElideMiddle);
+    runList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(sourceList_, &QListWidget::currentRowChanged, this, [this] { sectionsChanged(); });
+    connect(sourceList_, &QListWidget::itemDoubleClicked, this, [this] { pickSection(); });
+    connect(sectionList_, &QListWidget::itemDoubleClicked, this, [this] { pickSection(); });
+    connect(sourceList_, &QWidget::customContextMenuRequested, this,
+            &MainWindow::showSourceListMenu);
+    connect(runList_, &QWidget::customContextMenuRequested, this, &MainWindow::showRunListMenu);
 
     for (int i = 0; i < 3; ++i) {
-        label_[i] = new QLabel(area);
-        label_[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        QFont bold = label_[i]->font();
+        listTitles_[i] = new QLabel(area);
+        listTitles_[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        QFont bold = listTitles_[i]->font();
         bold.setBold(true);
-        label_[i]->setFont(bold);
-        img_[i] = new SplitterImage(i + 1, area);
-        connect(img_[i], &SplitterImage::dragged, this, &MainWindow::splitterDragged);
+        listTitles_[i]->setFont(bold);
+        splitters_[i] = new SplitterImage(i + 1, area);
+        connect(splitters_[i], &SplitterImage::dragged, this, &MainWindow::splitterDragged);
     }
 
-    cmdPick_ = new QPushButton(QStringLiteral(">>>"), area);
-    cmdPick_->setObjectName(QStringLiteral("cmdPick"));
-    cmdPickAll_ = new QPushButton(area);
-    cmdPickAll_->setObjectName(QStringLiteral("cmdPickAll"));
-    connect(cmdPick_, &QPushButton::clicked, this, &MainWindow::cmdPick);
-    connect(cmdPickAll_, &QPushButton::clicked, this, &MainWindow::cmdPickAll);
-    cmdUp_ = new QToolButton(area);
-    cmdUp_->setObjectName(QStringLiteral("cmdUp"));
-    cmdUp_->setIcon(QIcon(QStringLiteral(":/icons/up.png")));
-    cmdDown_ = new QToolButton(area);
-    cmdDown_->setObjectName(QStringLiteral("cmdDown"));
-    cmdDown_->setIcon(QIcon(QStringLiteral(":/icons/down.png")));
-    cmdUp_->setAutoRaise(true);
-    cmdDown_->setAutoRaise(true);
-    connect(cmdUp_, &QToolButton::clicked, this, &MainWindow::cmdUp);
-    connect(cmdDown_, &QToolButton::clicked, this, &MainWindow::cmdDown);
+    pickButton_ = new QPushButton(QStringLiteral(">>>"), area);
+    pickButton_->setObjectName(QStringLiteral("cmdPick"));
+    pickAllButton_ = new QPushButton(area);
+    pickAllButton_->setObjectName(QStringLiteral("cmdPickAll"));
+    connect(pickButton_, &QPushButton::clicked, this, &MainWindow::pickSection);
+    connect(pickAllButton_, &QPushButton::clicked, this, &MainWindow::pickAllSections);
+    upButton_ = new QToolButton(area);
+    upButton_->setObjectName(QStringLiteral("cmdUp"));
+    upButton_->setIcon(QIcon(QStringLiteral(":/icons/up.png")));
+    downButton_ = new QToolButton(area);
+    downButton_->setObjectName(QStringLiteral("cmdDown"));
+    downButton_->setIcon(QIcon(QStringLiteral(":/icons/down.png")));
+    upButton_->setAutoRaise(true);
+    downButton_->setAutoRaise(true);
+    connect(upButton_, &QToolButton::clicked, this, &MainWindow::moveSelectionUp);
+    connect(downButton_, &QToolButton::clicked, this, &MainWindow::moveSelectionDown);
 
-    sbr1_ = new StatusPanels(this);
-    setStatusBar(sbr1_);
-    connect(sbr1_, &StatusPanels::panelClicked, this, &MainWindow::toggleSavePanel);
+    statusPanels_ = new StatusPanels(this);
+    setStatusBar(statusPanels_);
+    connect(statusPanels_, &StatusPanels::panelClicked, this, &MainWindow::toggleSavePanel);
 }
 
 void MainWindow::setTexts() {
     for (int i = 0; i < 3; ++i) {
         const std::string key = "Caption1.s" + std::to_string(i + 1);
-        label_[i]->setText(text_.text(key.c_str()));
+        listTitles_[i]->setText(text_.text(key.c_str()));
     }
-    cmdPickAll_->setText(text_.text("Caption1.s4"));
-    cmdPick_->setToolTip(text_.toQt(session_.texts.text("Menu1.Select")).remove('&'));
-    cmdPickAll_->setToolTip(text_.toQt(session_.texts.text("Menu1.SelectAll")).remove('&'));
-    cmdUp_->setToolTip(text_.text("Window.up"));
-    cmdDown_->setToolTip(text_.text("Window.down"));
-    sbr1_->panel("excl")->setToolTip(text_.text("StatusBar1.excl"));
-    sbr1_->fitStatusTexts({text_.text("StatusBar1.stat1"), text_.text("StatusBar1.stat2"),
-                           text_.text("StatusBar1.stat3"), text_.text("StatusBar1.stat4")});
+    pickAllButton_->setText(text_.text("Caption1.s4"));
+    pickButton_->setToolTip(text_.toQt(session_.texts.text("Menu1.Select")).remove('&'));
+    pickAllButton_->setToolTip(text_.toQt(session_.texts.text("Menu1.SelectAll")).remove('&'));
+    upButton_->setToolTip(text_.text("Window.up"));
+    downButton_->setToolTip(text_.text("Window.down"));
+    statusPanels_->panel("excl")->setToolTip(text_.text("StatusBar1.excl"));
+    statusPanels_->fitStatusTexts({text_.text("StatusBar1.stat1"), text_.text("StatusBar1.stat2"),
+                                   text_.text("StatusBar1.stat3"), text_.text("StatusBar1.stat4")});
     for (const char* key : {"saveone", "savesep"}) {
-        StatusPanel* panel = sbr1_->panel(key);
+        StatusPanel* panel = statusPanels_->panel(key);
         panel->setToolTip(text_.text((std::string("StatusBar1.") + key).c_str()));
         panel->tag = text_.text("StatusBar1.saveact");
     }
@@ -177,8 +178,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     saveWindowSettings();
-    if (vars_) {
-        vars_->close();
+    if (variablesWindow_) {
+        variablesWindow_->close();
     }
     event->accept();
 }

@@ -61,23 +61,23 @@ class MainWindow : public QMainWindow {
     void showInteractive();
 
     // Commands, as the menus, the toolbar and the buttons call them.
-    void cmdPick();
-    void cmdPickAll();
-    void cmdUp();
-    void cmdDown();
+    void pickSection();
+    void pickAllSections();
+    void moveSelectionUp();
+    void moveSelectionDown();
     void deleteSelected();
     void deleteAll();
     void copyRunList();
-    void mnuRun();
-    void mnuRefresh();
-    void mnuDir();
-    void mnuHome();
-    void mnuLists();
-    void mnuEdit();
-    void mnuChm();
-    void mnuAbout();
+    void run();
+    void refreshFiles();
+    void toggleFolderPane();
+    void showProjectFolder();
+    void showVariables();
+    void editSource();
+    void showHelp();
+    void showAbout();
     // Opens the long-section window and hides this one until it is closed.
-    void mnuLongDraw();
+    void openLongSection();
     QuickLongWindow* quickLongWindow() const;
     void toggleSavePanel(const QString& key);
     void updateFileMenu();
@@ -85,10 +85,10 @@ class MainWindow : public QMainWindow {
     // What the window holds, for the start-up and the tests.
     Compiler& compiler() { return compiler_; }
     QString currentFolder() const;
-    QListWidget* inps() const { return inps_; }
-    QListWidget* subs() const { return subs_; }
-    QListWidget* toRun() const { return toRun_; }
-    StatusPanels* statusPanels() const { return sbr1_; }
+    QListWidget* sourceList() const { return sourceList_; }
+    QListWidget* sectionList() const { return sectionList_; }
+    QListWidget* runList() const { return runList_; }
+    StatusPanels* statusPanels() const { return statusPanels_; }
     QAction* action(const char* name) const;
     VariablesWindow* variablesWindow() const;
     const ColumnLayout& columnLayout() const { return layout_; }
@@ -129,8 +129,8 @@ class MainWindow : public QMainWindow {
     void toolbarButton(const char* key, const char* tooltipKey, void (MainWindow::*command)());
     void followListsInFileMenu();
     void stopFollowingLists();
-    void showInpsMenu(const QPoint& at);
-    void showToRunMenu(const QPoint& at);
+    void showSourceListMenu(const QPoint& at);
+    void showRunListMenu(const QPoint& at);
 
     // main_window_layout.cpp
     bool restoreWindow();  // whether the folder pane is to be shown
@@ -147,7 +147,7 @@ class MainWindow : public QMainWindow {
     void folderChanged(const std::string& folder);
     void fileListChanged();
     void sectionsChanged();
-    void selectInputNamed(const std::string& name);
+    void selectSourceNamed(const std::string& name);
     std::string selectedSourceFile() const;
     void showProjectPanel();
 
@@ -187,26 +187,26 @@ class MainWindow : public QMainWindow {
     int failureBoxes_ = 0;
 
     std::string folder_;  // the file list's path, as the file system spells it
-    std::vector<std::string> flbinps_;
+    std::vector<std::string> sourceFileNames_;
 
     FolderPane* folderPane_ = nullptr;
-    QListWidget* inps_ = nullptr;
-    QListWidget* subs_ = nullptr;
-    QListWidget* toRun_ = nullptr;
-    QPushButton* cmdPick_ = nullptr;
-    QPushButton* cmdPickAll_ = nullptr;
-    QToolButton* cmdUp_ = nullptr;
-    QToolButton* cmdDown_ = nullptr;
-    SplitterImage* img_[3] = {};
-    QLabel* label_[3] = {};
-    QToolBar* toolbar1_ = nullptr;
-    StatusPanels* sbr1_ = nullptr;
-    QMenu* mnuFile_ = nullptr;
-    QMenu* mnuInps_ = nullptr;
-    QMenu* mnuToRun_ = nullptr;
-    QTimer* settingsSave_ = nullptr;  // saveWindowSettingsSoon()
-    QPointer<VariablesWindow> vars_;
-    QPointer<QuickLongWindow> quickLong_;
+    QListWidget* sourceList_ = nullptr;
+    QListWidget* sectionList_ = nullptr;
+    QListWidget* runList_ = nullptr;
+    QPushButton* pickButton_ = nullptr;
+    QPushButton* pickAllButton_ = nullptr;
+    QToolButton* upButton_ = nullptr;
+    QToolButton* downButton_ = nullptr;
+    SplitterImage* splitters_[3] = {};
+    QLabel* listTitles_[3] = {};
+    QToolBar* toolbar_ = nullptr;
+    StatusPanels* statusPanels_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* sourceListMenu_ = nullptr;
+    QMenu* runListMenu_ = nullptr;
+    QTimer* settingsSaveTimer_ = nullptr;  // saveWindowSettingsSoon()
+    QPointer<VariablesWindow> variablesWindow_;
+    QPointer<QuickLongWindow> quickLongWindow_;
 };
 
 }  // namespace lark

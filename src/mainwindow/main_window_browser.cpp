@@ -53,11 +53,11 @@ QString MainWindow::currentFolder() const {
 }
 
 std::string MainWindow::selectedSourceFile() const {
-    const int row = inps_->currentRow();
-    if (row < 0 || row >= static_cast<int>(flbinps_.size())) {
+    const int row = sourceList_->currentRow();
+    if (row < 0 || row >= static_cast<int>(sourceFileNames_.size())) {
         return "";
     }
-    return JoinPath(folder_, flbinps_[row]);
+    return JoinPath(folder_, sourceFileNames_[row]);
 }
 
 // Start-up: the folder and the file of Position.LastFile.
@@ -65,20 +65,20 @@ void MainWindow::restoreBrowser() {
     const std::string lastFile = ReadIniValue("Position", "LastFile", session_.settingsIniPath);
     const BrowserStart start = StartOfBrowser(lastFile);
     if (start.kind == BrowserStart::Kind::Home) {
-        mnuHome();
+        showProjectFolder();
         return;
     }
     folderPane_->showFolder(QtText::fromPath(start.folder));
     folderChanged(start.folder);
     if (start.kind == BrowserStart::Kind::FolderOfFile && !start.fileName.empty()) {
-        selectInputNamed(start.fileName);
+        selectSourceNamed(start.fileName);
     }
 }
 
-void MainWindow::selectInputNamed(const std::string& name) {
-    for (int i = static_cast<int>(flbinps_.size()) - 1; i >= 0; --i) {
-        if (flbinps_[i] == name) {
-            inps_->setCurrentRow(i);
+void MainWindow::selectSourceNamed(const std::string& name) {
+    for (int i = static_cast<int>(sourceFileNames_.size()) - 1; i >= 0; --i) {
+        if (sourceFileNames_[i] == name) {
+            sourceList_->setCurrentRow(i);
             return;
         }
     }
@@ -88,12 +88,12 @@ void MainWindow::selectInputNamed(const std::string& name) {
 void MainWindow::folderChanged(const std::string& folder) {
     folder_ = WithoutTrailingSeparator(folder);
     fileListChanged();
-    sbr1_->panel("dir")->setText(QtText::fromPath(folder_));
+    statusPanels_->panel("dir")->setText(QtText::fromPath(folder_));
     showProjectPanel();
 }
 
 void MainWindow::showProjectPanel() {
-    StatusPanel* excl = sbr1_->panel("excl");
+    StatusPanel* excl = statusPanels_->panel("excl");
     const bool inside = IsInsideProject(folder_, session_.projectDir);
     excl->setPicture(inside ? QStringLiteral("proj") : QStringLiteral("notproj"));
     excl->setToolTip(text_.text(inside ? "StatusBar1.chk" : "StatusBar1.excl"));
@@ -101,16 +101,16 @@ void MainWindow::showProjectPanel() {
 
 // The file-list handler: the source files of the folder, the first one selected.
 void MainWindow::fileListChanged() {
-    flbinps_ = ListSourceFiles(folder_);
-    inps_->blockSignals(true);
-    inps_->clear();
-    subs_->clear();
-    for (const std::string& name : flbinps_) {
-        inps_->addItem(QtText::fromPath(name));
+    sourceFileNames_ = ListSourceFiles(folder_);
+    sourceList_->blockSignals(true);
+    sourceList_->clear();
+    sectionList_->clear();
+    for (const std::string& name : sourceFileNames_) {
+        sourceList_->addItem(QtText::fromPath(name));
     }
-    inps_->blockSignals(false);
-    if (inps_->count() > 0) {
-        inps_->setCurrentRow(0);
+    sourceList_->blockSignals(false);
+    if (sourceList_->count() > 0) {
+        sourceList_->setCurrentRow(0);
     } else {
         sectionsChanged();
     }
@@ -118,22 +118,22 @@ void MainWindow::fileListChanged() {
 
 // The sections handler: the labels of the selected file.
 void MainWindow::sectionsChanged() {
-    subs_->clear();
+    sectionList_->clear();
     const std::string file = selectedSourceFile();
     if (!file.empty()) {
         for (const std::string& label : ReadSectionLabels(file)) {
             // The label keeps its bytes: the run-list entry names the section exactly.
-            auto* item = new QListWidgetItem(text_.toQt(label), subs_);
+            auto* item = new QListWidgetItem(text_.toQt(label), sectionList_);
             item->setData(Qt::UserRole, QByteArray::fromStdString(label));
         }
     }
-    const bool hasSections = subs_->count() > 0;
-    subs_->setEnabled(hasSections);
-    label_[1]->setEnabled(hasSections);
-    cmdPickAll_->setEnabled(hasSections);
+    const bool hasSections = sectionList_->count() > 0;
+    sectionList_->setEnabled(hasSections);
+    listTitles_[1]->setEnabled(hasSections);
+    pickAllButton_->setEnabled(hasSections);
 }
 
-void MainWindow::mnuHome() {
+void MainWindow::showProjectFolder() {
     const std::string project = WithoutTrailingSeparator(session_.projectDir);
     const std::string inputs = JoinPath(project, "inputs");
     const std::string folder = IsFolder(inputs) ? inputs : project;
@@ -144,17 +144,17 @@ void MainWindow::mnuHome() {
     }
 }
 
-void MainWindow::mnuRefresh() {
-    const int remembered = inps_->currentRow();
+void MainWindow::refreshFiles() {
+    const int remembered = sourceList_->currentRow();
     fileListChanged();
-    if (remembered >= 0 && remembered < inps_->count()) {
-        inps_->setCurrentRow(remembered);
+    if (remembered >= 0 && remembered < sourceList_->count()) {
+        sourceList_->setCurrentRow(remembered);
     }
-    inps_->repaint();
+    sourceList_->repaint();
     focusDefault();
 }
 
-void MainWindow::mnuEdit() {
+void MainWindow::editSource() {
     const std::string file = selectedSourceFile();
     if (file.empty()) {
         return;
@@ -171,8 +171,8 @@ void MainWindow::focusDefault() {
     if (session_.cmdLineMode) {
         return;
     }
-    if (inps_->currentRow() >= 0 || !paneShown_) {
-        inps_->setFocus();
+    if (sourceList_->currentRow() >= 0 || !paneShown_) {
+        sourceList_->setFocus();
     } else {
         folderPane_->folderList()->setFocus();
     }

@@ -41,7 +41,7 @@ void MainWindow::load() {
     using columns::kCollapsedPaneWidth;
     const int dirWidth = layout_.dir.width;
     if ((dirWidth > kCollapsedPaneWidth && !shown) || (dirWidth == kCollapsedPaneWidth && shown)) {
-        mnuDir();
+        toggleFolderPane();
     }
     action("mnuDir")->setChecked(shown);
 }
@@ -57,8 +57,8 @@ void MainWindow::setReady() {
 }
 
 void MainWindow::showIdle() {
-    if (inps_->count() > 0 && inps_->currentRow() < 0) {
-        inps_->setCurrentRow(0);
+    if (sourceList_->count() > 0 && sourceList_->currentRow() < 0) {
+        sourceList_->setCurrentRow(0);
     }
     focusDefault();
 }
@@ -69,7 +69,7 @@ void MainWindow::restoreSaveToggles() {
         const char* setting;
     } toggles[] = {{"saveone", "SaveSingleFile"}, {"savesep", "SaveSeparateFiles"}};
     for (const auto& toggle : toggles) {
-        StatusPanel* panel = sbr1_->panel(toggle.key);
+        StatusPanel* panel = statusPanels_->panel(toggle.key);
         const std::string stored =
             ReadIniString("Position", toggle.setting, session_.settingsIniPath);
         panel->setBevel(StoredBevel(stored, panel->bevel()));
@@ -79,7 +79,7 @@ void MainWindow::restoreSaveToggles() {
 }
 
 void MainWindow::toggleSavePanel(const QString& key) {
-    StatusPanel* panel = sbr1_->panel(key);
+    StatusPanel* panel = statusPanels_->panel(key);
     if (running_ || (key != QLatin1String("saveone") && key != QLatin1String("savesep"))) {
         return;
     }
@@ -88,7 +88,7 @@ void MainWindow::toggleSavePanel(const QString& key) {
 }
 
 void MainWindow::showPanelState(const QString& key) {
-    StatusPanel* panel = sbr1_->panel(key);
+    StatusPanel* panel = statusPanels_->panel(key);
     const PanelLook look = ShowPanelState(key.toStdString(), panel->bevel(), session_.texts);
     panel->setToolTip(text_.toQt(look.tooltip));
     panel->setPicture(QString::fromStdString(look.pictureKey));
@@ -99,23 +99,23 @@ void MainWindow::showPanelState(const QString& key) {
 
 // The run: every entry in list order, each shown selected while it runs; the first one
 // that fails stops the list and its message is shown once.
-void MainWindow::mnuRun() {
+void MainWindow::run() {
     if (!session_.cmdLineMode) {
-        inps_->setFocus();
+        sourceList_->setFocus();
     }
-    if (toRun_->count() == 0) {
+    if (runList_->count() == 0) {
         return;
     }
     saveWindowSettings();
-    toRun_->clearSelection();
+    runList_->clearSelection();
     const std::vector<std::string> entries = runListEntries();
     beginRun();
     RunRequest request{entries, waitingInWindow()};
     request.onEntry = [this](size_t i) {
         const int row = static_cast<int>(i);
-        toRun_->setCurrentRow(row, QItemSelectionModel::Select);
-        toRun_->scrollToItem(toRun_->item(row));
-        toRun_->repaint();
+        runList_->setCurrentRow(row, QItemSelectionModel::Select);
+        runList_->scrollToItem(runList_->item(row));
+        runList_->repaint();
     };
     request.finished = [this](const RunOutcome& outcome) {
         endRun();
@@ -151,7 +151,7 @@ void MainWindow::endRun() {
 }
 
 void MainWindow::setCommandsEnabled(bool enabled) {
-    toolbar1_->setEnabled(enabled);
+    toolbar_->setEnabled(enabled);
     columnsArea_->setEnabled(enabled);
 }
 
@@ -172,7 +172,7 @@ void MainWindow::reportFailure(const std::string& runMessage) {
 }
 
 void MainWindow::setStatusText(const std::string& status) {
-    StatusPanel* stat = sbr1_->panel("stat");
+    StatusPanel* stat = statusPanels_->panel("stat");
     stat->setText(text_.toQt(status));
     if (stat->isVisible()) {
         stat->repaint();
@@ -180,8 +180,8 @@ void MainWindow::setStatusText(const std::string& status) {
 }
 
 void MainWindow::processEvents() {
-    if (variablesDirty_ && vars_ && vars_->isVisible()) {
-        vars_->refresh(false);
+    if (variablesDirty_ && variablesWindow_ && variablesWindow_->isVisible()) {
+        variablesWindow_->refresh(false);
         variablesDirty_ = false;
     }
     QApplication::processEvents();
@@ -191,31 +191,32 @@ void MainWindow::processEvents() {
 // next moment the window paints, and at once outside a run.
 void MainWindow::variablesChanged() {
     variablesDirty_ = true;
-    if (!running_ && vars_ && vars_->isVisible()) {
-        vars_->refresh(false);
+    if (!running_ && variablesWindow_ && variablesWindow_->isVisible()) {
+        variablesWindow_->refresh(false);
         variablesDirty_ = false;
     }
 }
 
 VariablesWindow* MainWindow::variablesWindow() const {
-    return vars_;
+    return variablesWindow_;
 }
 
-void MainWindow::mnuLists() {
-    inps_->setFocus();
-    if (!vars_) {
-        vars_ = new VariablesWindow(compiler_, text_, this);
-        vars_->setMinimumSize(PixelsX(this, kViewerMinimum), PixelsY(this, kViewerMinimum));
-        vars_->resize(PixelsX(this, kViewerWidth), PixelsY(this, kViewerHeight));
+void MainWindow::showVariables() {
+    sourceList_->setFocus();
+    if (!variablesWindow_) {
+        variablesWindow_ = new VariablesWindow(compiler_, text_, this);
+        variablesWindow_->setMinimumSize(PixelsX(this, kViewerMinimum),
+                                         PixelsY(this, kViewerMinimum));
+        variablesWindow_->resize(PixelsX(this, kViewerWidth), PixelsY(this, kViewerHeight));
     }
-    vars_->refresh(true);
+    variablesWindow_->refresh(true);
     variablesDirty_ = false;
-    vars_->move(x() + PixelsX(this, kViewerOffset), y() + PixelsY(this, kViewerOffset));
-    vars_->show();
-    vars_->raise();
+    variablesWindow_->move(x() + PixelsX(this, kViewerOffset), y() + PixelsY(this, kViewerOffset));
+    variablesWindow_->show();
+    variablesWindow_->raise();
 }
 
-void MainWindow::mnuChm() {
+void MainWindow::showHelp() {
     std::error_code error;
     if (!std::filesystem::is_regular_file(helpFile_, error)) {
         showMessage(text_.text("Window.noHelp", helpFile_));
@@ -226,8 +227,8 @@ void MainWindow::mnuChm() {
     }
 }
 
-void MainWindow::mnuAbout() {
-    inps_->setFocus();
+void MainWindow::showAbout() {
+    sourceList_->setFocus();
     ShowAboutWindow(AboutSetup{session_, hosts_.registry, launcher_}, this);
 }
 

@@ -88,17 +88,17 @@ void MainWindow::columnsResized() {
 }
 
 void MainWindow::saveWindowSettingsSoon() {
-    if (settingsSave_ == nullptr) {
-        settingsSave_ = new QTimer(this);
-        settingsSave_->setSingleShot(true);
-        settingsSave_->setInterval(0);
-        connect(settingsSave_, &QTimer::timeout, this, [this] {
+    if (settingsSaveTimer_ == nullptr) {
+        settingsSaveTimer_ = new QTimer(this);
+        settingsSaveTimer_->setSingleShot(true);
+        settingsSaveTimer_->setInterval(0);
+        connect(settingsSaveTimer_, &QTimer::timeout, this, [this] {
             if (normalAndVisible() && !running_) {
                 saveWindowSettings();
             }
         });
     }
-    settingsSave_->start();  // a save already waiting waits once more
+    settingsSaveTimer_->start();  // a save already waiting waits once more
 }
 
 void MainWindow::arrange() {
@@ -112,21 +112,21 @@ void MainWindow::applyLayout() {
     folderPane_->folderList()->setVisible(paneShown_);
     Place(folderPane_->driveList(), this, l.drive);
     Place(folderPane_->folderList(), this, l.dir);
-    Place(img_[0], this, l.img1);
-    Place(img_[1], this, l.img2);
-    Place(img_[2], this, l.img3);
-    img_[0]->lower();
-    Place(inps_, this, l.inps);
-    Place(subs_, this, l.subs);
-    Place(toRun_, this, l.toRun);
-    Place(cmdPick_, this, l.cmdPick);
-    Place(cmdPickAll_, this, l.cmdPickAll);
-    Place(cmdUp_, this, l.cmdUp);
-    Place(cmdDown_, this, l.cmdDown);
+    Place(splitters_[0], this, l.img1);
+    Place(splitters_[1], this, l.img2);
+    Place(splitters_[2], this, l.img3);
+    splitters_[0]->lower();
+    Place(sourceList_, this, l.inps);
+    Place(sectionList_, this, l.subs);
+    Place(runList_, this, l.toRun);
+    Place(pickButton_, this, l.cmdPick);
+    Place(pickAllButton_, this, l.cmdPickAll);
+    Place(upButton_, this, l.cmdUp);
+    Place(downButton_, this, l.cmdDown);
     const int lefts[] = {l.label1Left, l.label2Left, l.label3Left};
     const TwipsRect* lists[] = {&l.inps, &l.subs, &l.toRun};
     for (int i = 0; i < 3; ++i) {
-        Place(label_[i], this,
+        Place(listTitles_[i], this,
               {lefts[i], l.labelTop, lists[i]->width - columns::kLabelIndent, kLabelHeight});
     }
 }
@@ -144,7 +144,7 @@ void MainWindow::animationPause() {
     }
 }
 
-void MainWindow::mnuDir() {
+void MainWindow::toggleFolderPane() {
     using namespace columns;
     if (layout_.dir.width <= kCollapsedPaneWidth) {
         layout_.dir.left = 0;
@@ -186,9 +186,9 @@ void MainWindow::saveWindowSettings() {
     s.inpWidth = WantedWidth(layout_.inps.width, layout_.inpsSqueezed);
     s.subWidth = WantedWidth(layout_.subs.width, layout_.subsSqueezed);
     s.runWidth = layout_.toRun.width;
-    s.saveOneBevel = sbr1_->panel("saveone")->bevel();
-    s.saveSepBevel = sbr1_->panel("savesep")->bevel();
-    s.lastFile = inps_->currentRow() >= 0 ? selectedSourceFile() : folder_;
+    s.saveOneBevel = statusPanels_->panel("saveone")->bevel();
+    s.saveSepBevel = statusPanels_->panel("savesep")->bevel();
+    s.lastFile = sourceList_->currentRow() >= 0 ? selectedSourceFile() : folder_;
     SaveWindowSettings(session_.settingsIniPath, s);
 }
 

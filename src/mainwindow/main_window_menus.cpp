@@ -32,62 +32,63 @@ void MainWindow::createMenus() {
     using MW = MainWindow;
     QMenuBar* bar = menuBar();
 
-    mnuFile_ = bar->addMenu(menu1("File"));
-    mnuFile_->setObjectName(QStringLiteral("mnuFile"));
-    addCommand(mnuFile_, "mnuEdit", menu1("Edit"), Qt::CTRL | Qt::Key_E, &MW::mnuEdit);
-    addCommand(mnuFile_, "mnuSelect", menu1("Select"), Qt::CTRL | Qt::Key_S, &MW::cmdPick);
-    addCommand(mnuFile_, "mnuSelectAll", menu1("SelectAll"), Qt::CTRL | Qt::Key_A, &MW::cmdPickAll);
-    mnuFile_->addSeparator();
-    addCommand(mnuFile_, "mnuRun", menu1("Run"), Qt::CTRL | Qt::Key_R, &MW::mnuRun)
+    fileMenu_ = bar->addMenu(menu1("File"));
+    fileMenu_->setObjectName(QStringLiteral("mnuFile"));
+    addCommand(fileMenu_, "mnuEdit", menu1("Edit"), Qt::CTRL | Qt::Key_E, &MW::editSource);
+    addCommand(fileMenu_, "mnuSelect", menu1("Select"), Qt::CTRL | Qt::Key_S, &MW::pickSection);
+    addCommand(fileMenu_, "mnuSelectAll", menu1("SelectAll"), Qt::CTRL | Qt::Key_A,
+               &MW::pickAllSections);
+    fileMenu_->addSeparator();
+    addCommand(fileMenu_, "mnuRun", menu1("Run"), Qt::CTRL | Qt::Key_R, &MW::run)
         ->setIcon(QIcon(QStringLiteral(":/icons/run.png")));
-    addCommand(mnuFile_, "mnuDelete", menu1("Delete"), Qt::Key_Delete, &MW::deleteSelected);
-    addCommand(mnuFile_, "mnuDeleteAll", menu1("DeleteAll"), Qt::SHIFT | Qt::Key_Delete,
+    addCommand(fileMenu_, "mnuDelete", menu1("Delete"), Qt::Key_Delete, &MW::deleteSelected);
+    addCommand(fileMenu_, "mnuDeleteAll", menu1("DeleteAll"), Qt::SHIFT | Qt::Key_Delete,
                &MW::deleteAll);
-    mnuFile_->addSeparator();
-    QAction* saveOne = addCommand(mnuFile_, "mnuSaveOne", text_.text("StatusBar1.saveone"),
+    fileMenu_->addSeparator();
+    QAction* saveOne = addCommand(fileMenu_, "mnuSaveOne", text_.text("StatusBar1.saveone"),
                                   Qt::CTRL | Qt::Key_F5, nullptr);
-    QAction* saveSep = addCommand(mnuFile_, "mnuSaveSep", text_.text("StatusBar1.savesep"),
+    QAction* saveSep = addCommand(fileMenu_, "mnuSaveSep", text_.text("StatusBar1.savesep"),
                                   Qt::CTRL | Qt::Key_F6, nullptr);
     for (QAction* save : {saveOne, saveSep}) {
         save->setCheckable(true);
         const QString key = save == saveOne ? QStringLiteral("saveone") : QStringLiteral("savesep");
         connect(save, &QAction::triggered, this, [this, key] { toggleSavePanel(key); });
     }
-    mnuFile_->addSeparator();
-    addCommand(mnuFile_, "mnuExit", menu1("Exit"), Qt::CTRL | Qt::Key_X, nullptr);
+    fileMenu_->addSeparator();
+    addCommand(fileMenu_, "mnuExit", menu1("Exit"), Qt::CTRL | Qt::Key_X, nullptr);
     connect(action("mnuExit"), &QAction::triggered, this, &QWidget::close);
-    connect(mnuFile_, &QMenu::aboutToShow, this, &MainWindow::updateFileMenu);
+    connect(fileMenu_, &QMenu::aboutToShow, this, &MainWindow::updateFileMenu);
     followListsInFileMenu();
 
     QMenu* tools = bar->addMenu(menu1("Tools"));
-    addCommand(tools, "mnuRefresh", menu1("Refresh"), Qt::CTRL | Qt::Key_U, &MW::mnuRefresh)
+    addCommand(tools, "mnuRefresh", menu1("Refresh"), Qt::CTRL | Qt::Key_U, &MW::refreshFiles)
         ->setIcon(QIcon(QStringLiteral(":/icons/refresh.png")));
-    QAction* dir = addCommand(tools, "mnuDir", menu1("Dir"), {}, &MW::mnuDir);
+    QAction* dir = addCommand(tools, "mnuDir", menu1("Dir"), {}, &MW::toggleFolderPane);
     dir->setCheckable(true);
     dir->setIcon(QIcon(QStringLiteral(":/icons/dir.png")));
-    addCommand(tools, "mnuLists", menu1("Lists"), Qt::CTRL | Qt::Key_L, &MW::mnuLists)
+    addCommand(tools, "mnuLists", menu1("Lists"), Qt::CTRL | Qt::Key_L, &MW::showVariables)
         ->setIcon(QIcon(QStringLiteral(":/icons/lists.png")));
-    addCommand(tools, "mnuHome", menu1("Home"), {}, &MW::mnuHome)
+    addCommand(tools, "mnuHome", menu1("Home"), {}, &MW::showProjectFolder)
         ->setIcon(QIcon(QStringLiteral(":/icons/home.png")));
 
     QMenu* longMenu = bar->addMenu(menu1("Long"));
-    addCommand(longMenu, "mnuLongDraw", menu1("LongDraw"), {}, &MW::mnuLongDraw);
+    addCommand(longMenu, "mnuLongDraw", menu1("LongDraw"), {}, &MW::openLongSection);
     QMenu* help = bar->addMenu(menu1("Help"));
-    addCommand(help, "mnuCHM", menu1("CHM"), Qt::Key_F1, &MW::mnuChm)
+    addCommand(help, "mnuCHM", menu1("CHM"), Qt::Key_F1, &MW::showHelp)
         ->setIcon(QIcon(QStringLiteral(":/icons/help.png")));
-    addCommand(help, "mnuAbout", menu1("About"), {}, &MW::mnuAbout);
+    addCommand(help, "mnuAbout", menu1("About"), {}, &MW::showAbout);
 
-    mnuInps_ = new QMenu(this);
-    addCommand(mnuInps_, "mnuInpsEdit", menu1("InpsEdit"), {}, &MW::mnuEdit);
-    mnuToRun_ = new QMenu(this);
-    addCommand(mnuToRun_, "mnuToRunDel", menu1("ToRunDel"), {}, &MW::deleteSelected);
-    addCommand(mnuToRun_, "mnuToRunDelAll", menu1("ToRunDelAll"), {}, &MW::deleteAll);
-    addCommand(mnuToRun_, "mnuToRunCopy", menu1("ToRunCopy"), {}, &MW::copyRunList);
+    sourceListMenu_ = new QMenu(this);
+    addCommand(sourceListMenu_, "mnuInpsEdit", menu1("InpsEdit"), {}, &MW::editSource);
+    runListMenu_ = new QMenu(this);
+    addCommand(runListMenu_, "mnuToRunDel", menu1("ToRunDel"), {}, &MW::deleteSelected);
+    addCommand(runListMenu_, "mnuToRunDelAll", menu1("ToRunDelAll"), {}, &MW::deleteAll);
+    addCommand(runListMenu_, "mnuToRunCopy", menu1("ToRunCopy"), {}, &MW::copyRunList);
 }
 
 void MainWindow::toolbarButton(const char* key, const char* tooltipKey,
                                void (MainWindow::*command)()) {
-    QAction* button = toolbar1_->addAction(
+    QAction* button = toolbar_->addAction(
         QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(key))), text_.text(tooltipKey));
     button->setObjectName(QStringLiteral("tb_%1").arg(QLatin1String(key)));
     button->setToolTip(text_.text(tooltipKey));
@@ -99,39 +100,39 @@ void MainWindow::toolbarButton(const char* key, const char* tooltipKey,
 }
 
 void MainWindow::createToolbar() {
-    toolbar1_ = addToolBar(QStringLiteral("Toolbar1"));
-    toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
-    toolbar1_->setMovable(false);
-    toolbar1_->setFloatable(false);
-    toolbar1_->setContextMenuPolicy(Qt::PreventContextMenu);
-    toolbar1_->setIconSize(QSize(24, 24));
+    toolbar_ = addToolBar(QStringLiteral("Toolbar1"));
+    toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    toolbar_->setIconSize(QSize(24, 24));
     using MW = MainWindow;
-    toolbarButton("run", "ToolBar1.run", &MW::mnuRun);
-    toolbar1_->addSeparator();
-    toolbarButton("refresh", "ToolBar1.refresh", &MW::mnuRefresh);
-    toolbarButton("lists", "ToolBar1.lists", &MW::mnuLists);
-    toolbarButton("dir", "ToolBar1.dir", &MW::mnuDir);
-    toolbarButton("home", "ToolBar1.home", &MW::mnuHome);
-    toolbar1_->addSeparator();
-    toolbarButton("help", "ToolBar1.help", &MW::mnuChm);
+    toolbarButton("run", "ToolBar1.run", &MW::run);
+    toolbar_->addSeparator();
+    toolbarButton("refresh", "ToolBar1.refresh", &MW::refreshFiles);
+    toolbarButton("lists", "ToolBar1.lists", &MW::showVariables);
+    toolbarButton("dir", "ToolBar1.dir", &MW::toggleFolderPane);
+    toolbarButton("home", "ToolBar1.home", &MW::showProjectFolder);
+    toolbar_->addSeparator();
+    toolbarButton("help", "ToolBar1.help", &MW::showHelp);
 }
 
 void MainWindow::updateFileMenu() {
-    const bool inputSelected = inps_->currentRow() >= 0;
-    const bool hasSections = subs_->count() > 0;
+    const bool inputSelected = sourceList_->currentRow() >= 0;
+    const bool hasSections = sectionList_->count() > 0;
     const bool sectionSelected = selectedSection() >= 0;
     action("mnuEdit")->setEnabled(inputSelected);
     action("mnuSelect")->setEnabled(inputSelected && (!hasSections || sectionSelected));
     action("mnuSelectAll")->setEnabled(hasSections);
-    action("mnuRun")->setEnabled(toRun_->count() > 0);
-    action("mnuDeleteAll")->setEnabled(toRun_->count() > 0);
-    action("mnuDelete")->setEnabled(!toRun_->selectedItems().isEmpty());
+    action("mnuRun")->setEnabled(runList_->count() > 0);
+    action("mnuDeleteAll")->setEnabled(runList_->count() > 0);
+    action("mnuDelete")->setEnabled(!runList_->selectedItems().isEmpty());
 }
 
 // The items' states follow every change of the lists, not only the opening of the menu,
 // so that their shortcuts act as soon as the lists allow them.
 void MainWindow::followListsInFileMenu() {
-    for (QListWidget* list : {inps_, subs_, toRun_}) {
+    for (QListWidget* list : {sourceList_, sectionList_, runList_}) {
         connect(list, &QListWidget::itemSelectionChanged, this, &MainWindow::updateFileMenu);
         connect(list, &QListWidget::currentRowChanged, this, &MainWindow::updateFileMenu);
         QAbstractItemModel* rows = list->model();
@@ -143,28 +144,28 @@ void MainWindow::followListsInFileMenu() {
 }
 
 void MainWindow::stopFollowingLists() {
-    for (QListWidget* list : {inps_, subs_, toRun_}) {
+    for (QListWidget* list : {sourceList_, sectionList_, runList_}) {
         list->disconnect(this);
         list->model()->disconnect(this);
     }
 }
 
-void MainWindow::showInpsMenu(const QPoint& at) {
+void MainWindow::showSourceListMenu(const QPoint& at) {
     QAction* edit = action("mnuInpsEdit");
     const QString caption = text_.text("Menu1.InpsEdit");
-    if (inps_->currentRow() < 0) {
+    if (sourceList_->currentRow() < 0) {
         edit->setText(caption);
         edit->setEnabled(false);
     } else {
-        QString name = inps_->currentItem()->text();
+        QString name = sourceList_->currentItem()->text();
         edit->setText(caption + QStringLiteral(": ") + name.replace('&', QStringLiteral("&&")));
         edit->setEnabled(true);
     }
-    mnuInps_->popup(inps_->viewport()->mapToGlobal(at));
+    sourceListMenu_->popup(sourceList_->viewport()->mapToGlobal(at));
 }
 
-void MainWindow::showToRunMenu(const QPoint& at) {
-    mnuToRun_->popup(toRun_->viewport()->mapToGlobal(at));
+void MainWindow::showRunListMenu(const QPoint& at) {
+    runListMenu_->popup(runList_->viewport()->mapToGlobal(at));
 }
 
 }  // namespace lark

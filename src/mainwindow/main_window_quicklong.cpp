@@ -8,8 +8,8 @@
 
 namespace lark {
 
-void MainWindow::mnuLongDraw() {
-    if (!quickLong_) {
+void MainWindow::openLongSection() {
+    if (!quickLongWindow_) {
         QuickLongSetup setup{
             workbench_,
             [this](const std::function<void()>& draw) {
@@ -26,7 +26,7 @@ void MainWindow::mnuLongDraw() {
                 return true;
             },
             [this](const std::string& entry) -> std::optional<std::string> {
-                const RunOutcome outcome = workbench_.run({{entry}});
+                const RunOutcome outcome = workbench_.run(RunRequest({entry}));
                 showIdle();
                 if (outcome.complete()) {
                     return std::nullopt;
@@ -37,21 +37,21 @@ void MainWindow::mnuLongDraw() {
             [this](QWidget* owner) {
                 ShowAboutWindow(AboutSetup{session_, hosts_.registry, launcher_}, owner);
             }};
-        quickLong_ = new QuickLongWindow(setup);
-        quickLong_->setAttribute(Qt::WA_DeleteOnClose);
-        connect(quickLong_, &QuickLongWindow::closed, this, [this] {
+        quickLongWindow_ = new QuickLongWindow(setup);
+        quickLongWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(quickLongWindow_, &QuickLongWindow::closed, this, [this] {
             show();
             activateWindow();
         });
     }
     hide();
-    quickLong_->show();
-    quickLong_->raise();
-    quickLong_->activateWindow();
+    quickLongWindow_->show();
+    quickLongWindow_->raise();
+    quickLongWindow_->activateWindow();
 }
 
 QuickLongWindow* MainWindow::quickLongWindow() const {
-    return quickLong_;
+    return quickLongWindow_;
 }
 
 }  // namespace lark

@@ -23,11 +23,11 @@ std::string EntryOf(const QListWidgetItem* item) {
 
 RunListState MainWindow::runListState() const {
     RunListState state;
-    for (int i = 0; i < toRun_->count(); ++i) {
-        state.append(EntryOf(toRun_->item(i)));
-        state.selected[i] = toRun_->item(i)->isSelected();
+    for (int i = 0; i < runList_->count(); ++i) {
+        state.append(EntryOf(runList_->item(i)));
+        state.selected[i] = runList_->item(i)->isSelected();
     }
-    state.current = toRun_->currentRow();
+    state.current = runList_->currentRow();
     return state;
 }
 
@@ -36,15 +36,15 @@ std::vector<std::string> MainWindow::runListEntries() const {
 }
 
 void MainWindow::showRunList(const RunListState& state) {
-    toRun_->clear();
+    runList_->clear();
     for (const std::string& entry : state.entries) {
         appendToRunList(entry);
     }
     if (state.current >= 0) {
-        toRun_->setCurrentRow(state.current, QItemSelectionModel::NoUpdate);
+        runList_->setCurrentRow(state.current, QItemSelectionModel::NoUpdate);
     }
     for (size_t i = 0; i < state.size(); ++i) {
-        toRun_->item(static_cast<int>(i))->setSelected(state.selected[i]);
+        runList_->item(static_cast<int>(i))->setSelected(state.selected[i]);
     }
 }
 
@@ -57,79 +57,79 @@ void MainWindow::appendToRunList(const std::string& entry) {
     } else {
         shown = QtText::fromPath(entry);
     }
-    auto* item = new QListWidgetItem(shown, toRun_);
+    auto* item = new QListWidgetItem(shown, runList_);
     item->setData(kEntryRole, QByteArray::fromStdString(entry));
     item->setToolTip(shown);
 }
 
-void MainWindow::cmdPick() {
+void MainWindow::pickSection() {
     const std::string file = selectedSourceFile();
     if (file.empty()) {
         return;
     }
-    const bool hasSections = subs_->isEnabled();
+    const bool hasSections = sectionList_->isEnabled();
     // The selection is read before the focus moves: a list that takes the focus without
     // a current row makes its first row current, and that row was never chosen.
     const int row = selectedSection();
     std::string section;
     if (row >= 0) {
-        section = subs_->item(row)->data(Qt::UserRole).toByteArray().toStdString();
+        section = sectionList_->item(row)->data(Qt::UserRole).toByteArray().toStdString();
     }
     if (hasSections) {
-        subs_->setFocus();
+        sectionList_->setFocus();
     } else {
-        inps_->setFocus();
+        sourceList_->setFocus();
     }
     const std::string entry = PickedEntry(file, hasSections, row >= 0 ? &section : nullptr);
     if (!entry.empty()) {
         appendToRunList(entry);
-        toRun_->scrollToBottom();
+        runList_->scrollToBottom();
     }
 }
 
 int MainWindow::selectedSection() const {
-    const int row = subs_->currentRow();
-    return row >= 0 && subs_->item(row)->isSelected() ? row : -1;
+    const int row = sectionList_->currentRow();
+    return row >= 0 && sectionList_->item(row)->isSelected() ? row : -1;
 }
 
-void MainWindow::cmdPickAll() {
-    inps_->setFocus();
-    const int remembered = subs_->currentRow();
-    for (int i = 0; i < subs_->count(); ++i) {
-        subs_->setCurrentRow(i);
-        cmdPick();
+void MainWindow::pickAllSections() {
+    sourceList_->setFocus();
+    const int remembered = sectionList_->currentRow();
+    for (int i = 0; i < sectionList_->count(); ++i) {
+        sectionList_->setCurrentRow(i);
+        pickSection();
     }
-    subs_->setCurrentRow(remembered);
-    inps_->setFocus();
+    sectionList_->setCurrentRow(remembered);
+    sourceList_->setFocus();
 }
 
-void MainWindow::cmdUp() {
+void MainWindow::moveSelectionUp() {
     RunListState state = runListState();
     MoveBlockUp(state);
     showRunList(state);
 }
 
-void MainWindow::cmdDown() {
+void MainWindow::moveSelectionDown() {
     RunListState state = runListState();
     MoveBlockDown(state);
     showRunList(state);
 }
 
 void MainWindow::deleteSelected() {
-    toRun_->setFocus();
+    runList_->setFocus();
     RunListState state = runListState();
     DeleteSelected(state);
     showRunList(state);
 }
 
 void MainWindow::deleteAll() {
-    toRun_->clear();
+    runList_->clear();
 }
 
 void MainWindow::copyRunList() {
     RunListState shown;  // the entries as the list shows them
-    for (int i = 0; i < toRun_->count(); ++i) {
-        shown.append(toRun_->item(i)->text().toStdString());
+    for (int i = 0; i < runList_->count(); ++i) {
+        shown.append(runList_->item(i)->text().toStdString());
     }
     QApplication::clipboard()->clear();
     QApplication::clipboard()->setText(QString::fromStdString(RunListText(shown)));

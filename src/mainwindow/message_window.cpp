@@ -16,9 +16,9 @@ MessageWindow::MessageWindow(const QString& title, const QString& text, const QS
     : QDialog(parent) {
     setWindowTitle(QStringLiteral("Larkspire ") + title);
     setModal(true);
-    lblMessage_ = new QLabel(text, this);
-    lblMessage_->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message_ = new QLabel(text, this);
+    message_->setObjectName(QStringLiteral("lblMessage"));
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     okButton_ = new QPushButton(okText.isEmpty() ? QStringLiteral("OK") : okText, this);
     okButton_->setObjectName(QStringLiteral("OKButton"));
     okButton_->setDefault(true);
@@ -35,7 +35,7 @@ MessageWindow::MessageWindow(const QString& title, const QString& text, const QS
     buttons->addWidget(okButton_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 12);
-    layout->addWidget(lblMessage_);
+    layout->addWidget(message_);
     layout->addSpacing(8);
     layout->addWidget(line);
     layout->addLayout(buttons);

@@ -18,11 +18,11 @@ class MessageWindow : public QDialog {
     MessageWindow(const QString& title, const QString& text, const QString& okText,
                   QWidget* parent = nullptr);
 
-    QLabel* messageLabel() const { return lblMessage_; }
+    QLabel* messageLabel() const { return message_; }
     QPushButton* okButton() const { return okButton_; }
 
   private:
-    QLabel* lblMessage_;
+    QLabel* message_;
     QPushButton* okButton_;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// The status bar of the main window (sbr1) with its five panels, keyed from left to right
+// The status bar of the main window with its five panels, keyed from left to right
 // "excl", "dir", "saveone", "savesep" and "stat". A panel shows a picture or a text, a
 // tooltip and a bevel; the two save panels are toggled by a click.
 

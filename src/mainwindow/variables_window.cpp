@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "commands/superelevation_run.h"
 #include "compiler/compiler.h"
 #include "qt_common/qt_text.h"
 
@@ -25,25 +26,25 @@ VariablesWindow::VariablesWindow(const Compiler& compiler, const QtText& text, Q
     setWindowTitle(text.text("Lists.Caption"));
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
-    lstVars_ = new QListWidget;
-    lstVars_->setObjectName(QStringLiteral("lstVars"));
-    lstVars_->setFont(fixed);
-    txtChai_ = new QPlainTextEdit;
-    txtChai_->setObjectName(QStringLiteral("txtChai"));
-    txtChai_->setFont(fixed);
-    txtChai_->setReadOnly(true);
-    txtChai_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    variablesList_ = new QListWidget;
+    variablesList_->setObjectName(QStringLiteral("lstVars"));
+    variablesList_->setFont(fixed);
+    reportText_ = new QPlainTextEdit;
+    reportText_->setObjectName(QStringLiteral("txtChai"));
+    reportText_->setFont(fixed);
+    reportText_->setReadOnly(true);
+    reportText_->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    tbsLook_ = new QTabWidget;
-    tbsLook_->setObjectName(QStringLiteral("tbsLook"));
-    tbsLook_->addTab(lstVars_, text.text("Lists.Vars"));
-    tbsLook_->setTabToolTip(0, text.text("Lists.Varstip"));
-    tbsLook_->addTab(txtChai_, text.text("Lists.Sups"));
-    tbsLook_->setTabToolTip(1, text.text("Lists.Supstip"));
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName(QStringLiteral("tbsLook"));
+    tabs_->addTab(variablesList_, text.text("Lists.Vars"));
+    tabs_->setTabToolTip(0, text.text("Lists.Varstip"));
+    tabs_->addTab(reportText_, text.text("Lists.Sups"));
+    tabs_->setTabToolTip(1, text.text("Lists.Supstip"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(tbsLook_);
+    layout->addWidget(tabs_);
 }
 
 void VariablesWindow::refresh(bool withReport) {
@@ -60,12 +61,12 @@ void VariablesWindow::refresh(bool withReport) {
     for (const Variable& variable : shown) {
         items << text_.toQt(variable.name + "=" + variable.value);
     }
-    lstVars_->setUpdatesEnabled(false);
-    lstVars_->clear();
-    lstVars_->addItems(items);
-    lstVars_->setUpdatesEnabled(true);
+    variablesList_->setUpdatesEnabled(false);
+    variablesList_->clear();
+    variablesList_->addItems(items);
+    variablesList_->setUpdatesEnabled(true);
     if (withReport) {
-        txtChai_->setPlainText(text_.toQt(compiler_.reports.supReport));
+        reportText_->setPlainText(text_.toQt(SuperelevationReports(compiler_.commands)));
     }
 }
 

@@ -19,19 +19,20 @@ class VariablesWindow : public QWidget {
   public:
     VariablesWindow(const Compiler& compiler, const QtText& text, QWidget* owner);
 
-    // lstVars from the variable table; txtChai only when `withReport` (mnuLists).
+    // The variables list from the variable table; the report only when `withReport` (the
+    // Lists command).
     void refresh(bool withReport);
 
-    QListWidget* variablesList() const { return lstVars_; }
-    QPlainTextEdit* reportText() const { return txtChai_; }
-    QTabWidget* tabs() const { return tbsLook_; }
+    QListWidget* variablesList() const { return variablesList_; }
+    QPlainTextEdit* reportText() const { return reportText_; }
+    QTabWidget* tabs() const { return tabs_; }
 
   private:
     const Compiler& compiler_;
     const QtText& text_;
-    QTabWidget* tbsLook_;
-    QListWidget* lstVars_;
-    QPlainTextEdit* txtChai_;
+    QTabWidget* tabs_;
+    QListWidget* variablesList_;
+    QPlainTextEdit* reportText_;
 };
 
 }  // namespace lark

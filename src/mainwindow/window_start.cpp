@@ -75,6 +75,9 @@ int RunMainWindow(int argc, char** argv, const std::function<void(MainWindow&)>&
     Session& session = workbench.session();
     const StartupResult started = workbench.start(false);
     const SessionShown lastResortTexts(app, session);
+    if (!started.notice.empty()) {
+        ShowStartupMessage(session, started.notice);
+    }
     if (!started.ok) {
         ShowStartupMessage(session, started.message);
         return kStartupFailed;

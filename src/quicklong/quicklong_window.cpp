@@ -31,8 +31,8 @@ QuickLongWindow::QuickLongWindow(const QuickLongSetup& setup, QWidget* parent)
     createControls();
     createMenus();
     createToolbar();
-    frmElse_ = new StringChoiceWindow(mx_, text_, this);
-    frmElse_->message = [this](const QString& message) { msg(message); };
+    stringChoice_ = new StringChoiceWindow(mx_, text_, this);
+    stringChoice_->message = [this](const QString& message) { showMessage(message); };
     setTexts();
     setCaption();
     // The design values: the defaults with the automatic datum cleared.
@@ -55,10 +55,10 @@ void QuickLongWindow::createMenus() {
         connect(item, &QAction::triggered, this, command);
         return item;
     };
-    add(file, "mnuNew", "Menu5.New", {}, &QuickLongWindow::mnuNew);
-    add(file, "mnuOpen", "Menu5.Open", Qt::CTRL | Qt::Key_O, &QuickLongWindow::mnuOpen);
-    add(file, "mnuSave", "Menu5.Save", Qt::CTRL | Qt::Key_S, &QuickLongWindow::mnuSave);
-    add(file, "mnuSaveas", "Menu5.SaveAs", {}, &QuickLongWindow::mnuSaveAs);
+    add(file, "mnuNew", "Menu5.New", {}, &QuickLongWindow::newDocument);
+    add(file, "mnuOpen", "Menu5.Open", Qt::CTRL | Qt::Key_O, &QuickLongWindow::openDocument);
+    add(file, "mnuSave", "Menu5.Save", Qt::CTRL | Qt::Key_S, &QuickLongWindow::saveDocument);
+    add(file, "mnuSaveas", "Menu5.SaveAs", {}, &QuickLongWindow::saveDocumentAs);
     file->addSeparator();
     QAction* exit = file->addAction(text_.text("Menu1.Exit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
@@ -66,15 +66,15 @@ void QuickLongWindow::createMenus() {
     connect(exit, &QAction::triggered, this, &QWidget::close);
     QMenu* draw = bar->addMenu(text_.text("Menu5.Draw"));
     draw->setObjectName(QStringLiteral("mnuDraw"));
-    add(draw, "mnuLongDraw", "Menu5.Long", Qt::CTRL | Qt::Key_D, &QuickLongWindow::mnuLongDraw);
-    add(draw, "mnuAbout", "Menu1.About", {}, &QuickLongWindow::mnuAbout)
+    add(draw, "mnuLongDraw", "Menu5.Long", Qt::CTRL | Qt::Key_D, &QuickLongWindow::draw);
+    add(draw, "mnuAbout", "Menu1.About", {}, &QuickLongWindow::showAbout)
         ->setEnabled(static_cast<bool>(setup_.showAbout));
 }
 
 void QuickLongWindow::createToolbar() {
-    toolbar1_ = addToolBar(QStringLiteral("Toolbar1"));
-    toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
-    toolbar1_->setMovable(false);
+    toolbar_ = addToolBar(QStringLiteral("Toolbar1"));
+    toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar_->setMovable(false);
     const struct {
         const char* key;
         const char* action;
@@ -90,8 +90,8 @@ void QuickLongWindow::createToolbar() {
     for (const auto& button : buttons) {
         QAction* item = action(button.action);
         item->setIcon(style()->standardIcon(button.icon));
-        toolbar1_->addAction(item);
-        toolbar1_->widgetForAction(item)->setObjectName(QStringLiteral("tb_%1").arg(button.key));
+        toolbar_->addAction(item);
+        toolbar_->widgetForAction(item)->setObjectName(QStringLiteral("tb_%1").arg(button.key));
     }
 }
 
@@ -99,7 +99,7 @@ QAction* QuickLongWindow::action(const char* name) const {
     return findChild<QAction*>(QLatin1String(name));
 }
 
-void QuickLongWindow::mnuAbout() {
+void QuickLongWindow::showAbout() {
     if (setup_.showAbout) {
         setup_.showAbout(this);
     }
@@ -109,7 +109,7 @@ void QuickLongWindow::setCaption() {
     setWindowTitle(titleText_ + QStringLiteral(" - ") + text_.toQt(docName_));
 }
 
-void QuickLongWindow::msg(const QString& text) {
+void QuickLongWindow::showMessage(const QString& text) {
     if (messageHook) {
         messageHook(QStringLiteral("Larkspire"), text);
         return;

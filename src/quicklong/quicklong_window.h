@@ -63,12 +63,12 @@ class QuickLongWindow : public QMainWindow {
     ~QuickLongWindow() override;
 
     // Commands, as the menus and the toolbar call them.
-    void mnuNew();
-    void mnuOpen();
-    void mnuSave();
-    void mnuSaveAs();
-    void mnuLongDraw();
-    void mnuAbout();
+    void newDocument();
+    void openDocument();
+    void saveDocument();
+    void saveDocumentAs();
+    void draw();
+    void showAbout();
 
     // The document as the controls hold it, and a document put into them.
     LkdDocument document() const;
@@ -94,8 +94,8 @@ class QuickLongWindow : public QMainWindow {
     FurtherStringsGrid* grid() const { return grid_; }
     DrawingPreview* preview() const { return preview_; }
     QWidget* control(const std::string& key) const;
-    QLineEdit* colourBox() const { return txtColor_; }
-    StringChoiceWindow* stringChoice() const { return frmElse_; }
+    QLineEdit* colourBox() const { return colourBox_; }
+    StringChoiceWindow* stringChoice() const { return stringChoice_; }
     QAction* action(const char* name) const;
 
     // When set, the window's messages are handed here instead of a message box.
@@ -118,7 +118,7 @@ class QuickLongWindow : public QMainWindow {
     void createToolbar();
     void setTexts();
     void setCaption();
-    void msg(const QString& text);
+    void showMessage(const QString& text);
 
     // quicklong_window_controls.cpp
     void createControls();
@@ -141,8 +141,8 @@ class QuickLongWindow : public QMainWindow {
     // quicklong_window_checks.cpp
     void groundSourceChanged();
     void datumChanged();
-    void refModelChanged();
-    void triModelChanged();
+    void referenceModelChanged();
+    void triangulationModelChanged();
     void focusKey(const std::string& key);
 
     // quicklong_window_draw.cpp
@@ -154,31 +154,31 @@ class QuickLongWindow : public QMainWindow {
     QtText text_;
 
     std::map<std::string, QWidget*> controls_;  // by document key
-    MxPicker* mxmRef_ = nullptr;
-    MxPicker* mxsGeom_ = nullptr;
-    MxPicker* mxsTrph_ = nullptr;
-    MxPicker* mxmTri_ = nullptr;
-    MxPicker* mxsTria_ = nullptr;
-    MxPicker* mxmGro_ = nullptr;
-    QLineEdit* txtXS_ = nullptr;
-    QLineEdit* txtXE_ = nullptr;
-    QLineEdit* txtDPF_ = nullptr;
-    QComboBox* cbxSW_ = nullptr;
-    std::array<QLineEdit*, 4> txtMARG_{};
-    std::array<QRadioButton*, 3> optGR_{};
-    std::array<QRadioButton*, 3> optTYP_{};
-    std::array<QComboBox*, 2> cbxSCL_{};
-    QComboBox* cbxRP_ = nullptr;
-    QCheckBox* chkBAS_ = nullptr;
-    QLineEdit* txtBAS_ = nullptr;
-    QLabel* lblBAS_ = nullptr;
+    MxPicker* referenceModel_ = nullptr;
+    MxPicker* geometryString_ = nullptr;
+    MxPicker* groundString_ = nullptr;
+    MxPicker* triangulationModel_ = nullptr;
+    MxPicker* triangleString_ = nullptr;
+    MxPicker* groundModel_ = nullptr;
+    QLineEdit* startChainage_ = nullptr;
+    QLineEdit* endChainage_ = nullptr;
+    QLineEdit* drawingFile_ = nullptr;
+    QComboBox* sheetHeight_ = nullptr;
+    std::array<QLineEdit*, 4> margins_{};
+    std::array<QRadioButton*, 3> groundSources_{};
+    std::array<QRadioButton*, 3> drawingForms_{};
+    std::array<QComboBox*, 2> scales_{};
+    QComboBox* detailInterval_ = nullptr;
+    QCheckBox* datumAutomatic_ = nullptr;
+    QLineEdit* datumLevel_ = nullptr;
+    QLabel* datumCaption_ = nullptr;
     FurtherStringsGrid* grid_ = nullptr;
-    QPushButton* cmdIns_ = nullptr;
-    QPushButton* cmdDel_ = nullptr;
-    QLineEdit* txtColor_ = nullptr;
+    QPushButton* addRowButton_ = nullptr;
+    QPushButton* deleteRowButton_ = nullptr;
+    QLineEdit* colourBox_ = nullptr;
     DrawingPreview* preview_ = nullptr;
-    QToolBar* toolbar1_ = nullptr;
-    StringChoiceWindow* frmElse_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    StringChoiceWindow* stringChoice_ = nullptr;
     MxColourChooser* colourChooser_ = nullptr;
 
     std::string untitledName_;

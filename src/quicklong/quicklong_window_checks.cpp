@@ -43,11 +43,11 @@ void QuickLongWindow::checkChainage(int which) {
     if (!guard.entered()) {
         return;
     }
-    QLineEdit* field = which == 0 ? txtXS_ : txtXE_;
+    QLineEdit* field = which == 0 ? startChainage_ : endChainage_;
     if (ChainageAccepted(text_.fromQt(field->text()), rangeStart_, rangeEnd_)) {
         return;
     }
-    msg(text_.text(which == 0 ? "Messages5.s1" : "Messages5.s2", rangeText_));
+    showMessage(text_.text(which == 0 ? "Messages5.s1" : "Messages5.s2", rangeText_));
     field->clear();
     field->setFocus();
 }
@@ -58,9 +58,9 @@ void QuickLongWindow::checkScale(int which) {
         if (!guard.entered()) {
             return;
         }
-        QComboBox* box = cbxSCL_[which];
+        QComboBox* box = scales_[which];
         if (!ScaleAccepted(text_.fromQt(box->currentText()))) {
-            msg(text_.text("Messages5.s4"));
+            showMessage(text_.text("Messages5.s4"));
             box->setEditText(box->itemText(0));
         }
     }
@@ -72,42 +72,42 @@ void QuickLongWindow::checkInterval() {
     if (!guard.entered()) {
         return;
     }
-    if (IntervalTooShort(text_.fromQt(cbxRP_->currentText()),
-                         text_.fromQt(cbxSCL_[0]->currentText()))) {
-        msg(text_.text("Messages5.s3"));
+    if (IntervalTooShort(text_.fromQt(detailInterval_->currentText()),
+                         text_.fromQt(scales_[0]->currentText()))) {
+        showMessage(text_.text("Messages5.s3"));
     }
 }
 
 void QuickLongWindow::groundSourceChanged() {
-    mxsTrph_->setVisible(optGR_[0]->isChecked());
-    mxmTri_->setVisible(optGR_[1]->isChecked());
-    mxsTria_->setVisible(optGR_[1]->isChecked());
-    mxmGro_->setVisible(optGR_[2]->isChecked());
+    groundString_->setVisible(groundSources_[0]->isChecked());
+    triangulationModel_->setVisible(groundSources_[1]->isChecked());
+    triangleString_->setVisible(groundSources_[1]->isChecked());
+    groundModel_->setVisible(groundSources_[2]->isChecked());
 }
 
 void QuickLongWindow::datumChanged() {
-    const bool automatic = chkBAS_->checkState() == Qt::Checked;
-    txtBAS_->setEnabled(!automatic);
-    lblBAS_->setEnabled(!automatic);
+    const bool automatic = datumAutomatic_->checkState() == Qt::Checked;
+    datumLevel_->setEnabled(!automatic);
+    datumCaption_->setEnabled(!automatic);
 }
 
-void QuickLongWindow::refModelChanged() {
+void QuickLongWindow::referenceModelChanged() {
     if (applying_) {
         return;
     }
-    const std::string model = mxmRef_->name();
-    mxsGeom_->setModel(model);
-    mxsTrph_->setModel(model);
-    frmElse_->picker()->setModel(model);
+    const std::string model = referenceModel_->name();
+    geometryString_->setModel(model);
+    groundString_->setModel(model);
+    stringChoice_->picker()->setModel(model);
     if (const auto suggestion = ReadDefmods(session_.projectDir, model)) {
-        mxsTrph_->setSuggestion(*suggestion);
-        frmElse_->picker()->setSuggestion(*suggestion);
+        groundString_->setSuggestion(*suggestion);
+        stringChoice_->picker()->setSuggestion(*suggestion);
     }
 }
 
-void QuickLongWindow::triModelChanged() {
+void QuickLongWindow::triangulationModelChanged() {
     if (!applying_) {
-        mxsTria_->setModel(mxmTri_->name());
+        triangleString_->setModel(triangulationModel_->name());
     }
 }
 
@@ -115,8 +115,8 @@ void QuickLongWindow::geometryChanged() {
     if (applying_) {
         return;
     }
-    const std::string model = mxmRef_->name();
-    const std::string geometry = mxsGeom_->name();
+    const std::string model = referenceModel_->name();
+    const std::string geometry = geometryString_->name();
     if (!geometry.empty()) {
         MxStringInfo info{};
         mx_.GetStringInfo(model, geometry, info);

@@ -85,22 +85,22 @@ QGroupBox* QuickLongWindow::createReferenceFrame() {
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame5"));
     auto* layout = new QGridLayout(frame);
-    mxmRef_ = addPicker("MXMref", "Mref", frame);
-    mxsGeom_ = addPicker("MXSgeom", "Geom", frame);
-    txtXS_ = Field(QStringLiteral("txtXS"), frame);
-    txtXE_ = Field(QStringLiteral("txtXE"), frame);
-    controls_["XS"] = txtXS_;
-    controls_["XE"] = txtXE_;
-    layout->addWidget(mxmRef_, 0, 0, 1, 2);
-    layout->addWidget(mxsGeom_, 0, 2, 1, 2);
+    referenceModel_ = addPicker("MXMref", "Mref", frame);
+    geometryString_ = addPicker("MXSgeom", "Geom", frame);
+    startChainage_ = Field(QStringLiteral("txtXS"), frame);
+    endChainage_ = Field(QStringLiteral("txtXE"), frame);
+    controls_["XS"] = startChainage_;
+    controls_["XE"] = endChainage_;
+    layout->addWidget(referenceModel_, 0, 0, 1, 2);
+    layout->addWidget(geometryString_, 0, 2, 1, 2);
     layout->addWidget(Caption("lblXS", frame), 1, 0);
-    layout->addWidget(txtXS_, 1, 1);
+    layout->addWidget(startChainage_, 1, 1);
     layout->addWidget(Caption("lblXE", frame), 1, 2);
-    layout->addWidget(txtXE_, 1, 3);
-    connect(mxmRef_, &MxPicker::nameChanged, this, &QuickLongWindow::refModelChanged);
-    connect(mxsGeom_, &MxPicker::nameChanged, this, &QuickLongWindow::geometryChanged);
-    connect(txtXS_, &QLineEdit::editingFinished, this, [this] { checkChainage(0); });
-    connect(txtXE_, &QLineEdit::editingFinished, this, [this] { checkChainage(1); });
+    layout->addWidget(endChainage_, 1, 3);
+    connect(referenceModel_, &MxPicker::nameChanged, this, &QuickLongWindow::referenceModelChanged);
+    connect(geometryString_, &MxPicker::nameChanged, this, &QuickLongWindow::geometryChanged);
+    connect(startChainage_, &QLineEdit::editingFinished, this, [this] { checkChainage(0); });
+    connect(endChainage_, &QLineEdit::editingFinished, this, [this] { checkChainage(1); });
     return frame;
 }
 
@@ -110,24 +110,26 @@ QGroupBox* QuickLongWindow::createGroundFrame() {
     auto* layout = new QGridLayout(frame);
     auto* group = new QButtonGroup(frame);
     for (int i = 0; i < 3; ++i) {
-        optGR_[i] = new QRadioButton(frame);
-        optGR_[i]->setObjectName(QStringLiteral("optGR%1").arg(i));
-        group->addButton(optGR_[i], i);
-        controls_["gr" + std::to_string(i + 1)] = optGR_[i];
-        layout->addWidget(optGR_[i], i, 0);
-        connect(optGR_[i], &QRadioButton::toggled, this, &QuickLongWindow::groundSourceChanged);
+        groundSources_[i] = new QRadioButton(frame);
+        groundSources_[i]->setObjectName(QStringLiteral("optGR%1").arg(i));
+        group->addButton(groundSources_[i], i);
+        controls_["gr" + std::to_string(i + 1)] = groundSources_[i];
+        layout->addWidget(groundSources_[i], i, 0);
+        connect(groundSources_[i], &QRadioButton::toggled, this,
+                &QuickLongWindow::groundSourceChanged);
     }
-    mxsTrph_ = addPicker("MXStrph", "Trph", frame);
-    mxmTri_ = addPicker("MXMtri", "Mtri", frame);
-    mxsTria_ = addPicker("MXStria", "Tria", frame);
-    mxmGro_ = addPicker("MXMgro", "Mgro", frame);
-    layout->addWidget(mxsTrph_, 3, 0);
+    groundString_ = addPicker("MXStrph", "Trph", frame);
+    triangulationModel_ = addPicker("MXMtri", "Mtri", frame);
+    triangleString_ = addPicker("MXStria", "Tria", frame);
+    groundModel_ = addPicker("MXMgro", "Mgro", frame);
+    layout->addWidget(groundString_, 3, 0);
     auto* triangulation = new QHBoxLayout;
-    triangulation->addWidget(mxmTri_);
-    triangulation->addWidget(mxsTria_);
+    triangulation->addWidget(triangulationModel_);
+    triangulation->addWidget(triangleString_);
     layout->addLayout(triangulation, 4, 0);
-    layout->addWidget(mxmGro_, 5, 0);
-    connect(mxmTri_, &MxPicker::nameChanged, this, &QuickLongWindow::triModelChanged);
+    layout->addWidget(groundModel_, 5, 0);
+    connect(triangulationModel_, &MxPicker::nameChanged, this,
+            &QuickLongWindow::triangulationModelChanged);
     return frame;
 }
 
@@ -135,22 +137,22 @@ QGroupBox* QuickLongWindow::createSheetFrame() {
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame6"));
     auto* layout = new QGridLayout(frame);
-    txtDPF_ = Field(QStringLiteral("txtDPF"), frame, 160);
-    controls_["DPF"] = txtDPF_;
-    cbxSW_ = ComboWithEntries(
+    drawingFile_ = Field(QStringLiteral("txtDPF"), frame, 160);
+    controls_["DPF"] = drawingFile_;
+    sheetHeight_ = ComboWithEntries(
         "cbxSW", {"A5 - 21.0cm", "A4 - 29.7cm", "A3 - 42.0cm", "A2 - 59.4cm", "A1 - 84.1cm"},
         "A4 - 29.7cm", frame);
-    controls_["SW"] = cbxSW_;
+    controls_["SW"] = sheetHeight_;
     layout->addWidget(Caption("lblDPF", frame), 0, 0);
-    layout->addWidget(txtDPF_, 0, 1, 1, 4);
+    layout->addWidget(drawingFile_, 0, 1, 1, 4);
     layout->addWidget(Caption("lblSW", frame), 1, 0);
-    layout->addWidget(cbxSW_, 1, 1, 1, 4);
+    layout->addWidget(sheetHeight_, 1, 1, 1, 4);
     layout->addWidget(Caption("lblMARG", frame), 2, 0);
     const char* keys[] = {"ML", "MB", "MR", "MT"};
     for (int i = 0; i < 4; ++i) {
-        txtMARG_[i] = Field(QStringLiteral("txtMARG%1").arg(i), frame, 40);
-        controls_[keys[i]] = txtMARG_[i];
-        layout->addWidget(txtMARG_[i], 2, i + 1);
+        margins_[i] = Field(QStringLiteral("txtMARG%1").arg(i), frame, 40);
+        controls_[keys[i]] = margins_[i];
+        layout->addWidget(margins_[i], 2, i + 1);
     }
     return frame;
 }
@@ -159,20 +161,20 @@ QGroupBox* QuickLongWindow::createScalesFrame() {
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame3"));
     auto* layout = new QGridLayout(frame);
-    cbxSCL_[0] = ComboWithEntries("cbxSCL0",
+    scales_[0] = ComboWithEntries("cbxSCL0",
                                   {"    100", "    200", "    250", "    500", "  1000", "  2000",
                                    "  5000", "10000", "20000"},
                                   "  1000", frame);
-    cbxSCL_[1] = ComboWithEntries(
+    scales_[1] = ComboWithEntries(
         "cbxSCL1",
         {"      10", "      20", "      50", "    100", "    200", "    500", "  1000", "  2000"},
         "    100", frame);
-    controls_["HS"] = cbxSCL_[0];
-    controls_["VS"] = cbxSCL_[1];
+    controls_["HS"] = scales_[0];
+    controls_["VS"] = scales_[1];
     for (int i = 0; i < 2; ++i) {
         layout->addWidget(Caption(i == 0 ? "lblSCL0" : "lblSCL1", frame), i, 0);
-        layout->addWidget(cbxSCL_[i], i, 1);
-        connect(cbxSCL_[i]->lineEdit(), &QLineEdit::editingFinished, this,
+        layout->addWidget(scales_[i], i, 1);
+        connect(scales_[i]->lineEdit(), &QLineEdit::editingFinished, this,
                 [this, i] { checkScale(i); });
     }
     return frame;
@@ -182,15 +184,16 @@ QGroupBox* QuickLongWindow::createDetailFrame() {
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame4"));
     auto* layout = new QHBoxLayout(frame);
-    cbxRP_ = ComboWithEntries(
+    detailInterval_ = ComboWithEntries(
         "cbxRP", {"      5", "    10", "    20", "    50", "  100", "  200", "  500", "1000"},
         "    20", frame);
-    controls_["IN"] = cbxRP_;
-    layout->addWidget(cbxRP_);
+    controls_["IN"] = detailInterval_;
+    layout->addWidget(detailInterval_);
     auto* unit = Caption("lblRP", frame);
     layout->addWidget(unit);
     layout->addStretch();
-    connect(cbxRP_->lineEdit(), &QLineEdit::editingFinished, this, &QuickLongWindow::checkInterval);
+    connect(detailInterval_->lineEdit(), &QLineEdit::editingFinished, this,
+            &QuickLongWindow::checkInterval);
     return frame;
 }
 
@@ -198,16 +201,16 @@ QGroupBox* QuickLongWindow::createDatumFrame() {
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame7"));
     auto* layout = new QHBoxLayout(frame);
-    chkBAS_ = new QCheckBox(frame);
-    chkBAS_->setObjectName(QStringLiteral("chkBAS"));
-    lblBAS_ = Caption("lblBAS", frame);
-    txtBAS_ = Field(QStringLiteral("txtBAS"), frame);
-    controls_["datumAuto"] = chkBAS_;
-    controls_["datum"] = txtBAS_;
-    layout->addWidget(chkBAS_);
-    layout->addWidget(lblBAS_);
-    layout->addWidget(txtBAS_);
-    connect(chkBAS_, &QCheckBox::stateChanged, this, &QuickLongWindow::datumChanged);
+    datumAutomatic_ = new QCheckBox(frame);
+    datumAutomatic_->setObjectName(QStringLiteral("chkBAS"));
+    datumCaption_ = Caption("lblBAS", frame);
+    datumLevel_ = Field(QStringLiteral("txtBAS"), frame);
+    controls_["datumAuto"] = datumAutomatic_;
+    controls_["datum"] = datumLevel_;
+    layout->addWidget(datumAutomatic_);
+    layout->addWidget(datumCaption_);
+    layout->addWidget(datumLevel_);
+    connect(datumAutomatic_, &QCheckBox::stateChanged, this, &QuickLongWindow::datumChanged);
     return frame;
 }
 
@@ -217,11 +220,11 @@ QGroupBox* QuickLongWindow::createFormFrame() {
     auto* layout = new QVBoxLayout(frame);
     auto* group = new QButtonGroup(frame);
     for (int i = 0; i < 3; ++i) {
-        optTYP_[i] = new QRadioButton(frame);
-        optTYP_[i]->setObjectName(QStringLiteral("optTYP%1").arg(i));
-        group->addButton(optTYP_[i], i);
-        controls_["typ" + std::to_string(i + 1)] = optTYP_[i];
-        layout->addWidget(optTYP_[i]);
+        drawingForms_[i] = new QRadioButton(frame);
+        drawingForms_[i]->setObjectName(QStringLiteral("optTYP%1").arg(i));
+        group->addButton(drawingForms_[i], i);
+        controls_["typ" + std::to_string(i + 1)] = drawingForms_[i];
+        layout->addWidget(drawingForms_[i]);
     }
     return frame;
 }
@@ -231,21 +234,21 @@ QGroupBox* QuickLongWindow::createOthersFrame() {
     frame->setObjectName(QStringLiteral("Frame8"));
     auto* layout = new QGridLayout(frame);
     grid_ = new FurtherStringsGrid(text_, frame);
-    cmdIns_ = new QPushButton(frame);
-    cmdIns_->setObjectName(QStringLiteral("cmdIns"));
-    cmdDel_ = new QPushButton(frame);
-    cmdDel_->setObjectName(QStringLiteral("cmdDel"));
-    txtColor_ = new QLineEdit(frame);
-    txtColor_->setObjectName(QStringLiteral("txtColor"));
-    txtColor_->setVisible(false);  // only the colour chooser writes into it
+    addRowButton_ = new QPushButton(frame);
+    addRowButton_->setObjectName(QStringLiteral("cmdIns"));
+    deleteRowButton_ = new QPushButton(frame);
+    deleteRowButton_->setObjectName(QStringLiteral("cmdDel"));
+    colourBox_ = new QLineEdit(frame);
+    colourBox_->setObjectName(QStringLiteral("txtColor"));
+    colourBox_->setVisible(false);  // only the colour chooser writes into it
     layout->addWidget(grid_, 0, 0, 3, 1);
-    layout->addWidget(cmdIns_, 0, 1);
-    layout->addWidget(cmdDel_, 1, 1);
+    layout->addWidget(addRowButton_, 0, 1);
+    layout->addWidget(deleteRowButton_, 1, 1);
     layout->setRowStretch(2, 1);
-    connect(cmdIns_, &QPushButton::clicked, grid_, &FurtherStringsGrid::insertDataRow);
-    connect(cmdDel_, &QPushButton::clicked, grid_, &FurtherStringsGrid::deleteDataRow);
+    connect(addRowButton_, &QPushButton::clicked, grid_, &FurtherStringsGrid::insertDataRow);
+    connect(deleteRowButton_, &QPushButton::clicked, grid_, &FurtherStringsGrid::deleteDataRow);
     connect(grid_, &FurtherStringsGrid::cellChosen, this, &QuickLongWindow::gridCellChosen);
-    connect(txtColor_, &QLineEdit::textChanged, this, &QuickLongWindow::takeColour);
+    connect(colourBox_, &QLineEdit::textChanged, this, &QuickLongWindow::takeColour);
     return frame;
 }
 
@@ -275,21 +278,22 @@ void QuickLongWindow::setTexts() {
         set(name, key);
     }
     const std::pair<QWidget*, const char*> tips[] = {
-        {mxmRef_, "Caption5.tt51"},     {mxsGeom_, "Caption5.tt52"},
-        {txtXS_, "Caption5.tt53"},      {txtXE_, "Caption5.tt54"},
-        {txtDPF_, "Caption5.tt61"},     {cbxSW_, "Caption5.tt62"},
-        {txtMARG_[0], "Caption5.tt6l"}, {txtMARG_[1], "Caption5.tt6b"},
-        {txtMARG_[2], "Caption5.tt6r"}, {txtMARG_[3], "Caption5.tt6t"},
-        {optTYP_[0], "Caption5.tt21"},  {optTYP_[1], "Caption5.tt22"},
-        {optTYP_[2], "Caption5.tt23"},  {cbxSCL_[0], "Caption5.ttli"},
-        {cbxSCL_[1], "Caption5.ttli"},  {cbxRP_, "Caption5.ttli"},
+        {referenceModel_, "Caption5.tt51"},  {geometryString_, "Caption5.tt52"},
+        {startChainage_, "Caption5.tt53"},   {endChainage_, "Caption5.tt54"},
+        {drawingFile_, "Caption5.tt61"},     {sheetHeight_, "Caption5.tt62"},
+        {margins_[0], "Caption5.tt6l"},      {margins_[1], "Caption5.tt6b"},
+        {margins_[2], "Caption5.tt6r"},      {margins_[3], "Caption5.tt6t"},
+        {drawingForms_[0], "Caption5.tt21"}, {drawingForms_[1], "Caption5.tt22"},
+        {drawingForms_[2], "Caption5.tt23"}, {scales_[0], "Caption5.ttli"},
+        {scales_[1], "Caption5.ttli"},       {detailInterval_, "Caption5.ttli"},
     };
     for (const auto& [widget, key] : tips) {
         widget->setToolTip(text_.text(key));
     }
     const std::pair<MxPicker*, const char*> pickers[] = {
-        {mxmRef_, "Caption5.cmod"}, {mxsGeom_, "Caption5.ctng"}, {mxsTrph_, "Caption5.fr1c"},
-        {mxmTri_, "Caption5.cm3s"}, {mxsTria_, "Caption5.cs3s"}, {mxmGro_, "Caption5.cmtr"},
+        {referenceModel_, "Caption5.cmod"}, {geometryString_, "Caption5.ctng"},
+        {groundString_, "Caption5.fr1c"},   {triangulationModel_, "Caption5.cm3s"},
+        {triangleString_, "Caption5.cs3s"}, {groundModel_, "Caption5.cmtr"},
     };
     for (const auto& [picker, key] : pickers) {
         picker->setCaption(text_.text(key));

@@ -98,8 +98,8 @@ void QuickLongWindow::applyDocument(const LkdDocument& document) {
     applying_ = false;
     groundSourceChanged();
     datumChanged();
-    refModelChanged();
-    triModelChanged();
+    referenceModelChanged();
+    triangulationModelChanged();
 }
 
 QString QuickLongWindow::askPath(bool save) {
@@ -126,7 +126,7 @@ bool QuickLongWindow::loadSettingsFile(std::string path) {
         if (!untitled) {
             document = this->document();
             if (!LoadLkdFile(path, document)) {
-                msg(text_.text("Messages5.s23", path));
+                showMessage(text_.text("Messages5.s23", path));
                 return false;
             }
         }
@@ -151,7 +151,7 @@ bool QuickLongWindow::writeSettingsFile() {
     {
         BusyCursor busy;
         if (!SaveLkdFile(path, document())) {
-            msg(text_.text("Messages5.s24", path));
+            showMessage(text_.text("Messages5.s24", path));
             return false;
         }
     }
@@ -160,20 +160,20 @@ bool QuickLongWindow::writeSettingsFile() {
     return true;
 }
 
-void QuickLongWindow::mnuNew() {
+void QuickLongWindow::newDocument() {
     loadSettingsFile(session_.programDir + "/" + untitledName_ + ".lkd");
 }
 
-void QuickLongWindow::mnuOpen() {
+void QuickLongWindow::openDocument() {
     loadSettingsFile("");
 }
 
-void QuickLongWindow::mnuSave() {
+void QuickLongWindow::saveDocument() {
     askFileName_ = docName_ == untitledName_;
     writeSettingsFile();
 }
 
-void QuickLongWindow::mnuSaveAs() {
+void QuickLongWindow::saveDocumentAs() {
     writeSettingsFile();
 }
 

@@ -11,7 +11,7 @@
 
 namespace lark {
 
-void QuickLongWindow::mnuLongDraw() {
+void QuickLongWindow::draw() {
     const LongSectionDrawSetup setup{
         mx_,        session_.texts,  session_.programDir, session_.projectDir,
         setup_.run, setup_.setStatus};
@@ -31,7 +31,7 @@ void QuickLongWindow::mnuLongDraw() {
     }
     using Outcome = LongSectionDrawResult::Outcome;
     if (result.outcome == Outcome::Refused) {
-        msg(text_.toQt(result.message));
+        showMessage(text_.toQt(result.message));
         focusKey(result.focusKey);
         return;
     }

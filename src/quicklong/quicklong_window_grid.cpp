@@ -35,34 +35,34 @@ void QuickLongWindow::gridCellChosen(int row, int column, QPoint at) {
     } else if (column == 2) {
         const int number = static_cast<int>(grid_->colourNumber(row));
         if (pickerHook) {
-            txtColor_->setText(pickerHook("mxColourPicker", number));
+            colourBox_->setText(pickerHook("mxColourPicker", number));
             return;
         }
         if (!colourChooser_) {
             colourChooser_ = new MxColourChooser(text_, this);
         }
         colourChooser_->move(at);
-        colourChooser_->choose(txtColor_, number);
+        colourChooser_->choose(colourBox_, number);
     } else {
         const QTableWidgetItem* item = grid_->item(row - 1, 0);
         const QString name = item ? item->text() : QString();
         if (pickerHook) {
             // The hook types a name into the picker and presses OK.
-            frmElse_->prepare(name);
-            frmElse_->picker()->setName(text_.fromQt(pickerHook("frmElse", 0)));
-            frmElse_->ok();
+            stringChoice_->prepare(name);
+            stringChoice_->picker()->setName(text_.fromQt(pickerHook("frmElse", 0)));
+            stringChoice_->ok();
         } else {
-            frmElse_->move(at - QPoint(frmElse_->width() - 16, 12));
-            frmElse_->choose(name);
+            stringChoice_->move(at - QPoint(stringChoice_->width() - 16, 12));
+            stringChoice_->choose(name);
         }
-        if (!frmElse_->chosen().isEmpty()) {
-            grid_->setName(frmElse_->chosen());
+        if (!stringChoice_->chosen().isEmpty()) {
+            grid_->setName(stringChoice_->chosen());
         }
     }
 }
 
 void QuickLongWindow::takeColour() {
-    const QString answer = txtColor_->text();
+    const QString answer = colourBox_->text();
     if (answer.isEmpty()) {
         return;
     }
@@ -74,9 +74,9 @@ void QuickLongWindow::takeColour() {
         grid_->setCurrentDataCell(grid_->currentDataRow(), 2);
         grid_->setColour(rgb, number);
     }
-    const bool blocked = txtColor_->blockSignals(true);
-    txtColor_->clear();
-    txtColor_->blockSignals(blocked);
+    const bool blocked = colourBox_->blockSignals(true);
+    colourBox_->clear();
+    colourBox_->blockSignals(blocked);
 }
 
 }  // namespace lark

@@ -9,18 +9,28 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/project_lock.h"
 
 namespace lark {
 
+class RunTarget;
+
 // What a run does when another run is using the project: wait for it, or refuse at once.
 enum class ProjectWait { Wait, Refuse };
 
 // How a run meets a project that another run holds.
 struct ProjectWaiting {
-    ProjectWait wait = ProjectWait::Wait;
+    ProjectWaiting(ProjectWait waitOrRefuse = ProjectWait::Wait,
+                   std::function<void(const std::string& projectDir)> announceWait = {},
+                   std::function<void()> betweenLooks = {})
+        : wait(waitOrRefuse),
+          announce(std::move(announceWait)),
+          whileWaiting(std::move(betweenLooks)) {}
+
+    ProjectWait wait;
     // Told once, with the project folder, when the run starts to wait.
     std::function<void(const std::string& projectDir)> announce;
     std::function<void()> whileWaiting;  // called between two looks at the lock
@@ -60,6 +70,9 @@ class ProjectHold {
 };
 
 struct RunRequest {
+    explicit RunRequest(std::vector<std::string> runEntries, ProjectWaiting howToWait = {})
+        : entries(std::move(runEntries)), waiting(std::move(howToWait)) {}
+
     std::vector<std::string> entries;
     ProjectWaiting waiting;
     // Told the index of each entry before it runs.
@@ -67,6 +80,9 @@ struct RunRequest {
     // Told the outcome before the compiler goes back to the idle state: a window ends its
     // busy look and shows its message over the run's last status.
     std::function<void(const RunOutcome&)> finished;
+    // Where the compiled pieces go (compiler/run_target.h), for this run: the engine when
+    // none is given, or a preview.
+    RunTarget* target = nullptr;
 };
 
 }  // namespace lark

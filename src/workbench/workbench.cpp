@@ -63,7 +63,7 @@ std::string Workbench::openProject() {
     RegisterBuiltinFunctions(compiler_->functions);
     RegisterRoadCommands(compiler_->commands);
     RegisterPlsFunction(compiler_->functions);
-    RegisterSpreadsheetCommands(compiler_->directives, compiler_->commands);
+    RegisterSpreadsheetCommands(compiler_->commands);
     return mx_->openError();
 }
 

@@ -3,6 +3,7 @@
 
 #include "compiler/compiler.h"
 #include "compiler/run_list.h"
+#include "compiler/run_target.h"
 #include "workbench/workbench.h"
 
 namespace lark {
@@ -48,11 +49,18 @@ RunOutcome Workbench::run(const RunRequest& request) {
     if (hold.refused()) {
         outcome.result = RunOutcome::Result::Refused;
         outcome.message = hold.refusal();
-    } else if (const int stoppedAt = RunEntries(compiler, request.entries, request.onEntry);
-               stoppedAt >= 0) {
-        outcome.result = RunOutcome::Result::Stopped;
-        outcome.stoppedAt = static_cast<size_t>(stoppedAt);
-        outcome.message = compiler.status.runMessage;
+    } else {
+        RunTarget* const target = compiler.target;
+        if (request.target != nullptr) {
+            compiler.target = request.target;
+        }
+        const int stoppedAt = RunEntries(compiler, request.entries, request.onEntry);
+        compiler.target = target;
+        if (stoppedAt >= 0) {
+            outcome.result = RunOutcome::Result::Stopped;
+            outcome.stoppedAt = static_cast<size_t>(stoppedAt);
+            outcome.message = compiler.status.runMessage;
+        }
     }
     if (request.finished) {
         request.finished(outcome);

@@ -242,11 +242,13 @@ TEST_F(EarthworkFill, SettingsThatAreUnsetOrLeadOutsideTheProjectStopBeforeAnyth
         {"absolute", "txt992h0", "/tmp/x.txt", "/tmp/x.txt"},
         {"rooted written on Windows", "txt992h0", "\\tmp\\x.txt", "\\tmp\\x.txt"},
         {"network share", "txt992", "\\\\server\\share\\x.txt", "\\\\server\\share\\x.txt"},
+        {"drive or stream", "txt994", "C:x.txt", "C:x.txt"},
+        {"control byte", "txt992", std::string("ew992.txt\0", 10), "ew992.txt\\x00"},
+        {"the project folder itself", "txt994", ".", "(txt994)"},
     };
 #ifdef _WIN32
     // A drive letter, with or without a root, names a place outside the project.
     cases.push_back({"drive", "txt994", "C:\\x.txt", "C:\\x.txt"});
-    cases.push_back({"drive's current folder", "txt994", "C:x.txt", "C:x.txt"});
 #endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,6 +266,24 @@ TEST_F(EarthworkFill, SettingsThatAreUnsetOrLeadOutsideTheProjectStopBeforeAnyth
         EXPECT_TRUE(calc.calls.empty());
     }
     EXPECT_FALSE(std::filesystem::exists(project("txt992")));
+}
+
+TEST_F(EarthworkFill, AListingReachedThroughALinkOutOfTheProjectStops) {
+    TempDir outside;
+    WriteFile(outside.file("ew992.txt"), Lines({VolumeLine(100, 1, 2), ""}));
+    std::error_code error;
+    std::filesystem::create_symlink(outside.path(), project("out"), error);
+    if (error) {
+        GTEST_SKIP() << "this system makes no symbolic links";
+    }
+    Set("txt992", "out/ew992.txt");
+    Set("txt992h0", "ew992h0.txt");
+    Set("txt994", "ew994.txt");
+    Set("id", "fm1");
+    EarthworkToExcel(*compiler);
+    EXPECT_TRUE(compiler->stopped());
+    EXPECT_THAT(compiler->status.runMessage, HasSubstr("out/ew992.txt (txt992)"));
+    EXPECT_TRUE(calc.calls.empty());
 }
 
 TEST_F(EarthworkFill, ACodePositionBelowOneStopsWhenThereAreSections) {

@@ -7,8 +7,10 @@
 
 #include "commands/pls_function.h"
 #include "commands/road_commands.h"
+#include "commands/superelevation_run.h"
 #include "compiler/apply_one_file.h"
 #include "compiler/compiler.h"
+#include "compiler/variables.h"
 #include "foundation/path_separator.h"
 #include "functions/builtin_functions.h"
 #include "hosts/engine_fixture.h"
@@ -149,8 +151,18 @@ TEST_F(RoadCommandTest, SuperelevationDesignsTheLanesInTheEngine) {
         }
     }
     EXPECT_EQ(xs("road", "MC01"), (std::vector<double>{1000, 1050, 1100}));  // no 026 line
-    EXPECT_THAT(compiler->reports.supReport, HasSubstr("mast= MC01\n"));
-    EXPECT_THAT(compiler->reports.supReport, HasSubstr("      0.0000\n    100.0000\nend\n"));
+    EXPECT_THAT(SuperelevationReports(compiler->commands), HasSubstr("mast= MC01\n"));
+    EXPECT_THAT(SuperelevationReports(compiler->commands),
+                HasSubstr("      0.0000\n    100.0000\nend\n"));
+}
+
+TEST_F(RoadCommandTest, SuperelevationLeavesTheModelOfItsLineAsTheReferenceModel) {
+    runSource(with(road(), {"superelevation,road",
+                            "mref=\"other\",mast=MC01,subrL=MC01,subrR=MC01,laneL=E01L,laneR=E01R,"
+                            "emer=no",
+                            "e,^", "u,^", "end"}));
+    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
+    EXPECT_EQ(LookupVariable(*compiler, "mref"), "road");
 }
 
 TEST_F(RoadCommandTest, SuperelevationPutsTheRunoffIntoTheMasterString) {

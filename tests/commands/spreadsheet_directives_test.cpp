@@ -8,6 +8,7 @@
 
 #include "commands/spreadsheet_directives.h"
 #include "compiler/apply_one_file.h"
+#include "hosts/unavailable_spreadsheet.h"
 #include "support/spreadsheet_fixture.h"
 
 namespace lark::test {
@@ -19,7 +20,7 @@ using ::testing::HasSubstr;
 class SpreadsheetDirectives : public SpreadsheetCompilerFixture, public ::testing::Test {
   protected:
     SpreadsheetDirectives() {
-        RegisterSpreadsheetCommands(compiler->directives, compiler->commands);
+        RegisterSpreadsheetCommands(compiler->commands);
         std::filesystem::create_directories(project("excel"));
         WriteFile(project("excel/ditch.xls"), "");
         sheet = &calc.addWorkbook(project("excel/ditch.xls")).addSheet("Data");
@@ -80,6 +81,24 @@ TEST_F(SpreadsheetDirectives, DitchPipsRunsItsMacro) {
     EXPECT_EQ(Run("ditch_pips,design\r\n"), "");
     ASSERT_EQ(calc.macroCalls.size(), 1u);
     EXPECT_EQ(std::get<std::string>(calc.macroCalls[0].arguments[1].value), "DESIGN");
+}
+
+TEST_F(SpreadsheetDirectives, WithoutTheSpreadsheetInTheBuildEachCommandStopsTheRunSayingSo) {
+    UnavailableSpreadsheetHost unavailable;
+    hosts.spreadsheet = &unavailable;
+    mx.strings["design"]["M001"] = {FakeMx::Point{}, FakeMx::Point{}};
+    for (const std::string line : {"xlput,\"ditch\",\"Data\",1,1,2", "xlmacro,\"Module1.Build\"",
+                                   "ditch_pips,design", "ditch_list,design"}) {
+        mx.inputs.clear();
+        compiler->status.clear();
+        EXPECT_THAT(Run("crea,before\r\n" + line +
+                        "\r\nmast=\"M001\",ditchL=\"L\",ditchR=\"R\"\r\ncrea,after\r\n"),
+                    HasSubstr(compiler->text("Spreadsheet.notAvailable")))
+            << line;
+        for (const std::string& input : mx.inputs) {
+            EXPECT_THAT(input, ::testing::Not(HasSubstr("crea,after"))) << line;
+        }
+    }
 }
 
 }  // namespace

@@ -43,11 +43,11 @@ TEST(TrimSection, ReadsSectionsOfAnySize) {
     EXPECT_EQ(sections[0].label, "X001");
     ASSERT_EQ(sections[0].points.size(), 250u);
     EXPECT_EQ(sections[0].points[249].label, "E001");
-    EXPECT_FLOAT_EQ(sections[0].points[249].value, 124.5f);
+    EXPECT_FLOAT_EQ(sections[0].points[249].offset, 124.5f);
     EXPECT_EQ(sections[1].label, "X002");
     ASSERT_EQ(sections[1].points.size(), 1u);
     EXPECT_EQ(sections[1].points[0].label, "P01L");
-    EXPECT_FLOAT_EQ(sections[1].points[0].value, -3.5f);
+    EXPECT_FLOAT_EQ(sections[1].points[0].offset, -3.5f);
 }
 
 TEST(TrimSection, Masks) {

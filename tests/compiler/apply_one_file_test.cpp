@@ -166,7 +166,8 @@ TEST_F(ApplyOneFileTest, ThePieceIsSavedLineForLineInBothFiles) {
         std::string piece, saved;
     } cases[] = {
         {"crea,it is just a flag model\r\na\nb\r\n\r\nc", "a\r\nb\r\n\r\nc\r\n"},
-        {"x\ry\r\nCREA,It Is Just A Flag Model\nend\r", "x\ry\r\nend\r\n"},
+        // A CR alone ends a line, as it does for the engine.
+        {"x\ry\r\nCREA,It Is Just A Flag Model\nend\r", "x\r\ny\r\nend\r\n"},
         {"   n\r\n   n\r\nm\r\n   n\r\n  two\r\n  two\r\nDele,it is just a flag model\r\n",
          "   n\r\nm\r\n   n\r\n  two\r\n  two\r\n"},
         {"crea,it is just a flag model\r\n\r", "\r\n"},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "compiler/apply_one_file.h"
+#include "compiler/call_context.h"
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
 #include "compiler/line_fields.h"
@@ -30,25 +31,31 @@ Seen seen;
 std::vector<std::string> names;
 const test::FakeMx* engine = nullptr;
 
-void Recorder(Compiler& compiler, OpenSource& source, const LineFields& fields) {
+void Recorder(CallContext context, OpenSource& source, const LineFields& fields) {
     ++seen.calls;
     seen.fields = {fields[0], fields[1], fields[2]};
     for (const std::string& name : names) {
-        seen.values.push_back(LookupVariable(compiler, name));
+        seen.values.push_back(context.lookup(name));
     }
     seen.inputsRun = engine->inputs.size();
     seen.nextLine = source.stream.readLine();
 }
+
+constexpr const char* kMasks =
+    "mask1=\"????\",mask2=\"????\",mask3=\"????\",mask4=\"????\",mask5=\"????\","
+    "mask6=\"????\",mask7=\"????\",mask8=\"????\",";
 
 class CommandDirectives : public ::testing::Test {
   protected:
     CommandDirectives() {
         seen = {};
         engine = &fx.mx;
-        for (const char* word : {"labelmove", "trimsection", "superelevation", "earthwork->excel",
-                                 "ditch_list", "ditch_pips"}) {
-            fx.compiler->commands.add(word, Recorder);
-        }
+        CommandTable& commands = fx.compiler->commands;
+        commands.add("labelmove", {Recorder, {}, "labelmove"});
+        commands.add("ditch_pips", {Recorder, {}, "ditch_pips"});
+        commands.add("trimsection", {Recorder, kMasks, "trimsection"});
+        commands.add("ditch_list", {Recorder, "\xE1xs=\"?\",\xE1xe=\"?\",", "ditch_list"});
+        commands.add("xlput", {Recorder, {}, {}});
     }
     std::string run(const std::string& source) {
         WriteFile(fx.project("main.lkf"), source);
@@ -92,13 +99,6 @@ TEST_F(CommandDirectives, FixedDefaultsComeFirstThenTheTemplateThenTheParameterL
     EXPECT_EQ(seen.values, (std::vector<std::string>{"?", "250", "ditch"}));
 }
 
-TEST_F(CommandDirectives, SuperelevationGetsItsReferenceModel) {
-    settings("[COMMAND:superelevation]\r\ndefault\r\nd=2.5\r\n");
-    names = {"mref", "d"};
-    EXPECT_EQ(run("superelevation, DES \nd=3\n"), "");
-    EXPECT_EQ(seen.values, (std::vector<std::string>{"DES", "3"}));
-}
-
 TEST_F(CommandDirectives, AMissingTemplateStopsBeforeTheHandler) {
     settings("[COMMAND:labelmove]\r\ndefault\r\norder=1234\r\n");
     const std::string message = run("ditch_pips,MC10\nbasexls=\"x\"\n");
@@ -107,14 +107,14 @@ TEST_F(CommandDirectives, AMissingTemplateStopsBeforeTheHandler) {
     EXPECT_EQ(seen.calls, 0);
 }
 
-TEST_F(CommandDirectives, AWordWithoutAHandlerStopsBeforeAnythingRuns) {
-    CompilerFixture bare;
-    WriteFile(bare.project("main.lkf"), "crea,first\nearthwork->excel\nid=\"FM2\"\n");
-    ApplyOneFile(*bare.compiler, bare.project("main.lkf"));
-    EXPECT_EQ(
-        bare.compiler->status.runMessage.substr(0, bare.compiler->status.runMessage.find('\n')),
-        bare.compiler->text("Compiler.notAvailable", "earthwork->excel"));
-    EXPECT_TRUE(bare.mx.inputs.empty());
+TEST_F(CommandDirectives, ACommandWithoutATemplateTakesItsLineAlone) {
+    names = {"a"};
+    EXPECT_EQ(run("crea,first\nXLPUT, x ,y\na=1\n"), "");
+    ASSERT_EQ(seen.calls, 1);
+    EXPECT_EQ(seen.fields, (std::vector<std::string>{"XLPUT", "x", "y"}));
+    EXPECT_EQ(seen.values, std::vector<std::string>{"a"});  // the next line is no parameter
+    EXPECT_EQ(seen.inputsRun, 0u);                          // the handler runs what it needs
+    EXPECT_EQ(seen.nextLine, "a=1");
 }
 
 TEST_F(CommandDirectives, DrawXSectionOnlyAssignsItsParameterLines) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "compiler/compiler.h"
+#include "compiler/source_stream.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
 #include "support/test_support.h"
@@ -29,7 +30,7 @@ class CompileFileTest : public ::testing::Test {
 
     std::vector<std::string> compile(const std::string& entry) {
         Compiler& c = *fx.compiler;
-        c.sources.cache.distrust();  // as every entry of a run begins
+        c.sourceCache().distrust();  // as every entry of a run begins
         EXPECT_TRUE(c.out.open(fx.project("tmpinput.txt"), OutputKind::MxInput,
                                OutputChannel::Mode::Truncate));
         CompileFile(c, entry, fx.session.projectDir, "", "", CompileMode::Whole);
@@ -128,22 +129,6 @@ TEST_F(CompileFileTest, ASkipInAPlainModuleDoesNotCutTheInsertingFileLater) {
 TEST_F(CompileFileTest, ResetForgetsGlobalsToo) {
     source("main.lkf", "let,g_a=1,b=2\nreset\n|g_a| |b|\n");
     EXPECT_EQ(compile("main.lkf"), Lines{"g_a b"});
-}
-
-TEST_F(CompileFileTest, DirectivesOfLaterVersionsStopAndAreNeverWritten) {
-    for (const std::string word : {"labelmove", "trimsection", "xlput", "xlmacro"}) {
-        CompilerFixture local;
-        WriteFile(local.project("main.lkf"), "before\n" + word + ",x\nafter\n");
-        Compiler& c = *local.compiler;
-        c.out.open(local.project("tmpinput.txt"), OutputKind::MxInput,
-                   OutputChannel::Mode::Truncate);
-        CompileFile(c, "main.lkf", local.session.projectDir, "", "", CompileMode::Whole);
-        c.out.close();
-        EXPECT_EQ(SplitLines(ReadFile(c.out.path())), Lines{"before"}) << word;
-        EXPECT_NE(c.status.runMessage.find(c.text("Compiler.notAvailable", word)),
-                  std::string::npos)
-            << c.status.runMessage;
-    }
 }
 
 TEST_F(CompileFileTest, AFailureTellsWhereInTheChainOfInsertedFiles) {

@@ -32,11 +32,13 @@ class ConnectAutoCadTest : public testing::Test {
         fx.fakeCad.addAutoCad("AutoCAD.Application.17.2");
         fx.fakeCad.addAutoCad("AutoCAD.Application.18.1");
     }
-    int connect(const std::string& choice = "") {
+    // Whether an instance was attached; the fixture keeps it as a caller would.
+    bool connect(const std::string& choice = "") {
         if (!choice.empty()) {
             fx.compiler->variables.varTable.assign("g_acadver", choice);
         }
-        return ConnectAutoCAD(*fx.compiler);
+        attached = ConnectAutoCAD(*fx.compiler);
+        return attached != nullptr;
     }
     std::string log() const { return test::ReadFile(fx.dir.path() / "acad-discovery.log"); }
     std::string text(const char* key, const std::string& first) const {
@@ -46,6 +48,7 @@ class ConnectAutoCadTest : public testing::Test {
     test::ScopedEnv programFiles{"ProgramFiles", "C:\\Program Files (x86)"};
     test::ScopedEnv programW6432{"ProgramW6432", "C:\\Program Files"};
     test::CadCompilerFixture fx;
+    std::unique_ptr<AcadApplication> attached;
 };
 
 std::string CrlfLines(const std::vector<std::string>& lines) {
@@ -58,10 +61,10 @@ std::string CrlfLines(const std::vector<std::string>& lines) {
 
 TEST_F(ConnectAutoCadTest, TheLatestOfTwoIsAttachedByItsVersionedName) {
     runBoth();
-    EXPECT_EQ(connect(), 1);
+    EXPECT_TRUE(connect());
     EXPECT_FALSE(fx.compiler->stopped());
     EXPECT_EQ(fx.fakeCad.attachRequests, std::vector<std::string>{"AutoCAD.Application.18.1"});
-    ASSERT_TRUE(fx.compiler->attached.acadApp);
+    ASSERT_TRUE(attached);
 
     const std::string first = (fx.dir.path() / "AutoCAD 17.2" / "acad.exe").string();
     const std::string second = (fx.dir.path() / "AutoCAD 18.1" / "acad.exe").string();
@@ -74,8 +77,8 @@ TEST_F(ConnectAutoCadTest, TheLatestOfTwoIsAttachedByItsVersionedName) {
 
 TEST_F(ConnectAutoCadTest, OldestAndAYearChooseByRelease) {
     runBoth();
-    EXPECT_EQ(connect("OLDEST"), 1);
-    EXPECT_EQ(connect("2011"), 1);
+    EXPECT_TRUE(connect("OLDEST"));
+    EXPECT_TRUE(connect("2011"));
     EXPECT_EQ(fx.fakeCad.attachRequests,
               (std::vector<std::string>{"AutoCAD.Application.17.2", "AutoCAD.Application.18.1"}));
 }
@@ -83,30 +86,30 @@ TEST_F(ConnectAutoCadTest, OldestAndAYearChooseByRelease) {
 TEST_F(ConnectAutoCadTest, OneInstanceIsAttachedByThePlainName) {
     runAcad("17.2");
     fx.fakeCad.addAutoCad("AutoCAD.Application");
-    EXPECT_EQ(connect("2009"), 1);
+    EXPECT_TRUE(connect("2009"));
     EXPECT_EQ(fx.fakeCad.attachRequests, std::vector<std::string>{"AutoCAD.Application"});
 }
 
 TEST_F(ConnectAutoCadTest, AYearThatDoesNotRunIsNotFound) {
     runAcad("17.2");
     fx.fakeCad.addAutoCad("AutoCAD.Application");
-    EXPECT_EQ(connect("2011"), 0);
+    EXPECT_FALSE(connect("2011"));
     EXPECT_EQ(fx.compiler->status.runMessage, text("Messages.s15", "2011 "));
-    EXPECT_FALSE(fx.compiler->attached.acadApp);
+    EXPECT_FALSE(attached);
     EXPECT_TRUE(fx.fakeCad.attachRequests.empty());
 }
 
 TEST_F(ConnectAutoCadTest, AYearOutsideTheTableSelectsNothing) {
     runAcad("18.1");
     fx.fakeCad.addAutoCad("AutoCAD.Application");
-    EXPECT_EQ(connect("2015"), 0);
+    EXPECT_FALSE(connect("2015"));
     EXPECT_EQ(fx.compiler->status.runMessage, text("Messages.s15", "2015 "));
     EXPECT_NE(log().find("CurrentRelease=0\r\n"), std::string::npos);
 }
 
 TEST_F(ConnectAutoCadTest, NoAutoCadRunning) {
     fx.fakeCad.addAutoCad("AutoCAD.Application");  // registered, but no acad.exe runs
-    EXPECT_EQ(connect(), 0);
+    EXPECT_FALSE(connect());
     EXPECT_EQ(fx.compiler->status.runMessage, text("Messages.s15", ""));
     EXPECT_EQ(log(),
               "sys64=1\r\npf32=C:\\Program Files (x86)\r\npf64=C:\\Program Files\r\n"
@@ -116,7 +119,7 @@ TEST_F(ConnectAutoCadTest, NoAutoCadRunning) {
 TEST_F(ConnectAutoCadTest, AnInstanceThatCannotBeAttachedNamesItsRelease) {
     runAcad("17.2");
     runAcad("18.1");
-    EXPECT_EQ(connect(), 0);
+    EXPECT_FALSE(connect());
     EXPECT_EQ(fx.compiler->status.runMessage, text("Messages.s17", "18.1"));
     const std::string written = log();
     EXPECT_NE(written.find("CurrentRelease=18.1\r\nerror=429 "), std::string::npos) << written;
@@ -125,12 +128,12 @@ TEST_F(ConnectAutoCadTest, AnInstanceThatCannotBeAttachedNamesItsRelease) {
 
 TEST_F(ConnectAutoCadTest, MiaWithoutLauncherIsLatestAndTheLauncherNamesItsRelease) {
     runBoth();
-    EXPECT_EQ(connect("MIA"), 1);
+    EXPECT_TRUE(connect("MIA"));
 
     fx.registry.subkeys["SOFTWARE\\Autodesk\\AutoCAD"] = {"R17.2"};
     fx.registry.subkeys["SOFTWARE\\Autodesk\\AutoCAD\\R17.2"] = {"ACAD-7001:409"};
     fx.processes.processes.push_back({"miarun.exe", "miarun.exe /version=ACAD-7001:409 /q"});
-    EXPECT_EQ(connect("MIA"), 1);
+    EXPECT_TRUE(connect("MIA"));
     EXPECT_EQ(fx.fakeCad.attachRequests,
               (std::vector<std::string>{"AutoCAD.Application.18.1", "AutoCAD.Application.17.2"}));
     EXPECT_EQ(log().find("Processes.Count"), std::string::npos);  // rewritten, no process list

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "compiler/call_args.h"
+#include "compiler/call_context.h"
 #include "compiler/compiler.h"
 #include "compiler/variables.h"
 #include "support/test_support.h"
@@ -18,7 +19,7 @@ using Call = std::vector<std::string>;  // the name as written, then the argumen
 // The calls of the recording test functions f and g, in the order they ran.
 std::vector<Call> recordedCalls;
 
-std::string Record(Compiler&, const CallArgs& args) {
+std::string Record(CallContext, const CallArgs& args) {
     Call call{std::string(args.name)};
     call.insert(call.end(), args.argTable.begin(), args.argTable.end());
     recordedCalls.push_back(call);

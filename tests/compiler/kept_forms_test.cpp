@@ -91,8 +91,8 @@ TEST(KeptForms, TheCacheOfFormsStaysWithinItsBound) {
     Compiler& c = *fx.compiler;
     for (size_t i = 0; i < 2 * ExpressionCache::kMaxForms + 10; ++i) {
         EXPECT_EQ(Evaluate(c, std::to_string(i) + "+1"), std::to_string(i + 1));
-        EXPECT_LE(c.variables.expressions.size(), ExpressionCache::kMaxForms);
-        EXPECT_LE(c.variables.expressions.bytes(), ExpressionCache::kMaxBytes);
+        EXPECT_LE(c.expressions().size(), ExpressionCache::kMaxForms);
+        EXPECT_LE(c.expressions().bytes(), ExpressionCache::kMaxBytes);
     }
 }
 
@@ -123,7 +123,7 @@ TEST(KeptForms, TheLineTemplatesStayWithinTheirBound) {
         std::string written;
         SubstituteLine(c, lines[i], written);
         EXPECT_EQ(written, "line," + std::to_string(2 * i));
-        EXPECT_LE(c.variables.lineTemplates.size(), LineTemplates::kMaxLines);
+        EXPECT_LE(c.lineTemplates().size(), LineTemplates::kMaxLines);
     }
     // A text now stored where another was is given its own template.
     lines[0] = "other,|3*3|";

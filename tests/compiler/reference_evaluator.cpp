@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/call_context.h"
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
 #include "compiler/fields.h"

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "compiler/call_context.h"
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
@@ -19,11 +20,11 @@ using test::ReadFile;
 using test::WriteFile;
 using ::testing::HasSubstr;
 
-std::string Twice(Compiler&, const CallArgs& args) {
+std::string Twice(CallContext, const CallArgs& args) {
     return args[0] + args[0];
 }
 
-std::string Other(Compiler&, const CallArgs&) {
+std::string Other(CallContext, const CallArgs&) {
     return "other";
 }
 
@@ -69,15 +70,14 @@ TEST(FailCall, ShowsTheNameInLowerCaseAndTheArgumentsAsked) {
 
 // A handler registered for a command word: it writes its first field and reads the next
 // source line as its own.
-LineResult Echo(Compiler& compiler, OpenSource& source, const LineFields& fields) {
-    compiler.out.writeLine("echo " + fields[1] + " " + source.stream.readLine());
-    return LineResult::Next;
+void Echo(CallContext context, OpenSource& source, const LineFields& fields) {
+    context.write("echo " + fields[1] + " " + source.stream.readLine());
 }
 
-TEST(DirectiveTable, ARegisteredHandlerTakesTheLineAndReadsOn) {
+TEST(CommandTable, ARegisteredCommandTakesTheLineAndReadsOn) {
     CompilerFixture fx;
     Compiler& c = *fx.compiler;
-    c.directives.add("xlput", Echo);  // replaces the stop of a command still to come
+    c.commands.add("xlput", {Echo, {}, {}});  // the line alone: no template
     WriteFile(fx.project("main.lkf"), "before\nXLPUT, x ,y\nits line\nafter\n");
     ASSERT_TRUE(
         c.out.open(fx.project("tmpinput.txt"), OutputKind::MxInput, OutputChannel::Mode::Truncate));
@@ -88,13 +88,18 @@ TEST(DirectiveTable, ARegisteredHandlerTakesTheLineAndReadsOn) {
               (std::vector<std::string>{"before", "echo x its line", "after"}));
 }
 
-TEST(DirectiveTable, FindsOnlyWhatIsRegistered) {
+TEST(DirectiveTable, FindsOnlyWhatIsRegisteredHereOrAsACommand) {
     DirectiveTable table;
+    CommandTable commands;
     EXPECT_EQ(table.find("let"), nullptr);
-    RegisterCompilerDirectives(table);
+    RegisterCompilerDirectives(table, commands);
     EXPECT_NE(table.find("let"), nullptr);
     EXPECT_EQ(table.find("LET"), nullptr);  // the line loop asks in lower case
     EXPECT_EQ(table.find("lett"), nullptr);
+    EXPECT_EQ(table.find("xlput"), nullptr);  // known only once it is registered
+    commands.add("xlput", {Echo, {}, {}});
+    EXPECT_NE(table.find("xlput"), nullptr);
+    EXPECT_TRUE(table.mayHave('x', 5));
 }
 
 }  // namespace

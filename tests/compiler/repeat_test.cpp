@@ -29,7 +29,7 @@ Compiled CompileMain(CompilerFixture& fx, const std::string& module, const std::
     WriteFile(fx.project("m.lkm"), module);
     WriteFile(fx.project("main.lkf"), main);
     Compiler& c = *fx.compiler;
-    c.query.eachList = eachList;
+    c.eachList = eachList;
     EXPECT_TRUE(
         c.out.open(fx.project("tmpinput.txt"), OutputKind::MxInput, OutputChannel::Mode::Truncate));
     CompileFile(c, "main.lkf", fx.session.projectDir, "", "", CompileMode::Whole);
@@ -204,7 +204,7 @@ TEST(RepeatEndToEnd, SavesTheCompiledTextOfNestedLoopsAndConditions) {
               "if exist(road) then seen=yes else seen=no\n"
               "result,|seen|\n"
               "disp\n");
-    fx.compiler->query.eachList = {"AB01", "AB02"};
+    fx.compiler->eachList = {"AB01", "AB02"};
     ApplyOneFile(*fx.compiler, "main.lkf");
     EXPECT_EQ(fx.compiler->status.runMessage, "");
     EXPECT_EQ(ReadFile(fx.project("compiled_main.inp")),

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "compiler/compiler.h"
 #include "compiler/run_list.h"
+#include "compiler/run_target.h"
 #include "support/fake_cad.h"
 #include "support/test_support.h"
 
@@ -71,6 +73,42 @@ TEST_F(ScriptBlockTest, AKeyinFileIsQueuedInMicroStationAndDeleted) {
     ASSERT_EQ(run("key-in\nplace line\nendkey-in\n"), -1) << fx.compiler->status.runMessage;
     EXPECT_EQ(microstation.keyins, std::vector<std::string>{"@" + fx.project("tmpinput.key")});
     EXPECT_FALSE(std::filesystem::exists(fx.project("tmpinput.key")));
+}
+
+// A preview runs nothing, neither in the engine nor in AutoCAD or MicroStation, and
+// leaves what a run would replace (the saved files, a flag model left over); a print
+// block still writes its file, and each block left unplayed is noted in the output.
+TEST_F(ScriptBlockTest, APreviewPlaysNoBlockRunsNothingAndStillWritesPrintFiles) {
+    acad->addDrawing();
+    auto& microstation = fx.fakeCad.addMicroStation();
+    fx.mx.models.insert(Compiler::kFlagModel);  // a run that broke off left it
+    fx.session.saveOneOn = fx.session.saveSepOn = true;
+    WriteFile(fx.session.saveOnePath, "the last run's\r\n");
+    WriteFile(fx.project("compiled_main.inp"), "the last run's\r\n");
+    std::vector<std::string> shown;
+    PreviewRun preview([&](const std::vector<std::string>& lines) {
+        shown.insert(shown.end(), lines.begin(), lines.end());
+    });
+    fx.compiler->target = &preview;
+
+    ASSERT_EQ(run("moss\nscript\nLINE\nendscript\nkey-in\nplace line\nendkey-in\n"
+                  "print,list.txt\nlisted\nendprint\n"),
+              -1)
+        << fx.compiler->status.runMessage;
+    EXPECT_TRUE(acad->commands.empty());
+    EXPECT_TRUE(microstation.keyins.empty());
+    EXPECT_TRUE(fx.mx.inputs.empty());
+    EXPECT_TRUE(fx.mx.commands.empty());
+    EXPECT_TRUE(fx.mx.ModelExists(Compiler::kFlagModel));
+    EXPECT_FALSE(std::filesystem::exists(fx.project("tmpinput.scr")));
+    EXPECT_FALSE(std::filesystem::exists(fx.project("tmpinput.key")));
+    EXPECT_EQ(test::ReadFile(fx.project("list.txt")), "listed\r\n");
+    EXPECT_EQ(test::ReadFile(fx.session.saveOnePath), "the last run's\r\n");
+    EXPECT_EQ(test::ReadFile(fx.project("compiled_main.inp")), "the last run's\r\n");
+    const std::string notPlayed = "   " + fx.compiler->text("Outputs.notPlayed");
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), notPlayed), 2);
+    EXPECT_EQ(shown.front(), Compiler::kFlagCreate);
+    EXPECT_EQ(shown[1], "moss");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "e2e/program_run.h"
+#include "foundation/ini_file.h"
 #include "foundation/language.h"
 #include "foundation/text.h"
 
@@ -175,6 +176,31 @@ TEST_F(CommandLineTest, StartUpFailuresExitWithTwo) {
     std::filesystem::remove(home.file("Larkspire.ini"));
     const RunResult noSettings = run({"x.lkf"});
     EXPECT_EQ(noSettings.err, "File not found: " + home.file("Larkspire.ini") + "\n");
+}
+
+// The saved copies are deleted and rewritten on every run, so their settings name files of
+// the project folder and never a path.
+TEST_F(CommandLineTest, SavedFileSettingsThatArePathsStopTheStart) {
+    WriteFile(project.file("x.lkf"), "crea,a\n");
+    const std::string ini = home.file("Larkspire.ini");
+    const std::pair<const char*, const char*> refused[] = {
+        {"inpf", "../victim"}, {"comp", "../o/evil_"}, {"inpf", "sub\\x"},
+        {"comp", ".."},        {"inpf", "C:x"},        {"comp", "a\x01"},
+    };
+    for (const auto& [key, value] : refused) {
+        WriteIniString("Files", key, value, ini);
+        const RunResult result = run({"x.lkf"});
+        EXPECT_EQ(result.exitCode, 2) << key << "=" << value;
+        const std::string shown = std::string(key) + "=" + EscapeControlBytes(value);
+        EXPECT_EQ(result.err, FillPlaceholders(text("Messages.savedFileName"), shown, ini) + "\n");
+        WriteIniString("Files", key, "", ini);
+    }
+    EXPECT_FALSE(std::filesystem::exists(project.path().parent_path() / "victim.inp"));
+    WriteIniString("Files", "inpf", "mine", ini);
+    WriteIniString("Files", "comp", "each..", ini);
+    EXPECT_EQ(run({"x.lkf"}).exitCode, 0);
+    EXPECT_TRUE(std::filesystem::exists(project.file("mine.inp")));
+    EXPECT_TRUE(std::filesystem::exists(project.file("each..x.inp")));
 }
 
 TEST_F(CommandLineTest, MxNotSetUpStopsTheStart) {

@@ -116,8 +116,11 @@ StartedRun ProgramRunTest::start(const std::vector<std::string>& args, const Run
     const int number = ++runCount_;
     StartedRun started{-1, home.file("stdout" + std::to_string(number) + ".txt"),
                        home.file("stderr" + std::to_string(number) + ".txt")};
-    const std::string inPath = home.file("stdin" + std::to_string(number) + ".txt");
-    WriteFile(inPath, options.input);
+    std::string inPath = options.inputPath;
+    if (inPath.empty()) {
+        inPath = home.file("stdin" + std::to_string(number) + ".txt");
+        WriteFile(inPath, options.input);
+    }
     if (!options.readOnlyFolder.empty() && ::geteuid() != 0) {
         ::chmod(options.readOnlyFolder.c_str(), 0555);
         readOnlyFolders_.push_back(options.readOnlyFolder);

@@ -27,7 +27,8 @@ struct RunOptions {
     // tests run as root (whom permissions do not stop), else the folder's write
     // permissions taken away for the run. "" for none.
     std::string readOnlyFolder;
-    std::string input;  // what the program reads from standard input; "" at once its end
+    std::string input;      // what the program reads from standard input; "" at once its end
+    std::string inputPath;  // when set, the file (or folder) standard input is opened on
     // Bytes of address space the program may take (RLIMIT_AS), so that a runaway program
     // fails to allocate instead of taking the machine's memory; -1 none. Not set in a
     // build with AddressSanitizer, whose shadow memory needs far more.

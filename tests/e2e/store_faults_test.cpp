@@ -4,12 +4,15 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "e2e/program_run.h"
+#include "foundation/language.h"
 
 namespace lark {
 namespace {
@@ -85,6 +88,22 @@ TEST_F(StoreFaultsTest, ADamagedHeaderStopsTheStartWithTheReason) {
     EXPECT_NE(result.err.find("not a database"), std::string::npos) << result.err;
 }
 
+TEST_F(StoreFaultsTest, ADatabaseOfAnotherLayoutStopsTheStartNamingTheFileAndIsLeftAsItWas) {
+    for (const char* sql : {"DROP TABLE strings", "DROP TABLE models; CREATE TABLE models(x)"}) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(database().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+        const std::string before = ReadFile(database());
+        WriteFile(project.file("more.lkf"), "crea,second\r\nstri,second,s1\r\n");
+        const RunResult result = run({project.file("more.lkf")});
+        EXPECT_EQ(result.exitCode, 2) << result.err;
+        EXPECT_NE(result.err.find("\"" + database() + "\""), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("the table \""), std::string::npos) << result.err;
+        EXPECT_TRUE(ReadFile(database()) == before) << sql << ": the file was written to";
+    }
+}
+
 TEST_F(StoreFaultsTest, ADiskThatFillsDuringARunStopsItAndKeepsWhatWasCommitted) {
     writeLongRun();
     test::RunOptions options;
@@ -92,7 +111,27 @@ TEST_F(StoreFaultsTest, ADiskThatFillsDuringARunStopsItAndKeepsWhatWasCommitted)
     const RunResult result = run({project.file("long.lkf")}, options);
     EXPECT_EQ(result.exitCode, 1) << result.err;
     EXPECT_EQ(result.err.rfind(text("Messages.s5"), 0), 0u) << result.err;
+    EXPECT_EQ(result.err.find("no transaction"), std::string::npos) << result.err;
     EXPECT_EQ(integrity(), "ok");
+    expectKeptIsThere();
+}
+
+// The compiled input itself cannot be written: the message gives the system's reason, and
+// no part of the piece is left in tmpinput.txt to keep the disk full.
+TEST_F(StoreFaultsTest, ACompiledInputThatCannotBeWrittenSaysWhyAndLeavesNoPartOfIt) {
+    WriteFile(project.file("inputs/many.lkm"),
+              "repeat\r\nmoss,a line of the compiled input that is long enough |count|\r\n"
+              "endrepeat\r\n");
+    WriteFile(project.file("big.lkf"), "insert,many\r\nrepeat=20000\r\n");
+    test::RunOptions options;
+    options.fileSizeLimit = 100 * 1024;
+    const RunResult result = run({project.file("big.lkf")}, options);
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_NE(result.err.find(FillPlaceholders(text("Compiler.cannotWriteBecause"),
+                                               project.file("tmpinput.txt"), std::strerror(EFBIG))),
+              std::string::npos)
+        << result.err;
+    EXPECT_FALSE(std::filesystem::exists(project.file("tmpinput.txt")));
     expectKeptIsThere();
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/language.h"
 
+#include "foundation/builtin_texts.h"
+
 #include <gtest/gtest.h>
 
 #include "support/test_support.h"
@@ -17,7 +19,26 @@ TEST(LanguageTexts, ReadsSectionDotKey) {
     EXPECT_EQ(texts.text("Odd.key.sub"), "dotted");
     EXPECT_EQ(texts.text("Messages.s99"), "");
     EXPECT_EQ(texts.text("Messages"), "");
-    EXPECT_EQ(LanguageTexts().text("Messages.s12"), "");
+}
+
+// A text the language file lacks, or every text of a file that cannot be read, is the
+// built-in English one; a key neither has is "".
+TEST(LanguageTexts, FallBackOnTheBuiltInEnglishTexts) {
+    test::TempDir dir;
+    test::WriteFile(dir.file("x.lng"), "[Messages]\r\ns12=Eigener Text\r\n");
+    const LanguageTexts english(std::string(LARKSPIRE_DATA_DIR) + "/English.lng");
+    for (const LanguageTexts& texts : {LanguageTexts(dir.file("x.lng")),
+                                       LanguageTexts(dir.file("missing.lng")), LanguageTexts()}) {
+        EXPECT_EQ(texts.text("Messages.s9", "a.lkm"), english.text("Messages.s9", "a.lkm"));
+        EXPECT_EQ(texts.text("Messages.s99"), "");
+    }
+    EXPECT_EQ(LanguageTexts(dir.file("x.lng")).text("Messages.s12"), "Eigener Text");
+    EXPECT_FALSE(english.text("Messages.s9").empty());
+}
+
+TEST(LanguageTexts, TheBuiltInTextsAreTheEnglishLanguageFile) {
+    EXPECT_EQ(std::string(EmbeddedEnglishFile()),
+              test::ReadFile(std::string(LARKSPIRE_DATA_DIR) + "/English.lng"));
 }
 
 TEST(LanguageTexts, KeepsTextsLongerThanASettingsValue) {

@@ -27,5 +27,16 @@ TEST(Text, ReplaceAllAndSplitLines) {
     EXPECT_EQ(SplitLines("a\r\n"), (std::vector<std::string>{"a"}));
 }
 
+// A message shows every control byte but the tab and the line feed as \x and two digits,
+// so a quoted line cannot drive the terminal.
+TEST(Text, EscapesTheControlBytesOfAMessage) {
+    EXPECT_EQ(EscapeMessageControlBytes("dele,\x1b[2Jroad\tA\nat main.lkf line 2"),
+              "dele,\\x1b[2Jroad\tA\nat main.lkf line 2");
+    EXPECT_EQ(EscapeMessageControlBytes(std::string("a\0b\rc\x7f\x08", 7)),
+              "a\\x00b\\x0dc\\x7f\\x08");
+    EXPECT_EQ(EscapeMessageControlBytes("\xe1rv\xedzt\xfbr\xf5"),
+              "\xe1rv\xedzt\xfbr\xf5");  // code-page letters
+}
+
 }  // namespace
 }  // namespace lark

@@ -71,16 +71,6 @@ TEST(Vocabulary, NamesMatchWholeAndInAnyCase) {
                         {"len(mid(abcdef, 2, 3))", "3"}});
 }
 
-TEST(Vocabulary, FunctionsOfLaterVersionsStopTheCompileWithTheirName) {
-    for (const char* name : {"pls"}) {
-        test::CompilerFixture fx;
-        EXPECT_EQ(Evaluate(*fx.compiler, std::string("1+") + name + "(a, b)"), "") << name;
-        EXPECT_EQ(fx.compiler->status.runMessage,
-                  std::string("The function ") + name +
-                      " is not available in this version of Larkspire.");
-    }
-}
-
 TEST(Vocabulary, IsRegisteredInTheOrderTheNamesAreTested) {
     FunctionTable table;
     RegisterBuiltinFunctions(table);
@@ -89,12 +79,11 @@ TEST(Vocabulary, IsRegisteredInTheOrderTheNamesAreTested) {
         (std::vector<std::string>{
             "sheets",      "input",     "getdata",   "getchain",     "getpoint",     "getdist",
             "getdistance", "getlength", "getminmax", "getnextlabel", "getfreelabel", "each",
-            "format",      "pls",       "getname",   "xlget",        "getlispvar",   "getacadvar",
-            "getparam",    "len",       "replace",   "find",         "left",         "right",
-            "mid",         "char",      "abs",       "int",          "sqr",          "sgn",
-            "exp",         "sin",       "cos",       "tan",          "atn",          "ln",
-            "lg",          "date",      "time"}));
-    EXPECT_EQ(table.find("pls"), &NotYetAvailable);
+            "format",      "getname",   "xlget",     "getlispvar",   "getacadvar",   "getparam",
+            "len",         "replace",   "find",      "left",         "right",        "mid",
+            "char",        "abs",       "int",       "sqr",          "sgn",          "exp",
+            "sin",         "cos",       "tan",       "atn",          "ln",           "lg",
+            "date",        "time"}));
     EXPECT_EQ(table.find("getdist"), table.find("getdistance"));
     EXPECT_EQ(table.find("mid"), table.find("char"));
 }
@@ -105,10 +94,10 @@ TEST(Vocabulary, ACallWithMoreThanFifteenArgumentsFailsBeforeAnyIsEvaluated) {
     EXPECT_EQ(Evaluate(*fx.compiler, "len(" + fifteen + ")"), "1");
     EXPECT_EQ(fx.compiler->status.stopRun, 0);
 
-    // A later-version function as an argument would fail on its own if it ran.
-    EXPECT_EQ(Evaluate(*fx.compiler, "LEN(pls(x)," + fifteen + ")"), "");
+    // An argument that would fail on its own if it ran.
+    EXPECT_EQ(Evaluate(*fx.compiler, "LEN(1/0," + fifteen + ")"), "");
     EXPECT_EQ(fx.compiler->status.runMessage,
-              "A function call may have at most 15 arguments: pls(x)," + fifteen);
+              "A function call may have at most 15 arguments: 1/0," + fifteen);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "compiler/run_target.h"
 #include "support/engine_compiler.h"
 
 namespace lark {
@@ -147,11 +148,12 @@ TEST(GetMinMax, ACompileWithoutARunShowsTheRequestAndLeavesTheValueEmpty) {
     fx.seed("DES", {kRoad});
     WriteFile(fx.project("tmpminmax.txt"), "an older listing\r\n");
     std::string handed;
-    fx.compiler->compileOnly = [&](const std::vector<std::string>& lines) {
+    PreviewRun preview([&](const std::vector<std::string>& lines) {
         for (const std::string& line : lines) {
             handed += line + "\n";
         }
-    };
+    });
+    fx.compiler->target = &preview;
     EXPECT_EQ(fx.run("let,g_r=getminmax(DES,MC10)\n"), "");
     EXPECT_EQ(fx.var("g_r"), "");
     EXPECT_NE(handed.find("081,MC10\n"), std::string::npos) << handed;
@@ -171,27 +173,25 @@ TEST(Each, ListsTheLabelsThatMatchAPaddedPattern) {
                     {"C1D4", kEdge.points}});
     EXPECT_EQ(fx.run("let,m=each(DES,m)\n"), "");
     EXPECT_EQ(fx.var("m"), "each0000002");
-    EXPECT_EQ(fx.compiler->query.eachList, (std::vector<std::string>{"M001", "MA12"}));
-    EXPECT_EQ(fx.compiler->query.eachPattern, "M???");
+    EXPECT_EQ(fx.compiler->eachList, (std::vector<std::string>{"M001", "MA12"}));
 
     EXPECT_EQ(fx.run("let,ab=each(DES,[AB]1)\n"), "");
     EXPECT_EQ(fx.var("ab"), "each0000002");
-    EXPECT_EQ(fx.compiler->query.eachList, (std::vector<std::string>{"A1B2", "B1C3"}));
-    EXPECT_EQ(fx.compiler->query.eachPattern, "[AB]1??");
+    EXPECT_EQ(fx.compiler->eachList, (std::vector<std::string>{"A1B2", "B1C3"}));
 
     EXPECT_EQ(fx.run("let,none=each(DES,Q)\n"), "");
     EXPECT_EQ(fx.var("none"), "each0000000");
-    EXPECT_TRUE(fx.compiler->query.eachList.empty());
+    EXPECT_TRUE(fx.compiler->eachList.empty());
 }
 
 TEST(Each, AMissingModelStopsTheRunAndLeavesNoEarlierList) {
     EngineCompilerFixture fx;
     fx.seed("DES", {{"M001", kEdge.points}});
     EXPECT_EQ(fx.run("let,m=each(DES,M)\n"), "");
-    ASSERT_EQ(fx.compiler->query.eachList.size(), 1u);
+    ASSERT_EQ(fx.compiler->eachList.size(), 1u);
     EXPECT_EQ(FirstLine(fx.run("let,m=each(NONE,M)\n")),
               "The model NONE does not exist: each(NONE,M)");
-    EXPECT_TRUE(fx.compiler->query.eachList.empty());
+    EXPECT_TRUE(fx.compiler->eachList.empty());
 }
 
 TEST(Each, DrivesARepeatBlockOverTheLabels) {

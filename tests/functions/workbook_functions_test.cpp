@@ -70,6 +70,18 @@ TEST_F(WorkbookFunctions, AWorkbookFoundNowhereStopsTheRunWithItsFileName) {
     }
 }
 
+// The system would open "ditch.xls" for "ditch.xls" NUL "x": the name is refused instead.
+TEST_F(WorkbookFunctions, AWorkbookNameWithAControlByteStopsTheRun) {
+    WriteFile(project("ditch.xls"), "");
+    const std::string name("ditch.xls\0x", 11);
+    EXPECT_EQ(ResolveWorkbookPath(*compiler, name), "");
+    EXPECT_TRUE(compiler->stopped());
+    EXPECT_NE(
+        compiler->status.runMessage.find(compiler->text("Output.nameControl", "ditch.xls\\x00x")),
+        std::string::npos)
+        << compiler->status.runMessage;
+}
+
 TEST_F(WorkbookFunctions, GetNameFindsTheKeyInEitherArgumentOrder) {
     FakeSheet& sheet = AddBook("excel/names.xls");
     sheet.setText(1, 1, "first");

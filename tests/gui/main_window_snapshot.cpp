@@ -48,7 +48,7 @@ void CloseBoxAfterPicture(const QString& picture) {
 
 void AddEntries(lark::MainWindow& window, const std::vector<std::string>& entries) {
     for (const std::string& entry : entries) {
-        auto* item = new QListWidgetItem(QString::fromStdString(entry), window.toRun());
+        auto* item = new QListWidgetItem(QString::fromStdString(entry), window.runList());
         item->setData(Qt::UserRole, QByteArray::fromStdString(entry));
     }
 }
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     return lark::RunMainWindow(one, argv, [&](lark::MainWindow& window) {
         if (mode == "quicklong" && !entries.empty()) {
             QTimer::singleShot(400, [&window, picture, entries] {
-                window.mnuLongDraw();
+                window.openLongSection();
                 lark::QuickLongWindow* quickLong = window.quickLongWindow();
                 const QString document = QString::fromLocal8Bit(entries[0].c_str());
                 quickLong->fileDialogHook = [document](bool) { return document; };
@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
                     std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
                 };
                 quickLong->resize(1000, 760);
-                quickLong->mnuOpen();
-                quickLong->mnuLongDraw();
+                quickLong->openDocument();
+                quickLong->draw();
                 QTimer::singleShot(1200, [quickLong, picture] {
                     quickLong->grab().save(picture);
                     quickLong->close();
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
         }
         if (mode == "window") {
             AddEntries(window, entries);
-            window.toRun()->setCurrentRow(1);
+            window.runList()->setCurrentRow(1);
             QTimer::singleShot(1500, [&window, picture] {
                 window.grab().save(picture);
                 window.close();
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
                         about->close();
                     }
                 });
-                window.mnuAbout();
+                window.showAbout();
                 window.close();
             });
             return;
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
         QTimer::singleShot(400, [&window, picture, entries] {
             AddEntries(window, entries);
             CloseBoxAfterPicture(picture);
-            window.mnuRun();
+            window.run();
             std::printf("failure boxes shown: %d\n", window.failureBoxesShown());
             window.close();
         });

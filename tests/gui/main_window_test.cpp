@@ -71,17 +71,17 @@ void MainWindowTest::browserShowsSourcesAndTheirSections() {
     WriteFile(f.input("a.lkf"), "[a]\r\nmoss\r\n [not]\r\n[_b] x\r\n[c]d]\r\n");
     QVERIFY(f.start());
     MainWindow& w = f.window();
-    QCOMPARE(Texts(w.inps()), (QStringList{"a.lkf", "b.lkf"}));
-    QCOMPARE(w.inps()->currentRow(), 0);
-    QCOMPARE(Texts(w.subs()), (QStringList{"a", "_b", "c"}));
-    QVERIFY(w.subs()->isEnabled());
+    QCOMPARE(Texts(w.sourceList()), (QStringList{"a.lkf", "b.lkf"}));
+    QCOMPARE(w.sourceList()->currentRow(), 0);
+    QCOMPARE(Texts(w.sectionList()), (QStringList{"a", "_b", "c"}));
+    QVERIFY(w.sectionList()->isEnabled());
     QCOMPARE(w.statusPanels()->panel("excl")->pictureKey(), QString("proj"));
     QCOMPARE(w.statusPanels()->panel("dir")->text(),
              QString::fromStdString(f.input("")).chopped(1));
 
-    w.inps()->setCurrentRow(1);  // a file without sections
-    QVERIFY(w.subs()->count() == 0);
-    QVERIFY(!w.subs()->isEnabled());
+    w.sourceList()->setCurrentRow(1);  // a file without sections
+    QVERIFY(w.sectionList()->count() == 0);
+    QVERIFY(!w.sectionList()->isEnabled());
     QVERIFY(!w.findChild<QPushButton*>("cmdPickAll")->isEnabled());
 }
 
@@ -92,22 +92,22 @@ void MainWindowTest::pickAddsSectionsButNeverHiddenOnes() {
     QVERIFY(f.start());
     MainWindow& w = f.window();
     const QString a = QString::fromStdString(f.input("a.lkf"));
-    w.cmdPickAll();
-    QCOMPARE(Texts(w.toRun()), (QStringList{a + " [a]", a + " [c]"}));
-    w.subs()->setCurrentRow(1);  // _b
-    w.cmdPick();
-    QCOMPARE(w.toRun()->count(), 2);
-    w.inps()->setCurrentRow(1);
-    w.cmdPick();
-    QCOMPARE(w.toRun()->item(2)->text(), QString::fromStdString(f.input("plain.lkf")));
+    w.pickAllSections();
+    QCOMPARE(Texts(w.runList()), (QStringList{a + " [a]", a + " [c]"}));
+    w.sectionList()->setCurrentRow(1);  // _b
+    w.pickSection();
+    QCOMPARE(w.runList()->count(), 2);
+    w.sourceList()->setCurrentRow(1);
+    w.pickSection();
+    QCOMPARE(w.runList()->item(2)->text(), QString::fromStdString(f.input("plain.lkf")));
 
     WriteFile(f.input("accent.lkf"), "[\xE9szak]\r\n");  // "észak" in Windows-1250
-    w.mnuRefresh();
-    w.inps()->setCurrentRow(1);
-    QCOMPARE(w.subs()->item(0)->text(), QString::fromUtf8("\u00E9szak"));
-    w.subs()->setCurrentRow(0);
-    w.cmdPick();
-    QCOMPARE(w.toRun()->item(3)->data(Qt::UserRole).toByteArray(),
+    w.refreshFiles();
+    w.sourceList()->setCurrentRow(1);
+    QCOMPARE(w.sectionList()->item(0)->text(), QString::fromUtf8("\u00E9szak"));
+    w.sectionList()->setCurrentRow(0);
+    w.pickSection();
+    QCOMPARE(w.runList()->item(3)->data(Qt::UserRole).toByteArray(),
              QByteArray::fromStdString(f.input("accent.lkf") + " [\xE9szak]"));
 }
 
@@ -115,19 +115,19 @@ void MainWindowTest::moveAndDeleteFollowTheRunListRules() {
     test::WindowFixture f;
     QVERIFY(f.start());
     MainWindow& w = f.window();
-    QListWidget* list = w.toRun();
+    QListWidget* list = w.runList();
     list->addItems({"1", "2", "3", "4", "5"});
     for (int i = 0; i < 5; ++i) {
         list->item(i)->setData(Qt::UserRole, QByteArray::number(i + 1));
     }
     SelectRows(list, {1, 2}, 2);
-    w.cmdUp();
+    w.moveSelectionUp();
     QCOMPARE(Texts(list), (QStringList{"2", "3", "1", "4", "5"}));
     QVERIFY(list->item(0)->isSelected() && list->item(1)->isSelected());
     QVERIFY(!list->item(2)->isSelected());
 
     SelectRows(list, {0, 2}, 0);  // not one block: nothing moves
-    w.cmdDown();
+    w.moveSelectionDown();
     QCOMPARE(Texts(list), (QStringList{"2", "3", "1", "4", "5"}));
 
     SelectRows(list, {1, 3}, 3);
@@ -144,7 +144,7 @@ void MainWindowTest::moveAndDeleteFollowTheRunListRules() {
 void MainWindowTest::copyPutsEveryEntryWithCrLf() {
     test::WindowFixture f;
     QVERIFY(f.start());
-    f.window().toRun()->addItems({"a", "b"});
+    f.window().runList()->addItems({"a", "b"});
     f.window().copyRunList();
     QCOMPARE(QApplication::clipboard()->text(), QString("a\r\nb\r\n"));
 }
@@ -160,9 +160,9 @@ void MainWindowTest::fileMenuStatesFollowTheLists() {
     QVERIFY(w.action("mnuSelectAll")->isEnabled());
     QVERIFY(!w.action("mnuRun")->isEnabled());
     QVERIFY(!w.action("mnuDelete")->isEnabled());
-    w.subs()->setCurrentRow(0);
-    w.cmdPick();
-    w.toRun()->item(0)->setSelected(true);
+    w.sectionList()->setCurrentRow(0);
+    w.pickSection();
+    w.runList()->item(0)->setSelected(true);
     w.updateFileMenu();
     QVERIFY(w.action("mnuSelect")->isEnabled());
     QVERIFY(w.action("mnuRun")->isEnabled());
@@ -180,24 +180,24 @@ void MainWindowTest::runStopsAtTheFailingEntryAndShowsOneBox() {
     QVERIFY(f.start());
     MainWindow& w = f.window();
     for (int row : {0, 2, 1}) {  // one, two, three
-        w.inps()->setCurrentRow(row);
-        w.cmdPick();
+        w.sourceList()->setCurrentRow(row);
+        w.pickSection();
     }
     QStringList boxes;
     w.messageHook = [&boxes](const QString& title, const QString& text) {
         boxes << title + ": " + text;
     };
-    w.mnuRun();
+    w.run();
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes[0].startsWith(w.compiler().text("Messages.s4").c_str()));
     QVERIFY(boxes[0].contains("nonsense,line"));
-    QVERIFY(w.toRun()->item(0)->isSelected() && w.toRun()->item(1)->isSelected());
-    QVERIFY(!w.toRun()->item(2)->isSelected());
+    QVERIFY(w.runList()->item(0)->isSelected() && w.runList()->item(1)->isSelected());
+    QVERIFY(!w.runList()->item(2)->isSelected());
     const std::string combined = test::ReadFile(f.projectFile("complete.inp"));
     QVERIFY(combined.find("crea,first") != std::string::npos);
     QVERIFY(combined.find("three.lkf") == std::string::npos);
     QCOMPARE(w.statusPanels()->panel("stat")->text(), QString("Ready"));
-    QCOMPARE(w.compiler().status.stopRun, 0);
+    QVERIFY(!w.compiler().stopped());
     QVERIFY(!w.running());
 }
 
@@ -235,11 +235,11 @@ void MainWindowTest::viewerShowsTheVariablesInTheTablesOrder() {
     WriteFile(f.input("vars.lkf"), "let,b=2,A=1,ZTMPx=3,a1=4\r\n");
     QVERIFY(f.start());
     MainWindow& w = f.window();
-    w.mnuLists();
+    w.showVariables();
     QVERIFY(w.variablesWindow()->isVisible());
     QCOMPARE(w.variablesWindow()->variablesList()->count(), 0);  // before any compilation
-    w.cmdPick();
-    w.mnuRun();
+    w.pickSection();
+    w.run();
     QCOMPARE(Texts(w.variablesWindow()->variablesList()),
              (QStringList{"a1=4", "A=1", "b=2", "ZTMPx=3"}));
     const QPoint offset = w.variablesWindow()->pos() - w.pos();
@@ -253,16 +253,16 @@ void MainWindowTest::editAndHelpStartTheDesktopsPrograms() {
     MainWindow& w = f.window();
     QStringList messages;
     w.messageHook = [&messages](const QString&, const QString& text) { messages << text; };
-    w.mnuEdit();
+    w.editSource();
     QCOMPARE(f.started().size(), size_t(1));
     QCOMPARE(f.started()[0], (std::vector<std::string>{test::kDesktopOpener, f.input("a b.lkf")}));
 
-    w.mnuChm();  // the help file is not there
+    w.showHelp();  // the help file is not there
     QCOMPARE(f.started().size(), size_t(1));
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].contains("LarkspireEN.chm"));
     WriteFile(f.program("LarkspireEN.chm"), "");
-    w.mnuChm();
+    w.showHelp();
     QCOMPARE(f.started().back(),
              (std::vector<std::string>{test::kDesktopOpener, f.program("LarkspireEN.chm")}));
 }
@@ -275,7 +275,7 @@ void MainWindowTest::nothingElseRunsWhileTheEngineRuns() {
     QVERIFY(f.start());
     MainWindow& w = f.window();
     w.activateWindow();
-    w.cmdPick();
+    w.pickSection();
     bool arrived = false;
     QTimer::singleShot(0, &w, [&] {
         arrived = w.running();
@@ -283,9 +283,9 @@ void MainWindowTest::nothingElseRunsWhileTheEngineRuns() {
         QTest::keyClick(&w, Qt::Key_Delete, Qt::ShiftModifier);  // mnuDeleteAll
         QTest::mouseClick(w.statusPanels()->panel("savesep"), Qt::LeftButton);
     });
-    w.mnuRun();
+    w.run();
     QVERIFY(arrived);
-    QCOMPARE(w.toRun()->count(), 1);
+    QCOMPARE(w.runList()->count(), 1);
     QCOMPARE(w.statusPanels()->panel("saveone")->bevel(), 2);
     QCOMPARE(w.statusPanels()->panel("savesep")->bevel(), 2);
     QVERIFY(!w.action("mnuSaveOne")->isChecked());
@@ -301,15 +301,15 @@ void MainWindowTest::pickAddsNothingWhileNoSectionIsSelected() {
     WriteFile(f.input("a.lkf"), "[a]\r\n[b]\r\n");
     QVERIFY(f.start());
     MainWindow& w = f.window();
-    QVERIFY(w.subs()->selectedItems().isEmpty());
-    w.cmdPick();
-    QTest::mouseDClick(w.inps()->viewport(), Qt::LeftButton, {},
-                       w.inps()->visualItemRect(w.inps()->item(0)).center());
-    w.cmdPick();
-    QCOMPARE(w.toRun()->count(), 0);
-    w.subs()->setCurrentRow(1);
-    w.cmdPick();
-    QCOMPARE(Texts(w.toRun()), (QStringList{QString::fromStdString(f.input("a.lkf")) + " [b]"}));
+    QVERIFY(w.sectionList()->selectedItems().isEmpty());
+    w.pickSection();
+    QTest::mouseDClick(w.sourceList()->viewport(), Qt::LeftButton, {},
+                       w.sourceList()->visualItemRect(w.sourceList()->item(0)).center());
+    w.pickSection();
+    QCOMPARE(w.runList()->count(), 0);
+    w.sectionList()->setCurrentRow(1);
+    w.pickSection();
+    QCOMPARE(Texts(w.runList()), (QStringList{QString::fromStdString(f.input("a.lkf")) + " [b]"}));
 }
 
 void MainWindowTest::shortcutsActAsSoonAsASelectionAllowsThem() {
@@ -321,14 +321,14 @@ void MainWindowTest::shortcutsActAsSoonAsASelectionAllowsThem() {
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY(!w.action("mnuSelect")->isEnabled());
     QVERIFY(!w.action("mnuRun")->isEnabled());
-    w.subs()->setCurrentRow(0);  // the File menu is never opened
+    w.sectionList()->setCurrentRow(0);  // the File menu is never opened
     QVERIFY(w.action("mnuSelect")->isEnabled());
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(w.toRun()->count(), 1);
+    QCOMPARE(w.runList()->count(), 1);
     QVERIFY(w.action("mnuRun")->isEnabled());
     QVERIFY(w.action("mnuDeleteAll")->isEnabled());
     QTest::keyClick(&w, Qt::Key_Delete, Qt::ShiftModifier);
-    QCOMPARE(w.toRun()->count(), 0);
+    QCOMPARE(w.runList()->count(), 0);
     QVERIFY(!w.action("mnuRun")->isEnabled());
 }
 
@@ -393,7 +393,7 @@ void MainWindowTest::aRunWaitsWhileAnotherRunHoldsTheProject() {
     WriteFile(f.input("a.lkf"), "crea,first\r\n");
     QVERIFY(f.start());
     MainWindow& w = f.window();
-    w.cmdPick();
+    w.pickSection();
     ProjectLock otherRun(w.compiler().session.projectDir);
     QCOMPARE(otherRun.tryHold(), ProjectLock::Outcome::Held);
     QString statusWhileWaiting;
@@ -405,7 +405,7 @@ void MainWindowTest::aRunWaitsWhileAnotherRunHoldsTheProject() {
     });
     QStringList boxes;
     w.messageHook = [&boxes](const QString&, const QString& text) { boxes << text; };
-    w.mnuRun();
+    w.run();
     QCOMPARE(statusWhileWaiting, QString::fromStdString(w.compiler().text("StatusBar1.waiting")));
     QVERIFY(!ranMeanwhile);
     QVERIFY(boxes.isEmpty());

@@ -48,7 +48,7 @@ void SeedRoad(test::WindowFixture& f) {
 
 struct Opened {
     explicit Opened(test::WindowFixture& fixture) : f(fixture) {
-        f.window().mnuLongDraw();
+        f.window().openLongSection();
         window = f.window().quickLongWindow();
         window->messageHook = [this](const QString&, const QString& text) { messages << text; };
     }
@@ -100,14 +100,14 @@ void QuickLongWindowTest::newOpenAndSaveKeepTheDocumentAndItsCaption() {
     // The design values: the defaults with the automatic datum cleared.
     QCOMPARE(q.window->document().value("datumAuto"), std::string("0"));
     q.field("XS")->setText(QStringLiteral("12"));
-    q.window->mnuNew();
+    q.window->newDocument();
     QCOMPARE(q.window->document(), LkdDocument::Defaults());
     QVERIFY(!std::filesystem::exists(f.program("Untitled.lkd")));
 
     const std::string path = f.projectFile("road.lkd");
     WriteFile(path, "labl=pk02,3,255,1\r\nlabl=pk01,2,16776960,5\r\ngr2=-1\r\nHS=  2000\r\n");
     q.window->fileDialogHook = [&](bool) { return QString::fromStdString(path); };
-    q.window->mnuOpen();
+    q.window->openDocument();
     QCOMPARE(q.window->windowTitle(), QStringLiteral("Larkspire - QuickLong drawing - road"));
     QVERIFY(qobject_cast<QRadioButton*>(q.window->control("gr2"))->isChecked());
     QVERIFY(q.picker("Mtri")->isVisibleTo(q.window));
@@ -117,7 +117,7 @@ void QuickLongWindowTest::newOpenAndSaveKeepTheDocumentAndItsCaption() {
 
     // Save of a named document writes to the file chosen last, without asking.
     q.window->fileDialogHook = [](bool) -> QString { throw std::logic_error("asked"); };
-    q.window->mnuSave();
+    q.window->saveDocument();
     const std::string saved = ReadFile(path);
     QVERIFY(saved.find("labl=pk02,3,255,1\r\nlabl=pk01,2,16776960,5\r\n") != std::string::npos);
     QVERIFY(saved.find("HS=  2000\r\n") != std::string::npos);
@@ -125,14 +125,14 @@ void QuickLongWindowTest::newOpenAndSaveKeepTheDocumentAndItsCaption() {
 
     // Save as asks; cancelling changes nothing.
     q.window->fileDialogHook = [](bool) { return QString(); };
-    q.window->mnuSaveAs();
-    q.window->mnuOpen();
+    q.window->saveDocumentAs();
+    q.window->openDocument();
     QCOMPARE(q.window->docName(), std::string("road"));
     const std::string other = f.projectFile("other.lkd");
     q.window->fileDialogHook = [&](bool save) {
         return save ? QString::fromStdString(other) : QString();
     };
-    q.window->mnuSaveAs();
+    q.window->saveDocumentAs();
     QCOMPARE(q.window->docName(), std::string("other"));
     QCOMPARE(ReadFile(other), saved);
 }
@@ -268,7 +268,7 @@ void QuickLongWindowTest::drawRefusesAMissingModelWithItsMessage() {
     test::WindowFixture f;
     QVERIFY(f.start());
     Opened q(f);
-    q.window->mnuLongDraw();
+    q.window->draw();
     QCOMPARE(q.messages, QStringList{QStringLiteral("Choose the reference model first.")});
 }
 
@@ -289,8 +289,8 @@ void QuickLongWindowTest::drawRunsThroughTheMainWindowAndShowsTheDrawing() {
     q.window->fileDialogHook = [&](bool) {
         return QString::fromStdString(demo + "longsection.lkd");
     };
-    q.window->mnuOpen();
-    q.window->mnuLongDraw();
+    q.window->openDocument();
+    q.window->draw();
     QVERIFY2(q.messages.isEmpty(), qPrintable(q.messages.join(QLatin1Char('\n'))));
     QCOMPARE(q.window->preview()->lines().size(), size_t(58));
     QCOMPARE(q.window->preview()->lines(), *f.mx().DrawingLines("longdraw"));

@@ -91,7 +91,7 @@ void WindowStateTest::aHiddenPaneReopensAtItsStoredWidth() {
     QVERIFY(!w.action("mnuDir")->isChecked());
     QCOMPARE(w.columnLayout().inps.left, 0);
     QCOMPARE(f.position("Dir"), std::string("False"));
-    w.mnuDir();
+    w.toggleFolderPane();
     QVERIFY(w.folderPaneShown());
     QCOMPARE(w.columnLayout().dir.width, 2000);
     QCOMPARE(f.position("Dir"), std::string("True"));
@@ -118,7 +118,7 @@ void WindowStateTest::closingWritesThePositionBackAndTheNextStartUsesIt() {
     QVERIFY(f.start());
     f.window().move(f.window().screen()->availableGeometry().topLeft() + QPoint(40, 30));
     f.window().resize(700, 420);
-    f.window().mnuDir();  // hide the pane
+    f.window().toggleFolderPane();  // hide the pane
     QTest::mouseClick(f.window().statusPanels()->panel("saveone"), Qt::LeftButton);
     f.window().close();
     QCOMPARE(f.position("Dir"), std::string("False"));
@@ -140,11 +140,11 @@ void WindowStateTest::theLastFileIsSelectedAgain() {
     test::WriteFile(f.input("a.lkf"), "");
     test::WriteFile(f.input("b.lkf"), "");
     QVERIFY(f.start());
-    f.window().inps()->setCurrentRow(1);
+    f.window().sourceList()->setCurrentRow(1);
     f.window().close();
     QCOMPARE(f.position("LastFile"), f.input("b.lkf"));
     f.restart();
-    QCOMPARE(f.window().inps()->currentItem()->text(), QString("b.lkf"));
+    QCOMPARE(f.window().sourceList()->currentItem()->text(), QString("b.lkf"));
 }
 
 void WindowStateTest::columnsSqueezedByANarrowWindowGrowBack() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "foundation/path_separator.h"
+#include "foundation/text_limit.h"
 #include "hosts/engine_fixture.h"
 
 namespace lark::test {
@@ -107,6 +108,28 @@ TEST_F(EmbeddedMxTest, InputThatCannotBeReadFailsAtLineZero) {
     EXPECT_EQ(failure->lineNumber, 0);
     EXPECT_THAT(failure->reason, HasSubstr(InFolder(mx->ProjectFolder(), "nowhere.txt")));
     EXPECT_THAT(report(), HasSubstr("Reason: " + failure->reason + "\r\n"));
+}
+
+// As text editors do: CR alone, LF alone and CR LF each end a line.
+TEST_F(EmbeddedMxTest, EveryKindOfLineEndEndsALine) {
+    EXPECT_EQ(run("crea,d1\rcrea,d2\ncrea,d3\r\ncrea,d4\r"), 0) << failureText();
+    for (const char* model : {"d1", "d2", "d3", "d4"}) {
+        EXPECT_TRUE(mx->ModelExists(model)) << model;
+    }
+    EXPECT_FALSE(mx->ModelExists("d1\rcrea"));
+}
+
+// A line longer than the longest the engine reads stops the run there, without holding it
+// whole; the lines before it stay run.
+TEST_F(EmbeddedMxTest, ALineLongerThanTheLimitStopsTheRunAndKeepsTheLinesBefore) {
+    EXPECT_NE(run("crea,before\r\n" + std::string(kMaxTextBytes + 1, '\0') + "\r\ncrea,after\r\n"),
+              0);
+    const auto failure = mx->LastInputFailure();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->lineNumber, 2);
+    EXPECT_THAT(failure->reason, HasSubstr("longer than 16 MB"));
+    EXPECT_TRUE(mx->ModelExists("before"));
+    EXPECT_FALSE(mx->ModelExists("after"));
 }
 
 TEST(EmbeddedMxOpen, FolderThatCannotBeCreatedGivesOpenErrorAndCleanFailures) {

@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <thread>
 
 #include "hosts/embedded_mx/mx_store.h"
@@ -95,7 +98,24 @@ TEST_F(MxLineBatchTest, AFailedCommitIsReportedAtTheFirstLineItWouldHaveSaved) {
 }
 
 #ifndef _WIN32  // a kill from outside, as fork and SIGKILL give it
-class KilledRunTest : public EngineTest {};
+class KilledRunTest : public EngineTest {
+  protected:
+    std::string dir(const std::string& name) const {
+        return program.file("project") + kPathSeparator + name;
+    }
+    // What another connection sees of the model: only what was committed.
+    static bool committed(const std::string& database, const std::string& model) {
+        sqlite3* other = nullptr;
+        bool found = false;
+        if (sqlite3_open_v2(database.c_str(), &other, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            SqliteStatement query(other, "SELECT 1 FROM models WHERE name_key = ?1");
+            query.bindText(1, model);
+            found = query.step() == SQLITE_ROW;
+        }
+        sqlite3_close_v2(other);
+        return found;
+    }
+};
 
 // moss and disp change nothing and run without a savepoint; the lines around them keep the
 // promise: the line before a refused one is committed, the refused one is reported.
@@ -150,6 +170,54 @@ TEST_F(KilledRunTest, AKilledRunLeavesAWholeDatabaseWithAPrefixOfItsLines) {
     EXPECT_FALSE(mx->ModelExists("m" + std::to_string(low + 1)));
     runOk({"crea,after"});  // the project still takes input
     EXPECT_TRUE(mx->ModelExists("after"));
+}
+
+// Every line of a GENIO block counts towards the batch: the lines before a long block are
+// committed while it is still being read, so a run killed at any point of the block keeps
+// them, and its run report says that it did not finish.
+TEST_F(KilledRunTest, AKillInsideAGenioBlockKeepsTheLinesBeforeIt) {
+    constexpr int kPoints = 100000;
+    std::string input = "crea,first\r\ngeni,ground\r\n080,GS01\r\n";
+    for (int i = 0; i < kPoints; ++i) {
+        input += PointLine(1000.0 + i, 2000.0, 100.0, i) + "\r\n";
+    }
+    input += "999999.999       0\r\n999\r\n";
+    const std::string path = mx->ProjectFolder() + "/inputs/block.txt";
+    WriteFile(path, input);
+    runOk({"crea,earlier"});  // a whole run before, whose report says it reached the end
+    const std::string report = mx->runReportPath();
+    const std::string database = dir(EmbeddedMx::kDatabaseName);
+    mx.reset();
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    for (int kill = 0; kill < 3; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            EmbeddedMx engine(program.str());
+            engine.OpenSession();
+            engine.ModelCommand("input", {path});
+            _exit(0);
+        }
+        // The first batch inside the block commits "first"; the kill comes at a random
+        // point of the block after that.
+        int status = 0;
+        bool ended = false;
+        while (!committed(database, "first") && !(ended = waitpid(child, &status, WNOHANG) != 0)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_FALSE(ended) << "the block ended before the lines before it were committed";
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::rand() % 20));
+        ::kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        EmbeddedMx engine(program.str());
+        engine.OpenSession();
+        ASSERT_EQ(engine.openError(), "");
+        EXPECT_TRUE(engine.ModelExists("first")) << "kill " << kill;
+        EXPECT_FALSE(engine.ModelExists("ground")) << "kill " << kill << " came after the block";
+        // The report is the killed run's own, not the one of the run before it.
+        EXPECT_NE(ReadFile(report).find("Result: running"), std::string::npos) << ReadFile(report);
+        engine.ModelCommand("dele", {"first"});
+    }
 }
 #endif
 

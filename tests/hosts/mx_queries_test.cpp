@@ -133,7 +133,8 @@ TEST_F(QueriesTest, DataAccessObjectsGiveModelsStringsAndPoints) {
     const MxDataString mc01 = *strings.Item("mc01");
     EXPECT_EQ(mc01.GetPointData(), (std::vector<double>{100, 200, 5, 103, 204, -2, 106, 208, 7}));
     EXPECT_EQ(mc01.PointRecords(),
-              (std::vector<MxPointRecord>{{100, 200, 5, 0}, {103, 204, -2, 1}, {106, 208, 7, 0}}));
+              (std::vector<MxPointRecord>{
+                  {100, 200, 5, false}, {103, 204, -2, true}, {106, 208, 7, false}}));
     EXPECT_EQ(models.Item("other")->Strings().Count(), 0);
 
     runOk({"edit,road", "031,3=MC01", "999"});

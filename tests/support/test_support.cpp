@@ -202,7 +202,7 @@ std::optional<std::vector<MxPointRecord>> FakeMx::DataPointRecords(std::string_v
     std::vector<MxPointRecord> records;
     for (const Point& point : *points) {
         records.push_back(
-            {point.numbers[0], point.numbers[1], point.numbers[2], point.discontinuous ? 1 : 0});
+            {point.numbers[0], point.numbers[1], point.numbers[2], point.discontinuous});
     }
     return records;
 }

@@ -12,6 +12,7 @@
 #include "compiler/compiler.h"
 #include "foundation/process_table.h"
 #include "foundation/registry.h"
+#include "hosts/cad_host.h"
 #include "hosts/mx_engine.h"
 
 namespace lark::test {

@@ -79,9 +79,9 @@ TEST(Workbench, ASourceThatAsksForTheEnginesModelFileGetsItFromTheProcessTable) 
     WriteFile(plain, "moss\r\n");
     WriteFile(asking, "let,m=getparam(mmdname)\r\n");
 
-    EXPECT_TRUE(workbench.run({{plain}}).complete());
+    EXPECT_TRUE(workbench.run(RunRequest({plain})).complete());
     EXPECT_TRUE(table.namesAsked.empty());
-    const RunOutcome outcome = workbench.run({{asking}});
+    const RunOutcome outcome = workbench.run(RunRequest({asking}));
     EXPECT_TRUE(outcome.complete()) << outcome.message;
     EXPECT_EQ(LookupVariable(workbench.compiler(), "m"), "mosseng road");
     EXPECT_EQ(table.namesAsked.size(), 1u);
@@ -96,7 +96,7 @@ TEST(Workbench, TheCompilerRunsASourceIntoTheProjectsStore) {
         const std::string source = program.dir.file("project/inputs/make.lkf");
         WriteFile(source, "moss\r\ncrea,made\r\n");
 
-        const RunOutcome outcome = workbench.run({{source}});
+        const RunOutcome outcome = workbench.run(RunRequest({source}));
         EXPECT_TRUE(outcome.complete()) << outcome.message;
         EXPECT_TRUE(workbench.mx().ModelExists("made"));
         workbench.close();
@@ -163,7 +163,7 @@ TEST(WorkbenchRun, StopsAtTheFirstEntryThatFailsAndSaysWhichAndWhy) {
     EXPECT_NE(statusWhenFinished, f.text("StatusBar1.stat1"));
     EXPECT_EQ(f.status, f.text("StatusBar1.stat1"));
 
-    const RunOutcome again = f.workbench.run({{f.after}});  // the failure is not kept
+    const RunOutcome again = f.workbench.run(RunRequest({f.after}));  // the failure is not kept
     EXPECT_TRUE(again.complete()) << again.message;
     EXPECT_EQ(again.stoppedAt, std::nullopt);
     EXPECT_TRUE(f.workbench.mx().ModelExists("never"));
@@ -233,7 +233,7 @@ TEST(Workbench, HandsItsSpreadsheetToTheCompilerAndRegistersTheSpreadsheetComman
     ASSERT_TRUE(workbench.start(true).ok);
     ASSERT_EQ(workbench.openProject(), "");
     WriteFile(program.dir.file("project/main.lkf"), "xlmacro,\"Module1.Build\"\r\n");
-    const RunOutcome outcome = workbench.run({{program.dir.file("project/main.lkf")}});
+    const RunOutcome outcome = workbench.run(RunRequest({program.dir.file("project/main.lkf")}));
     EXPECT_NE(outcome.message.find(workbench.session().texts.text("Messages.s8")),
               std::string::npos)
         << outcome.message;

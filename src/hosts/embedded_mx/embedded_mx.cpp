@@ -16,10 +16,17 @@ namespace fs = std::filesystem;
 std::string EnsureFolder(const fs::path& folder, const char* what) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (fs::is_directory(folder)) {
+    std::error_code looked;
+    if (fs::is_directory(folder, looked)) {
         return "";
     }
-    return "the " + std::string(what) + " \"" + folder.string() + "\" cannot be created" +
+    const std::string named = "the " + std::string(what) + " \"" + folder.string() + "\"";
+    if (error == std::errc::too_many_symbolic_link_levels ||
+        looked == std::errc::too_many_symbolic_link_levels) {
+        return named +
+               " is a loop of symbolic links: it leads back to itself and never to a folder";
+    }
+    return named + " cannot be created" +
            (error ? ": " + error.message() : ": a file of that name is in the way");
 }
 
@@ -115,6 +122,7 @@ int32_t EmbeddedMx::runInput(const std::string& path) {
     }
     const std::string inputPath = AbsolutePath(config_.projectFolder(), path);
     MxRunContext context = runContext();
+    WriteRunningReport(runReportPath(), inputPath);
     const MxRunResult result = RunMxInput(inputPath, context, commands_);
     lastFailure_ = result.failure;
     // The run's outcome stands even when the report cannot be written.

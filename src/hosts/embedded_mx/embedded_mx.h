@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/own_files.h"
 #include "hosts/embedded_mx/mx_command.h"
 #include "hosts/embedded_mx/mx_config.h"
 #include "hosts/embedded_mx/mx_store.h"
@@ -22,9 +23,9 @@ namespace lark {
 
 class EmbeddedMx : public MxEngine {
   public:
-    static constexpr const char* kDatabaseName = "project.mxdb";
+    static constexpr const char* kDatabaseName = own_files::kEngineDatabase;
     static constexpr const char* kInputsFolder = "inputs";
-    static constexpr const char* kRunReportName = "run-report.txt";
+    static constexpr const char* kRunReportName = own_files::kEngineRunReport;
 
     // Results of ModelCommand.
     static constexpr int32_t kDone = kMxOk;

@@ -217,7 +217,7 @@ std::optional<std::vector<MxPointRecord>> EmbeddedMx::DataPointRecords(std::stri
     std::vector<MxPointRecord> records;
     records.reserve(string->points.size());
     for (const MxPoint& point : string->points) {
-        records.push_back({point.x, point.y, point.z, point.discontinuous ? 1 : 0});
+        records.push_back({point.x, point.y, point.z, point.discontinuous});
     }
     return records;
 }

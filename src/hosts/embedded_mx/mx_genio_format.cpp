@@ -11,16 +11,6 @@ namespace lark {
 
 namespace {
 
-std::string_view TrimmedView(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 double& NumericDimension(MxPoint& point, int dimension) {
     switch (dimension) {
         case 1:

@@ -119,7 +119,12 @@ MxRunResult RunMxInput(const std::string& inputPath, MxRunContext& context,
     MxInputLine line;
     for (std::string_view text; in.next(text);) {
         const int number = ++result.lineCount;
+        // Every line counts towards the batch, so the lines before a long stretch of notes
+        // or of a block's points are committed in time however long the stretch is.
         if (!openBlock && IsNoteLine(text)) {
+            if (std::optional<MxInputFailure> lost = batch.pass()) {
+                return stopAt(std::move(*lost));
+            }
             ++result.linesRun;
             continue;
         }
@@ -143,6 +148,9 @@ MxRunResult RunMxInput(const std::string& inputPath, MxRunContext& context,
                 }
                 return stopAt(MxInputFailure{number, std::string(text), std::move(step.failure)});
             }
+            if (std::optional<MxInputFailure> lost = batch.pass()) {
+                return stopAt(std::move(*lost));
+            }
         } else if (std::optional<MxInputFailure> failure =
                        batch.run(number, text, [&]() -> MxStep& {
                            step = Dispatch(context, command, openBlock, line);
@@ -160,7 +168,12 @@ MxRunResult RunMxInput(const std::string& inputPath, MxRunContext& context,
     if (std::optional<MxInputFailure> lost = batch.commit()) {
         return stopAt(std::move(*lost));
     }
-    if (in.failed()) {
+    if (in.tooLong()) {
+        result.failure = MxInputFailure{
+            result.lineCount + 1, "",
+            "the line is longer than " + std::to_string(in.longestLine() >> 20) +
+                " MB, the longest line the engine reads (the rest of the input was not run)"};
+    } else if (in.failed()) {
         result.failure = MxInputFailure{result.lineCount + 1, "",
                                         "the input file \"" + inputPath + "\" cannot be read"};
     } else if (openBlock) {

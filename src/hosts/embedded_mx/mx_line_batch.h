@@ -32,6 +32,13 @@ class MxLineBatch {
         }
         MxStep& result = step();
         if (!result.ok()) {
+            if (!store_.inTransaction()) {
+                // SQLite rolled the whole batch back itself (a full disk does that): the
+                // lines before this one were lost with it.
+                open_ = false;
+                return MxInputFailure{firstNumber_, firstText_,
+                                      "the change cannot be saved: " + store_.lastError()};
+            }
             store_.undoLine();
             if (std::optional<MxInputFailure> lost = commit()) {
                 return lost;
@@ -41,8 +48,9 @@ class MxLineBatch {
         return endLine();
     }
 
-    // A line taken without a savepoint (it changes nothing): it counts towards the batch,
-    // so a batch is committed in time however many such lines follow.
+    // A line taken without a savepoint (it changes nothing, or a block keeps it in memory
+    // until a later line stores it): it counts towards the batch, so a batch is committed
+    // in time however many such lines follow.
     std::optional<MxInputFailure> pass() {
         if (!open_) {
             return std::nullopt;

@@ -39,15 +39,28 @@ std::string FormatRunReport(const MxRunResult& result) {
     return report;
 }
 
-// Written anew after every run, so after every piece of a compile.
-bool WriteRunReport(const std::string& path, const MxRunResult& result) {
+namespace {
+
+bool WriteReport(const std::string& path, const std::string& report) {
     std::FILE* out = OpenFileAnew(path);
     if (out == nullptr) {
         return false;
     }
-    const std::string report = FormatRunReport(result);
     const bool written = std::fwrite(report.data(), 1, report.size(), out) == report.size();
     return std::fclose(out) == 0 && written;
+}
+
+}  // namespace
+
+// Written anew after every run, so after every piece of a compile.
+bool WriteRunReport(const std::string& path, const MxRunResult& result) {
+    return WriteReport(path, FormatRunReport(result));
+}
+
+bool WriteRunningReport(const std::string& path, const std::string& inputPath) {
+    return WriteReport(path, "Input file: " + inputPath +
+                                 "\r\nResult: running (a run that still shows this has ended "
+                                 "without finishing: it was killed or broke off)\r\n");
 }
 
 }  // namespace lark

@@ -14,4 +14,9 @@ std::string FormatRunReport(const MxRunResult& result);
 // Replaces the file; false when it cannot be written.
 bool WriteRunReport(const std::string& path, const MxRunResult& result);
 
+// The report of a run that has begun: written before its first line runs and replaced at
+// its end, so a run that is killed leaves a report that says it never finished rather
+// than the report of the run before it.
+bool WriteRunningReport(const std::string& path, const std::string& inputPath);
+
 }  // namespace lark

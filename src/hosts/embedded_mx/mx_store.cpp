@@ -3,6 +3,7 @@
 #include "foundation/text.h"
 #include "hosts/embedded_mx/mx_point_codec.h"
 #include "hosts/embedded_mx/mx_schema.h"
+#include "hosts/embedded_mx/mx_schema_check.h"
 
 namespace lark {
 
@@ -53,6 +54,13 @@ std::string MxStore::open(const std::string& databasePath) {
     if (std::string reason = db_.open(databasePath); !reason.empty()) {
         return reason;
     }
+    // The layout is read before anything is written: a file that is not ours, or not of
+    // a layout we know, is left exactly as it is.
+    const MxSchemaCheck check = CheckMxSchema(db_.handle());
+    if (!check.refusal.empty()) {
+        close();
+        return check.refusal;
+    }
     // WAL with NORMAL sync: a commit is durable against the engine breaking off, without
     // a disk flush per input line; readers in another instance never wait for a writer.
     if (!db_.exec("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL;"
@@ -61,25 +69,20 @@ std::string MxStore::open(const std::string& databasePath) {
         close();
         return reason;
     }
-    int version = 0;
-    {
-        SqliteStatement query(db_.handle(), "PRAGMA user_version");
-        if (query.ok() && query.step() == SQLITE_ROW) {
-            version = static_cast<int>(query.columnInt(0));
-        }
-    }
-    if (version > kMxSchemaVersion) {
-        close();
-        return "the database was written by a newer engine (layout " + std::to_string(version) +
-               ")";
-    }
     // A database of this layout is opened without writing to it: a write at every start
-    // would cost a disk flush of the journal before the first line has run.
-    const std::string setVersion = "PRAGMA user_version = " + std::to_string(kMxSchemaVersion);
-    if (version < kMxSchemaVersion && (!db_.exec(kMxSchemaSql) || !db_.exec(setVersion.c_str()))) {
-        std::string reason = db_.lastError();
-        close();
-        return reason;
+    // would cost a disk flush of the journal before the first line has run. The missing
+    // tables and the version are written in one transaction, so a creation that breaks
+    // off leaves the file as it was.
+    if (check.version < kMxSchemaVersion || !check.complete) {
+        const std::string setVersion =
+            "PRAGMA user_version = " + std::to_string(kMxSchemaVersion) + ";";
+        const std::string create = std::string("BEGIN IMMEDIATE;") + kMxSchemaSql + setVersion;
+        if (!db_.exec(create.c_str()) || !db_.exec("COMMIT")) {
+            std::string reason = db_.lastError();
+            db_.exec("ROLLBACK");
+            close();
+            return reason;
+        }
     }
     st_ = std::make_unique<Statements>(db_.handle());
     return "";

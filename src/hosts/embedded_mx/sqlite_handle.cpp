@@ -1,5 +1,7 @@
 #include "hosts/embedded_mx/sqlite_handle.h"
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace lark {
@@ -17,36 +19,42 @@ SqliteStatement::~SqliteStatement() {
 }
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
-    : stmt_(std::exchange(other.stmt_, nullptr)) {}
+    : stmt_(std::exchange(other.stmt_, nullptr)),
+      bindFailed_(std::exchange(other.bindFailed_, false)) {}
 
 SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept {
     if (this != &other) {
         sqlite3_finalize(stmt_);
         stmt_ = std::exchange(other.stmt_, nullptr);
+        bindFailed_ = std::exchange(other.bindFailed_, false);
     }
     return *this;
 }
 
 void SqliteStatement::bind(int index, int64_t value) {
-    sqlite3_bind_int64(stmt_, index, value);
+    bound(sqlite3_bind_int64(stmt_, index, value));
 }
 
 void SqliteStatement::bind(int index, double value) {
-    sqlite3_bind_double(stmt_, index, value);
+    bound(sqlite3_bind_double(stmt_, index, value));
 }
 
 // Texts are bytes of the code page; SQLite keeps them as they are.
 void SqliteStatement::bindText(int index, std::string_view value) {
-    sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    bound(sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_TRANSIENT,
+                              SQLITE_UTF8));
 }
 
 void SqliteStatement::bindBlob(int index, std::string_view bytes) {
     // A zero-length blob must still be a blob, not NULL, for the NOT NULL columns.
-    sqlite3_bind_blob(stmt_, index, bytes.empty() ? "" : bytes.data(),
-                      static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    bound(sqlite3_bind_blob64(stmt_, index, bytes.empty() ? "" : bytes.data(), bytes.size(),
+                              SQLITE_TRANSIENT));
 }
 
 int SqliteStatement::step() {
+    if (stmt_ == nullptr || bindFailed_) {
+        return SQLITE_MISUSE;
+    }
     return sqlite3_step(stmt_);
 }
 
@@ -60,25 +68,34 @@ bool SqliteStatement::run() {
 }
 
 void SqliteStatement::reset() {
-    sqlite3_reset(stmt_);
-    sqlite3_clear_bindings(stmt_);
+    bindFailed_ = false;
+    if (stmt_ != nullptr) {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
 }
 
 int64_t SqliteStatement::columnInt(int index) const {
-    return sqlite3_column_int64(stmt_, index);
+    return stmt_ != nullptr ? sqlite3_column_int64(stmt_, index) : 0;
 }
 
 double SqliteStatement::columnDouble(int index) const {
-    return sqlite3_column_double(stmt_, index);
+    return stmt_ != nullptr ? sqlite3_column_double(stmt_, index) : 0.0;
 }
 
 std::string SqliteStatement::columnText(int index) const {
+    if (stmt_ == nullptr) {
+        return {};
+    }
     const auto* text = sqlite3_column_text(stmt_, index);
     const int size = sqlite3_column_bytes(stmt_, index);
     return text ? std::string(reinterpret_cast<const char*>(text), size) : std::string();
 }
 
 std::string SqliteStatement::columnBlob(int index) const {
+    if (stmt_ == nullptr) {
+        return {};
+    }
     const void* bytes = sqlite3_column_blob(stmt_, index);
     const int size = sqlite3_column_bytes(stmt_, index);
     return bytes ? std::string(static_cast<const char*>(bytes), size) : std::string();
@@ -108,8 +125,22 @@ bool SqliteDb::exec(const char* sql) {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// A full disk, or a file that may grow no further, is named as such: SQLite reports the
+// second as an I/O error, with the system's reason only in its error number.
 std::string SqliteDb::lastError() const {
-    return db_ ? sqlite3_errmsg(db_) : "no database open";
+    if (db_ == nullptr) {
+        return "no database open";
+    }
+    const int code = sqlite3_errcode(db_) & 0xff;
+    const int system = sqlite3_system_errno(db_);
+    if (code == SQLITE_FULL || (code == SQLITE_IOERR && system == ENOSPC)) {
+        return "the disk is full";
+    }
+    std::string reason = sqlite3_errmsg(db_);
+    if ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && system != 0) {
+        reason += std::string(" (") + std::strerror(system) + ")";
+    }
+    return reason;
 }
 
 }  // namespace lark

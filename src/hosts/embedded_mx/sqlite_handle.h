@@ -1,7 +1,10 @@
 #pragma once
 // Thin owners of an SQLite connection and its prepared statements, so that every handle
 // is released on every path and no SQL is ever built from input text: values only ever
-// reach the database through bind().
+// reach the database through bind(). A statement that failed to prepare, or whose
+// parameter could not be bound, is safe to use: its step() fails and its columns are
+// empty, so a database that changed its layout under a run refuses lines instead of
+// crashing the program.
 
 #include <sqlite3.h>
 
@@ -29,7 +32,8 @@ class SqliteStatement {
     void bindText(int index, std::string_view value);
     void bindBlob(int index, std::string_view bytes);
 
-    // SQLITE_ROW, SQLITE_DONE or an error code.
+    // SQLITE_ROW, SQLITE_DONE or an error code (SQLITE_MISUSE when the statement did not
+    // prepare or a bind() since the last reset() failed).
     int step();
     // Runs the statement to its end: true when it finished without an error.
     bool run();
@@ -43,7 +47,10 @@ class SqliteStatement {
     std::string columnBlob(int index) const;
 
   private:
+    void bound(int result) { bindFailed_ = bindFailed_ || result != SQLITE_OK; }
+
     sqlite3_stmt* stmt_ = nullptr;
+    bool bindFailed_ = false;
 };
 
 // A statement of fixed SQL, prepared the first time it is used (and tried again at the

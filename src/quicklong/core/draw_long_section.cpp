@@ -3,6 +3,7 @@
 #include "foundation/path_separator.h"
 
 #include "foundation/language.h"
+#include "foundation/own_files.h"
 #include "foundation/text.h"
 #include "hosts/mx_engine.h"
 #include "quicklong/core/long_section_source.h"
@@ -161,7 +162,7 @@ Result WriteAndRun(const LongSectionDrawSetup& setup, const LongSectionValues& v
 }  // namespace
 
 std::string LongSectionSourcePath(const std::string& projectDir) {
-    return projectDir + "tmpQuickLong.lkf";
+    return projectDir + own_files::kLongSectionSource;
 }
 
 std::string LongSectionModulePath(const std::string& programDir, const LanguageTexts& texts) {
