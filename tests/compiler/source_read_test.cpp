@@ -2,8 +2,10 @@
 // than the limit stops the run with a message as the file is read, and a name under which
 // no readable file stands says what stands there instead.
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -65,6 +67,8 @@ TEST_F(SourceReadTest, ALineLongerThanTheLimitStopsTheRunAsTheFileIsRead) {
         << result[0];
 }
 
+// Linux's own: named pipes, /dev/null, /proc/self/mem and permission bits.
+#ifndef _WIN32
 TEST_F(SourceReadTest, AFolderAPipeOrADeviceUnderTheNameIsNotARegularFile) {
     std::filesystem::create_directory(fx.project("folder.lkf"));
     ASSERT_EQ(::mkfifo(fx.project("pipe.lkf").c_str(), 0600), 0);
@@ -100,6 +104,7 @@ TEST_F(SourceReadTest, AFileThatCannotBeReadSaysWhy) {
               0u)
         << result[0];
 }
+#endif
 
 }  // namespace
 }  // namespace lark
