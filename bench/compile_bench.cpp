@@ -29,13 +29,13 @@ namespace fs = std::filesystem;
 class AcceptingMx : public lark::MxEngine {
   public:
     explicit AcceptingMx(std::string folder) : folder_(std::move(folder)) {}
-    void OpenSession() override {}
-    void CloseSession() override {}
-    std::string ProjectFolder() override { return folder_; }
-    std::optional<std::string> GetParameter(int, std::string_view) override { return std::nullopt; }
-    bool ModelExists(std::string_view) override { return false; }
-    int32_t ModelCommand(std::string_view, const lark::MxArgs&) override { return 0; }
-    std::optional<lark::MxInputFailure> LastInputFailure() override { return std::nullopt; }
+    void openSession() override {}
+    void closeSession() override {}
+    std::string projectFolder() override { return folder_; }
+    std::optional<std::string> getParameter(int, std::string_view) override { return std::nullopt; }
+    bool modelExists(std::string_view) override { return false; }
+    int32_t modelCommand(std::string_view, const lark::MxArgs&) override { return 0; }
+    std::optional<lark::MxInputFailure> lastInputFailure() override { return std::nullopt; }
 
   private:
     std::string folder_;

@@ -30,13 +30,13 @@ namespace fs = std::filesystem;
 class AcceptingMx : public lark::MxEngine {
   public:
     explicit AcceptingMx(std::string folder) : folder_(std::move(folder)) {}
-    void OpenSession() override {}
-    void CloseSession() override {}
-    std::string ProjectFolder() override { return folder_; }
-    std::optional<std::string> GetParameter(int, std::string_view) override { return std::nullopt; }
-    bool ModelExists(std::string_view) override { return false; }
-    int32_t ModelCommand(std::string_view, const lark::MxArgs&) override { return 0; }
-    std::optional<lark::MxInputFailure> LastInputFailure() override { return std::nullopt; }
+    void openSession() override {}
+    void closeSession() override {}
+    std::string projectFolder() override { return folder_; }
+    std::optional<std::string> getParameter(int, std::string_view) override { return std::nullopt; }
+    bool modelExists(std::string_view) override { return false; }
+    int32_t modelCommand(std::string_view, const lark::MxArgs&) override { return 0; }
+    std::optional<lark::MxInputFailure> lastInputFailure() override { return std::nullopt; }
 
   private:
     std::string folder_;
@@ -121,16 +121,16 @@ int main(int argc, char** argv) {
     }
 
     lark::EmbeddedMx mx(folders.program());
-    mx.OpenSession();
+    mx.openSession();
     if (!mx.openError().empty()) {
         std::fprintf(stderr, "%s\n", mx.openError().c_str());
         return 1;
     }
     start = std::chrono::steady_clock::now();
-    const int32_t result = mx.ModelCommand("input", {folders.project() + "/tmpinput.txt"});
+    const int32_t result = mx.modelCommand("input", {folders.project() + "/tmpinput.txt"});
     const double runSeconds = SecondsSince(start);
     if (result != 0) {
-        const auto failure = mx.LastInputFailure();
+        const auto failure = mx.lastInputFailure();
         std::fprintf(stderr, "The engine refused line %d: %s\n", failure ? failure->lineNumber : 0,
                      failure ? failure->reason.c_str() : "");
         return 1;

@@ -1,6 +1,6 @@
 // How fast the embedded MX engine stores and lists strings: 100 strings of 10,000 points
 // stored through a GENIO input block (080 and its point lines) and listed again through a
-// GENIO request (over, geni, 019, 081), both run as input files with ModelCommand
+// GENIO request (over, geni, 019, 081), both run as input files with modelCommand
 // ("input"), as the compiler runs them. The project is a temporary folder of its own.
 // Against the store: what SQLite itself needs to insert the same points, one row each,
 // through one prepared statement in one transaction of a database like the engine's
@@ -114,11 +114,11 @@ double SqliteInsertSeconds(const std::string& path, int strings, int points) {
 double TimeRun(lark::EmbeddedMx& mx, const std::string& what, const std::string& path,
                long points) {
     const auto start = std::chrono::steady_clock::now();
-    const int32_t result = mx.ModelCommand("input", {path});
+    const int32_t result = mx.modelCommand("input", {path});
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (result != 0) {
-        const auto failure = mx.LastInputFailure();
+        const auto failure = mx.lastInputFailure();
         std::fprintf(stderr, "%s: the engine refused line %d: %s\n", what.c_str(),
                      failure ? failure->lineNumber : 0, failure ? failure->reason.c_str() : "");
         return -1;
@@ -139,13 +139,13 @@ int main(int argc, char** argv) {
     unsetenv("LARKSPIRE_MX_PROJECT");  // never the user's own project
     const TemporaryProgramFolder program;
     lark::EmbeddedMx mx(program.str());
-    mx.OpenSession();
+    mx.openSession();
     if (!mx.openError().empty()) {
         std::fprintf(stderr, "%s\n", mx.openError().c_str());
         return 1;
     }
-    const std::string store = mx.ProjectFolder() + "/inputs/store.txt";
-    const std::string list = mx.ProjectFolder() + "/inputs/list.txt";
+    const std::string store = mx.projectFolder() + "/inputs/store.txt";
+    const std::string list = mx.projectFolder() + "/inputs/list.txt";
     WriteStoreInput(store, strings, points);
     WriteListInput(list);
     const long total = static_cast<long>(strings) * points;
@@ -163,8 +163,8 @@ int main(int argc, char** argv) {
     std::printf("%-8s %8.3f s  %12.0f points/s (SQLite alone, one transaction)\n", "sqlite",
                 sqliteSeconds, total / sqliteSeconds);
     std::printf("database %.1f MB, listing %.1f MB\n",
-                fs::file_size(mx.ProjectFolder() + "/project.mxdb") / 1e6,
-                fs::file_size(mx.ProjectFolder() + "/bench.lis") / 1e6);
+                fs::file_size(mx.projectFolder() + "/project.mxdb") / 1e6,
+                fs::file_size(mx.projectFolder() + "/bench.lis") / 1e6);
     std::printf("store / SQLite alone %.2f\n", storeSeconds / sqliteSeconds);
     return 0;
 }

@@ -37,13 +37,13 @@ namespace fs = std::filesystem;
 class IdleMx : public lark::MxEngine {
   public:
     explicit IdleMx(std::string folder) : folder_(std::move(folder)) {}
-    void OpenSession() override {}
-    void CloseSession() override {}
-    std::string ProjectFolder() override { return folder_; }
-    std::optional<std::string> GetParameter(int, std::string_view) override { return std::nullopt; }
-    bool ModelExists(std::string_view) override { return false; }
-    int32_t ModelCommand(std::string_view, const lark::MxArgs&) override { return 0; }
-    std::optional<lark::MxInputFailure> LastInputFailure() override { return std::nullopt; }
+    void openSession() override {}
+    void closeSession() override {}
+    std::string projectFolder() override { return folder_; }
+    std::optional<std::string> getParameter(int, std::string_view) override { return std::nullopt; }
+    bool modelExists(std::string_view) override { return false; }
+    int32_t modelCommand(std::string_view, const lark::MxArgs&) override { return 0; }
+    std::optional<lark::MxInputFailure> lastInputFailure() override { return std::nullopt; }
 
   private:
     std::string folder_;
@@ -108,7 +108,7 @@ double SecondsPerPiece(lark::Compiler& compiler, const TemporaryProject& project
     std::ofstream(project.file("mx.ini"), std::ios::binary)
         << "[Project]\r\nfolder=" << project.folder() << "\r\n";
     lark::EmbeddedMx engine(project.folder());
-    engine.OpenSession();
+    engine.openSession();
     const std::vector<std::string> body = BodyLines(10);
     const std::string path = project.file("tmpinput.txt");
     const auto start = std::chrono::steady_clock::now();
@@ -121,7 +121,7 @@ double SecondsPerPiece(lark::Compiler& compiler, const TemporaryProject& project
         compiler.out.writeLine(lark::Compiler::kFlagDelete);
         compiler.out.close();
         lark::RunCompiledOutput(compiler);
-        if (engine.ModelCommand("input", {path}) != 0) {
+        if (engine.modelCommand("input", {path}) != 0) {
             return -1;
         }
     }

@@ -7,9 +7,12 @@
 #   bash scripts/fuzz.sh [minutes]
 #
 # FUZZ_JOBS sets the number of workers (default: all cores), LARKSPIRE_FUZZ_BUILD the build
-# folder (default build-fuzz; a folder configured already is only built). The engine's
+# folder (default build-fuzz; a folder configured already is only built), LARKSPIRE_FUZZ_RUN
+# the folder of the corpus, the logs and the findings (default <build>/fuzz-run), so that
+# two fuzzing runs can go on side by side. The engine's
 # input can name files to write, so the fuzzers run in a scratch folder inside the build
-# folder, and as the user "nobody" when started by root. Findings (inputs that crash, hang
+# folder, and as the user "nobody" when started by root (as root when nobody cannot reach
+# the clone). Findings (inputs that crash, hang
 # or leak) are kept in <build>/fuzz-run/findings and printed in base64 with the end of the
 # fuzzers' logs; the exit code is 1 when there is one.
 set -euo pipefail
@@ -26,13 +29,22 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" -j"$(nproc)" --target fuzz_compile_embedded fuzz_compile_fake
 
-run="$root/$build/fuzz-run"
+run=${LARKSPIRE_FUZZ_RUN:-$root/$build/fuzz-run}
 rm -rf "$run/scratch"
 mkdir -p "$run/findings" "$run/scratch"
 as_user=()
 if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
     as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups --)
-    chown -R nobody "$run"
+    # A clone under a folder nobody cannot enter (a mktemp -d folder, /root) keeps the
+    # targets, the data files they copy and the run folder out of its reach: fuzz as the
+    # user who started the script then, still in the scratch folder.
+    if ! "${as_user[@]}" test -x "$root/$build/fuzz/fuzz_compile_fake" -a \
+            -r "$root/data/English.lng" -a -x "$run"; then
+        echo "The user nobody cannot reach $root: fuzzing as $(id -un)."
+        as_user=()
+    else
+        chown -R nobody "$run"
+    fi
 fi
 
 # The embedded engine is slow per input: it gets a third of the workers, at least one.
@@ -59,6 +71,21 @@ fuzz fuzz_compile_embedded "$embedded_jobs" & embedded=$!
 fuzz fuzz_compile_fake "$fake_jobs" & fake=$!
 wait "$embedded" || status=1
 wait "$fake" || status=1
+
+# A timeout or a slow input on a loaded machine may be the machine's doing: each is run
+# again alone, and kept as a finding only when it is slow again (a hang is).
+mkdir -p "$run/replayed" "$run/scratch/replay"
+[ ${#as_user[@]} -eq 0 ] || chown -R nobody "$run/scratch" "$run/replayed"
+find "$run/findings" -type f \( -name '*-timeout-*' -o -name '*-slow-unit-*' \) | sort |
+    while read -r finding; do
+        target=$(basename "$finding" | sed -E 's/-(timeout|slow-unit)-.*//')
+        if (cd "$run/scratch/replay" && TMPDIR="$run/scratch/replay" "${as_user[@]}" \
+                timeout 120 "$root/$build/fuzz/$target" -timeout=10 -runs=1 "$finding" \
+                >"$run/replayed/$(basename "$finding").log" 2>&1); then
+            echo "== $(basename "$finding") ran in time alone: the machine was loaded; set aside"
+            mv "$finding" "$run/replayed/"
+        fi
+    done
 rm -rf "$run/scratch"
 
 for target in fuzz_compile_embedded fuzz_compile_fake; do

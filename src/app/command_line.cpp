@@ -124,7 +124,7 @@ int RunEntry(Workbench& workbench, const CommandLineOptions& options,
     }
     if (const std::string openError = workbench.openProject(); !openError.empty()) {
         const std::string message =
-            session.texts.text("Cli.projectFailed", workbench.mx().ProjectFolder(), openError);
+            session.texts.text("Cli.projectFailed", workbench.mx().projectFolder(), openError);
         PrintText(std::cerr, session, message);
         if (boxes.startupFailed) {
             boxes.startupFailed(session, message);

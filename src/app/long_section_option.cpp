@@ -39,7 +39,7 @@ int DrawLongSectionDocument(const std::string& documentPath) {
     }
     if (const std::string openError = workbench.openProject(); !openError.empty()) {
         Say(std::cerr, session,
-            session.texts.text("Cli.projectFailed", workbench.mx().ProjectFolder(), openError));
+            session.texts.text("Cli.projectFailed", workbench.mx().projectFolder(), openError));
         return kStartupFailed;
     }
     LkdDocument document = LkdDocument::Defaults();

@@ -211,22 +211,22 @@ class SheetFill {
 };
 
 bool SheetFill::prepare(size_t rowCount) {
-    const std::optional<bool> exists = workbook_.HasSheet(settings_.sheet);
+    const std::optional<bool> exists = workbook_.hasSheet(settings_.sheet);
     if (!step(exists.has_value(), "Spreadsheet.stepFindSheet")) {
         return false;
     }
     if (settings_.rebuild || !*exists) {
         return rebuild(rowCount);
     }
-    sheet_ = workbook_.Sheet(settings_.sheet);
-    return step(sheet_ && sheet_->SetVisible(true), "Spreadsheet.stepFindSheet") &&
+    sheet_ = workbook_.sheet(settings_.sheet);
+    return step(sheet_ && sheet_->setVisible(true), "Spreadsheet.stepFindSheet") &&
            checkRows(rowCount);
 }
 
 // The sheet made again from the template. The template is checked and copied before the
 // old sheet goes, so a failure on the way never leaves the user without the sheet's data.
 bool SheetFill::rebuild(size_t rowCount) {
-    const std::optional<bool> hasTemplate = workbook_.HasSheet(kTemplateSheet);
+    const std::optional<bool> hasTemplate = workbook_.hasSheet(kTemplateSheet);
     if (!step(hasTemplate.has_value(), "Spreadsheet.stepFindSheet")) {
         return false;
     }
@@ -235,22 +235,22 @@ bool SheetFill::rebuild(size_t rowCount) {
         return false;
     }
     const std::string copy = std::string(kTemplateSheet) + " (2)";
-    if (!step(workbook_.CopySheet(kTemplateSheet, copy), "Spreadsheet.stepCopyTemplate")) {
+    if (!step(workbook_.copySheet(kTemplateSheet, copy), "Spreadsheet.stepCopyTemplate")) {
         return false;
     }
-    const std::optional<bool> old = workbook_.HasSheet(settings_.sheet);
-    if (!step(old.has_value() && (!*old || workbook_.RemoveSheet(settings_.sheet)),
+    const std::optional<bool> old = workbook_.hasSheet(settings_.sheet);
+    if (!step(old.has_value() && (!*old || workbook_.removeSheet(settings_.sheet)),
               "Spreadsheet.stepRemoveSheet") ||
-        !step(workbook_.RenameSheet(copy, settings_.sheet), "Spreadsheet.stepRenameSheet")) {
+        !step(workbook_.renameSheet(copy, settings_.sheet), "Spreadsheet.stepRenameSheet")) {
         return false;
     }
-    sheet_ = workbook_.Sheet(settings_.sheet);
-    if (!step(sheet_ && sheet_->SetVisible(true), "Spreadsheet.stepFindSheet")) {
+    sheet_ = workbook_.sheet(settings_.sheet);
+    if (!step(sheet_ && sheet_->setVisible(true), "Spreadsheet.stepFindSheet")) {
         return false;
     }
     // The template has two data rows; the others are made like the first.
     const auto extra = static_cast<int32_t>(rowCount > 2 ? rowCount - 2 : 0);
-    return step(sheet_->InsertRowCopies(kFirstDataRow, kFirstDataRow + 1, extra),
+    return step(sheet_->insertRowCopies(kFirstDataRow, kFirstDataRow + 1, extra),
                 "Spreadsheet.stepInsertRows");
 }
 
@@ -261,7 +261,7 @@ bool SheetFill::rebuild(size_t rowCount) {
 bool SheetFill::checkRows(size_t rowCount) {
     size_t existing = 0;
     for (int32_t row = kFirstDataRow;; ++row) {
-        const std::optional<CellValue> chainage = sheet_->Cell(row, kFirstColumn);
+        const std::optional<CellValue> chainage = sheet_->cell(row, kFirstColumn);
         if (!step(chainage.has_value(), "Spreadsheet.stepReadSheet")) {
             return false;
         }
@@ -282,9 +282,9 @@ bool SheetFill::checkRows(size_t rowCount) {
 // Numbers go in as numbers, whatever the office's locale; other fields as texts.
 bool SheetFill::writeField(int32_t row, int32_t column, const std::string& field) {
     if (const std::optional<double> number = NumberValue(field)) {
-        return sheet_->SetCellNumber(row, column, *number);
+        return sheet_->setCellNumber(row, column, *number);
     }
-    return sheet_->SetCellText(row, column, field);
+    return sheet_->setCellText(row, column, field);
 }
 
 bool SheetFill::write(const std::vector<RowFields>& rows) {
@@ -303,10 +303,10 @@ bool SheetFill::write(const std::vector<RowFields>& rows) {
 }
 
 bool SheetFill::finish(bool crossSectionsPresent) {
-    return step((crossSectionsPresent || sheet_->SetCellNumber(3, 10, 0)) &&
-                    sheet_->ClearCell(10, 10) && sheet_->SetCellText(2, 10, settings_.sheet) &&
-                    sheet_->SetCellText(2, 11, DateStamp(context_)) &&
-                    sheet_->ActivateAndSelect(2, 10),
+    return step((crossSectionsPresent || sheet_->setCellNumber(3, 10, 0)) &&
+                    sheet_->clearCell(10, 10) && sheet_->setCellText(2, 10, settings_.sheet) &&
+                    sheet_->setCellText(2, 11, DateStamp(context_)) &&
+                    sheet_->activateAndSelect(2, 10),
                 "Spreadsheet.stepHeader");
 }
 
@@ -324,17 +324,17 @@ void EarthworkToExcel(CallContext context) {
         return;
     }
     SpreadsheetHost& host = SpreadsheetOf(context);
-    if (!host.Attach()) {
+    if (!host.attach()) {
         StopForSpreadsheet(context, host, context.text("Messages.s8"));
         return;
     }
-    const std::unique_ptr<SpreadsheetWorkbook> workbook = host.ActiveWorkbook();
+    const std::unique_ptr<SpreadsheetWorkbook> workbook = host.activeWorkbook();
     if (!workbook) {
         StopForSpreadsheet(context, host, context.text("Spreadsheet.noActiveWorkbook"));
         return;
     }
     context.setStatus(context.text("Spreadsheet.status"));
-    if (!workbook->SetAutomaticCalculation(false)) {
+    if (!workbook->setAutomaticCalculation(false)) {
         StopForSpreadsheet(
             context, host,
             context.text("Spreadsheet.earthworkFailed", context.text("Spreadsheet.stepCalculation"),
@@ -346,7 +346,7 @@ void EarthworkToExcel(CallContext context) {
         fill.prepare(rows->size()) && fill.write(*rows) && fill.finish(crossSectionsPresent);
     // Calculation ends automatic whatever happened; a failure of its own is reported
     // unless the fill failed first.
-    if (!workbook->SetAutomaticCalculation(true) && filled) {
+    if (!workbook->setAutomaticCalculation(true) && filled) {
         StopForSpreadsheet(
             context, host,
             context.text("Spreadsheet.earthworkFailed", context.text("Spreadsheet.stepCalculation"),

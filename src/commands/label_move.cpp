@@ -35,7 +35,7 @@ bool LabelsAreFree(CallContext context, const std::string& target,
         return false;
     }
     for (const std::string& label : labels) {
-        if (context.mx().StringExists(target, label)) {
+        if (context.mx().stringExists(target, label)) {
             context.fail(context.text("Commands.labelExists", target, label));
             return false;
         }

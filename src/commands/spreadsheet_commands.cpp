@@ -32,7 +32,7 @@ std::optional<double> MasterChainage(CallContext context, const std::string& mod
                                      const std::string& label, int32_t point) {
     MxPointNumbers numbers{};
     MxPointTexts texts;
-    if (context.mx().GetStringPoint(model, label, point, numbers, texts) != kMxOk) {
+    if (context.mx().getStringPoint(model, label, point, numbers, texts) != kMxOk) {
         return std::nullopt;
     }
     return numbers[3];
@@ -80,7 +80,7 @@ std::optional<DitchSettings> ReadDitchSettings(CallContext context) {
 std::optional<std::array<double, 4>> DitchChainages(CallContext context, const std::string& model,
                                                     const DitchSettings& settings) {
     MxStringInfo info{};
-    const int32_t found = context.mx().GetStringInfo(model, settings.master, info);
+    const int32_t found = context.mx().getStringInfo(model, settings.master, info);
     const auto points = static_cast<int32_t>(info[4]);
     const std::optional<double> first = found == 0 && points > 0
                                             ? MasterChainage(context, model, settings.master, 1)
@@ -109,11 +109,11 @@ std::optional<std::array<double, 4>> DitchChainages(CallContext context, const s
 
 bool RunDitchMacro(CallContext context, SpreadsheetHost& host, const MacroName& macro,
                    const std::vector<MacroArgument>& arguments, MacroResult& result) {
-    if (!host.Attach()) {
+    if (!host.attach()) {
         StopForSpreadsheet(context, host, context.text("Messages.s8"));
         return false;
     }
-    std::optional<MacroResult> ran = host.RunMacro(macro, arguments);
+    std::optional<MacroResult> ran = host.runMacro(macro, arguments);
     if (!ran) {
         StopForSpreadsheet(context, host, context.text("Messages.s12"));
         return false;
@@ -155,11 +155,11 @@ void PutCell(CallContext context, const std::string& book, const std::string& sh
     }
     bool written = false;
     if (!value.empty() && value[0] == '=') {
-        written = sheet->SetCellFormulaLocal(*row, *column, value);
+        written = sheet->setCellFormulaLocal(*row, *column, value);
     } else if (const std::optional<double> number = NumberValue(value)) {
-        written = sheet->SetCellNumber(*row, *column, *number);
+        written = sheet->setCellNumber(*row, *column, *number);
     } else {
-        written = sheet->SetCellText(*row, *column, value);
+        written = sheet->setCellText(*row, *column, value);
     }
     if (!written) {
         StopForSpreadsheet(
@@ -170,7 +170,7 @@ void PutCell(CallContext context, const std::string& book, const std::string& sh
 
 void RunMacroByName(CallContext context, const std::vector<std::string>& nameAndArguments) {
     SpreadsheetHost& host = SpreadsheetOf(context);
-    if (!host.Attach()) {
+    if (!host.attach()) {
         StopForSpreadsheet(context, host, context.text("Messages.s8"));
         return;
     }
@@ -184,7 +184,7 @@ void RunMacroByName(CallContext context, const std::vector<std::string>& nameAnd
     for (size_t i = 1; i < nameAndArguments.size() && i <= kMaxMacroArguments; ++i) {
         arguments.push_back({nameAndArguments[i]});
     }
-    if (!host.RunMacro(*name, arguments)) {
+    if (!host.runMacro(*name, arguments)) {
         StopForSpreadsheet(context, host, context.text("Spreadsheet.macroFailed", written));
     }
 }

@@ -51,7 +51,7 @@ std::optional<double> TableChainage(CallContext context, const SuperDesign& desi
         return TextToNumber(field);
     }
     MxStringInfo info{};
-    if (context.mx().GetStringInfo(design.model, design.master, info) != kMxOk) {
+    if (context.mx().getStringInfo(design.model, design.master, info) != kMxOk) {
         context.fail(context.text("Commands.noMaster", field, design.master));
         return std::nullopt;
     }

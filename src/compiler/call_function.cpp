@@ -1,5 +1,6 @@
 #include "compiler/call_function.h"
 
+#include <cassert>
 #include <optional>
 #include <string_view>
 
@@ -56,6 +57,7 @@ std::string CallBracketPair(Compiler& compiler, std::string_view written,
     if (compiler.stopped()) {
         return {};
     }
+    assert(!values.empty());  // a body reads args[0] at least: SplitArgs gives one or more
     const FunctionBody body = compiler.functions.find(lowerName);
     return body != nullptr ? body(compiler, CallArgs{written, values}) : std::string();
 }

@@ -1,5 +1,7 @@
 #include "compiler/compile_file.h"
 
+#include <cassert>
+
 #include "compiler/compiler.h"
 #include "compiler/directives.h"
 #include "compiler/entry_resolution.h"
@@ -18,16 +20,20 @@ namespace {
 class FrameGuard {
   public:
     FrameGuard(Compiler& compiler, std::string displayName, int lineNumber, std::string fullPath)
-        : frames_(compiler.sources.frames) {
+        : frames_(compiler.sources.frames), depth_(frames_.size() + 1) {
         frames_.push_back(SourceFrame{std::move(displayName), lineNumber, std::move(fullPath)});
     }
-    ~FrameGuard() { frames_.pop_back(); }
+    ~FrameGuard() {
+        assert(frames_.size() == depth_);  // the frames of the files inserted were popped first
+        frames_.pop_back();
+    }
     FrameGuard(const FrameGuard&) = delete;
     FrameGuard& operator=(const FrameGuard&) = delete;
     SourceFrame& frame() { return frames_.back(); }
 
   private:
     std::deque<SourceFrame>& frames_;
+    [[maybe_unused]] size_t depth_;  // the frames with this file's own
 };
 
 // Whether the line begins with "if " in any case (looked at byte by byte: most lines

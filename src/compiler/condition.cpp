@@ -125,9 +125,9 @@ std::optional<bool> TestExists(Compiler& compiler, std::string_view arguments) {
     }
     MxEngine& mx = compiler.hosts.mx;
     if (*count == 1) {
-        return mx.ModelExists(args[0]);
+        return mx.modelExists(args[0]);
     }
-    return mx.StringExists(args[0], args[1]);
+    return mx.stringExists(args[0], args[1]);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ std::unique_ptr<AcadApplication> ConnectAutoCAD(Compiler& compiler) {
         compiler.fail(compiler.text("Messages.s15", choice.notFoundDetail));
         return nullptr;
     }
-    std::unique_ptr<AcadApplication> attached = compiler.hosts.cad.AttachAutoCad(choice.className);
+    std::unique_ptr<AcadApplication> attached = compiler.hosts.cad.attachAutoCad(choice.className);
     choice.log.emplace_back(
         "error", attached ? std::string("0")
                           : std::string(kCannotAttach) + " " +
@@ -70,7 +70,7 @@ std::unique_ptr<AcadApplication> ConnectAutoCAD(Compiler& compiler) {
 
 void WaitUntilQuiescent(AcadApplication& acad) {
     while (true) {
-        const std::optional<bool> quiescent = acad.IsQuiescent();
+        const std::optional<bool> quiescent = acad.isQuiescent();
         if (!quiescent || *quiescent) {
             return;
         }

@@ -18,8 +18,8 @@ class EngineRunTarget final : public RunTarget {
 
     void startEntry(Compiler& compiler) override {
         DeleteSavedFile(compiler.saved.saveSepPath);  // one that cannot be is appended to
-        if (compiler.hosts.mx.ModelExists(Compiler::kFlagModel)) {
-            compiler.hosts.mx.ModelCommand("dele", MxArgs{Compiler::kFlagModel});
+        if (compiler.hosts.mx.modelExists(Compiler::kFlagModel)) {
+            compiler.hosts.mx.modelCommand("dele", MxArgs{Compiler::kFlagModel});
         }
     }
 

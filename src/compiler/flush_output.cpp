@@ -58,20 +58,20 @@ void SkipPlaying(Compiler& compiler) {
 }
 
 void PlayScript(Compiler& compiler, AcadApplication& acad) {
-    const std::optional<int> documents = acad.DocumentCount();
+    const std::optional<int> documents = acad.documentCount();
     if (documents && *documents == 0) {
-        acad.AddDocument("acad");
+        acad.addDocument("acad");
     }
     std::optional<std::string> filedia;
-    if (auto document = acad.ActiveDocument()) {
-        acad.SetVisible(true);
-        filedia = document->GetVariable("FILEDIA");
-        document->SetVariable("FILEDIA", "0");
-        document->SendCommand("_script\r" + compiler.out.path() + "\r");
+    if (auto document = acad.activeDocument()) {
+        acad.setVisible(true);
+        filedia = document->getVariable("FILEDIA");
+        document->setVariable("FILEDIA", "0");
+        document->sendCommand("_script\r" + compiler.out.path() + "\r");
     }
     WaitUntilQuiescent(acad);
-    if (auto document = acad.ActiveDocument(); document && filedia) {
-        document->SetVariable("FILEDIA", *filedia);
+    if (auto document = acad.activeDocument(); document && filedia) {
+        document->setVariable("FILEDIA", *filedia);
     }
 }
 
@@ -89,12 +89,12 @@ void FlushScript(Compiler& compiler) {
 
 void FlushKeyin(Compiler& compiler) {
     compiler.out.close();
-    auto microstation = compiler.hosts.cad.AttachMicroStation();
+    auto microstation = compiler.hosts.cad.attachMicroStation();
     if (!microstation) {
         compiler.fail(compiler.text("Discovery.noMicroStation", compiler.out.path()));
         return;
     }
-    microstation->SendKeyin("@" + compiler.out.path());
+    microstation->sendKeyin("@" + compiler.out.path());
     microstation.reset();
     DeleteIfExists(compiler.out.path());
     ReopenEmpty(compiler);

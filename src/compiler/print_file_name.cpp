@@ -47,7 +47,7 @@ std::vector<fs::path> OwnFiles(const Compiler& compiler) {
         files.emplace_back(compiler.session.saveOnePath);
         files.emplace_back(compiler.session.saveOnePath + kSavedPartSuffix);
     }
-    for (const std::string& file : compiler.hosts.mx.OwnProjectFiles()) {
+    for (const std::string& file : compiler.hosts.mx.ownProjectFiles()) {
         files.emplace_back(file);
     }
     return files;

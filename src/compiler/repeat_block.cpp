@@ -1,5 +1,6 @@
 #include "compiler/repeat_block.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -27,7 +28,16 @@ struct RepeatedModule {
         CompileFile(compiler, module, inserting.folder, inserting.fullPath, params, mode);
         EndSkip(compiler, before);
     }
-    void body() const { compile("", CompileMode::Repeating); }
+    void body() const {
+        std::optional<uint64_t>& budget = FuzzingRepetitionBudget();
+        if (budget) {
+            if (*budget == 0) {
+                return;
+            }
+            --*budget;
+        }
+        compile("", CompileMode::Repeating);
+    }
 };
 
 bool StartsWithEach(const std::string& text) {
@@ -54,10 +64,13 @@ double Repetitions(const std::string& rep) {
 }
 
 void RunCountLoop(Compiler& compiler, const RepeatedModule& module, const std::string& rep) {
-    const double n = Repetitions(rep);
+    double n = Repetitions(rep);
     if (n > kMaxRepetitions) {  // also an overflow such as 1e400
         compiler.fail(compiler.text("Loops.countTooLarge", rep));
         return;
+    }
+    if (const std::optional<uint64_t>& budget = FuzzingRepetitionBudget()) {
+        n = std::min(n, static_cast<double>(*budget));
     }
     // The leading part decides: it may still turn an "each" loop into a plain count.
     const bool isEach = StartsWithEach(LookupVariable(compiler, "repeat"));
@@ -84,6 +97,11 @@ void RunCountLoop(Compiler& compiler, const RepeatedModule& module, const std::s
 }
 
 }  // namespace
+
+std::optional<uint64_t>& FuzzingRepetitionBudget() {
+    static std::optional<uint64_t> budget;
+    return budget;
+}
 
 void InsertRepeatedModule(Compiler& compiler, OpenSource& inserting, const std::string& module,
                           const std::string& params, const std::string& repeatValue) {

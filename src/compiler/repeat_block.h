@@ -2,6 +2,8 @@
 // A module inserted with a value for `repeat`: its part before the line "repeat" once, the
 // part up to "endrepeat" (the body) once per repetition, the part after it once.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace lark {
@@ -15,5 +17,11 @@ struct OpenSource;
 // text that sorts before "0", which compiles the whole module once.
 void InsertRepeatedModule(Compiler& compiler, OpenSource& inserting, const std::string& module,
                           const std::string& params, const std::string& repeatValue);
+
+// The bodies the repeat loops of the process may still compile, for the fuzz targets: they
+// set it before each input, so that one asking for millions of repetitions ends in good
+// time, its loops left short once it is spent. Unset in the program, whose loops run
+// what the user asks.
+std::optional<uint64_t>& FuzzingRepetitionBudget();
 
 }  // namespace lark

@@ -29,7 +29,7 @@ bool NothingToRun(const std::string& outputPath) {
 
 std::string BrokenOffMessage(Compiler& compiler, int32_t answer) {
     std::string message = compiler.text("Messages.s5");
-    if (const auto failure = compiler.hosts.mx.LastInputFailure()) {
+    if (const auto failure = compiler.hosts.mx.lastInputFailure()) {
         message +=
             "\n" + (failure->lineNumber > 0
                         ? compiler.text("Compiler.engineStop", compiler.quote(failure->line),
@@ -44,8 +44,8 @@ std::string BrokenOffMessage(Compiler& compiler, int32_t answer) {
 // The engine's own answer decides as well as the flag model: a store that refuses the very
 // first line (the flag model's own) leaves no flag model behind to tell of it.
 bool RunBrokeOff(Compiler& compiler, int32_t answer) {
-    return answer != kMxOk || compiler.hosts.mx.LastInputFailure().has_value() ||
-           compiler.hosts.mx.ModelExists(Compiler::kFlagModel);
+    return answer != kMxOk || compiler.hosts.mx.lastInputFailure().has_value() ||
+           compiler.hosts.mx.modelExists(Compiler::kFlagModel);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void RunPieceInEngine(Compiler& compiler) {
     }
     compiler.setStatus(compiler.text("StatusBar1.stat3"));
     compiler.processEvents();
-    const int32_t answer = compiler.hosts.mx.ModelCommand("input", MxArgs{compiler.out.path()});
+    const int32_t answer = compiler.hosts.mx.modelCommand("input", MxArgs{compiler.out.path()});
     compiler.processEvents();
     compiler.setStatus(compiler.text("StatusBar1.stat2"));
     if (RunBrokeOff(compiler, answer)) {

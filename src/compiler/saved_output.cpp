@@ -73,14 +73,19 @@ class SavedCopy {
 template <typename Take>
 void ForEachLine(std::string_view block, Take&& take) {
     for (size_t pos = 0; pos < block.size();) {
-        const size_t end = block.find_first_of("\r\n", pos);
-        size_t next = end == std::string_view::npos ? block.size() : end + 1;
-        if (next < block.size() && block[end] == '\r' && block[next] == '\n') {
-            ++next;
+        // Found as the engine's reader finds them: the LF first, then a CR before it.
+        size_t lf = block.find('\n', pos);
+        if (lf == std::string_view::npos) {
+            lf = block.size();
         }
-        const std::string_view line =
-            block.substr(pos, (end == std::string_view::npos ? block.size() : end) - pos);
-        take(line, block.substr(pos, next - pos));
+        const size_t cr = block.substr(0, lf).find('\r', pos);
+        size_t end = lf;
+        size_t next = lf < block.size() ? lf + 1 : lf;
+        if (cr != std::string_view::npos) {
+            end = cr;
+            next = cr + 1 < block.size() && block[cr + 1] == '\n' ? cr + 2 : cr + 1;
+        }
+        take(block.substr(pos, end - pos), block.substr(pos, next - pos));
         pos = next;
     }
 }

@@ -138,15 +138,16 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 std::vector<std::string> SplitLines(std::string_view content) {
     std::vector<std::string> lines;
-    size_t pos = 0;
-    while (pos < content.size()) {
-        size_t end = content.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) {
-            end = content.size();
+    for (size_t pos = 0; pos < content.size();) {
+        size_t lf = content.find('\n', pos);
+        if (lf == std::string_view::npos) {
+            lf = content.size();
         }
+        const size_t cr = content.substr(0, lf).find('\r', pos);
+        const size_t end = cr != std::string_view::npos ? cr : lf;
         lines.emplace_back(content.substr(pos, end - pos));
         pos = end + 1;
-        if (end + 1 < content.size() && content[end] == '\r' && content[end + 1] == '\n') {
+        if (cr != std::string_view::npos && pos < content.size() && content[pos] == '\n') {
             ++pos;
         }
     }

@@ -17,22 +17,22 @@ std::string LispCommand(const std::string& expression) {
 }
 
 std::optional<std::string> EvaluateLisp(AcadApplication& acad, const std::string& expression) {
-    auto document = acad.ActiveDocument();
+    auto document = acad.activeDocument();
     if (!document) {
         return std::nullopt;
     }
     // Emptied first, so that an expression AutoCAD cannot evaluate gives the empty text
     // rather than what USERS5 held before.
-    const std::optional<std::string> before = document->GetVariable(kLispResult);
-    if (!before || !document->SetVariable(kLispResult, "")) {
+    const std::optional<std::string> before = document->getVariable(kLispResult);
+    if (!before || !document->setVariable(kLispResult, "")) {
         return std::nullopt;
     }
     std::optional<std::string> value;
-    if (document->SendCommand(LispCommand(expression))) {
+    if (document->sendCommand(LispCommand(expression))) {
         WaitUntilQuiescent(acad);
-        value = document->GetVariable(kLispResult);
+        value = document->getVariable(kLispResult);
     }
-    document->SetVariable(kLispResult, *before);
+    document->setVariable(kLispResult, *before);
     return value;
 }
 
@@ -52,8 +52,8 @@ std::string GetAcadVarFunction(CallContext context, const CallArgs& args) {
         return {};
     }
     std::optional<std::string> value;
-    if (auto document = acad->ActiveDocument()) {
-        value = document->GetVariable(args[0]);
+    if (auto document = acad->activeDocument()) {
+        value = document->getVariable(args[0]);
     }
     return value.value_or("");
 }

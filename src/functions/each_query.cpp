@@ -29,13 +29,13 @@ std::string EachFunction(CallContext context, const CallArgs& args) {
     }
     const std::string pattern = FourCharacterPattern(a[1]);
     const MxDataApplication application(context.hosts().mx, 0);
-    const MxDataModels models = application.Models();
-    if (!models.Contains(a[0])) {
+    const MxDataModels models = application.models();
+    if (!models.contains(a[0])) {
         return FailQuery(context, "Functions.noModel", args, 2, a[0]);
     }
     std::vector<std::string> labels;
-    for (const MxDataString& string : models.Item(a[0])->Strings()) {
-        labels.push_back(string.Label());
+    for (const MxDataString& string : models.item(a[0])->strings()) {
+        labels.push_back(string.label());
     }
     context.eachList() = MatchingLabels(labels, pattern);
     char count[16];

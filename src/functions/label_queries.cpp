@@ -35,9 +35,8 @@ struct Search {
     std::string_view model;
 
     std::optional<std::string> from(const std::string& candidate) const {
-        int32_t used = 0;
-        if (mx.CountLabels(model, candidate, used) != kMxOk ||
-            used >= LabelsWithPrefix(candidate.size())) {
+        const Result<int32_t, int32_t> used = mx.countLabels(model, candidate);
+        if (!used || *used >= LabelsWithPrefix(candidate.size())) {
             return std::nullopt;
         }
         if (candidate.size() == kLabelSize) {
@@ -64,17 +63,16 @@ std::optional<std::string> FreeLabelSearch(MxEngine& mx, std::string_view model,
 std::string GetNextLabelFunction(CallContext context, const CallArgs& args) {
     const CallArgs& a = args;
     context.runCompiledLines();
-    if (context.stopped() || !context.mx().ModelExists(a[0]) || !IsUsablePrefix(a[1])) {
+    if (context.stopped() || !context.mx().modelExists(a[0]) || !IsUsablePrefix(a[1])) {
         return {};
     }
-    std::string label;
-    return context.mx().NextLabel(a[0], a[1], label) == kMxOk ? label : std::string();
+    return context.mx().nextLabel(a[0], a[1]).value_or(std::string());
 }
 
 std::string GetFreeLabelFunction(CallContext context, const CallArgs& args) {
     const CallArgs& a = args;
     context.runCompiledLines();
-    if (context.stopped() || !context.mx().ModelExists(a[0]) || !IsUsablePrefix(a[1])) {
+    if (context.stopped() || !context.mx().modelExists(a[0]) || !IsUsablePrefix(a[1])) {
         return {};
     }
     return FreeLabelSearch(context.hosts().mx, a[0], a[1]).value_or("");

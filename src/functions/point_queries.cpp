@@ -50,7 +50,7 @@ struct PointCount {
 
 PointCount AskPointCount(CallContext context, std::string_view model, std::string_view label) {
     MxStringInfo info{};
-    const int32_t result = context.mx().GetStringInfo(model, label, info);
+    const int32_t result = context.mx().getStringInfo(model, label, info);
     return {result, static_cast<int32_t>(info[4])};
 }
 
@@ -72,7 +72,7 @@ PointCount ResolvePoint(CallContext context, std::string_view model, std::string
 PointAnswer AskPoint(CallContext context, std::string_view model, std::string_view label,
                      int32_t p) {
     PointAnswer answer;
-    answer.result = context.mx().GetStringPoint(model, label, p, answer.numbers, answer.texts);
+    answer.result = context.mx().getStringPoint(model, label, p, answer.numbers, answer.texts);
     return answer;
 }
 
@@ -96,7 +96,7 @@ std::string GetDataFunction(CallContext context, const CallArgs& args) {
         return {};
     }
     PointAnswer answer;
-    answer.result = context.mx().GetDataRecord(*record, answer.numbers, answer.texts);
+    answer.result = context.mx().getDataRecord(*record, answer.numbers, answer.texts);
     if (answer.result != kMxOk) {
         const char* key =
             answer.result == kMxNoPoint ? "Functions.noRecord" : "Functions.noStringAsked";

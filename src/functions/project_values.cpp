@@ -33,7 +33,7 @@ std::string CurrentDpf(CallContext context) {
 
 std::string EngineParameter(CallContext context, const std::string& name) {
     for (int group = 1; group <= kParameterGroups; ++group) {
-        const std::optional<std::string> value = context.mx().GetParameter(group, name);
+        const std::optional<std::string> value = context.mx().getParameter(group, name);
         if (value) {
             return *value;
         }
@@ -77,7 +77,7 @@ std::string SheetsFunction(CallContext context, const CallArgs& args) {
     if (context.stopped()) {
         return {};
     }
-    const std::string path = JoinPath(context.mx().ProjectFolder(), file + ".dpf");
+    const std::string path = JoinPath(context.mx().projectFolder(), file + ".dpf");
     std::ifstream in(path, std::ios::binary);
     char byte = 0;
     if (!in.seekg(kSheetCountByte) || !in.get(byte)) {

@@ -15,7 +15,7 @@ SpreadsheetHost& SpreadsheetOf(CallContext context) {
 
 void StopForSpreadsheet(CallContext context, const SpreadsheetHost& host,
                         const std::string& message) {
-    const SpreadsheetError error = host.LastError();
+    const SpreadsheetError error = host.lastError();
     switch (error.kind) {
         case SpreadsheetError::Kind::NotAvailable:
             context.fail(context.text("Spreadsheet.notAvailable"));
@@ -37,14 +37,14 @@ void StopForSpreadsheet(CallContext context, const SpreadsheetHost& host,
 std::unique_ptr<SpreadsheetSheet> OpenWorkbookSheet(CallContext context, SpreadsheetHost& host,
                                                     const std::string& path,
                                                     std::string_view sheet) {
-    const std::unique_ptr<SpreadsheetWorkbook> workbook = host.BindWorkbook(path);
+    const std::unique_ptr<SpreadsheetWorkbook> workbook = host.bindWorkbook(path);
     if (!workbook) {
         StopForSpreadsheet(context, host, context.text("Spreadsheet.openFailed", path));
         return nullptr;
     }
-    std::unique_ptr<SpreadsheetSheet> found = workbook->Sheet(sheet);
+    std::unique_ptr<SpreadsheetSheet> found = workbook->sheet(sheet);
     if (!found) {
-        const std::optional<bool> exists = workbook->HasSheet(sheet);
+        const std::optional<bool> exists = workbook->hasSheet(sheet);
         if (exists.has_value() && !*exists) {
             context.fail(context.text("Spreadsheet.noSheet", sheet, path));
         } else {

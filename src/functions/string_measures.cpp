@@ -28,14 +28,14 @@ struct DistPoint {
 
 DistPoint FindDistPoint(const MxDataModels& models, std::string_view model, std::string_view label,
                         int32_t p, int codeBase) {
-    if (!models.Contains(model)) {
+    if (!models.contains(model)) {
         return {std::nullopt, codeBase - 1};
     }
-    const MxDataStrings strings = models.Item(model)->Strings();
-    if (!strings.Contains(label)) {
+    const MxDataStrings strings = models.item(model)->strings();
+    if (!strings.contains(label)) {
         return {std::nullopt, codeBase - 2};
     }
-    const std::vector<double> xyz = strings.Item(label)->GetPointData();
+    const std::vector<double> xyz = strings.item(label)->getPointData();
     const int64_t count = static_cast<int64_t>(xyz.size() / 3);
     const int64_t magnitude = p < 0 ? -static_cast<int64_t>(p) : p;
     if (magnitude < 1 || magnitude > count) {
@@ -60,7 +60,7 @@ std::string GetDistFunction(CallContext context, const CallArgs& args) {
         return {};
     }
     const MxDataApplication application(context.hosts().mx, 0);
-    const MxDataModels models = application.Models();
+    const MxDataModels models = application.models();
     const DistPoint first = FindDistPoint(models, a[0], a[1], *p1, -10);
     if (!first.point) {
         return std::to_string(first.code);
@@ -83,15 +83,15 @@ std::string GetLengthFunction(CallContext context, const CallArgs& args) {
         return {};
     }
     const MxDataApplication application(context.hosts().mx, -1);
-    const MxDataModels models = application.Models();
-    if (!models.Contains(a[0])) {
+    const MxDataModels models = application.models();
+    if (!models.contains(a[0])) {
         return FailQuery(context, "Functions.noModel", args, 2, a[0]);
     }
-    const std::optional<MxDataString> string = models.Item(a[0])->Strings().Item(a[1]);
+    const std::optional<MxDataString> string = models.item(a[0])->strings().item(a[1]);
     if (!string) {
         return FailQuery(context, "Functions.noString", args, 2, a[1]);
     }
-    const std::vector<MxPointRecord> points = string->PointRecords();
+    const std::vector<MxPointRecord> points = string->pointRecords();
     const bool plan = ToLower(a[2]) == "plan";
     double length = 0;
     for (size_t i = 1; i < points.size(); ++i) {

@@ -20,7 +20,7 @@ bool IsNumber(std::string_view text) {
 // The text of the cell, or nullopt when reading it failed (the run is then stopped).
 std::optional<std::string> ReadCell(CallContext context, SpreadsheetHost& host,
                                     SpreadsheetSheet& sheet, int32_t row, int32_t column) {
-    const std::optional<CellValue> value = sheet.Cell(row, column);
+    const std::optional<CellValue> value = sheet.cell(row, column);
     if (!value) {
         StopForSpreadsheet(
             context, host,

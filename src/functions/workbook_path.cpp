@@ -39,7 +39,7 @@ std::string ResolveWorkbookPath(CallContext context, std::string_view name) {
     if (standsAsWritten(native)) {
         candidate = JoinPath(folder, file);
     } else {
-        const std::string base = JoinPath(context.mx().ProjectFolder(), folder);
+        const std::string base = JoinPath(context.mx().projectFolder(), folder);
         candidate = JoinPath(JoinPath(base, "excel"), file);
         if (!isRegularFile(candidate)) {
             candidate = JoinPath(base, file);

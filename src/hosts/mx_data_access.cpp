@@ -30,35 +30,35 @@ std::optional<Item> ItemAt(const std::vector<Item>& items, int32_t index) {
 MxDataString::MxDataString(MxEngine& engine, std::string model, std::string label)
     : engine_(&engine), model_(std::move(model)), label_(std::move(label)) {}
 
-std::vector<double> MxDataString::GetPointData() const {
+std::vector<double> MxDataString::getPointData() const {
     std::vector<double> data;
-    for (const MxPointRecord& point : PointRecords()) {
+    for (const MxPointRecord& point : pointRecords()) {
         data.insert(data.end(), {point.x, point.y, point.z});
     }
     return data;
 }
 
-std::vector<MxPointRecord> MxDataString::PointRecords() const {
-    return engine_->DataPointRecords(model_, label_).value_or(std::vector<MxPointRecord>{});
+std::vector<MxPointRecord> MxDataString::pointRecords() const {
+    return engine_->dataPointRecords(model_, label_).value_or(std::vector<MxPointRecord>{});
 }
 
 MxDataStrings::MxDataStrings(MxEngine& engine, std::string model) {
-    for (std::string& label : engine.DataStringLabels(model)) {
+    for (std::string& label : engine.dataStringLabels(model)) {
         strings_.emplace_back(engine, model, std::move(label));
     }
 }
 
-bool MxDataStrings::Contains(std::string_view label) const {
-    return Item(label).has_value();
+bool MxDataStrings::contains(std::string_view label) const {
+    return item(label).has_value();
 }
 
-std::optional<MxDataString> MxDataStrings::Item(std::string_view label) const {
+std::optional<MxDataString> MxDataStrings::item(std::string_view label) const {
     const auto* found =
-        FindByName(strings_, label, [](const MxDataString& string) { return string.Label(); });
+        FindByName(strings_, label, [](const MxDataString& string) { return string.label(); });
     return found ? std::optional<MxDataString>(*found) : std::nullopt;
 }
 
-std::optional<MxDataString> MxDataStrings::Item(int32_t index) const {
+std::optional<MxDataString> MxDataStrings::item(int32_t index) const {
     return ItemAt(strings_, index);
 }
 
@@ -66,22 +66,22 @@ MxDataModel::MxDataModel(MxEngine& engine, std::string name)
     : engine_(&engine), name_(std::move(name)) {}
 
 MxDataModels::MxDataModels(MxEngine& engine) {
-    for (std::string& name : engine.DataModelNames()) {
+    for (std::string& name : engine.dataModelNames()) {
         models_.emplace_back(engine, std::move(name));
     }
 }
 
-bool MxDataModels::Contains(std::string_view name) const {
-    return Item(name).has_value();
+bool MxDataModels::contains(std::string_view name) const {
+    return item(name).has_value();
 }
 
-std::optional<MxDataModel> MxDataModels::Item(std::string_view name) const {
+std::optional<MxDataModel> MxDataModels::item(std::string_view name) const {
     const auto* found =
-        FindByName(models_, name, [](const MxDataModel& model) { return model.Name(); });
+        FindByName(models_, name, [](const MxDataModel& model) { return model.name(); });
     return found ? std::optional<MxDataModel>(*found) : std::nullopt;
 }
 
-std::optional<MxDataModel> MxDataModels::Item(int32_t index) const {
+std::optional<MxDataModel> MxDataModels::item(int32_t index) const {
     return ItemAt(models_, index);
 }
 

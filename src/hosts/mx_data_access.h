@@ -4,11 +4,11 @@
 // query and lets them go when it returns:
 //
 //     MxDataApplication application(hosts.mx, 0);
-//     const MxDataModels models = application.Models();
-//     if (!models.Contains(name)) return "-11";
-//     const MxDataStrings strings = models.Item(name)->Strings();
-//     if (!strings.Contains(label)) return "-12";
-//     const std::vector<double> xyz = strings.Item(label)->GetPointData();
+//     const MxDataModels models = application.models();
+//     if (!models.contains(name)) return "-11";
+//     const MxDataStrings strings = models.item(name)->strings();
+//     if (!strings.contains(label)) return "-12";
+//     const std::vector<double> xyz = strings.item(label)->getPointData();
 //
 // A collection is what the engine held when it was taken; names and labels are compared
 // without regard to case. Enumeration (begin, end, Item by index from 0) follows the
@@ -28,11 +28,11 @@ class MxDataString {
   public:
     MxDataString(MxEngine& engine, std::string model, std::string label);
 
-    const std::string& Label() const { return label_; }
+    const std::string& label() const { return label_; }
     // x, y, z of each point in turn (3 numbers per point); empty when the string is gone.
-    std::vector<double> GetPointData() const;
+    std::vector<double> getPointData() const;
     // The point records, x, y, z and whether a segment follows; empty when the string is gone.
-    std::vector<MxPointRecord> PointRecords() const;
+    std::vector<MxPointRecord> pointRecords() const;
 
   private:
     MxEngine* engine_;
@@ -44,11 +44,11 @@ class MxDataStrings {
   public:
     MxDataStrings(MxEngine& engine, std::string model);
 
-    int32_t Count() const { return static_cast<int32_t>(strings_.size()); }
-    bool Contains(std::string_view label) const;
+    int32_t count() const { return static_cast<int32_t>(strings_.size()); }
+    bool contains(std::string_view label) const;
     // nullopt when the model has no such string, or the index is outside 0 to Count - 1.
-    std::optional<MxDataString> Item(std::string_view label) const;
-    std::optional<MxDataString> Item(int32_t index) const;
+    std::optional<MxDataString> item(std::string_view label) const;
+    std::optional<MxDataString> item(int32_t index) const;
     std::vector<MxDataString>::const_iterator begin() const { return strings_.begin(); }
     std::vector<MxDataString>::const_iterator end() const { return strings_.end(); }
 
@@ -60,9 +60,9 @@ class MxDataModel {
   public:
     MxDataModel(MxEngine& engine, std::string name);
 
-    const std::string& Name() const { return name_; }
+    const std::string& name() const { return name_; }
     // The model's strings as they stand now.
-    MxDataStrings Strings() const { return MxDataStrings(*engine_, name_); }
+    MxDataStrings strings() const { return MxDataStrings(*engine_, name_); }
 
   private:
     MxEngine* engine_;
@@ -73,10 +73,10 @@ class MxDataModels {
   public:
     explicit MxDataModels(MxEngine& engine);
 
-    int32_t Count() const { return static_cast<int32_t>(models_.size()); }
-    bool Contains(std::string_view name) const;
-    std::optional<MxDataModel> Item(std::string_view name) const;
-    std::optional<MxDataModel> Item(int32_t index) const;
+    int32_t count() const { return static_cast<int32_t>(models_.size()); }
+    bool contains(std::string_view name) const;
+    std::optional<MxDataModel> item(std::string_view name) const;
+    std::optional<MxDataModel> item(int32_t index) const;
     std::vector<MxDataModel>::const_iterator begin() const { return models_.begin(); }
     std::vector<MxDataModel>::const_iterator end() const { return models_.end(); }
 
@@ -90,9 +90,9 @@ class MxDataApplication {
     // embedded engine reads every string in full either way and keeps it for the record.
     MxDataApplication(MxEngine& engine, int32_t setupFlag);
 
-    int32_t SetupFlag() const { return setupFlag_; }
+    int32_t setupFlag() const { return setupFlag_; }
     // The models of the project as they stand now.
-    MxDataModels Models() const { return MxDataModels(*engine_); }
+    MxDataModels models() const { return MxDataModels(*engine_); }
 
   private:
     MxEngine* engine_;

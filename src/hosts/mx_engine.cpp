@@ -5,64 +5,62 @@
 
 namespace lark {
 
-bool MxEngine::StringExists(std::string_view, std::string_view) {
+bool MxEngine::stringExists(std::string_view, std::string_view) {
     return false;
 }
 
-int32_t MxEngine::RunOption(std::string_view, const MxFields&) {
+int32_t MxEngine::runOption(std::string_view, const MxFields&) {
     return kMxNoCommand;
 }
 
-int32_t MxEngine::EndCommand() {
+int32_t MxEngine::endCommand() {
     return kMxNoCommand;
 }
 
-std::string MxEngine::FreeStringName(std::string_view, std::string_view) {
+std::string MxEngine::freeStringName(std::string_view, std::string_view) {
     return "";
 }
 
-int32_t MxEngine::NextLabel(std::string_view, std::string_view, std::string& label) {
-    label.clear();
-    return kMxNoModel;
+Result<std::string, int32_t> MxEngine::nextLabel(std::string_view, std::string_view) {
+    return Failure{kMxNoModel};
 }
 
-int32_t MxEngine::CountLabels(std::string_view, std::string_view, int32_t& count) {
-    count = 0;
-    return kMxNoModel;
+Result<int32_t, int32_t> MxEngine::countLabels(std::string_view, std::string_view) {
+    return Failure{kMxNoModel};
 }
 
-int32_t MxEngine::GetStringInfo(std::string_view, std::string_view, MxStringInfo& info) {
+int32_t MxEngine::getStringInfo(std::string_view, std::string_view, MxStringInfo& info) {
     info.fill(0);
     return kMxNoString;
 }
 
-int32_t MxEngine::GetStringPoint(std::string_view, std::string_view, int32_t,
+int32_t MxEngine::getStringPoint(std::string_view, std::string_view, int32_t,
                                  MxPointNumbers& numbers, MxPointTexts& texts) {
     numbers.fill(0);
     texts.fill("");
     return kMxNoString;
 }
 
-int32_t MxEngine::GetDataRecord(int32_t, MxPointNumbers& numbers, MxPointTexts& texts) {
+int32_t MxEngine::getDataRecord(int32_t, MxPointNumbers& numbers, MxPointTexts& texts) {
     numbers.fill(0);
     texts.fill("");
     return kMxNoString;
 }
 
-std::vector<std::string> MxEngine::DataModelNames() {
+std::vector<std::string> MxEngine::dataModelNames() {
     return {};
 }
 
-std::vector<std::string> MxEngine::DataStringLabels(std::string_view) {
+std::vector<std::string> MxEngine::dataStringLabels(std::string_view) {
     return {};
 }
 
-std::optional<std::vector<MxPointRecord>> MxEngine::DataPointRecords(std::string_view,
+std::optional<std::vector<MxPointRecord>> MxEngine::dataPointRecords(std::string_view,
                                                                      std::string_view) {
     return std::nullopt;
 }
 
-std::optional<std::vector<MxDrawingLine>> MxEngine::DrawingLines(std::string_view) {
+std::optional<std::vector<MxDrawingLine>> MxEngine::drawingLines(std::string_view) {
     return std::nullopt;
 }
 

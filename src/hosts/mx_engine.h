@@ -5,10 +5,10 @@
 // Names: a model name ignores case. A string label has four characters and ignores case
 // too (the embedded engine keeps labels in upper case). Points are numbered from 1.
 //
-// Results: the operations that return int32_t give 0 on success and one of the kMx codes
-// below otherwise. The arrays an operation fills are
-// cleared when it fails, so a caller that does not look at the result reads zeros and
-// empty texts, never the values of an earlier call.
+// Results: the operations that return a Result give the value or one of the kMx codes
+// below; those that return int32_t give 0 on success and one of the codes otherwise. The arrays an
+// operation fills are cleared when it fails, so a caller that does not look at the result reads
+// zeros and empty texts, never the values of an earlier call.
 
 #include <array>
 #include <cstdint>
@@ -17,12 +17,14 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/result.h"
+
 namespace lark {
 
-// The argument list handed to ModelCommand.
+// The argument list handed to modelCommand.
 using MxArgs = std::array<std::string, 4>;
 
-// The field list handed to RunOption (see there). Callers keep one list and never clear
+// The field list handed to runOption (see there). Callers keep one list and never clear
 // it, so an option reads only the fields it names.
 using MxFields = std::array<std::string, 16>;
 
@@ -33,7 +35,7 @@ using MxFields = std::array<std::string, 16>;
 using MxPointNumbers = std::array<double, 16>;
 using MxPointTexts = std::array<std::string, 16>;
 
-// What GetStringInfo fills: 0 the number of numeric values per point (4 and the further
+// What getStringInfo fills: 0 the number of numeric values per point (4 and the further
 // ones), 1 the number of texts per point, 2 the chainage of the first point, 3 that of the
 // last point, 4 the number of points, 5 the plan length (a segment that starts at a
 // discontinuous point counts nothing), 6 the lowest and 7 the highest level.
@@ -46,7 +48,7 @@ constexpr int32_t kMxNotOpen = 2;      // the session is not open
 constexpr int32_t kMxNoModel = 3;      // the model does not exist
 constexpr int32_t kMxNoString = 4;     // the string does not exist, or none was asked about
 constexpr int32_t kMxNoPoint = 5;      // the point or record number is outside the string
-constexpr int32_t kMxNoCommand = 6;    // RunOption or EndCommand with no command open
+constexpr int32_t kMxNoCommand = 6;    // runOption or endCommand with no command open
 constexpr int32_t kMxBadLabel = 7;     // a label or prefix of the wrong length
 constexpr int32_t kMxNoFreeLabel = 8;  // every label with the prefix is in use
 
@@ -83,38 +85,38 @@ class MxEngine {
   public:
     virtual ~MxEngine() = default;
 
-    virtual void OpenSession() = 0;
-    virtual void CloseSession() = 0;
+    virtual void openSession() = 0;
+    virtual void closeSession() = 0;
 
     // The current project folder, without a trailing separator.
-    virtual std::string ProjectFolder() = 0;
+    virtual std::string projectFolder() = 0;
 
     // The value of parameter `name` of group `kind`; nullopt when it is not set.
-    virtual std::optional<std::string> GetParameter(int kind, std::string_view name) = 0;
+    virtual std::optional<std::string> getParameter(int kind, std::string_view name) = 0;
 
-    virtual bool ModelExists(std::string_view model) = 0;
+    virtual bool modelExists(std::string_view model) = 0;
 
     // "input" + input file path: runs the file against the project and returns when it has
     // finished (a failing line ends the run). "dele" + model: deletes the model.
     // "edit" + model, and "sect" + surface model, model of the master string, model that
     // receives the section string (the last two default to the first): open a command
-    // that RunOption feeds and EndCommand closes; a command still open is ended first.
+    // that runOption feeds and endCommand closes; a command still open is ended first.
     // Returns 0 on success, non-zero otherwise.
-    virtual int32_t ModelCommand(std::string_view verb, const MxArgs& args) = 0;
+    virtual int32_t modelCommand(std::string_view verb, const MxArgs& args) = 0;
 
     // The failure of the last "input" run, or nullopt when it ran to its end.
-    virtual std::optional<MxInputFailure> LastInputFailure() = 0;
+    virtual std::optional<MxInputFailure> lastInputFailure() = 0;
 
     // The files the engine itself writes in the project folder (full paths), which no
     // print block may overwrite. None unless an engine says so.
-    virtual std::vector<std::string> OwnProjectFiles() { return {}; }
+    virtual std::vector<std::string> ownProjectFiles() { return {}; }
 
     // The operations below have default bodies (mx_engine.cpp) that answer as an engine
     // whose project holds no strings and that opens no commands, so that an engine written
     // for the members above keeps working.
 
     // Whether the model has a string of that label.
-    virtual bool StringExists(std::string_view model, std::string_view label);
+    virtual bool stringExists(std::string_view model, std::string_view label);
 
     // Carries out one option of the open command, with its fields in `fields`:
     //   edit "029": fields[0] the geometry string; creates its master string ("M" and the
@@ -129,46 +131,46 @@ class MxEngine {
     // Other options of the input language are handed their fields shifted by one:
     // fields[i] is field i + 1 of the option line (edit "005" reads its label from [2]).
     // Returns 0, kMxNoCommand, or kMxRefused when the option could not be carried out.
-    virtual int32_t RunOption(std::string_view option, const MxFields& fields);
+    virtual int32_t runOption(std::string_view option, const MxFields& fields);
     // Closes the open command; kMxNoCommand when none is open.
-    virtual int32_t EndCommand();
+    virtual int32_t endCommand();
 
     // A label that no string of the model uses: the prefix (0 to 3 characters) followed
     // by the first free count in base 36 (0 to 9, then A to Z); "" when the model does not
     // exist, the prefix is longer, or every such label is in use.
-    virtual std::string FreeStringName(std::string_view model, std::string_view prefix);
+    virtual std::string freeStringName(std::string_view model, std::string_view prefix);
     // The label the engine proposes as the next one for the prefix (1 to 3 characters):
     // one past the highest label with the prefix in use, the prefix padded with "0" when
-    // none is. Results: kMxNoModel, kMxBadLabel, kMxNoFreeLabel.
-    virtual int32_t NextLabel(std::string_view model, std::string_view prefix, std::string& label);
+    // none is; or why not: kMxNoModel, kMxBadLabel, kMxNoFreeLabel.
+    virtual Result<std::string, int32_t> nextLabel(std::string_view model, std::string_view prefix);
     // How many strings of the model have a label that begins with `prefix` (0 to 4
-    // characters). Results: kMxNoModel, kMxBadLabel.
-    virtual int32_t CountLabels(std::string_view model, std::string_view prefix, int32_t& count);
+    // characters); or why not: kMxNoModel, kMxBadLabel.
+    virtual Result<int32_t, int32_t> countLabels(std::string_view model, std::string_view prefix);
 
     // The string's information (MxStringInfo); the string becomes the one asked about.
     // Results: kMxNoModel, kMxNoString.
-    virtual int32_t GetStringInfo(std::string_view model, std::string_view label,
+    virtual int32_t getStringInfo(std::string_view model, std::string_view label,
                                   MxStringInfo& info);
     // Point `point` (1 to the number of points) of the string; the string becomes the one
     // asked about. Results: kMxNoModel, kMxNoString, kMxNoPoint.
-    virtual int32_t GetStringPoint(std::string_view model, std::string_view label, int32_t point,
+    virtual int32_t getStringPoint(std::string_view model, std::string_view label, int32_t point,
                                    MxPointNumbers& numbers, MxPointTexts& texts);
     // Record `record`: point `record` of the string last asked about, as it stands now.
     // Results: kMxNoString (none asked about, the last ask failed, or it is gone), kMxNoPoint.
-    virtual int32_t GetDataRecord(int32_t record, MxPointNumbers& numbers, MxPointTexts& texts);
+    virtual int32_t getDataRecord(int32_t record, MxPointNumbers& numbers, MxPointTexts& texts);
 
     // What the data-access objects of mx_data_access.h read; callers use those objects.
     // The models of the project and the labels of a model's strings, each in the order
     // they were created (empty for a model that does not exist), and a string's points
     // (nullopt when the model or the string does not exist).
-    virtual std::vector<std::string> DataModelNames();
-    virtual std::vector<std::string> DataStringLabels(std::string_view model);
-    virtual std::optional<std::vector<MxPointRecord>> DataPointRecords(std::string_view model,
+    virtual std::vector<std::string> dataModelNames();
+    virtual std::vector<std::string> dataStringLabels(std::string_view model);
+    virtual std::optional<std::vector<MxPointRecord>> dataPointRecords(std::string_view model,
                                                                        std::string_view label);
 
     // The lines of a drawing of the project in the order they were drawn; nullopt when
     // the project has no drawing of that name (names ignore case).
-    virtual std::optional<std::vector<MxDrawingLine>> DrawingLines(std::string_view drawing);
+    virtual std::optional<std::vector<MxDrawingLine>> drawingLines(std::string_view drawing);
 };
 
 }  // namespace lark

@@ -6,7 +6,7 @@
 // Texts cross this interface as bytes of the core's code page; the implementation converts.
 // Rows and columns count from 1. Every call may fail (the application went away, a sheet is
 // missing, a call was refused): calls that return bool, optional or a pointer say whether
-// they went through, and LastError() then says what went wrong, for the message.
+// they went through, and lastError() then says what went wrong, for the message.
 
 #include <cstdint>
 #include <map>
@@ -30,34 +30,34 @@ struct CellValue {
 class SpreadsheetSheet {
   public:
     virtual ~SpreadsheetSheet() = default;
-    virtual std::optional<CellValue> Cell(int32_t row, int32_t column) = 0;
-    virtual bool SetCellNumber(int32_t row, int32_t column, double value) = 0;
+    virtual std::optional<CellValue> cell(int32_t row, int32_t column) = 0;
+    virtual bool setCellNumber(int32_t row, int32_t column, double value) = 0;
     // A constant text, never read as a number or a formula.
-    virtual bool SetCellText(int32_t row, int32_t column, std::string_view text) = 0;
+    virtual bool setCellText(int32_t row, int32_t column, std::string_view text) = 0;
     // A formula as the user types it: in the application's interface language and with its
     // list separator.
-    virtual bool SetCellFormulaLocal(int32_t row, int32_t column, std::string_view formula) = 0;
-    virtual bool ClearCell(int32_t row, int32_t column) = 0;
+    virtual bool setCellFormulaLocal(int32_t row, int32_t column, std::string_view formula) = 0;
+    virtual bool clearCell(int32_t row, int32_t column) = 0;
     // Inserts `count` rows before `firstRow` (shifting the rows below down, references
     // included) and makes each a copy of `sourceRow`.
-    virtual bool InsertRowCopies(int32_t sourceRow, int32_t firstRow, int32_t count) = 0;
-    virtual bool SetVisible(bool visible) = 0;
+    virtual bool insertRowCopies(int32_t sourceRow, int32_t firstRow, int32_t count) = 0;
+    virtual bool setVisible(bool visible) = 0;
     // Makes the sheet the shown one and selects the cell (where the application shows it).
-    virtual bool ActivateAndSelect(int32_t row, int32_t column) = 0;
+    virtual bool activateAndSelect(int32_t row, int32_t column) = 0;
 };
 
 class SpreadsheetWorkbook {
   public:
     virtual ~SpreadsheetWorkbook() = default;
     // nullopt when the question itself failed.
-    virtual std::optional<bool> HasSheet(std::string_view name) = 0;
+    virtual std::optional<bool> hasSheet(std::string_view name) = 0;
     // nullptr when the sheet is absent or the call failed.
-    virtual std::unique_ptr<SpreadsheetSheet> Sheet(std::string_view name) = 0;
+    virtual std::unique_ptr<SpreadsheetSheet> sheet(std::string_view name) = 0;
     // A copy of the sheet `source`, named `copyName`, placed before `source`.
-    virtual bool CopySheet(std::string_view source, std::string_view copyName) = 0;
-    virtual bool RemoveSheet(std::string_view name) = 0;
-    virtual bool RenameSheet(std::string_view name, std::string_view newName) = 0;
-    virtual bool SetAutomaticCalculation(bool automatic) = 0;
+    virtual bool copySheet(std::string_view source, std::string_view copyName) = 0;
+    virtual bool removeSheet(std::string_view name) = 0;
+    virtual bool renameSheet(std::string_view name, std::string_view newName) = 0;
+    virtual bool setAutomaticCalculation(bool automatic) = 0;
 };
 
 // Library.Module.Macro of the user's macros.
@@ -95,21 +95,21 @@ class SpreadsheetHost {
     virtual ~SpreadsheetHost() = default;
     // False in a build without the spreadsheet application's interface: every other call
     // then fails.
-    virtual bool Available() const = 0;
+    virtual bool available() const = 0;
     // Whether a spreadsheet application answers on the configured connection (connecting
     // when it is not connected yet).
-    virtual bool Attach() = 0;
+    virtual bool attach() = 0;
     // The workbook with this full path: the open one when it is open, otherwise the
     // application opens it. It becomes the workbook the host works on.
-    virtual std::unique_ptr<SpreadsheetWorkbook> BindWorkbook(const std::string& path) = 0;
+    virtual std::unique_ptr<SpreadsheetWorkbook> bindWorkbook(const std::string& path) = 0;
     // The workbook the user works on: the application's current one, else the one bound
     // last.
-    virtual std::unique_ptr<SpreadsheetWorkbook> ActiveWorkbook() = 0;
-    virtual std::optional<MacroResult> RunMacro(const MacroName& name,
+    virtual std::unique_ptr<SpreadsheetWorkbook> activeWorkbook() = 0;
+    virtual std::optional<MacroResult> runMacro(const MacroName& name,
                                                 const std::vector<MacroArgument>& arguments) = 0;
     // What went wrong in the last failed call of the host or of one of its workbooks and
     // sheets.
-    virtual SpreadsheetError LastError() const = 0;
+    virtual SpreadsheetError lastError() const = 0;
 };
 
 }  // namespace lark

@@ -8,17 +8,17 @@ namespace lark {
 
 class UnavailableSpreadsheetHost : public SpreadsheetHost {
   public:
-    bool Available() const override { return false; }
-    bool Attach() override { return false; }
-    std::unique_ptr<SpreadsheetWorkbook> BindWorkbook(const std::string&) override {
+    bool available() const override { return false; }
+    bool attach() override { return false; }
+    std::unique_ptr<SpreadsheetWorkbook> bindWorkbook(const std::string&) override {
         return nullptr;
     }
-    std::unique_ptr<SpreadsheetWorkbook> ActiveWorkbook() override { return nullptr; }
-    std::optional<MacroResult> RunMacro(const MacroName&,
+    std::unique_ptr<SpreadsheetWorkbook> activeWorkbook() override { return nullptr; }
+    std::optional<MacroResult> runMacro(const MacroName&,
                                         const std::vector<MacroArgument>&) override {
         return std::nullopt;
     }
-    SpreadsheetError LastError() const override {
+    SpreadsheetError lastError() const override {
         return {SpreadsheetError::Kind::NotAvailable, {}};
     }
 };

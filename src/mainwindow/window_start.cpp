@@ -42,7 +42,7 @@ int RunWithProject(Workbench& workbench, const std::string& helpFile,
         const QtText text(session);
         QMessageBox::warning(
             nullptr, QStringLiteral("Larkspire"),
-            text.toQt(session.texts.text("Window.projectFailed", workbench.mx().ProjectFolder(),
+            text.toQt(session.texts.text("Window.projectFailed", workbench.mx().projectFolder(),
                                          openError)));
     }
     // The editor, the help and mail start as the platform starts programs.

@@ -11,7 +11,10 @@
 
 namespace lark {
 
-GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+GuardedApplication::GuardedApplication(int& argc, char** argv)
+    : QApplication(argc, argv), showMessage([](const QString& message) {
+          QMessageBox::critical(nullptr, QStringLiteral("Larkspire"), message);
+      }) {}
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     try {
@@ -35,7 +38,9 @@ void GuardedApplication::endOnUncaught(std::exception_ptr error) const {
         const QString message = QtText(session).toQt(UncaughtErrorMessage(session.texts, error));
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
         std::fflush(stderr);
-        QMessageBox::critical(nullptr, QStringLiteral("Larkspire"), message);
+        if (showMessage) {
+            showMessage(message);
+        }
     } catch (...) {
         std::fputs("Larkspire stopped on an error it did not expect.\n", stderr);
     }

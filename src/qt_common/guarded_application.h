@@ -5,6 +5,8 @@
 // ends with exit code 2.
 
 #include <QApplication>
+#include <QString>
+#include <functional>
 
 namespace lark {
 
@@ -19,6 +21,10 @@ class GuardedApplication : public QApplication {
     // The session whose texts the message takes once start-up has filled it; before, the
     // texts are looked up as start-up would.
     void setSession(const Session* session) { session_ = session; }
+
+    // Shows the message before the program ends: a box; a test that has no user to close
+    // it sets nothing in its place.
+    std::function<void(const QString& message)> showMessage;
 
   private:
     [[noreturn]] void endOnUncaught(std::exception_ptr error) const;

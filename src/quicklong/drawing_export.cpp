@@ -28,13 +28,13 @@ int ExportDrawing(const std::string& drawing, const std::string& svgPath) {
     }
     if (const std::string openError = workbench.openProject(); !openError.empty()) {
         Say(std::cerr, text,
-            session.texts.text("Cli.projectFailed", workbench.mx().ProjectFolder(), openError));
+            session.texts.text("Cli.projectFailed", workbench.mx().projectFolder(), openError));
         return 2;
     }
-    const auto lines = workbench.mx().DrawingLines(drawing);
+    const auto lines = workbench.mx().drawingLines(drawing);
     if (!lines) {
         Say(std::cerr, text,
-            session.texts.text("Cli.noDrawing", drawing, workbench.mx().ProjectFolder()));
+            session.texts.text("Cli.noDrawing", drawing, workbench.mx().projectFolder()));
         return 1;
     }
     if (!WriteDrawingSvg(*lines, QtText::fromPath(svgPath), text.toQt(drawing))) {

@@ -85,7 +85,7 @@ QString MxPicker::hint() const {
         return {};
     }
     if (kind_ == Kind::Model) {
-        return mx_.ModelExists(current) ? QString() : wrongName_;
+        return mx_.modelExists(current) ? QString() : wrongName_;
     }
     return current.size() == 4 ? QString() : wrongName_;
 }
@@ -93,7 +93,7 @@ QString MxPicker::hint() const {
 QStringList MxPicker::entries() const {
     QStringList list;
     if (kind_ == Kind::Model) {
-        for (const std::string& model : mx_.DataModelNames()) {
+        for (const std::string& model : mx_.dataModelNames()) {
             list << text_.toQt(model);
         }
         return list;
@@ -101,7 +101,7 @@ QStringList MxPicker::entries() const {
     if (!suggestion_.empty()) {
         list << text_.toQt(suggestion_);
     }
-    for (const std::string& label : mx_.DataStringLabels(model_)) {
+    for (const std::string& label : mx_.dataStringLabels(model_)) {
         if (label != suggestion_) {
             list << text_.toQt(label);
         }

@@ -119,16 +119,16 @@ void QuickLongWindow::geometryChanged() {
     const std::string geometry = geometryString_->name();
     if (!geometry.empty()) {
         MxStringInfo info{};
-        mx_.GetStringInfo(model, geometry, info);
+        mx_.getStringInfo(model, geometry, info);
         const auto points = static_cast<int32_t>(info[4]);
         MxPointNumbers numbers{};
         MxPointTexts texts;
-        mx_.GetStringPoint(model, geometry, 1, numbers, texts);
+        mx_.getStringPoint(model, geometry, 1, numbers, texts);
         rangeStart_ = numbers[3];
-        mx_.GetStringPoint(model, geometry, points, numbers, texts);
+        mx_.getStringPoint(model, geometry, points, numbers, texts);
         rangeEnd_ = numbers[3];
         rangeText_ = ChainageRangeText(rangeStart_, rangeEnd_);
-        mx_.GetStringInfo(model, geometry, info);
+        mx_.getStringInfo(model, geometry, info);
     }
     checkChainage(0);
     checkChainage(1);

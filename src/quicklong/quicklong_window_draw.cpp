@@ -50,7 +50,7 @@ void QuickLongWindow::draw() {
 }
 
 void QuickLongWindow::showDrawing(const std::string& drawing) {
-    preview_->setLines(mx_.DrawingLines(drawing).value_or(std::vector<MxDrawingLine>{}));
+    preview_->setLines(mx_.drawingLines(drawing).value_or(std::vector<MxDrawingLine>{}));
 }
 
 }  // namespace lark

@@ -16,11 +16,11 @@ std::string WithDefault(std::string value, const char* fallback) {
 }  // namespace
 
 void LoadSession(Session& session, MxEngine& mx, ProcessTable& processes) {
-    mx.OpenSession();
-    session.privateMacrosDir = mx.GetParameter(3, "PrivateMacros").value_or("");
-    session.projectMacrosDir = mx.GetParameter(3, "ProjectMacros").value_or("");
-    session.publicMacrosDir = mx.GetParameter(3, "PublicMacros").value_or("");
-    session.projectDir = mx.ProjectFolder() + kPathSeparator;
+    mx.openSession();
+    session.privateMacrosDir = mx.getParameter(3, "PrivateMacros").value_or("");
+    session.projectMacrosDir = mx.getParameter(3, "ProjectMacros").value_or("");
+    session.publicMacrosDir = mx.getParameter(3, "PublicMacros").value_or("");
+    session.projectDir = mx.projectFolder() + kPathSeparator;
     session.mossengCommandLine.readFrom(
         [&processes] { return ProcessCommandLine(processes, "mosseng.exe"); });
 

@@ -83,7 +83,7 @@ std::optional<std::string> Workbench::prepareProjectFolder() const {
 
 void Workbench::close() {
     if (mx_) {
-        mx_->CloseSession();
+        mx_->closeSession();
     }
 }
 

@@ -144,7 +144,7 @@ class CalcEarthwork : public CalcCommands {
                  "", "", "", "", "", "", "", "", "", "", "", "", "=L10*2"},
                 {},
                 {"", "", "", "", "", "", "", "", "", "", "totals", "=SUM(L10:L11)"}}}});
-        ASSERT_TRUE(host->BindWorkbook(project("earthwork.ods")));  // the user's open workbook
+        ASSERT_TRUE(host->bindWorkbook(project("earthwork.ods")));  // the user's open workbook
         Set("txt992", "ew992.txt");
         Set("txt992h0", "ew992h0.txt");
         Set("txt994", "ew994.txt");
@@ -197,7 +197,7 @@ TEST_F(CalcEarthwork, NewSheetFromTheTemplateThenAmend) {
 
 TEST_F(CalcEarthwork, WithoutTheTemplateTheUsersSheetIsKept) {
     Book(project("other.ods"), {{"FM1", {{"user data"}}}});
-    ASSERT_TRUE(host->BindWorkbook(project("other.ods")));
+    ASSERT_TRUE(host->bindWorkbook(project("other.ods")));
     Set("fillmode", "new");
     EarthworkToExcel(*compiler);
     EXPECT_THAT(compiler->status.runMessage, HasSubstr("original fm"));

@@ -29,8 +29,8 @@ TEST(CalcMacro, TextPassedByReferenceComesBackFilled) {
                                          {100.0},
                                          {300.0}};
     const std::optional<MacroResult> result =
-        host->RunMacro({"Quorvel", "Ditch", "ConvertListToLinemode"}, arguments);
-    ASSERT_TRUE(result.has_value()) << host->LastError().detail;
+        host->runMacro({"Quorvel", "Ditch", "ConvertListToLinemode"}, arguments);
+    ASSERT_TRUE(result.has_value()) << host->lastError().detail;
     ASSERT_EQ(result->byReference.count(2), 1u);
     EXPECT_EQ(result->byReference.at(2), "rem,D1 DESIGN M001\r\nrem,ditches L   R   ");
     EXPECT_THAT(calc.macroLog(),

@@ -97,7 +97,7 @@ class EarthworkFill : public SpreadsheetCompilerFixture, public ::testing::Test 
         sheet.visible = false;
         sheet.setText(10, 1, "row 10");
         sheet.setText(12, 1, "totals");
-        calc.activeWorkbook = 0;
+        calc.activeIndex = 0;
         Set("txt992", "ew992.txt");
         Set("txt992h0", "ew992h0.txt");
         Set("txt994", "ew994.txt");

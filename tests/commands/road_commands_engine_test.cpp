@@ -29,7 +29,7 @@ class RoadCommandTest : public EngineTest {
         session.settingsIniPath = program.file("Larkspire.ini");
         session.languageFilePath = EnglishLanguageFile();
         session.texts = LanguageTexts(session.languageFilePath);
-        session.projectDir = mx->ProjectFolder() + kPathSeparator;
+        session.projectDir = mx->projectFolder() + kPathSeparator;
         session.saveSepPrefix = "compiled_";
         compiler = std::make_unique<Compiler>(session, hosts);
         RegisterBuiltinFunctions(compiler->functions);
@@ -42,7 +42,7 @@ class RoadCommandTest : public EngineTest {
             source += line + "\r\n";
         }
         WriteFile(project("inputs/road.lkf"), source);
-        mx->ModelCommand("dele", {"road"});
+        mx->modelCommand("dele", {"road"});
         compiler->status.stopRun = 0;
         compiler->status.runMessage.clear();
         ApplyOneFile(*compiler, project("inputs/road.lkf"));
@@ -130,11 +130,11 @@ TEST_F(RoadCommandTest, LabelMoveRefusesWhatWouldLoseAString) {
         {"no end", {"labelmove,road,copy", "order=1234", "E01L"}, "has no line \"end\""},
     };
     for (const Case& c : cases) {
-        mx->ModelCommand("dele", {"copy"});
+        mx->modelCommand("dele", {"copy"});
         runSource(with(road(), c.lines));
         EXPECT_EQ(compiler->status.stopRun, 1) << c.name;
         EXPECT_THAT(compiler->status.runMessage, HasSubstr(c.message)) << c.name;
-        EXPECT_FALSE(mx->ModelExists("copy")) << c.name;
+        EXPECT_FALSE(mx->modelExists("copy")) << c.name;
     }
 }
 
@@ -234,7 +234,7 @@ std::vector<std::string> PointLabels(const std::optional<MxString>& string) {
 }
 
 TEST_F(RoadCommandTest, TrimSectionCutsTheMatchingSegmentsInTheEngine) {
-    mx->ModelCommand("dele", {"sect"});
+    mx->modelCommand("dele", {"sect"});
     runSource(with(Sections(), {"trimsection,sect", "inic=\"X00?\",mask1=\"E  \""}));
     ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
     const auto first = string("sect", "X001");
@@ -247,7 +247,7 @@ TEST_F(RoadCommandTest, TrimSectionCutsTheMatchingSegmentsInTheEngine) {
 }
 
 TEST_F(RoadCommandTest, TrimSectionKeepsSegmentsUpToTheDistance) {
-    mx->ModelCommand("dele", {"sect"});
+    mx->modelCommand("dele", {"sect"});
     runSource(with(Sections(), {"trimsection,sect", "inic=\"X002\",dist=2.5"}));
     ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
     EXPECT_EQ(PointLabels(string("sect", "X002")), (std::vector<std::string>{"E001", "E002"}));

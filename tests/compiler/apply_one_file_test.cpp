@@ -114,7 +114,7 @@ TEST_F(ApplyOneFileTest, ARunRefusedAtItsFirstLineStopsTheListWithTheEngineMessa
     source("b.lkf", "moss\n");
     fx.mx.refuseNextInput = true;
     EXPECT_EQ(RunEntries(c(), {"a.lkf", "b.lkf"}), 0);
-    EXPECT_FALSE(fx.mx.ModelExists(Compiler::kFlagModel));
+    EXPECT_FALSE(fx.mx.modelExists(Compiler::kFlagModel));
     EXPECT_EQ(c().status.runMessage.rfind(c().text("Messages.s5"), 0), 0u) << c().status.runMessage;
     EXPECT_NE(c().status.runMessage.find("crea,it is just a flag model"), std::string::npos)
         << c().status.runMessage;

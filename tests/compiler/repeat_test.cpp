@@ -39,6 +39,21 @@ Compiled CompileMain(CompilerFixture& fx, const std::string& module, const std::
 
 const std::string kCountModule = "lead\nrepeat\nbody |count| |repeat|\nendrepeat\ntrail\n";
 
+// The fuzz targets' budget of repetitions leaves nested loops short, all of them together;
+// without it (the program) a loop runs what it asks.
+TEST(FuzzingRepetitionBudget, BoundsTheBodiesOfAllLoopsTogether) {
+    CompilerFixture fx;
+    WriteFile(fx.project("outer.lkm"), "repeat\ninsert,m\nrepeat=46000000\nendrepeat\n");
+    FuzzingRepetitionBudget() = 5;
+    const Compiled result = CompileMain(fx, kCountModule, "insert,outer\nrepeat=46000000\n");
+    FuzzingRepetitionBudget().reset();
+    EXPECT_EQ(result.message, "");
+    EXPECT_EQ(result.lines, (Lines{"lead", "body 1 46000000", "body 2 46000000", "body 3 46000000",
+                                   "body 4 46000000", "trail"}));
+    CompilerFixture unbounded;
+    EXPECT_EQ(CompileMain(unbounded, kCountModule, "insert,m\nrepeat=7\n").lines.size(), 9u);
+}
+
 struct LoopCase {
     const char* name;
     std::string module;

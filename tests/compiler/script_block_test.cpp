@@ -99,7 +99,7 @@ TEST_F(ScriptBlockTest, APreviewPlaysNoBlockRunsNothingAndStillWritesPrintFiles)
     EXPECT_TRUE(microstation.keyins.empty());
     EXPECT_TRUE(fx.mx.inputs.empty());
     EXPECT_TRUE(fx.mx.commands.empty());
-    EXPECT_TRUE(fx.mx.ModelExists(Compiler::kFlagModel));
+    EXPECT_TRUE(fx.mx.modelExists(Compiler::kFlagModel));
     EXPECT_FALSE(std::filesystem::exists(fx.project("tmpinput.scr")));
     EXPECT_FALSE(std::filesystem::exists(fx.project("tmpinput.key")));
     EXPECT_EQ(test::ReadFile(fx.project("list.txt")), "listed\r\n");

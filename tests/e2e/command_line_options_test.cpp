@@ -121,10 +121,10 @@ TEST_F(CommandLineOptionsTest, CompileOnlyPrintsTheInputAndRunsNoneOfIt) {
                               text("Outputs.s9") + "\n" + flagOff + flagOn + "   " +
                               text("Outputs.notPlayed") + "\n" + flagOff);
     EmbeddedMx mx(home.str());
-    mx.OpenSession();
-    EXPECT_FALSE(mx.ModelExists("ROAD"));
-    EXPECT_FALSE(mx.ModelExists("it is just a flag model"));
-    mx.CloseSession();
+    mx.openSession();
+    EXPECT_FALSE(mx.modelExists("ROAD"));
+    EXPECT_FALSE(mx.modelExists("it is just a flag model"));
+    mx.closeSession();
     EXPECT_EQ(ReadFile(project.file("complete.inp")), "the last run's\r\n");  // kept as it was
     EXPECT_EQ(ReadFile(project.file("compiled_c.inp")), "the last run's\r\n");
 

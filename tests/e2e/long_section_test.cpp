@@ -36,10 +36,10 @@ class LongSectionTest : public test::ProgramRunTest {
     // The drawing as the engine keeps it, read after the program has ended.
     std::vector<MxDrawingLine> drawing(const std::string& name) {
         EmbeddedMx mx(home.str());
-        mx.OpenSession();
-        auto lines = mx.DrawingLines(name).value_or(std::vector<MxDrawingLine>{});
-        labels = mx.DataStringLabels("road");
-        mx.CloseSession();
+        mx.openSession();
+        auto lines = mx.drawingLines(name).value_or(std::vector<MxDrawingLine>{});
+        labels = mx.dataStringLabels("road");
+        mx.closeSession();
         return lines;
     }
     static std::map<std::string, int> Counts(const std::vector<MxDrawingLine>& lines) {

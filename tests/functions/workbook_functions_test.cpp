@@ -136,7 +136,7 @@ TEST_F(WorkbookFunctions, EveryFailureStopsTheRunWithItsMessage) {
          "Messages.s8"},
         {"not in this build",
          {"book", "Data", "1", "1"},
-         [](FakeSpreadsheet& c) { c.available = false; },
+         [](FakeSpreadsheet& c) { c.isAvailable = false; },
          "Spreadsheet.notAvailable"},
         {"cell read fails",
          {"book", "Data", "1", "1"},
@@ -146,7 +146,7 @@ TEST_F(WorkbookFunctions, EveryFailureStopsTheRunWithItsMessage) {
     for (const FailureCase& failure : cases) {
         SCOPED_TRACE(failure.name);
         calc.running = true;
-        calc.available = true;
+        calc.isAvailable = true;
         calc.failOn.clear();
         compiler->status.stopRun = 0;
         compiler->status.runMessage.clear();

@@ -43,7 +43,7 @@ void SeedRoad(test::WindowFixture& f) {
                               "\r\n080,PK01\r\n" + Point(100, 110, 10, 0) + "\r\n" +
                               Point(900, 110, 12, 800) + "\r\n" + terminator + "\r\n999\r\n";
     WriteFile(f.projectFile("seed.txt"), input);
-    QCOMPARE(f.mx().ModelCommand("input", {f.projectFile("seed.txt")}), 0);
+    QCOMPARE(f.mx().modelCommand("input", {f.projectFile("seed.txt")}), 0);
 }
 
 struct Opened {
@@ -284,7 +284,7 @@ void QuickLongWindowTest::drawRunsThroughTheMainWindowAndShowsTheDrawing() {
     }
     WriteFile(f.input("road.txt"), road);
     QVERIFY(f.start());
-    QCOMPARE(f.mx().ModelCommand("input", {f.input("road.txt")}), 0);
+    QCOMPARE(f.mx().modelCommand("input", {f.input("road.txt")}), 0);
     Opened q(f);
     q.window->fileDialogHook = [&](bool) {
         return QString::fromStdString(demo + "longsection.lkd");
@@ -293,7 +293,7 @@ void QuickLongWindowTest::drawRunsThroughTheMainWindowAndShowsTheDrawing() {
     q.window->draw();
     QVERIFY2(q.messages.isEmpty(), qPrintable(q.messages.join(QLatin1Char('\n'))));
     QCOMPARE(q.window->preview()->lines().size(), size_t(58));
-    QCOMPARE(q.window->preview()->lines(), *f.mx().DrawingLines("longdraw"));
+    QCOMPARE(q.window->preview()->lines(), *f.mx().drawingLines("longdraw"));
     QVERIFY(std::filesystem::exists(f.projectFile("tmpQuickLong.lkf")));
     QVERIFY(!f.window().running());
 }

@@ -22,7 +22,7 @@ class EmbeddedMxTest : public EngineTest {
 
 TEST_F(EmbeddedMxTest, OpenSessionCreatesTheProject) {
     EXPECT_EQ(mx->openError(), "");
-    EXPECT_EQ(mx->ProjectFolder(), program.file("project"));
+    EXPECT_EQ(mx->projectFolder(), program.file("project"));
     EXPECT_TRUE(fs::is_directory(program.file("project/inputs")));
     EXPECT_TRUE(fs::is_regular_file(program.file("project/project.mxdb")));
 }
@@ -39,13 +39,13 @@ TEST_F(EmbeddedMxTest, FramedInputRunsToTheEndAndLeavesNoFlagModel) {
         "disp,anything\r\n"
         "dele,it is just a flag model\r\n";
     EXPECT_EQ(run(input), 0);
-    EXPECT_EQ(mx->LastInputFailure(), std::nullopt);
-    EXPECT_FALSE(mx->ModelExists(kFlag));
-    EXPECT_TRUE(mx->ModelExists("ROAD 1"));
-    EXPECT_TRUE(mx->ModelExists("\xFAtvonal"));  // case folded in the code page
-    EXPECT_FALSE(mx->ModelExists("never"));
-    EXPECT_FALSE(mx->ModelExists("also a note"));
-    EXPECT_EQ(report(), "Input file: " + InFolder(mx->ProjectFolder(), "inputs/input.txt") +
+    EXPECT_EQ(mx->lastInputFailure(), std::nullopt);
+    EXPECT_FALSE(mx->modelExists(kFlag));
+    EXPECT_TRUE(mx->modelExists("ROAD 1"));
+    EXPECT_TRUE(mx->modelExists("\xFAtvonal"));  // case folded in the code page
+    EXPECT_FALSE(mx->modelExists("never"));
+    EXPECT_FALSE(mx->modelExists("also a note"));
+    EXPECT_EQ(report(), "Input file: " + InFolder(mx->projectFolder(), "inputs/input.txt") +
                             "\r\n"
                             "Lines run: 9 of 9\r\n"
                             "Result: the run reached the end of the input\r\n");
@@ -68,14 +68,14 @@ TEST_F(EmbeddedMxTest, FirstLineThatFailsEndsTheRunWithItsReason) {
         const std::string input = "crea,it is just a flag model\r\ncrea,Road\r\n" + c.badLine +
                                   "\r\ncrea,after\r\ndele,it is just a flag model\r\n";
         EXPECT_NE(run(input), 0);
-        const auto failure = mx->LastInputFailure();
+        const auto failure = mx->lastInputFailure();
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->lineNumber, 3);
         EXPECT_EQ(failure->line, c.badLine);
         EXPECT_EQ(failure->reason, c.reason);
-        EXPECT_TRUE(mx->ModelExists(kFlag));
-        EXPECT_FALSE(mx->ModelExists("after"));
-        EXPECT_EQ(report(), "Input file: " + InFolder(mx->ProjectFolder(), "inputs/input.txt") +
+        EXPECT_TRUE(mx->modelExists(kFlag));
+        EXPECT_FALSE(mx->modelExists("after"));
+        EXPECT_EQ(report(), "Input file: " + InFolder(mx->projectFolder(), "inputs/input.txt") +
                                 "\r\n"
                                 "Lines run: 2 of 5\r\n"
                                 "Result: stopped at line 3\r\n"
@@ -84,29 +84,29 @@ TEST_F(EmbeddedMxTest, FirstLineThatFailsEndsTheRunWithItsReason) {
                                 "\r\n"
                                 "Reason: " +
                                 c.reason + "\r\n");
-        EXPECT_EQ(mx->ModelCommand("dele", {kFlag}), 0);
-        EXPECT_EQ(mx->ModelCommand("dele", {"Road"}), 0);
+        EXPECT_EQ(mx->modelCommand("dele", {kFlag}), 0);
+        EXPECT_EQ(mx->modelCommand("dele", {"Road"}), 0);
     }
 }
 
 TEST_F(EmbeddedMxTest, EffectsBeforeTheFailingLineAreDurable) {
     EXPECT_NE(run("crea,it is just a flag model\ncrea,kept\nbogus\n"), 0);
     EmbeddedMx second(program.str());
-    second.OpenSession();
+    second.openSession();
     ASSERT_EQ(second.openError(), "");
-    EXPECT_TRUE(second.ModelExists("KEPT"));
-    EXPECT_TRUE(second.ModelExists(kFlag));
-    EXPECT_EQ(second.ModelCommand("dele", {kFlag}), 0);
-    EXPECT_NE(second.ModelCommand("dele", {kFlag}), 0);
-    EXPECT_FALSE(mx->ModelExists(kFlag));
+    EXPECT_TRUE(second.modelExists("KEPT"));
+    EXPECT_TRUE(second.modelExists(kFlag));
+    EXPECT_EQ(second.modelCommand("dele", {kFlag}), 0);
+    EXPECT_NE(second.modelCommand("dele", {kFlag}), 0);
+    EXPECT_FALSE(mx->modelExists(kFlag));
 }
 
 TEST_F(EmbeddedMxTest, InputThatCannotBeReadFailsAtLineZero) {
-    EXPECT_NE(mx->ModelCommand("input", {"nowhere.txt"}), 0);
-    const auto failure = mx->LastInputFailure();
+    EXPECT_NE(mx->modelCommand("input", {"nowhere.txt"}), 0);
+    const auto failure = mx->lastInputFailure();
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->lineNumber, 0);
-    EXPECT_THAT(failure->reason, HasSubstr(InFolder(mx->ProjectFolder(), "nowhere.txt")));
+    EXPECT_THAT(failure->reason, HasSubstr(InFolder(mx->projectFolder(), "nowhere.txt")));
     EXPECT_THAT(report(), HasSubstr("Reason: " + failure->reason + "\r\n"));
 }
 
@@ -114,9 +114,9 @@ TEST_F(EmbeddedMxTest, InputThatCannotBeReadFailsAtLineZero) {
 TEST_F(EmbeddedMxTest, EveryKindOfLineEndEndsALine) {
     EXPECT_EQ(run("crea,d1\rcrea,d2\ncrea,d3\r\ncrea,d4\r"), 0) << failureText();
     for (const char* model : {"d1", "d2", "d3", "d4"}) {
-        EXPECT_TRUE(mx->ModelExists(model)) << model;
+        EXPECT_TRUE(mx->modelExists(model)) << model;
     }
-    EXPECT_FALSE(mx->ModelExists("d1\rcrea"));
+    EXPECT_FALSE(mx->modelExists("d1\rcrea"));
 }
 
 // A line longer than the longest the engine reads stops the run there, without holding it
@@ -124,12 +124,12 @@ TEST_F(EmbeddedMxTest, EveryKindOfLineEndEndsALine) {
 TEST_F(EmbeddedMxTest, ALineLongerThanTheLimitStopsTheRunAndKeepsTheLinesBefore) {
     EXPECT_NE(run("crea,before\r\n" + std::string(kMaxTextBytes + 1, '\0') + "\r\ncrea,after\r\n"),
               0);
-    const auto failure = mx->LastInputFailure();
+    const auto failure = mx->lastInputFailure();
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->lineNumber, 2);
     EXPECT_THAT(failure->reason, HasSubstr("longer than 16 MB"));
-    EXPECT_TRUE(mx->ModelExists("before"));
-    EXPECT_FALSE(mx->ModelExists("after"));
+    EXPECT_TRUE(mx->modelExists("before"));
+    EXPECT_FALSE(mx->modelExists("after"));
 }
 
 TEST(EmbeddedMxOpen, FolderThatCannotBeCreatedGivesOpenErrorAndCleanFailures) {
@@ -138,14 +138,14 @@ TEST(EmbeddedMxOpen, FolderThatCannotBeCreatedGivesOpenErrorAndCleanFailures) {
     WriteFile(program.file("blocker"), "a file, not a folder");
     WriteFile(program.file("mx.ini"), "[Project]\r\nfolder=blocker/project\r\n");
     EmbeddedMx mx(program.str());
-    mx.OpenSession();
+    mx.openSession();
     EXPECT_THAT(mx.openError(), HasSubstr(program.file("blocker/project")));
-    EXPECT_FALSE(mx.ModelExists(kFlag));
-    EXPECT_NE(mx.ModelCommand("dele", {kFlag}), 0);
-    EXPECT_NE(mx.ModelCommand("input", {program.file("mx.ini")}), 0);
-    ASSERT_TRUE(mx.LastInputFailure());
-    EXPECT_THAT(mx.LastInputFailure()->reason, HasSubstr(mx.openError()));
-    mx.CloseSession();
+    EXPECT_FALSE(mx.modelExists(kFlag));
+    EXPECT_NE(mx.modelCommand("dele", {kFlag}), 0);
+    EXPECT_NE(mx.modelCommand("input", {program.file("mx.ini")}), 0);
+    ASSERT_TRUE(mx.lastInputFailure());
+    EXPECT_THAT(mx.lastInputFailure()->reason, HasSubstr(mx.openError()));
+    mx.closeSession();
 }
 
 }  // namespace

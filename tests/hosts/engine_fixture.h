@@ -21,10 +21,10 @@ class EngineTest : public ::testing::Test {
     EngineTest() {
         WriteFile(program.file("mx.ini"), "[Project]\r\nfolder=project\r\n");
         mx = std::make_unique<EmbeddedMx>(program.str());
-        mx->OpenSession();
+        mx->openSession();
     }
 
-    // The lines joined with CR LF, run as inputs/input.txt; the result of ModelCommand.
+    // The lines joined with CR LF, run as inputs/input.txt; the result of modelCommand.
     int32_t run(const std::vector<std::string>& lines) {
         std::string content;
         for (const std::string& line : lines) {
@@ -33,25 +33,25 @@ class EngineTest : public ::testing::Test {
         return runText(content);
     }
     int32_t runText(const std::string& content) {
-        const std::string path = mx->ProjectFolder() + "/inputs/input.txt";
+        const std::string path = mx->projectFolder() + "/inputs/input.txt";
         WriteFile(path, content);
-        return mx->ModelCommand("input", {path});
+        return mx->modelCommand("input", {path});
     }
     // Runs the lines and expects them to go through.
     void runOk(const std::vector<std::string>& lines) { ASSERT_EQ(run(lines), 0) << failureText(); }
     std::string failureText() {
-        const auto failure = mx->LastInputFailure();
+        const auto failure = mx->lastInputFailure();
         return failure ? "line " + std::to_string(failure->lineNumber) + " \"" + failure->line +
                              "\": " + failure->reason
                        : "no failure";
     }
     std::string reason() {
-        const auto failure = mx->LastInputFailure();
+        const auto failure = mx->lastInputFailure();
         return failure ? failure->reason : "";
     }
 
     std::string project(const std::string& name) const {
-        return InFolder(mx->ProjectFolder(), name);
+        return InFolder(mx->projectFolder(), name);
     }
     std::optional<MxString> string(const std::string& model, const std::string& label) {
         const auto ref = mx->store().findModel(model);

@@ -15,13 +15,13 @@ using ::testing::HasSubstr;
 
 TEST(ModuleSpreadsheetHost, WithoutItsModuleEveryCallFailsAndTheErrorNamesTheModule) {
     ModuleSpreadsheetHost host("pipe,name=nobody", "WINDOWS-1250");
-    EXPECT_EQ(host.LastError().kind, SpreadsheetError::Kind::None);  // nothing was called
-    EXPECT_FALSE(host.Attach());
-    EXPECT_EQ(host.BindWorkbook("/tmp/book.xls"), nullptr);
-    EXPECT_EQ(host.ActiveWorkbook(), nullptr);
-    EXPECT_FALSE(host.RunMacro({"Standard", "Module1", "Build"}, {}).has_value());
-    EXPECT_FALSE(host.Available());
-    const SpreadsheetError error = host.LastError();
+    EXPECT_EQ(host.lastError().kind, SpreadsheetError::Kind::None);  // nothing was called
+    EXPECT_FALSE(host.attach());
+    EXPECT_EQ(host.bindWorkbook("/tmp/book.xls"), nullptr);
+    EXPECT_EQ(host.activeWorkbook(), nullptr);
+    EXPECT_FALSE(host.runMacro({"Standard", "Module1", "Build"}, {}).has_value());
+    EXPECT_FALSE(host.available());
+    const SpreadsheetError error = host.lastError();
     EXPECT_EQ(error.kind, SpreadsheetError::Kind::Failed);
     EXPECT_THAT(error.detail, HasSubstr("larkspire-spreadsheet.so"));
 }

@@ -74,17 +74,17 @@ TEST_F(DrawingTest, NewBeginsTheDrawingAfreshAndTheEngineListsItsLines) {
     runOk({"enha,long", "882,3=S001,5=0,0,,1,1", "999"});
     runOk({"enha,LONG,new", "805,5", "882,3=S002,5=2,2,,3,3", "999"});
     const std::vector<MxDrawingLine> expected = {{"S002", 2, 2, 3, 3, 5, "", 0}};
-    EXPECT_EQ(mx->DrawingLines("Long"), expected);
-    EXPECT_EQ(mx->DrawingLines("other"), std::nullopt);
+    EXPECT_EQ(mx->drawingLines("Long"), expected);
+    EXPECT_EQ(mx->drawingLines("other"), std::nullopt);
 }
 
 TEST_F(DrawingTest, ABareEnhaInALaterSessionGoesOnWithTheProjectsLastDrawing) {
     runOk({"enha,first", "999", "enha,Long", "882,3=S001,5=0,0,,1,1", "999"});
-    mx->CloseSession();  // every command-line run is a session of its own
-    mx->OpenSession();
+    mx->closeSession();  // every command-line run is a session of its own
+    mx->openSession();
     runOk({"enha", "882,3=S002,5=1,1,,2,2", "999"});
-    EXPECT_EQ(mx->DrawingLines("long")->size(), 2u);
-    EXPECT_TRUE(mx->DrawingLines("first")->empty());
+    EXPECT_EQ(mx->drawingLines("long")->size(), 2u);
+    EXPECT_TRUE(mx->drawingLines("first")->empty());
 }
 
 TEST_F(DrawingTest, BadElementsStopTheRun) {

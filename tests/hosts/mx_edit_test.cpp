@@ -69,8 +69,8 @@ TEST_F(EditTest, InsertedPointIsInterpolatedAtItsChainage) {
 
 TEST_F(EditTest, DeletedStringIsGone) {
     runOk({"edit,road", "031,3=E001", "999"});
-    EXPECT_FALSE(mx->StringExists("road", "E001"));
-    EXPECT_TRUE(mx->StringExists("road", "GC01"));
+    EXPECT_FALSE(mx->stringExists("road", "E001"));
+    EXPECT_TRUE(mx->stringExists("road", "GC01"));
 }
 
 TEST_F(EditTest, MasterStringTakesItsChainagesFromThePlanLength) {
@@ -104,7 +104,7 @@ TEST_F(EditTest, OptionsThatCannotBeCarriedOutGiveTheirReason) {
     };
     for (const auto& [option, expected] : cases) {
         EXPECT_NE(run({"edit,road", option, "999"}), 0) << option;
-        EXPECT_EQ(mx->LastInputFailure()->lineNumber, 2);
+        EXPECT_EQ(mx->lastInputFailure()->lineNumber, 2);
         EXPECT_EQ(reason(), expected) << option;
     }
     EXPECT_EQ(xs("road", "E001").size(), 5u);  // nothing was changed by a refused option

@@ -22,7 +22,7 @@ class EngineRunTest : public EngineTest {
         session.settingsIniPath = program.file("Larkspire.ini");
         session.languageFilePath = EnglishLanguageFile();
         session.texts = LanguageTexts(session.languageFilePath);
-        session.projectDir = mx->ProjectFolder() + kPathSeparator;
+        session.projectDir = mx->projectFolder() + kPathSeparator;
         session.saveSepPrefix = "compiled_";
         compiler = std::make_unique<Compiler>(session, hosts);
         RegisterBuiltinFunctions(compiler->functions);
@@ -85,7 +85,7 @@ TEST_F(EngineRunTest, SourceStoresEditsDesignsDrawsAndListsStrings) {
         "disp",
     });
     ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
-    EXPECT_FALSE(mx->ModelExists(Compiler::kFlagModel));
+    EXPECT_FALSE(mx->modelExists(Compiler::kFlagModel));
     EXPECT_EQ(xs("road", "MC01"), (std::vector<double>{1000, 1010, 1015, 1020}));
     const auto edge = string("road", "E001");
     EXPECT_NEAR(edge->points[0].z, 110 - 0.02 * 3.5, 1e-9);
@@ -109,9 +109,9 @@ TEST_F(EngineRunTest, LineNamingAMissingStringStopsTheRunWithTheEngineReason) {
               compiler->text("Messages.s5") + "\n" +
                   compiler->text("Compiler.engineStop", "031,3=NONE",
                                  "string NONE does not exist in model \"road\""));
-    EXPECT_TRUE(mx->ModelExists(Compiler::kFlagModel));
-    EXPECT_TRUE(mx->ModelExists("road"));
-    EXPECT_FALSE(mx->ModelExists("never"));
+    EXPECT_TRUE(mx->modelExists(Compiler::kFlagModel));
+    EXPECT_TRUE(mx->modelExists("road"));
+    EXPECT_FALSE(mx->modelExists("never"));
     EXPECT_THAT(ReadFile(mx->runReportPath()),
                 HasSubstr("Line 4: 031,3=NONE\r\nReason: string NONE does not exist in model "
                           "\"road\"\r\n"));
@@ -131,8 +131,8 @@ TEST_F(EngineRunTest, APrintBlockNeverOverwritesTheEnginesFiles) {
     }
     runSource({"crea,after"});
     EXPECT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
-    EXPECT_TRUE(mx->ModelExists("kept"));
-    EXPECT_TRUE(mx->ModelExists("after"));
+    EXPECT_TRUE(mx->modelExists("kept"));
+    EXPECT_TRUE(mx->modelExists("after"));
 }
 
 }  // namespace

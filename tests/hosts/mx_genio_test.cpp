@@ -60,7 +60,7 @@ TEST_F(GenioTest, ListingReadBackAsInputGivesTheSameStrings) {
                   "over,copy.lis,genio", "geni,source", "019,ab*,4=1", "019,4=-1", "081", "999"});
     runOk(input);
     runText("crea,copy\r\ngeni,copy\r\n" + ReadFile(project("copy.lis")));
-    ASSERT_EQ(mx->LastInputFailure(), std::nullopt) << failureText();
+    ASSERT_EQ(mx->lastInputFailure(), std::nullopt) << failureText();
     for (const char* label : {"AB01", "AB02"}) {
         const auto original = string("source", label);
         const auto copy = string("copy", label);
@@ -87,7 +87,7 @@ TEST_F(GenioTest, RequestsOfTheListingReadersPutTheirValuesInTheirColumns) {
     EXPECT_EQ(section[2].substr(48, 4), "E001");
     EXPECT_EQ(section[4].substr(0, 24), kTerminator);
     // The level query's request: the level in 25 to 36.
-    runOk({"over," + mx->ProjectFolder() + "/tmpminmax.txt,genio", "geni,xs",
+    runOk({"over," + mx->projectFolder() + "/tmpminmax.txt,genio", "geni,xs",
            "001format(8f12.3,4a4)", "081,x100", "999", "over,,genio"});
     EXPECT_EQ(SplitLines(ReadFile(project("tmpminmax.txt")))[3].substr(24, 12), "     101.400");
 }
@@ -112,7 +112,7 @@ TEST_F(GenioTest, PointLineOutsideAStringStopsTheRunButANoteDoesNot) {
     ASSERT_NE(run({"crea,m", "geni,m", "080,LOCA", PointLine(0, 0, 5, 0), PointLine(10, 0, 6, 10),
                    kTerminator, "999"}),
               0);
-    EXPECT_EQ(mx->LastInputFailure()->lineNumber, 5);
+    EXPECT_EQ(mx->lastInputFailure()->lineNumber, 5);
     EXPECT_EQ(reason(),
               "a point line outside a string: a line before it at 0,0 may have ended the string");
     runOk({"geni,m", "   1 note, and 2 more", "080,NOTE", PointLine(1, 2, 3, 4), kTerminator,
@@ -204,10 +204,10 @@ TEST_F(GenioTest, LinesThatCannotBeCarriedOutStopTheRunWithTheirReason) {
         input.insert(input.end(), c.lines.begin(), c.lines.end());
         input.insert(input.end(), {kTerminator, "999", "crea,after"});
         EXPECT_NE(run(input), 0) << c.lines.back();
-        ASSERT_TRUE(mx->LastInputFailure());
-        EXPECT_EQ(mx->LastInputFailure()->lineNumber, static_cast<int>(c.lines.size()) + 1);
+        ASSERT_TRUE(mx->lastInputFailure());
+        EXPECT_EQ(mx->lastInputFailure()->lineNumber, static_cast<int>(c.lines.size()) + 1);
         EXPECT_EQ(reason(), c.reason) << c.lines.back();
-        EXPECT_FALSE(mx->ModelExists("after"));
+        EXPECT_FALSE(mx->modelExists("after"));
     }
 }
 
@@ -228,14 +228,14 @@ TEST_F(GenioTest, ModelOverAndOpenBlockFailures) {
         EXPECT_EQ(reason(), expected);
     }
     EXPECT_FALSE(string("road", "AB01"));  // a string without its terminator is not stored
-    EXPECT_FALSE(mx->ModelExists("nowhere"));
+    EXPECT_FALSE(mx->modelExists("nowhere"));
 }
 
 TEST_F(GenioTest, FirstStringStoredInAMissingModelCreatesIt) {
     storeRoad();
     runOk({"over,road.lis,genio", "geni,road", "081,GC01", "999"});
     runText("geni,copy\r\n" + ReadFile(project("road.lis")));
-    ASSERT_EQ(mx->LastInputFailure(), std::nullopt) << failureText();
+    ASSERT_EQ(mx->lastInputFailure(), std::nullopt) << failureText();
     EXPECT_EQ(string("copy", "GC01")->points, string("road", "GC01")->points);
 }
 

@@ -121,12 +121,12 @@ class KilledRunTest : public EngineTest {
 // promise: the line before a refused one is committed, the refused one is reported.
 TEST_F(KilledRunTest, LinesThatChangeNothingKeepTheLinesAroundThemCommitted) {
     EXPECT_NE(run({"crea,kept", "moss", "disp,1", "moss", "bogus"}), 0);
-    const auto failure = mx->LastInputFailure();
+    const auto failure = mx->lastInputFailure();
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->lineNumber, 5);
     EmbeddedMx second(program.str());
-    second.OpenSession();
-    EXPECT_TRUE(second.ModelExists("kept"));
+    second.openSession();
+    EXPECT_TRUE(second.modelExists("kept"));
 }
 
 TEST_F(KilledRunTest, AKilledRunLeavesAWholeDatabaseWithAPrefixOfItsLines) {
@@ -136,7 +136,7 @@ TEST_F(KilledRunTest, AKilledRunLeavesAWholeDatabaseWithAPrefixOfItsLines) {
     for (int i = 1; i <= kModels; ++i) {
         input += "crea,m" + std::to_string(i) + "\r\n";
     }
-    const std::string path = mx->ProjectFolder() + "/inputs/long.txt";
+    const std::string path = mx->projectFolder() + "/inputs/long.txt";
     WriteFile(path, input);
     mx.reset();  // the child opens the project for itself
 
@@ -144,8 +144,8 @@ TEST_F(KilledRunTest, AKilledRunLeavesAWholeDatabaseWithAPrefixOfItsLines) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         EmbeddedMx engine(program.str());
-        engine.OpenSession();
-        engine.ModelCommand("input", {path});
+        engine.openSession();
+        engine.modelCommand("input", {path});
         _exit(0);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
@@ -154,35 +154,35 @@ TEST_F(KilledRunTest, AKilledRunLeavesAWholeDatabaseWithAPrefixOfItsLines) {
     waitpid(child, &status, 0);
 
     mx = std::make_unique<EmbeddedMx>(program.str());
-    mx->OpenSession();
+    mx->openSession();
     ASSERT_EQ(mx->openError(), "");
-    EXPECT_TRUE(mx->ModelExists("before"));
+    EXPECT_TRUE(mx->modelExists("before"));
     // The models that made it are m1 to mk without a gap: whole lines, in order.
     int low = 0;
     int high = kModels + 1;
     while (high - low > 1) {
         const int middle = (low + high) / 2;
-        (mx->ModelExists("m" + std::to_string(middle)) ? low : high) = middle;
+        (mx->modelExists("m" + std::to_string(middle)) ? low : high) = middle;
     }
     for (int i = 1; i <= low; i += std::max(1, low / 50)) {
-        EXPECT_TRUE(mx->ModelExists("m" + std::to_string(i))) << i << " of " << low;
+        EXPECT_TRUE(mx->modelExists("m" + std::to_string(i))) << i << " of " << low;
     }
-    EXPECT_FALSE(mx->ModelExists("m" + std::to_string(low + 1)));
+    EXPECT_FALSE(mx->modelExists("m" + std::to_string(low + 1)));
     runOk({"crea,after"});  // the project still takes input
-    EXPECT_TRUE(mx->ModelExists("after"));
+    EXPECT_TRUE(mx->modelExists("after"));
 }
 
 // Every line of a GENIO block counts towards the batch: the lines before a long block are
 // committed while it is still being read, so a run killed at any point of the block keeps
 // them, and its run report says that it did not finish.
 TEST_F(KilledRunTest, AKillInsideAGenioBlockKeepsTheLinesBeforeIt) {
-    constexpr int kPoints = 100000;
+    constexpr int kPoints = 1000000;  // far longer to read than the first batch inside it
     std::string input = "crea,first\r\ngeni,ground\r\n080,GS01\r\n";
     for (int i = 0; i < kPoints; ++i) {
         input += PointLine(1000.0 + i, 2000.0, 100.0, i) + "\r\n";
     }
     input += "999999.999       0\r\n999\r\n";
-    const std::string path = mx->ProjectFolder() + "/inputs/block.txt";
+    const std::string path = mx->projectFolder() + "/inputs/block.txt";
     WriteFile(path, input);
     runOk({"crea,earlier"});  // a whole run before, whose report says it reached the end
     const std::string report = mx->runReportPath();
@@ -194,8 +194,8 @@ TEST_F(KilledRunTest, AKillInsideAGenioBlockKeepsTheLinesBeforeIt) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             EmbeddedMx engine(program.str());
-            engine.OpenSession();
-            engine.ModelCommand("input", {path});
+            engine.openSession();
+            engine.modelCommand("input", {path});
             _exit(0);
         }
         // The first batch inside the block commits "first"; the kill comes at a random
@@ -210,13 +210,13 @@ TEST_F(KilledRunTest, AKillInsideAGenioBlockKeepsTheLinesBeforeIt) {
         ::kill(child, SIGKILL);
         waitpid(child, &status, 0);
         EmbeddedMx engine(program.str());
-        engine.OpenSession();
+        engine.openSession();
         ASSERT_EQ(engine.openError(), "");
-        EXPECT_TRUE(engine.ModelExists("first")) << "kill " << kill;
-        EXPECT_FALSE(engine.ModelExists("ground")) << "kill " << kill << " came after the block";
+        EXPECT_TRUE(engine.modelExists("first")) << "kill " << kill;
+        EXPECT_FALSE(engine.modelExists("ground")) << "kill " << kill << " came after the block";
         // The report is the killed run's own, not the one of the run before it.
         EXPECT_NE(ReadFile(report).find("Result: running"), std::string::npos) << ReadFile(report);
-        engine.ModelCommand("dele", {"first"});
+        engine.modelCommand("dele", {"first"});
     }
 }
 #endif

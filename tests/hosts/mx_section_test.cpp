@@ -62,12 +62,12 @@ class SectionTest : public EngineTest {
 using Section = std::vector<std::pair<double, double>>;
 
 TEST_F(SectionTest, TriangleStringGivesTheLevelsEveryFiveAndAtMasterPoints) {
-    ASSERT_EQ(mx->ModelCommand("sect", {"tri", "ref", "ref"}), 0);
-    EXPECT_EQ(mx->RunOption("177", fields({{0, "mc01"}, {1, "tria"}, {2, "ls01"}})), 0)
+    ASSERT_EQ(mx->modelCommand("sect", {"tri", "ref", "ref"}), 0);
+    EXPECT_EQ(mx->runOption("177", fields({{0, "mc01"}, {1, "tria"}, {2, "ls01"}})), 0)
         << mx->lastCommandFailure();
-    EXPECT_EQ(mx->RunOption("177", fields({{2, "ls02"}, {4, "3"}, {7, "10.5"}})), 0)
+    EXPECT_EQ(mx->runOption("177", fields({{2, "ls02"}, {4, "3"}, {7, "10.5"}})), 0)
         << mx->lastCommandFailure();
-    EXPECT_EQ(mx->EndCommand(), 0);
+    EXPECT_EQ(mx->endCommand(), 0);
     EXPECT_EQ(section("ref", "LS01"), (Section{{0, 1}, {5, 2}, {10, 3}, {12, 4}}));
     EXPECT_EQ(section("ref", "LS02"), (Section{{3, 2}, {5, 2}, {10, 3}, {10.5, 3}}));
     const auto cut = string("ref", "LS01");
@@ -82,38 +82,38 @@ TEST_F(SectionTest, GroundModelGivesTheLevelOfItsNearestPoint) {
 
 TEST_F(SectionTest, DrawSequenceCreatesTheMasterCutsAndDeletesTheGroundString) {
     // What the long-section window does, with one field list that is never cleared.
-    ASSERT_TRUE(mx->StringExists("ref", "gb12"));
-    ASSERT_FALSE(mx->StringExists("ref", "mb12"));
-    ASSERT_EQ(mx->ModelCommand("edit", {"ref"}), 0);
-    EXPECT_EQ(mx->RunOption("029", fields({{0, "gb12"}, {6, "5"}})), 0);
-    EXPECT_EQ(mx->EndCommand(), 0);
-    ASSERT_TRUE(mx->StringExists("ref", "mb12"));
+    ASSERT_TRUE(mx->stringExists("ref", "gb12"));
+    ASSERT_FALSE(mx->stringExists("ref", "mb12"));
+    ASSERT_EQ(mx->modelCommand("edit", {"ref"}), 0);
+    EXPECT_EQ(mx->runOption("029", fields({{0, "gb12"}, {6, "5"}})), 0);
+    EXPECT_EQ(mx->endCommand(), 0);
+    ASSERT_TRUE(mx->stringExists("ref", "mb12"));
     EXPECT_EQ(section("ref", "MB12"), (Section{{0, 5}, {5, 6}}));
 
-    const std::string tg = mx->FreeStringName("ref", "0");
+    const std::string tg = mx->freeStringName("ref", "0");
     EXPECT_EQ(tg, "0000");
-    ASSERT_EQ(mx->ModelCommand("sect", {"tri", "ref", "ref"}), 0);
-    EXPECT_EQ(mx->RunOption("177", fields({{0, "mc01"}, {1, "TRIA"}, {2, tg}, {4, ""}, {7, ""}})),
+    ASSERT_EQ(mx->modelCommand("sect", {"tri", "ref", "ref"}), 0);
+    EXPECT_EQ(mx->runOption("177", fields({{0, "mc01"}, {1, "TRIA"}, {2, tg}, {4, ""}, {7, ""}})),
               0)
         << mx->lastCommandFailure();
-    EXPECT_EQ(mx->EndCommand(), 0);
-    EXPECT_TRUE(mx->StringExists("ref", tg));
+    EXPECT_EQ(mx->endCommand(), 0);
+    EXPECT_TRUE(mx->stringExists("ref", tg));
 
-    ASSERT_EQ(mx->ModelCommand("edit", {"ref"}), 0);
-    EXPECT_EQ(mx->RunOption("031", fields({{0, tg}})), 0) << mx->lastCommandFailure();
-    EXPECT_EQ(mx->EndCommand(), 0);
-    EXPECT_FALSE(mx->StringExists("ref", tg));
-    EXPECT_TRUE(mx->StringExists("ref", "MB12"));
+    ASSERT_EQ(mx->modelCommand("edit", {"ref"}), 0);
+    EXPECT_EQ(mx->runOption("031", fields({{0, tg}})), 0) << mx->lastCommandFailure();
+    EXPECT_EQ(mx->endCommand(), 0);
+    EXPECT_FALSE(mx->stringExists("ref", tg));
+    EXPECT_TRUE(mx->stringExists("ref", "MB12"));
 }
 
 TEST_F(SectionTest, CommandsThatCannotBeCarriedOutGiveResultsAndReasons) {
-    EXPECT_EQ(mx->RunOption("177", fields({{0, "MC01"}})), kMxNoCommand);
-    EXPECT_EQ(mx->EndCommand(), kMxNoCommand);
-    EXPECT_EQ(mx->ModelCommand("sect", {"nowhere", "ref", "ref"}), kMxRefused);
+    EXPECT_EQ(mx->runOption("177", fields({{0, "MC01"}})), kMxNoCommand);
+    EXPECT_EQ(mx->endCommand(), kMxNoCommand);
+    EXPECT_EQ(mx->modelCommand("sect", {"nowhere", "ref", "ref"}), kMxRefused);
     EXPECT_EQ(mx->lastCommandFailure(), "model \"nowhere\" does not exist");
-    EXPECT_EQ(mx->RunOption("177", mxFields), kMxNoCommand);
+    EXPECT_EQ(mx->runOption("177", mxFields), kMxNoCommand);
 
-    ASSERT_EQ(mx->ModelCommand("sect", {"tri", "ref", "ref"}), 0);
+    ASSERT_EQ(mx->modelCommand("sect", {"tri", "ref", "ref"}), 0);
     const std::pair<MxFields, std::string> cases[] = {
         {fields({{0, "MC99"}, {1, "TRIA"}, {2, "LS01"}}),
          "string MC99 does not exist in model \"ref\""},
@@ -124,14 +124,14 @@ TEST_F(SectionTest, CommandsThatCannotBeCarriedOutGiveResultsAndReasons) {
         {fields({{4, "x"}}), "the start chainage (field 5) \"x\" is not a number"},
     };
     for (const auto& [values, expected] : cases) {
-        EXPECT_EQ(mx->RunOption("177", values), kMxRefused);
+        EXPECT_EQ(mx->runOption("177", values), kMxRefused);
         EXPECT_EQ(mx->lastCommandFailure().substr(mx->lastCommandFailure().find(": ") + 2),
                   expected);
     }
-    EXPECT_EQ(mx->RunOption("178", mxFields), kMxRefused);
+    EXPECT_EQ(mx->runOption("178", mxFields), kMxRefused);
     EXPECT_EQ(mx->lastCommandFailure().substr(0, 4), "178,");
-    EXPECT_EQ(mx->EndCommand(), 0);
-    EXPECT_FALSE(mx->StringExists("ref", "LS01"));
+    EXPECT_EQ(mx->endCommand(), 0);
+    EXPECT_FALSE(mx->stringExists("ref", "LS01"));
 }
 
 TEST_F(SectionTest, MasterTooLongToCutEveryFiveStopsTheOption) {
@@ -141,14 +141,14 @@ TEST_F(SectionTest, MasterTooLongToCutEveryFiveStopsTheOption) {
     EXPECT_NE(run({"sect,tri,ref,ref", "177,MLNG,TRIA,LS01", "999"}), 0);
     EXPECT_EQ(reason(),
               "the chainages 0 to 1e+12 would give more than 1000000 section points, one every 5");
-    EXPECT_FALSE(mx->StringExists("ref", "LS01"));
+    EXPECT_FALSE(mx->stringExists("ref", "LS01"));
 }
 
 TEST_F(SectionTest, AnInputRunEndsACommandLeftOpen) {
-    ASSERT_EQ(mx->ModelCommand("edit", {"ref"}), 0);
+    ASSERT_EQ(mx->modelCommand("edit", {"ref"}), 0);
     runOk({"crea,after"});
-    EXPECT_EQ(mx->RunOption("031", fields({{0, "GB12"}})), kMxNoCommand);
-    EXPECT_TRUE(mx->StringExists("ref", "GB12"));
+    EXPECT_EQ(mx->runOption("031", fields({{0, "GB12"}})), kMxNoCommand);
+    EXPECT_TRUE(mx->stringExists("ref", "GB12"));
 }
 
 }  // namespace

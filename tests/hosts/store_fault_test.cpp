@@ -29,16 +29,16 @@ class StoreFaultTest : public ::testing::TestWithParam<FaultCase> {
     std::unique_ptr<EmbeddedMx> freshProject(const TempDir& program) {
         WriteFile(program.file("mx.ini"), "[Project]\r\nfolder=project\r\n");
         auto mx = std::make_unique<EmbeddedMx>(program.str());
-        mx->OpenSession();
+        mx->openSession();
         EXPECT_EQ(mx->openError(), "");
         EXPECT_EQ(runInput(*mx, "crea,kept\r\n"), 0);
         return mx;
     }
 
     static int32_t runInput(EmbeddedMx& mx, const std::string& content) {
-        const std::string path = mx.ProjectFolder() + "/inputs/input.txt";
+        const std::string path = mx.projectFolder() + "/inputs/input.txt";
         WriteFile(path, content);
-        return mx.ModelCommand("input", {path});
+        return mx.modelCommand("input", {path});
     }
 
     static std::string runLines() {
@@ -53,7 +53,7 @@ class StoreFaultTest : public ::testing::TestWithParam<FaultCase> {
     static int committedPrefix(EmbeddedMx& mx) {
         int count = 0;
         for (int i = 1; i <= kRunLines; ++i) {
-            if (mx.ModelExists("model " + std::to_string(i))) {
+            if (mx.modelExists("model " + std::to_string(i))) {
                 if (count != i - 1) {
                     return -1;
                 }
@@ -64,7 +64,7 @@ class StoreFaultTest : public ::testing::TestWithParam<FaultCase> {
     }
 
     static std::string integrity(EmbeddedMx& mx) {
-        const std::string path = mx.ProjectFolder() + "/" + EmbeddedMx::kDatabaseName;
+        const std::string path = mx.projectFolder() + "/" + EmbeddedMx::kDatabaseName;
         sqlite3* db = nullptr;
         std::string answer = "cannot be opened";
         if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
@@ -87,15 +87,15 @@ TEST_P(StoreFaultTest, AFaultAtAnyWriteBreaksTheRunOffAndKeepsWhatWasCommitted) 
         std::unique_ptr<EmbeddedMx> mx = freshProject(program);
         vfs.arm(c.fault, writesBefore);
         const int32_t result = runInput(*mx, runLines());
-        const auto failure = mx->LastInputFailure();
-        mx->CloseSession();  // still under the fault, as a full disk stays full
+        const auto failure = mx->lastInputFailure();
+        mx->closeSession();  // still under the fault, as a full disk stays full
         const bool struck = vfs.struck();
         vfs.disarm();
 
-        mx->OpenSession();
+        mx->openSession();
         ASSERT_EQ(mx->openError(), "");
         EXPECT_EQ(integrity(*mx), "ok");
-        EXPECT_TRUE(mx->ModelExists("kept"));
+        EXPECT_TRUE(mx->modelExists("kept"));
         const int prefix = committedPrefix(*mx);
         EXPECT_GE(prefix, 0) << "the committed lines are not a prefix of the run";
         if (!struck) {

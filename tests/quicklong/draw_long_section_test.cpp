@@ -27,11 +27,11 @@ class DrawLongSectionTest : public test::EngineTest {
         const LongSectionDrawSetup setup{*mx,
                                          texts,
                                          program.str(),
-                                         mx->ProjectFolder() + kPathSeparator,
+                                         mx->projectFolder() + kPathSeparator,
                                          [this](const std::string& entry) {
                                              entries.push_back(entry);
                                              sources.push_back(test::ReadFile(entry));
-                                             stringsDuringRun = mx->DataStringLabels("road");
+                                             stringsDuringRun = mx->dataStringLabels("road");
                                              return runMessage;
                                          },
                                          [this](const std::string& text) { status = text; }};
@@ -52,12 +52,12 @@ TEST_F(DrawLongSectionTest, DrawCreatesTheMasterStringOnceAndRunsTheSource) {
     ASSERT_EQ(result.outcome, Outcome::Drawn) << result.message;
     EXPECT_EQ(result.drawingName, "longdraw");
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0], InFolder(mx->ProjectFolder(), "tmpQuickLong.lkf"));
+    EXPECT_EQ(entries[0], InFolder(mx->projectFolder(), "tmpQuickLong.lkf"));
     EXPECT_NE(sources[0].find("ql_master=\"mb12\",ql_ground=\"gl01\""), std::string::npos);
     EXPECT_NE(
         sources[0].find("insert," + InFolder(program.str(), "QuickLong.lkm") + " [ql_main]\r\n"),
         std::string::npos);
-    EXPECT_TRUE(mx->StringExists("road", "MB12"));
+    EXPECT_TRUE(mx->stringExists("road", "MB12"));
     EXPECT_EQ(status, "Ready");
     ASSERT_EQ(draw().outcome, Outcome::Drawn);  // the second draw finds the master string
     EXPECT_EQ(sources[1], sources[0]);
@@ -97,7 +97,7 @@ TEST_F(DrawLongSectionTest, ChecksStopDrawBeforeAnythingIsWritten) {
     document.rows.push_back({"PK01", "1", 0, 5});
     EXPECT_EQ(draw().message, texts.text("Messages5.s20", "PK01"));
     EXPECT_TRUE(entries.empty());
-    EXPECT_FALSE(std::filesystem::exists(InFolder(mx->ProjectFolder(), "tmpQuickLong.lkf")));
+    EXPECT_FALSE(std::filesystem::exists(InFolder(mx->projectFolder(), "tmpQuickLong.lkf")));
 }
 
 TEST_F(DrawLongSectionTest, TheCutGroundStringLivesOnlyDuringTheRun) {
@@ -113,7 +113,7 @@ TEST_F(DrawLongSectionTest, TheCutGroundStringLivesOnlyDuringTheRun) {
     EXPECT_NE(sources[0].find("ql_ground=\"0000\""), std::string::npos) << sources[0];
     EXPECT_NE(std::find(stringsDuringRun.begin(), stringsDuringRun.end(), "0000"),
               stringsDuringRun.end());
-    EXPECT_FALSE(mx->StringExists("road", "0000"));  // deleted although the run stopped
+    EXPECT_FALSE(mx->stringExists("road", "0000"));  // deleted although the run stopped
 }
 
 TEST_F(DrawLongSectionTest, AGroundModelWithNoStringsGivesNoCutAndTheDrawStops) {
@@ -124,27 +124,27 @@ TEST_F(DrawLongSectionTest, AGroundModelWithNoStringsGivesNoCutAndTheDrawStops) 
     EXPECT_EQ(result.outcome, Outcome::Refused);
     EXPECT_EQ(result.message, texts.text("Messages5.s18"));
     EXPECT_TRUE(entries.empty());
-    EXPECT_FALSE(mx->StringExists("road", "0000"));
+    EXPECT_FALSE(mx->stringExists("road", "0000"));
 }
 
 // An engine whose reference model has no free string name left.
 class NoFreeNameMx : public EmbeddedMx {
   public:
     using EmbeddedMx::EmbeddedMx;
-    std::string FreeStringName(std::string_view, std::string_view) override { return ""; }
+    std::string freeStringName(std::string_view, std::string_view) override { return ""; }
 };
 
 TEST_F(DrawLongSectionTest, NoFreeStringNameStopsDrawBeforeTheCut) {
-    mx->CloseSession();
+    mx->closeSession();
     NoFreeNameMx full(program.str());
-    full.OpenSession();
+    full.openSession();
     document.set("gr2", "-1");
     document.set("Mtri", "tri");
     document.set("Tria", "TR01");
     const LongSectionDrawSetup setup{full,
                                      texts,
                                      program.str(),
-                                     full.ProjectFolder() + kPathSeparator,
+                                     full.projectFolder() + kPathSeparator,
                                      [this](const std::string& entry) {
                                          entries.push_back(entry);
                                          return std::optional<std::string>();
@@ -154,9 +154,9 @@ TEST_F(DrawLongSectionTest, NoFreeStringNameStopsDrawBeforeTheCut) {
     EXPECT_EQ(result.outcome, Outcome::Refused);
     EXPECT_EQ(result.message, texts.text("Messages5.s17"));
     EXPECT_TRUE(entries.empty());
-    EXPECT_FALSE(full.StringExists("road", ""));
-    full.CloseSession();
-    mx->OpenSession();
+    EXPECT_FALSE(full.stringExists("road", ""));
+    full.closeSession();
+    mx->openSession();
 }
 
 }  // namespace

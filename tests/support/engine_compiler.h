@@ -46,12 +46,12 @@ struct EngineCompilerFixture {
     EngineCompilerFixture(const std::string& mxIniExtra = "") {
         WriteFile(program.file("mx.ini"), "[Project]\r\nfolder=project\r\n" + mxIniExtra);
         mx = std::make_unique<EmbeddedMx>(program.str());
-        mx->OpenSession();
+        mx->openSession();
         session.programDir = program.str();
         session.settingsIniPath = program.file("Larkspire.ini");
         session.languageFilePath = EnglishLanguageFile();
         session.texts = LanguageTexts(session.languageFilePath);
-        session.projectDir = mx->ProjectFolder() + kPathSeparator;
+        session.projectDir = mx->projectFolder() + kPathSeparator;
         session.saveOnePath = session.projectDir + "complete.inp";
         session.saveSepPrefix = "compiled_";
         hosts = std::make_unique<Hosts>(Hosts{*mx, registry, processes, cad});
@@ -76,7 +76,7 @@ struct EngineCompilerFixture {
         input += "999\r\n";
         const std::string path = project("inputs/seed.txt");
         WriteFile(path, input);
-        ASSERT_EQ(mx->ModelCommand("input", {path}), 0) << "the seed input did not run";
+        ASSERT_EQ(mx->modelCommand("input", {path}), 0) << "the seed input did not run";
     }
 
     // Runs main.lkf of the project folder as a run-list entry; the run message ("" when

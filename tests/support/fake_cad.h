@@ -40,7 +40,7 @@ struct FakeAutoCad {
     int activeDrawing = -1;                // index into drawings, -1: none
     bool visible = false;
 
-    // Answers to IsQuiescent in turn; once they run out, AutoCAD is quiescent.
+    // Answers to isQuiescent in turn; once they run out, AutoCAD is quiescent.
     // nullopt stands for a question that fails.
     std::deque<std::optional<bool>> quiescentAnswers;
     int quiescenceQuestions = 0;
@@ -99,7 +99,7 @@ class FakeAcadDocumentHandle : public AcadDocument {
     }
     ~FakeAcadDocumentHandle() override { --app_.openHandles; }
 
-    std::optional<std::string> GetVariable(std::string_view name) override {
+    std::optional<std::string> getVariable(std::string_view name) override {
         app_.calls.push_back("GetVariable " + std::string(name));
         const auto& variables = drawing().variables;
         const auto hit = variables.find(FakeAutoCad::upper(name));
@@ -108,7 +108,7 @@ class FakeAcadDocumentHandle : public AcadDocument {
         }
         return hit->second;
     }
-    bool SetVariable(std::string_view name, std::string_view value) override {
+    bool setVariable(std::string_view name, std::string_view value) override {
         app_.calls.push_back("SetVariable " + std::string(name) + "=" + std::string(value));
         if (app_.refuseCalls) {
             return false;
@@ -116,7 +116,7 @@ class FakeAcadDocumentHandle : public AcadDocument {
         drawing().variables[FakeAutoCad::upper(name)] = std::string(value);
         return true;
     }
-    bool SendCommand(std::string_view command) override {
+    bool sendCommand(std::string_view command) override {
         app_.calls.push_back("SendCommand " + std::string(command));
         if (app_.refuseCalls) {
             return false;
@@ -140,14 +140,14 @@ class FakeAcadApplicationHandle : public AcadApplication {
     explicit FakeAcadApplicationHandle(FakeAutoCad& app) : app_(app) { ++app_.openHandles; }
     ~FakeAcadApplicationHandle() override { --app_.openHandles; }
 
-    std::optional<int> DocumentCount() override {
+    std::optional<int> documentCount() override {
         app_.calls.push_back("DocumentCount");
         if (app_.refuseCalls) {
             return std::nullopt;
         }
         return static_cast<int>(app_.drawings.size());
     }
-    bool AddDocument(std::string_view templateName) override {
+    bool addDocument(std::string_view templateName) override {
         app_.calls.push_back("AddDocument " + std::string(templateName));
         if (app_.refuseCalls) {
             return false;
@@ -155,7 +155,7 @@ class FakeAcadApplicationHandle : public AcadApplication {
         app_.addDrawing();
         return true;
     }
-    std::unique_ptr<AcadDocument> ActiveDocument() override {
+    std::unique_ptr<AcadDocument> activeDocument() override {
         app_.calls.push_back("ActiveDocument");
         if (app_.refuseCalls || app_.activeDrawing < 0) {
             return nullptr;
@@ -163,7 +163,7 @@ class FakeAcadApplicationHandle : public AcadApplication {
         return std::make_unique<FakeAcadDocumentHandle>(app_,
                                                         static_cast<size_t>(app_.activeDrawing));
     }
-    bool SetVisible(bool visible) override {
+    bool setVisible(bool visible) override {
         app_.calls.push_back(std::string("SetVisible ") + (visible ? "1" : "0"));
         if (app_.refuseCalls) {
             return false;
@@ -171,7 +171,7 @@ class FakeAcadApplicationHandle : public AcadApplication {
         app_.visible = visible;
         return true;
     }
-    std::optional<bool> IsQuiescent() override {
+    std::optional<bool> isQuiescent() override {
         app_.calls.push_back("IsQuiescent");
         ++app_.quiescenceQuestions;
         if (app_.refuseCalls) {
@@ -192,7 +192,7 @@ class FakeAcadApplicationHandle : public AcadApplication {
 class FakeMicroStationHandle : public MstnApplication {
   public:
     explicit FakeMicroStationHandle(FakeMicroStation& app) : app_(app) {}
-    bool SendKeyin(std::string_view keyin) override {
+    bool sendKeyin(std::string_view keyin) override {
         if (app_.refuseCalls) {
             return false;
         }
@@ -221,7 +221,7 @@ class FakeCadHost : public CadHost {
     // Every class name asked for, in order.
     std::vector<std::string> attachRequests;
 
-    std::unique_ptr<AcadApplication> AttachAutoCad(std::string_view className) override {
+    std::unique_ptr<AcadApplication> attachAutoCad(std::string_view className) override {
         attachRequests.emplace_back(className);
         for (const auto& app : autoCads_) {
             if (EqualsNoCase(app->className, className)) {
@@ -231,7 +231,7 @@ class FakeCadHost : public CadHost {
         }
         return nullptr;
     }
-    std::unique_ptr<MstnApplication> AttachMicroStation() override {
+    std::unique_ptr<MstnApplication> attachMicroStation() override {
         if (!microStation_) {
             return nullptr;
         }

@@ -79,12 +79,12 @@ struct FakeMacroCall {
 
 class FakeSpreadsheet : public SpreadsheetHost {
   public:
-    bool running = true;    // false: nothing answers on the connection
-    bool available = true;  // false: a build without the office SDK
-    std::string failOn;     // the name of a call that fails from now on
-    int failAfter = 0;      // ... after this many of them went through
+    bool running = true;      // false: nothing answers on the connection
+    bool isAvailable = true;  // false: a build without the office SDK
+    std::string failOn;       // the name of a call that fails from now on
+    int failAfter = 0;        // ... after this many of them went through
     std::deque<FakeWorkbook> workbooks;
-    int activeWorkbook = -1;         // index into workbooks; BindWorkbook sets it
+    int activeIndex = -1;            // index into workbooks of the active one; bindWorkbook sets it
     std::vector<std::string> calls;  // every call in order, "BindWorkbook /p/x.xls", ...
     std::vector<FakeMacroCall> macroCalls;
     // What a macro does: fills the results by reference; returns false when it fails.
@@ -106,7 +106,7 @@ class FakeSpreadsheet : public SpreadsheetHost {
     // Records the call; false when it is to fail.
     bool call(const std::string& what, const std::string& detail = {}) {
         calls.push_back(detail.empty() ? what : what + " " + detail);
-        if (!available) {
+        if (!isAvailable) {
             error_ = {SpreadsheetError::Kind::NotAvailable, {}};
             return false;
         }
@@ -125,11 +125,11 @@ class FakeSpreadsheet : public SpreadsheetHost {
         return false;
     }
 
-    bool Available() const override { return available; }
-    bool Attach() override { return call("Attach"); }
-    std::unique_ptr<SpreadsheetWorkbook> BindWorkbook(const std::string& path) override;
-    std::unique_ptr<SpreadsheetWorkbook> ActiveWorkbook() override;
-    std::optional<MacroResult> RunMacro(const MacroName& name,
+    bool available() const override { return isAvailable; }
+    bool attach() override { return call("Attach"); }
+    std::unique_ptr<SpreadsheetWorkbook> bindWorkbook(const std::string& path) override;
+    std::unique_ptr<SpreadsheetWorkbook> activeWorkbook() override;
+    std::optional<MacroResult> runMacro(const MacroName& name,
                                         const std::vector<MacroArgument>& arguments) override {
         const std::string full = name.library + "." + name.module + "." + name.macro;
         if (!call("RunMacro", full)) {
@@ -149,7 +149,7 @@ class FakeSpreadsheet : public SpreadsheetHost {
         }
         return result;
     }
-    SpreadsheetError LastError() const override { return error_; }
+    SpreadsheetError lastError() const override { return error_; }
 
   private:
     SpreadsheetError error_;
@@ -160,27 +160,27 @@ class FakeSheetHandle : public SpreadsheetSheet {
     FakeSheetHandle(FakeSpreadsheet& host, FakeWorkbook& book, std::string name)
         : host_(host), book_(book), name_(std::move(name)) {}
 
-    std::optional<CellValue> Cell(int32_t row, int32_t column) override {
+    std::optional<CellValue> cell(int32_t row, int32_t column) override {
         if (!host_.call("Cell", at(row, column)) || !sheet()) {
             return std::nullopt;
         }
         return sheet()->cell(row, column);
     }
-    bool SetCellNumber(int32_t row, int32_t column, double value) override {
+    bool setCellNumber(int32_t row, int32_t column, double value) override {
         if (!host_.call("SetCellNumber", at(row, column)) || !sheet()) {
             return false;
         }
         sheet()->setNumber(row, column, value);
         return true;
     }
-    bool SetCellText(int32_t row, int32_t column, std::string_view text) override {
+    bool setCellText(int32_t row, int32_t column, std::string_view text) override {
         if (!host_.call("SetCellText", at(row, column)) || !sheet()) {
             return false;
         }
         sheet()->setText(row, column, std::string(text));
         return true;
     }
-    bool SetCellFormulaLocal(int32_t row, int32_t column, std::string_view formula) override {
+    bool setCellFormulaLocal(int32_t row, int32_t column, std::string_view formula) override {
         if (!host_.call("SetCellFormulaLocal", at(row, column)) || !sheet()) {
             return false;
         }
@@ -188,7 +188,7 @@ class FakeSheetHandle : public SpreadsheetSheet {
         sheet()->setText(row, column, std::string(formula));
         return true;
     }
-    bool ClearCell(int32_t row, int32_t column) override {
+    bool clearCell(int32_t row, int32_t column) override {
         if (!host_.call("ClearCell", at(row, column)) || !sheet()) {
             return false;
         }
@@ -196,7 +196,7 @@ class FakeSheetHandle : public SpreadsheetSheet {
         sheet()->formulas.erase({row, column});
         return true;
     }
-    bool InsertRowCopies(int32_t sourceRow, int32_t firstRow, int32_t count) override {
+    bool insertRowCopies(int32_t sourceRow, int32_t firstRow, int32_t count) override {
         if (!host_.call("InsertRowCopies", std::to_string(sourceRow) + " " +
                                                std::to_string(firstRow) + " " +
                                                std::to_string(count)) ||
@@ -219,14 +219,14 @@ class FakeSheetHandle : public SpreadsheetSheet {
         sheet()->cells = std::move(moved);
         return true;
     }
-    bool SetVisible(bool visible) override {
+    bool setVisible(bool visible) override {
         if (!host_.call("SetVisible", name_ + (visible ? " 1" : " 0")) || !sheet()) {
             return false;
         }
         sheet()->visible = visible;
         return true;
     }
-    bool ActivateAndSelect(int32_t row, int32_t column) override {
+    bool activateAndSelect(int32_t row, int32_t column) override {
         return host_.call("ActivateAndSelect", name_ + " " + at(row, column)) && sheet();
     }
 
@@ -251,13 +251,13 @@ class FakeWorkbookHandle : public SpreadsheetWorkbook {
   public:
     FakeWorkbookHandle(FakeSpreadsheet& host, FakeWorkbook& book) : host_(host), book_(book) {}
 
-    std::optional<bool> HasSheet(std::string_view name) override {
+    std::optional<bool> hasSheet(std::string_view name) override {
         if (!host_.call("HasSheet", std::string(name))) {
             return std::nullopt;
         }
         return book_.sheet(name) != nullptr;
     }
-    std::unique_ptr<SpreadsheetSheet> Sheet(std::string_view name) override {
+    std::unique_ptr<SpreadsheetSheet> sheet(std::string_view name) override {
         if (!host_.call("Sheet", std::string(name))) {
             return nullptr;
         }
@@ -267,7 +267,7 @@ class FakeWorkbookHandle : public SpreadsheetWorkbook {
         }
         return std::make_unique<FakeSheetHandle>(host_, book_, std::string(name));
     }
-    bool CopySheet(std::string_view source, std::string_view copyName) override {
+    bool copySheet(std::string_view source, std::string_view copyName) override {
         if (!host_.call("CopySheet", std::string(source) + " " + std::string(copyName))) {
             return false;
         }
@@ -281,7 +281,7 @@ class FakeWorkbookHandle : public SpreadsheetWorkbook {
         }
         return host_.fail("no sheet " + std::string(source));
     }
-    bool RemoveSheet(std::string_view name) override {
+    bool removeSheet(std::string_view name) override {
         if (!host_.call("RemoveSheet", std::string(name))) {
             return false;
         }
@@ -293,7 +293,7 @@ class FakeWorkbookHandle : public SpreadsheetWorkbook {
         }
         return host_.fail("no sheet " + std::string(name));
     }
-    bool RenameSheet(std::string_view name, std::string_view newName) override {
+    bool renameSheet(std::string_view name, std::string_view newName) override {
         if (!host_.call("RenameSheet", std::string(name) + " " + std::string(newName))) {
             return false;
         }
@@ -304,7 +304,7 @@ class FakeWorkbookHandle : public SpreadsheetWorkbook {
         sheet->name = std::string(newName);
         return true;
     }
-    bool SetAutomaticCalculation(bool automatic) override {
+    bool setAutomaticCalculation(bool automatic) override {
         if (!host_.call("SetAutomaticCalculation", automatic ? "1" : "0")) {
             return false;
         }
@@ -317,13 +317,13 @@ class FakeWorkbookHandle : public SpreadsheetWorkbook {
     FakeWorkbook& book_;
 };
 
-inline std::unique_ptr<SpreadsheetWorkbook> FakeSpreadsheet::BindWorkbook(const std::string& path) {
+inline std::unique_ptr<SpreadsheetWorkbook> FakeSpreadsheet::bindWorkbook(const std::string& path) {
     if (!call("BindWorkbook", path)) {
         return nullptr;
     }
     for (size_t i = 0; i < workbooks.size(); ++i) {
         if (workbooks[i].path == path) {
-            activeWorkbook = static_cast<int>(i);
+            activeIndex = static_cast<int>(i);
             return std::make_unique<FakeWorkbookHandle>(*this, workbooks[i]);
         }
     }
@@ -331,16 +331,15 @@ inline std::unique_ptr<SpreadsheetWorkbook> FakeSpreadsheet::BindWorkbook(const 
     return nullptr;
 }
 
-inline std::unique_ptr<SpreadsheetWorkbook> FakeSpreadsheet::ActiveWorkbook() {
+inline std::unique_ptr<SpreadsheetWorkbook> FakeSpreadsheet::activeWorkbook() {
     if (!call("ActiveWorkbook")) {
         return nullptr;
     }
-    if (activeWorkbook < 0) {
+    if (activeIndex < 0) {
         fail("no workbook");
         return nullptr;
     }
-    return std::make_unique<FakeWorkbookHandle>(*this,
-                                                workbooks[static_cast<size_t>(activeWorkbook)]);
+    return std::make_unique<FakeWorkbookHandle>(*this, workbooks[static_cast<size_t>(activeIndex)]);
 }
 
 }  // namespace lark::test

@@ -239,7 +239,7 @@ bool HeadlessCalc::startOffice() {
 bool HeadlessCalc::waitForPipe() {
     const auto host = std::make_unique<uno::UnoSpreadsheetHost>(connect_, "WINDOWS-1250");
     for (int i = 0; i < 300; ++i) {
-        if (host->Attach()) {
+        if (host->attach()) {
             officePid_ = FirstChild(pid_);
             return true;
         }

@@ -43,7 +43,7 @@ std::string EnglishLanguageFile() {
     return std::string(LARKSPIRE_DATA_DIR) + "/English.lng";
 }
 
-std::optional<std::string> FakeMx::GetParameter(int kind, std::string_view name) {
+std::optional<std::string> FakeMx::getParameter(int kind, std::string_view name) {
     const auto hit = parameters.find({kind, std::string(name)});
     if (hit == parameters.end()) {
         return std::nullopt;
@@ -51,11 +51,11 @@ std::optional<std::string> FakeMx::GetParameter(int kind, std::string_view name)
     return hit->second;
 }
 
-bool FakeMx::ModelExists(std::string_view model) {
+bool FakeMx::modelExists(std::string_view model) {
     return models.count(ToLower(model)) > 0;
 }
 
-int32_t FakeMx::ModelCommand(std::string_view verb, const MxArgs& args) {
+int32_t FakeMx::modelCommand(std::string_view verb, const MxArgs& args) {
     commands.push_back(std::string(verb) + " " + args[0]);
     if (verb == "dele") {
         return models.erase(ToLower(args[0])) > 0 ? 0 : 1;
@@ -102,43 +102,42 @@ const std::vector<FakeMx::Point>* FakeMx::findString(std::string_view model,
     return nullptr;
 }
 
-bool FakeMx::StringExists(std::string_view model, std::string_view label) {
+bool FakeMx::stringExists(std::string_view model, std::string_view label) {
     return findString(model, label) != nullptr;
 }
 
-int32_t FakeMx::RunOption(std::string_view option, const MxFields& fields) {
+int32_t FakeMx::runOption(std::string_view option, const MxFields& fields) {
     options.push_back(std::string(option) + " " + fields[0]);
     return 0;
 }
 
-int32_t FakeMx::EndCommand() {
+int32_t FakeMx::endCommand() {
     options.push_back("end");
     return 0;
 }
 
-std::string FakeMx::FreeStringName(std::string_view, std::string_view prefix) {
+std::string FakeMx::freeStringName(std::string_view, std::string_view prefix) {
     std::string label(prefix);
     label.resize(4, '0');
     return label;
 }
 
-int32_t FakeMx::NextLabel(std::string_view model, std::string_view prefix, std::string& label) {
-    label = FreeStringName(model, prefix);
-    return 0;
+Result<std::string, int32_t> FakeMx::nextLabel(std::string_view model, std::string_view prefix) {
+    return freeStringName(model, prefix);
 }
 
-int32_t FakeMx::CountLabels(std::string_view model, std::string_view prefix, int32_t& count) {
-    count = 0;
+Result<int32_t, int32_t> FakeMx::countLabels(std::string_view model, std::string_view prefix) {
+    int32_t count = 0;
     const auto inModel = strings.find(ToLower(model));
     if (inModel != strings.end()) {
         for (const auto& entry : inModel->second) {
             count += UpperLabelText(entry.first).rfind(UpperLabelText(prefix), 0) == 0 ? 1 : 0;
         }
     }
-    return 0;
+    return count;
 }
 
-int32_t FakeMx::GetStringInfo(std::string_view model, std::string_view label, MxStringInfo& info) {
+int32_t FakeMx::getStringInfo(std::string_view model, std::string_view label, MxStringInfo& info) {
     info.fill(0);
     const auto* points = findString(model, label);
     if (!points) {
@@ -153,7 +152,7 @@ int32_t FakeMx::GetStringInfo(std::string_view model, std::string_view label, Mx
     return 0;
 }
 
-int32_t FakeMx::GetStringPoint(std::string_view model, std::string_view label, int32_t point,
+int32_t FakeMx::getStringPoint(std::string_view model, std::string_view label, int32_t point,
                                MxPointNumbers& numbers, MxPointTexts& texts) {
     numbers.fill(0);
     texts.fill("");
@@ -170,11 +169,11 @@ int32_t FakeMx::GetStringPoint(std::string_view model, std::string_view label, i
     return 0;
 }
 
-int32_t FakeMx::GetDataRecord(int32_t record, MxPointNumbers& numbers, MxPointTexts& texts) {
-    return GetStringPoint(asked_.first, asked_.second, record, numbers, texts);
+int32_t FakeMx::getDataRecord(int32_t record, MxPointNumbers& numbers, MxPointTexts& texts) {
+    return getStringPoint(asked_.first, asked_.second, record, numbers, texts);
 }
 
-std::vector<std::string> FakeMx::DataModelNames() {
+std::vector<std::string> FakeMx::dataModelNames() {
     std::set<std::string> names(models.begin(), models.end());
     for (const auto& entry : strings) {
         names.insert(entry.first);
@@ -182,7 +181,7 @@ std::vector<std::string> FakeMx::DataModelNames() {
     return {names.begin(), names.end()};
 }
 
-std::vector<std::string> FakeMx::DataStringLabels(std::string_view model) {
+std::vector<std::string> FakeMx::dataStringLabels(std::string_view model) {
     std::vector<std::string> labels;
     const auto inModel = strings.find(ToLower(model));
     if (inModel != strings.end()) {
@@ -193,7 +192,7 @@ std::vector<std::string> FakeMx::DataStringLabels(std::string_view model) {
     return labels;
 }
 
-std::optional<std::vector<MxPointRecord>> FakeMx::DataPointRecords(std::string_view model,
+std::optional<std::vector<MxPointRecord>> FakeMx::dataPointRecords(std::string_view model,
                                                                    std::string_view label) {
     const auto* points = findString(model, label);
     if (!points) {
@@ -240,12 +239,12 @@ std::vector<ProcessInfo> FakeProcessTable::processesNamed(std::string_view name)
 
 CompilerFixture::CompilerFixture() {
     std::filesystem::create_directories(dir.path() / "project" / "inputs");
-    mx.projectFolder = (dir.path() / "project").string();
+    mx.projectPath = (dir.path() / "project").string();
     session.programDir = dir.str();
     session.settingsIniPath = dir.file("Larkspire.ini");
     session.languageFilePath = EnglishLanguageFile();
     session.texts = LanguageTexts(session.languageFilePath);
-    session.projectDir = mx.projectFolder + kPathSeparator;
+    session.projectDir = mx.projectPath + kPathSeparator;
     session.saveOnePath = session.projectDir + "complete.inp";
     session.saveSepPrefix = "compiled_";
     compiler = std::make_unique<Compiler>(session, hosts);

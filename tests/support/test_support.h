@@ -44,7 +44,7 @@ std::string EnglishLanguageFile();
 // An MX engine that keeps its models in memory and records what it was asked to do.
 class FakeMx : public MxEngine {
   public:
-    std::string projectFolder;
+    std::string projectPath;  // what projectFolder() gives
     std::set<std::string> models;
     std::map<std::pair<int, std::string>, std::string> parameters;
     std::vector<std::string> commands;  // "verb arg0"
@@ -52,13 +52,13 @@ class FakeMx : public MxEngine {
     bool failNextInput = false;         // the next input run breaks off after its first line
     bool refuseNextInput = false;       // the next input run is refused at its first line
 
-    void OpenSession() override {}
-    void CloseSession() override {}
-    std::string ProjectFolder() override { return projectFolder; }
-    std::optional<std::string> GetParameter(int kind, std::string_view name) override;
-    bool ModelExists(std::string_view model) override;
-    int32_t ModelCommand(std::string_view verb, const MxArgs& args) override;
-    std::optional<MxInputFailure> LastInputFailure() override { return lastFailure; }
+    void openSession() override {}
+    void closeSession() override {}
+    std::string projectFolder() override { return projectPath; }
+    std::optional<std::string> getParameter(int kind, std::string_view name) override;
+    bool modelExists(std::string_view model) override;
+    int32_t modelCommand(std::string_view verb, const MxArgs& args) override;
+    std::optional<MxInputFailure> lastInputFailure() override { return lastFailure; }
 
     std::optional<MxInputFailure> lastFailure;
 
@@ -70,23 +70,24 @@ class FakeMx : public MxEngine {
         bool discontinuous = false;
     };
     std::map<std::string, std::map<std::string, std::vector<Point>>> strings;
-    std::vector<std::string> options;  // "code fields[0]" per RunOption, "end" per EndCommand
+    std::vector<std::string> options;  // "code fields[0]" per runOption, "end" per endCommand
 
-    bool StringExists(std::string_view model, std::string_view label) override;
-    int32_t RunOption(std::string_view option, const MxFields& fields) override;
-    int32_t EndCommand() override;
+    bool stringExists(std::string_view model, std::string_view label) override;
+    int32_t runOption(std::string_view option, const MxFields& fields) override;
+    int32_t endCommand() override;
     // The prefix padded with "0" (trivial).
-    std::string FreeStringName(std::string_view model, std::string_view prefix) override;
-    int32_t NextLabel(std::string_view model, std::string_view prefix, std::string& label) override;
-    int32_t CountLabels(std::string_view model, std::string_view prefix, int32_t& count) override;
-    int32_t GetStringInfo(std::string_view model, std::string_view label,
+    std::string freeStringName(std::string_view model, std::string_view prefix) override;
+    Result<std::string, int32_t> nextLabel(std::string_view model,
+                                           std::string_view prefix) override;
+    Result<int32_t, int32_t> countLabels(std::string_view model, std::string_view prefix) override;
+    int32_t getStringInfo(std::string_view model, std::string_view label,
                           MxStringInfo& info) override;
-    int32_t GetStringPoint(std::string_view model, std::string_view label, int32_t point,
+    int32_t getStringPoint(std::string_view model, std::string_view label, int32_t point,
                            MxPointNumbers& numbers, MxPointTexts& texts) override;
-    int32_t GetDataRecord(int32_t record, MxPointNumbers& numbers, MxPointTexts& texts) override;
-    std::vector<std::string> DataModelNames() override;
-    std::vector<std::string> DataStringLabels(std::string_view model) override;
-    std::optional<std::vector<MxPointRecord>> DataPointRecords(std::string_view model,
+    int32_t getDataRecord(int32_t record, MxPointNumbers& numbers, MxPointTexts& texts) override;
+    std::vector<std::string> dataModelNames() override;
+    std::vector<std::string> dataStringLabels(std::string_view model) override;
+    std::optional<std::vector<MxPointRecord>> dataPointRecords(std::string_view model,
                                                                std::string_view label) override;
 
   private:

@@ -56,7 +56,7 @@ TEST(Workbench, OpensTheProjectOfTheEngineSettingsAndAsksForTheEnginesCommandLin
 
     Session& session = workbench.session();
     EXPECT_EQ(session.projectDir, program.dir.file("project") + kPathSeparator);
-    EXPECT_EQ(workbench.mx().ProjectFolder() + kPathSeparator, session.projectDir);
+    EXPECT_EQ(workbench.mx().projectFolder() + kPathSeparator, session.projectDir);
     // The process table is read when the engine's command line is first asked for, once.
     EXPECT_TRUE(table.namesAsked.empty());
     EXPECT_EQ(session.mossengCommandLine.get(), "mosseng -project x");
@@ -98,14 +98,14 @@ TEST(Workbench, TheCompilerRunsASourceIntoTheProjectsStore) {
 
         const RunOutcome outcome = workbench.run(RunRequest({source}));
         EXPECT_TRUE(outcome.complete()) << outcome.message;
-        EXPECT_TRUE(workbench.mx().ModelExists("made"));
+        EXPECT_TRUE(workbench.mx().modelExists("made"));
         workbench.close();
-        EXPECT_FALSE(workbench.mx().ModelExists("made"));  // the session is closed
+        EXPECT_FALSE(workbench.mx().modelExists("made"));  // the session is closed
     }
     EmbeddedMx mx(program.dir.str());  // what the next start of the program finds
-    mx.OpenSession();
-    EXPECT_TRUE(mx.ModelExists("made"));
-    mx.CloseSession();
+    mx.openSession();
+    EXPECT_TRUE(mx.modelExists("made"));
+    mx.closeSession();
 }
 
 TEST(Workbench, AProjectThatCannotBeOpenedIsReportedAndItsRunsStopCleanly) {
@@ -117,7 +117,7 @@ TEST(Workbench, AProjectThatCannotBeOpenedIsReportedAndItsRunsStopCleanly) {
 
     EXPECT_NE(workbench.openProject(), "");
     EXPECT_TRUE(workbench.projectOpen());
-    EXPECT_FALSE(workbench.mx().ModelExists("anything"));
+    EXPECT_FALSE(workbench.mx().modelExists("anything"));
 }
 
 // A program folder whose project holds three sources: one that makes a model, one that
@@ -157,8 +157,8 @@ TEST(WorkbenchRun, StopsAtTheFirstEntryThatFailsAndSaysWhichAndWhy) {
     EXPECT_EQ(outcome.stoppedAt, std::optional<size_t>(1));
     EXPECT_NE(outcome.message.find("bad.lkf"), std::string::npos) << outcome.message;
     EXPECT_EQ(told, (std::vector<size_t>{0, 1}));
-    EXPECT_TRUE(f.workbench.mx().ModelExists("first"));
-    EXPECT_FALSE(f.workbench.mx().ModelExists("never"));
+    EXPECT_TRUE(f.workbench.mx().modelExists("first"));
+    EXPECT_FALSE(f.workbench.mx().modelExists("never"));
     // The message is shown over the run's last status; the window is ready afterwards.
     EXPECT_NE(statusWhenFinished, f.text("StatusBar1.stat1"));
     EXPECT_EQ(f.status, f.text("StatusBar1.stat1"));
@@ -166,7 +166,7 @@ TEST(WorkbenchRun, StopsAtTheFirstEntryThatFailsAndSaysWhichAndWhy) {
     const RunOutcome again = f.workbench.run(RunRequest({f.after}));  // the failure is not kept
     EXPECT_TRUE(again.complete()) << again.message;
     EXPECT_EQ(again.stoppedAt, std::nullopt);
-    EXPECT_TRUE(f.workbench.mx().ModelExists("never"));
+    EXPECT_TRUE(f.workbench.mx().modelExists("never"));
 }
 
 TEST(WorkbenchRun, RefusesOrWaitsForAProjectThatAnotherRunHolds) {
@@ -180,7 +180,7 @@ TEST(WorkbenchRun, RefusesOrWaitsForAProjectThatAnotherRunHolds) {
     EXPECT_EQ(refused.result, RunOutcome::Result::Refused);
     EXPECT_EQ(refused.message,
               FillPlaceholders(f.text("Project.lockBusy"), f.workbench.session().projectDir));
-    EXPECT_FALSE(f.workbench.mx().ModelExists("first"));
+    EXPECT_FALSE(f.workbench.mx().modelExists("first"));
     EXPECT_EQ(f.status, f.text("StatusBar1.stat1"));
 
     int announced = 0;
@@ -192,7 +192,7 @@ TEST(WorkbenchRun, RefusesOrWaitsForAProjectThatAnotherRunHolds) {
     const RunOutcome waited = f.workbench.run(waiting);
     EXPECT_TRUE(waited.complete()) << waited.message;
     EXPECT_EQ(announced, 1);
-    EXPECT_TRUE(f.workbench.mx().ModelExists("first"));
+    EXPECT_TRUE(f.workbench.mx().modelExists("first"));
 }
 
 // A draw holds the project across its runs; they take no second hold, which would be

@@ -36,11 +36,11 @@ EmbeddedMx::EmbeddedMx(const std::string& programFolder)
     : config_(programFolder), commands_(MakeMxCommandTable()) {}
 
 EmbeddedMx::~EmbeddedMx() {
-    CloseSession();
+    closeSession();
 }
 
-void EmbeddedMx::OpenSession() {
-    CloseSession();
+void EmbeddedMx::openSession() {
+    closeSession();
     openError_ = openProject();
 }
 
@@ -60,22 +60,22 @@ std::string EmbeddedMx::openProject() {
     return "";
 }
 
-void EmbeddedMx::CloseSession() {
+void EmbeddedMx::closeSession() {
     command_.reset();
     forgetQueries();
     store_.close();
 }
 
-std::optional<std::string> EmbeddedMx::GetParameter(int kind, std::string_view name) {
+std::optional<std::string> EmbeddedMx::getParameter(int kind, std::string_view name) {
     return config_.parameter(kind, name);
 }
 
-bool EmbeddedMx::ModelExists(std::string_view model) {
+bool EmbeddedMx::modelExists(std::string_view model) {
     const std::string name = Trim(model);
     return !name.empty() && store_.findModel(name).has_value();
 }
 
-int32_t EmbeddedMx::ModelCommand(std::string_view verb, const MxArgs& args) {
+int32_t EmbeddedMx::modelCommand(std::string_view verb, const MxArgs& args) {
     forgetQueries();
     endOpenCommand();
     if (EqualsNoCase(verb, "input")) {
@@ -107,7 +107,7 @@ std::string EmbeddedMx::runReportPath() const {
     return (fs::path(config_.projectFolder()) / kRunReportName).string();
 }
 
-std::vector<std::string> EmbeddedMx::OwnProjectFiles() {
+std::vector<std::string> EmbeddedMx::ownProjectFiles() {
     const std::string database = (fs::path(config_.projectFolder()) / kDatabaseName).string();
     return {database, database + "-journal", database + "-wal", database + "-shm", runReportPath()};
 }

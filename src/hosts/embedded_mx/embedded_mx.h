@@ -7,7 +7,7 @@
 // the database project.mxdb, the folder inputs, the default GENIO listing file genio.lis
 // and, after each input run, run-report.txt.
 //
-// The automation commands ("edit" and "sect" through ModelCommand, RunOption, EndCommand)
+// The automation commands ("edit" and "sect" through modelCommand, runOption, endCommand)
 // run the same code as the input lines of those blocks; each option is one transaction.
 
 #include <optional>
@@ -27,7 +27,7 @@ class EmbeddedMx : public MxEngine {
     static constexpr const char* kInputsFolder = "inputs";
     static constexpr const char* kRunReportName = own_files::kEngineRunReport;
 
-    // Results of ModelCommand.
+    // Results of modelCommand.
     static constexpr int32_t kDone = kMxOk;
     static constexpr int32_t kRefused = kMxRefused;  // absent model, a failed line, unknown verb
     static constexpr int32_t kNotOpen = kMxNotOpen;  // the session is not open
@@ -37,39 +37,40 @@ class EmbeddedMx : public MxEngine {
 
     // Creates the project folder and its inputs folder when missing and opens the
     // database; what failed is in openError().
-    void OpenSession() override;
-    void CloseSession() override;
-    std::string ProjectFolder() override { return config_.projectFolder(); }
-    std::optional<std::string> GetParameter(int kind, std::string_view name) override;
-    bool ModelExists(std::string_view model) override;
+    void openSession() override;
+    void closeSession() override;
+    std::string projectFolder() override { return config_.projectFolder(); }
+    std::optional<std::string> getParameter(int kind, std::string_view name) override;
+    bool modelExists(std::string_view model) override;
     // "input" + path (relative to the project folder unless absolute), "dele" + model,
     // "edit" + model, "sect" + surface model, master model, target model.
-    int32_t ModelCommand(std::string_view verb, const MxArgs& args) override;
-    std::optional<MxInputFailure> LastInputFailure() override { return lastFailure_; }
+    int32_t modelCommand(std::string_view verb, const MxArgs& args) override;
+    std::optional<MxInputFailure> lastInputFailure() override { return lastFailure_; }
     // The database with its journal files, and the run report.
-    std::vector<std::string> OwnProjectFiles() override;
+    std::vector<std::string> ownProjectFiles() override;
 
-    bool StringExists(std::string_view model, std::string_view label) override;
-    int32_t RunOption(std::string_view option, const MxFields& fields) override;
-    int32_t EndCommand() override;
+    bool stringExists(std::string_view model, std::string_view label) override;
+    int32_t runOption(std::string_view option, const MxFields& fields) override;
+    int32_t endCommand() override;
 
-    std::string FreeStringName(std::string_view model, std::string_view prefix) override;
-    int32_t NextLabel(std::string_view model, std::string_view prefix, std::string& label) override;
-    int32_t CountLabels(std::string_view model, std::string_view prefix, int32_t& count) override;
+    std::string freeStringName(std::string_view model, std::string_view prefix) override;
+    Result<std::string, int32_t> nextLabel(std::string_view model,
+                                           std::string_view prefix) override;
+    Result<int32_t, int32_t> countLabels(std::string_view model, std::string_view prefix) override;
 
-    int32_t GetStringInfo(std::string_view model, std::string_view label,
+    int32_t getStringInfo(std::string_view model, std::string_view label,
                           MxStringInfo& info) override;
-    int32_t GetStringPoint(std::string_view model, std::string_view label, int32_t point,
+    int32_t getStringPoint(std::string_view model, std::string_view label, int32_t point,
                            MxPointNumbers& numbers, MxPointTexts& texts) override;
-    int32_t GetDataRecord(int32_t record, MxPointNumbers& numbers, MxPointTexts& texts) override;
+    int32_t getDataRecord(int32_t record, MxPointNumbers& numbers, MxPointTexts& texts) override;
 
-    std::vector<std::string> DataModelNames() override;
-    std::vector<std::string> DataStringLabels(std::string_view model) override;
-    std::optional<std::vector<MxPointRecord>> DataPointRecords(std::string_view model,
+    std::vector<std::string> dataModelNames() override;
+    std::vector<std::string> dataStringLabels(std::string_view model) override;
+    std::optional<std::vector<MxPointRecord>> dataPointRecords(std::string_view model,
                                                                std::string_view label) override;
-    std::optional<std::vector<MxDrawingLine>> DrawingLines(std::string_view drawing) override;
+    std::optional<std::vector<MxDrawingLine>> drawingLines(std::string_view drawing) override;
 
-    // "" when the last OpenSession succeeded, else what failed. While it is not empty
+    // "" when the last openSession succeeded, else what failed. While it is not empty
     // every other call fails cleanly.
     std::string openError() const { return openError_; }
     bool isOpen() const { return store_.isOpen(); }
@@ -110,7 +111,7 @@ class EmbeddedMx : public MxEngine {
         MxModelRef model;
         std::string label;
     };
-    std::optional<AskedString> asked_;  // the string of GetDataRecord
+    std::optional<AskedString> asked_;  // the string of getDataRecord
     struct CachedString {
         int64_t modelId = 0;
         MxString string;

@@ -1,5 +1,5 @@
-// The automation commands of the embedded engine: ModelCommand "edit" and "sect" open the
-// block that the input line would open, RunOption hands it one option line, EndCommand
+// The automation commands of the embedded engine: modelCommand "edit" and "sect" open the
+// block that the input line would open, runOption hands it one option line, endCommand
 // its closing "999". Each call is one transaction, as an input line is.
 
 #include "hosts/embedded_mx/embedded_mx.h"
@@ -40,15 +40,15 @@ int32_t EmbeddedMx::feedCommand(const MxInputLine& line) {
 
 void EmbeddedMx::endOpenCommand() {
     if (command_) {
-        EndCommand();
+        endCommand();
     }
 }
 
-int32_t EmbeddedMx::RunOption(std::string_view option, const MxFields& fields) {
+int32_t EmbeddedMx::runOption(std::string_view option, const MxFields& fields) {
     return feedCommand(OptionLine(option, fields));
 }
 
-int32_t EmbeddedMx::EndCommand() {
+int32_t EmbeddedMx::endCommand() {
     return feedCommand(MxInputLine{0, "999", {"999"}});
 }
 

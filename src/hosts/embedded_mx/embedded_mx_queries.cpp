@@ -96,13 +96,13 @@ const MxString* EmbeddedMx::queriedString(const MxModelRef& model, std::string_v
     return &cache_->string;
 }
 
-bool EmbeddedMx::StringExists(std::string_view modelName, std::string_view label) {
+bool EmbeddedMx::stringExists(std::string_view modelName, std::string_view label) {
     const auto found = model(modelName);
     const auto normal = NormalLabel(label);
     return found && normal && store_.stringExists(found->id, *normal);
 }
 
-std::string EmbeddedMx::FreeStringName(std::string_view modelName, std::string_view prefix) {
+std::string EmbeddedMx::freeStringName(std::string_view modelName, std::string_view prefix) {
     const auto found = model(modelName);
     if (!found) {
         return "";
@@ -110,33 +110,31 @@ std::string EmbeddedMx::FreeStringName(std::string_view modelName, std::string_v
     return FirstFreeLabel(prefix, LabelsOf(store_.strings(found->id))).value_or("");
 }
 
-int32_t EmbeddedMx::NextLabel(std::string_view modelName, std::string_view prefix,
-                              std::string& label) {
-    label.clear();
+Result<std::string, int32_t> EmbeddedMx::nextLabel(std::string_view modelName,
+                                                   std::string_view prefix) {
     const auto found = model(modelName);
     if (!found) {
-        return isOpen() ? kMxNoModel : kMxNotOpen;
+        return Failure{isOpen() ? kMxNoModel : kMxNotOpen};
     }
     if (prefix.empty() || prefix.size() >= kMxLabelSize) {
-        return kMxBadLabel;
+        return Failure{kMxBadLabel};
     }
     const auto next = NextLabelAfterHighest(prefix, LabelsOf(store_.strings(found->id)));
     if (!next) {
-        return kMxNoFreeLabel;
+        return Failure{kMxNoFreeLabel};
     }
-    label = *next;
-    return kMxOk;
+    return *next;
 }
 
-int32_t EmbeddedMx::CountLabels(std::string_view modelName, std::string_view prefix,
-                                int32_t& count) {
-    count = 0;
+Result<int32_t, int32_t> EmbeddedMx::countLabels(std::string_view modelName,
+                                                 std::string_view prefix) {
+    int32_t count = 0;
     const auto found = model(modelName);
     if (!found) {
-        return isOpen() ? kMxNoModel : kMxNotOpen;
+        return Failure{isOpen() ? kMxNoModel : kMxNotOpen};
     }
     if (prefix.size() > kMxLabelSize) {
-        return kMxBadLabel;
+        return Failure{kMxBadLabel};
     }
     const std::string start = UpperLabelText(prefix);
     for (const MxStringSummary& string : store_.strings(found->id)) {
@@ -144,7 +142,7 @@ int32_t EmbeddedMx::CountLabels(std::string_view modelName, std::string_view pre
             ++count;
         }
     }
-    return kMxOk;
+    return count;
 }
 
 int32_t EmbeddedMx::askString(std::string_view modelName, std::string_view label,
@@ -163,7 +161,7 @@ int32_t EmbeddedMx::askString(std::string_view modelName, std::string_view label
     return kMxOk;
 }
 
-int32_t EmbeddedMx::GetStringInfo(std::string_view modelName, std::string_view label,
+int32_t EmbeddedMx::getStringInfo(std::string_view modelName, std::string_view label,
                                   MxStringInfo& info) {
     info.fill(0);
     const MxString* string = nullptr;
@@ -174,7 +172,7 @@ int32_t EmbeddedMx::GetStringInfo(std::string_view modelName, std::string_view l
     return result;
 }
 
-int32_t EmbeddedMx::GetStringPoint(std::string_view modelName, std::string_view label,
+int32_t EmbeddedMx::getStringPoint(std::string_view modelName, std::string_view label,
                                    int32_t point, MxPointNumbers& numbers, MxPointTexts& texts) {
     const MxString* string = nullptr;
     const int32_t result = askString(modelName, label, string);
@@ -185,7 +183,7 @@ int32_t EmbeddedMx::GetStringPoint(std::string_view modelName, std::string_view 
     return ReadPoint(*string, point, numbers, texts);
 }
 
-int32_t EmbeddedMx::GetDataRecord(int32_t record, MxPointNumbers& numbers, MxPointTexts& texts) {
+int32_t EmbeddedMx::getDataRecord(int32_t record, MxPointNumbers& numbers, MxPointTexts& texts) {
     const MxString* string = asked_ ? queriedString(asked_->model, asked_->label) : nullptr;
     if (!string) {
         ClearPoint(numbers, texts);
@@ -194,7 +192,7 @@ int32_t EmbeddedMx::GetDataRecord(int32_t record, MxPointNumbers& numbers, MxPoi
     return ReadPoint(*string, record, numbers, texts);
 }
 
-std::vector<std::string> EmbeddedMx::DataModelNames() {
+std::vector<std::string> EmbeddedMx::dataModelNames() {
     std::vector<std::string> names;
     for (MxModelRef& model : store_.models()) {
         names.push_back(std::move(model.name));
@@ -202,12 +200,12 @@ std::vector<std::string> EmbeddedMx::DataModelNames() {
     return names;
 }
 
-std::vector<std::string> EmbeddedMx::DataStringLabels(std::string_view modelName) {
+std::vector<std::string> EmbeddedMx::dataStringLabels(std::string_view modelName) {
     const auto found = model(modelName);
     return found ? LabelsOf(store_.strings(found->id)) : std::vector<std::string>{};
 }
 
-std::optional<std::vector<MxPointRecord>> EmbeddedMx::DataPointRecords(std::string_view modelName,
+std::optional<std::vector<MxPointRecord>> EmbeddedMx::dataPointRecords(std::string_view modelName,
                                                                        std::string_view label) {
     const auto found = model(modelName);
     const MxString* string = found ? queriedString(*found, label) : nullptr;
@@ -222,7 +220,7 @@ std::optional<std::vector<MxPointRecord>> EmbeddedMx::DataPointRecords(std::stri
     return records;
 }
 
-std::optional<std::vector<MxDrawingLine>> EmbeddedMx::DrawingLines(std::string_view drawing) {
+std::optional<std::vector<MxDrawingLine>> EmbeddedMx::drawingLines(std::string_view drawing) {
     const auto id = store_.findDrawing(drawing);
     if (!id) {
         return std::nullopt;

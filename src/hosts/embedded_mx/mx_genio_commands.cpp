@@ -32,6 +32,7 @@
 #include "hosts/embedded_mx/mx_genio_listing.h"
 #include "hosts/embedded_mx/mx_labels.h"
 #include "hosts/embedded_mx/mx_option_fields.h"
+#include "hosts/embedded_mx/mx_point_stream.h"
 #include "hosts/embedded_mx/mx_string_access.h"
 #include "hosts/embedded_mx/mx_string_geometry.h"
 
@@ -291,7 +292,7 @@ class GenioBlock : public MxBlock {
 
     MxStep startString(const MxInputLine& line) {
         MxOptionFields fields(line);
-        MxString string;
+        ReadingString string;
         string.label = fields.label(1, "the string label");
         if (fields.has(2)) {
             string.partner = fields.label(2, "the partner label");
@@ -300,32 +301,32 @@ class GenioBlock : public MxBlock {
             return MxStep::fail(fields.failure());
         }
         written_ = {};
-        string.points = std::move(spare_);
-        string.points.clear();
+        points_.take();
         reading_ = std::move(string);
         return {};
     }
 
+    // Each point goes into the string's blobs as it is read, so a string of millions of
+    // points takes tens of bytes a point, not a whole MxPoint.
     MxStep readPoint(const MxInputLine& line) {
         if (line.text.empty()) {
             return {};
         }
-        std::vector<MxPoint>& points = reading_->points;
         std::string reason;
-        if (!ParsePointLine(line.text, format_, order_, points.emplace_back(), written_, reason)) {
-            points.pop_back();
-            return MxStep::fail("point " + std::to_string(points.size() + 1) + " of string " +
+        if (!ParsePointLine(line.text, format_, order_, point_, written_, reason)) {
+            return MxStep::fail("point " + std::to_string(points_.size() + 1) + " of string " +
                                 reading_->label + ": " + reason);
         }
+        points_.append(point_, written_.numbers, written_.texts);
         return {};
     }
 
     // The model is created with the first string stored in it.
     MxStep storeString(MxRunContext& context) {
-        MxString string = std::move(*reading_);
+        MxEncodedString string{
+            std::move(reading_->label), std::move(reading_->partner), points_.size(),
+            points_.numberDims(),       points_.textDims(),           points_.take()};
         reading_.reset();
-        string.numberDims = written_.numbers;
-        string.textDims = written_.texts;
         auto model = existingModel(context);
         if (!model && context.store.createModel(modelName_)) {
             model = existingModel(context);
@@ -334,9 +335,11 @@ class GenioBlock : public MxBlock {
             return MxStep::fail("model \"" + modelName_ +
                                 "\" could not be created: " + context.store.lastError());
         }
-        MxStep saved = SaveOrFail(context, *model, string);
-        spare_ = std::move(string.points);  // the next string of the block grows into it
-        return saved;
+        if (!context.store.saveEncodedString(model->id, string)) {
+            return MxStep::fail("string " + string.label + " could not be stored in model \"" +
+                                model->name + "\": " + context.store.lastError());
+        }
+        return {};
     }
 
     std::optional<MxModelRef> existingModel(MxRunContext& context) const {
@@ -359,9 +362,14 @@ class GenioBlock : public MxBlock {
     std::optional<std::vector<std::string>> selection_;
     bool selectionClosed_ = false;
     bool titleWritten_ = false;
-    std::optional<MxString> reading_;  // the string whose point lines are being read
-    MxWrittenDims written_;            // the dimensions its point lines wrote so far
-    std::vector<MxPoint> spare_;       // the points of the string stored last, for their room
+    struct ReadingString {
+        std::string label;
+        std::string partner;
+    };
+    std::optional<ReadingString> reading_;  // the string whose point lines are being read
+    MxPointStream points_;                  // its points so far
+    MxWrittenDims written_;                 // the dimensions its point lines wrote so far
+    MxPoint point_;                         // the point line being read (reset by the parse)
 };
 
 MxStep OpenGenio(MxRunContext&, const MxInputLine& line) {

@@ -25,7 +25,7 @@ MxRunResult RunMxInput(const std::string& inputPath, MxRunContext& context,
                        const MxCommandTable& commands);
 
 // Carries out one step as one transaction: all of its effect lands, or none. The
-// automation calls that feed an open command (RunOption, EndCommand) use it too.
+// automation calls that feed an open command (runOption, endCommand) use it too.
 MxStep RunAsTransaction(MxRunContext& context, const std::function<MxStep()>& step);
 
 }  // namespace lark

@@ -1,5 +1,5 @@
 #pragma once
-// The option line that a RunOption call stands for: the option code and its fields as an
+// The option line that a runOption call stands for: the option code and its fields as an
 // input line would give them.
 
 #include <string_view>

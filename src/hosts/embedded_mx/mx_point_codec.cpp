@@ -58,6 +58,24 @@ class TextReader {
 
 }  // namespace
 
+void AppendEncodedPoint(MxPointBlobs& blobs, const MxPoint& point, size_t numberDims,
+                        size_t textDims) {
+    PutDouble(blobs.numbers, point.x);
+    PutDouble(blobs.numbers, point.y);
+    PutDouble(blobs.numbers, point.z);
+    PutDouble(blobs.numbers, point.chainage);
+    for (size_t k = 0; k < numberDims; ++k) {
+        PutDouble(blobs.numbers, point.numbers[k]);
+    }
+    for (size_t k = 0; k < textDims; ++k) {
+        const std::string_view text = std::string_view(point.texts[k]).substr(0, kMaxText);
+        blobs.texts.push_back(static_cast<char>(text.size() & 0xFF));
+        blobs.texts.push_back(static_cast<char>(text.size() >> 8));
+        blobs.texts.append(text);
+    }
+    blobs.breaks.push_back(point.discontinuous ? 1 : 0);
+}
+
 MxPointBlobs EncodePoints(const MxString& string) {
     const size_t numberDims = std::min(string.numberDims, kMxMaxNumberDims);
     const size_t textDims = std::min(string.textDims, kMxMaxTextDims);
@@ -65,20 +83,7 @@ MxPointBlobs EncodePoints(const MxString& string) {
     blobs.numbers.reserve(string.points.size() * (kFixedNumbers + numberDims) * 8);
     blobs.breaks.reserve(string.points.size());
     for (const MxPoint& point : string.points) {
-        PutDouble(blobs.numbers, point.x);
-        PutDouble(blobs.numbers, point.y);
-        PutDouble(blobs.numbers, point.z);
-        PutDouble(blobs.numbers, point.chainage);
-        for (size_t k = 0; k < numberDims; ++k) {
-            PutDouble(blobs.numbers, point.numbers[k]);
-        }
-        for (size_t k = 0; k < textDims; ++k) {
-            const std::string_view text = std::string_view(point.texts[k]).substr(0, kMaxText);
-            blobs.texts.push_back(static_cast<char>(text.size() & 0xFF));
-            blobs.texts.push_back(static_cast<char>(text.size() >> 8));
-            blobs.texts.append(text);
-        }
-        blobs.breaks.push_back(point.discontinuous ? 1 : 0);
+        AppendEncodedPoint(blobs, point, numberDims, textDims);
     }
     return blobs;
 }

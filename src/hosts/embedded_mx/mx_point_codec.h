@@ -22,6 +22,9 @@ struct MxPointBlobs {
 
 // Texts longer than 65,535 bytes are cut; no engine text comes near that.
 MxPointBlobs EncodePoints(const MxString& string);
+// One point appended to the blobs, with `numberDims` numbers and `textDims` texts.
+void AppendEncodedPoint(MxPointBlobs& blobs, const MxPoint& point, size_t numberDims,
+                        size_t textDims);
 
 // Fills string.points from the blobs, using string.numberDims and string.textDims.
 // False when the blobs do not hold `pointCount` points of that shape.

@@ -220,6 +220,15 @@ std::optional<MxString> MxStore::loadString(int64_t modelId, std::string_view la
 }
 
 bool MxStore::saveString(int64_t modelId, const MxString& string) {
+    if (string.numberDims > kMxMaxNumberDims || string.textDims > kMxMaxTextDims) {
+        return false;
+    }
+    return saveEncodedString(
+        modelId, MxEncodedString{string.label, string.partner, string.points.size(),
+                                 string.numberDims, string.textDims, EncodePoints(string)});
+}
+
+bool MxStore::saveEncodedString(int64_t modelId, const MxEncodedString& string) {
     if (!isOpen() || string.numberDims > kMxMaxNumberDims || string.textDims > kMxMaxTextDims) {
         return false;
     }
@@ -231,19 +240,18 @@ bool MxStore::saveString(int64_t modelId, const MxString& string) {
     upsert.bind(1, modelId);
     upsert.bindText(2, string.label);
     upsert.bindText(3, string.partner);
-    upsert.bind(4, static_cast<int64_t>(string.points.size()));
+    upsert.bind(4, static_cast<int64_t>(string.pointCount));
     upsert.bind(5, static_cast<int64_t>(string.numberDims));
     upsert.bind(6, static_cast<int64_t>(string.textDims));
     bool ok = upsert.step() == SQLITE_ROW;
     const int64_t stringId = ok ? upsert.columnInt(0) : 0;
     ok = upsert.run() && ok;  // finishes the RETURNING statement
     if (ok) {
-        const MxPointBlobs blobs = EncodePoints(string);
         SqliteStatement& points = st_->savePoints.get();
         points.bind(1, stringId);
-        points.bindBlob(2, blobs.numbers);
-        points.bindBlob(3, blobs.texts);
-        points.bindBlob(4, blobs.breaks);
+        points.bindBlob(2, string.blobs.numbers);
+        points.bindBlob(3, string.blobs.texts);
+        points.bindBlob(4, string.blobs.breaks);
         ok = points.run();
     }
     if (!ok) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hosts/embedded_mx/mx_point_codec.h"
 #include "hosts/embedded_mx/mx_string_data.h"
 #include "hosts/embedded_mx/sqlite_handle.h"
 #include "hosts/mx_engine.h"
@@ -19,6 +20,16 @@ namespace lark {
 struct MxModelRef {
     int64_t id = 0;
     std::string name;  // as it was written when the model was created
+};
+
+// A string as the store keeps it: its points in their blobs.
+struct MxEncodedString {
+    std::string label;
+    std::string partner;
+    size_t pointCount = 0;
+    size_t numberDims = 0;
+    size_t textDims = 0;
+    MxPointBlobs blobs;
 };
 
 // A line element of a drawing, with the pen it was drawn with.
@@ -62,6 +73,9 @@ class MxStore {
     // Stores the string with all of its points; a string of the same label is replaced
     // and keeps its place in the model's order.
     bool saveString(int64_t modelId, const MxString& string);
+    // The same for a string whose points are encoded already (mx_point_codec.h): a GENIO
+    // block stores its strings so, never holding their points whole.
+    bool saveEncodedString(int64_t modelId, const MxEncodedString& string);
     bool deleteString(int64_t modelId, std::string_view label);  // false when absent
 
     // Drawings, named without regard to case (mx_store_drawings.cpp).

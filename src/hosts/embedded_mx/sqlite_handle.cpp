@@ -48,7 +48,7 @@ void SqliteStatement::bindText(int index, std::string_view value) {
 void SqliteStatement::bindBlob(int index, std::string_view bytes) {
     // A zero-length blob must still be a blob, not NULL, for the NOT NULL columns.
     bound(sqlite3_bind_blob64(stmt_, index, bytes.empty() ? "" : bytes.data(), bytes.size(),
-                              SQLITE_TRANSIENT));
+                              SQLITE_STATIC));
 }
 
 int SqliteStatement::step() {

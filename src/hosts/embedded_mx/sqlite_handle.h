@@ -30,6 +30,8 @@ class SqliteStatement {
     void bind(int index, int64_t value);
     void bind(int index, double value);
     void bindText(int index, std::string_view value);
+    // The bytes are not copied: they must stay as they are until the statement is reset
+    // (run() resets it), so a string of millions of points is not held twice.
     void bindBlob(int index, std::string_view bytes);
 
     // SQLITE_ROW, SQLITE_DONE or an error code (SQLITE_MISUSE when the statement did not

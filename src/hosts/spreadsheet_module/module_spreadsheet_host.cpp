@@ -13,7 +13,7 @@ namespace {
 class UnloadedSpreadsheetHost : public UnavailableSpreadsheetHost {
   public:
     explicit UnloadedSpreadsheetHost(std::string reason) : reason_(std::move(reason)) {}
-    SpreadsheetError LastError() const override {
+    SpreadsheetError lastError() const override {
         return {SpreadsheetError::Kind::Failed, reason_};
     }
 
@@ -55,29 +55,29 @@ SpreadsheetHost& ModuleSpreadsheetHost::host() const {
     return *host_;
 }
 
-bool ModuleSpreadsheetHost::Available() const {
-    return host().Available();
+bool ModuleSpreadsheetHost::available() const {
+    return host().available();
 }
 
-bool ModuleSpreadsheetHost::Attach() {
-    return host().Attach();
+bool ModuleSpreadsheetHost::attach() {
+    return host().attach();
 }
 
-std::unique_ptr<SpreadsheetWorkbook> ModuleSpreadsheetHost::BindWorkbook(const std::string& path) {
-    return host().BindWorkbook(path);
+std::unique_ptr<SpreadsheetWorkbook> ModuleSpreadsheetHost::bindWorkbook(const std::string& path) {
+    return host().bindWorkbook(path);
 }
 
-std::unique_ptr<SpreadsheetWorkbook> ModuleSpreadsheetHost::ActiveWorkbook() {
-    return host().ActiveWorkbook();
+std::unique_ptr<SpreadsheetWorkbook> ModuleSpreadsheetHost::activeWorkbook() {
+    return host().activeWorkbook();
 }
 
-std::optional<MacroResult> ModuleSpreadsheetHost::RunMacro(
+std::optional<MacroResult> ModuleSpreadsheetHost::runMacro(
     const MacroName& name, const std::vector<MacroArgument>& arguments) {
-    return host().RunMacro(name, arguments);
+    return host().runMacro(name, arguments);
 }
 
-SpreadsheetError ModuleSpreadsheetHost::LastError() const {
-    return host_ ? host_->LastError() : SpreadsheetError{};
+SpreadsheetError ModuleSpreadsheetHost::lastError() const {
+    return host_ ? host_->lastError() : SpreadsheetError{};
 }
 
 std::unique_ptr<SpreadsheetHost> MakeSpreadsheetHost(const std::string& connect,

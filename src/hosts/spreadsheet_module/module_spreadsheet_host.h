@@ -15,14 +15,14 @@ class ModuleSpreadsheetHost : public SpreadsheetHost {
     ModuleSpreadsheetHost(std::string connect, std::string codepage);
 
     // False when the module cannot be loaded.
-    bool Available() const override;
-    bool Attach() override;
-    std::unique_ptr<SpreadsheetWorkbook> BindWorkbook(const std::string& path) override;
-    std::unique_ptr<SpreadsheetWorkbook> ActiveWorkbook() override;
-    std::optional<MacroResult> RunMacro(const MacroName& name,
+    bool available() const override;
+    bool attach() override;
+    std::unique_ptr<SpreadsheetWorkbook> bindWorkbook(const std::string& path) override;
+    std::unique_ptr<SpreadsheetWorkbook> activeWorkbook() override;
+    std::optional<MacroResult> runMacro(const MacroName& name,
                                         const std::vector<MacroArgument>& arguments) override;
     // No error before the first call, as the module's host has none.
-    SpreadsheetError LastError() const override;
+    SpreadsheetError lastError() const override;
 
   private:
     SpreadsheetHost& host() const;

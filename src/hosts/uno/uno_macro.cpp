@@ -32,7 +32,7 @@ css::uno::Any ArgumentValue(const UnoSession& session, const MacroArgument& argu
 
 }  // namespace
 
-std::optional<MacroResult> UnoSpreadsheetHost::RunMacro(
+std::optional<MacroResult> UnoSpreadsheetHost::runMacro(
     const MacroName& name, const std::vector<MacroArgument>& arguments) {
     if (!session_->connected()) {
         return std::nullopt;

@@ -46,7 +46,7 @@ bool InSheet(UnoSession& session, int32_t row, int32_t column) {
 
 }  // namespace
 
-std::optional<CellValue> UnoSheet::Cell(int32_t row, int32_t column) {
+std::optional<CellValue> UnoSheet::cell(int32_t row, int32_t column) {
     if (!InSheet(*session_, row, column)) {
         return std::nullopt;
     }
@@ -80,7 +80,7 @@ std::optional<CellValue> UnoSheet::Cell(int32_t row, int32_t column) {
     }
 }
 
-bool UnoSheet::SetCellNumber(int32_t row, int32_t column, double value) {
+bool UnoSheet::setCellNumber(int32_t row, int32_t column, double value) {
     if (!InSheet(*session_, row, column)) {
         return false;
     }
@@ -92,7 +92,7 @@ bool UnoSheet::SetCellNumber(int32_t row, int32_t column, double value) {
     }
 }
 
-bool UnoSheet::SetCellText(int32_t row, int32_t column, std::string_view text) {
+bool UnoSheet::setCellText(int32_t row, int32_t column, std::string_view text) {
     if (!InSheet(*session_, row, column)) {
         return false;
     }
@@ -105,7 +105,7 @@ bool UnoSheet::SetCellText(int32_t row, int32_t column, std::string_view text) {
     }
 }
 
-bool UnoSheet::SetCellFormulaLocal(int32_t row, int32_t column, std::string_view formula) {
+bool UnoSheet::setCellFormulaLocal(int32_t row, int32_t column, std::string_view formula) {
     if (!InSheet(*session_, row, column)) {
         return false;
     }
@@ -119,7 +119,7 @@ bool UnoSheet::SetCellFormulaLocal(int32_t row, int32_t column, std::string_view
     }
 }
 
-bool UnoSheet::ClearCell(int32_t row, int32_t column) {
+bool UnoSheet::clearCell(int32_t row, int32_t column) {
     if (!InSheet(*session_, row, column)) {
         return false;
     }
@@ -136,7 +136,7 @@ bool UnoSheet::ClearCell(int32_t row, int32_t column) {
     }
 }
 
-bool UnoSheet::InsertRowCopies(int32_t sourceRow, int32_t firstRow, int32_t count) {
+bool UnoSheet::insertRowCopies(int32_t sourceRow, int32_t firstRow, int32_t count) {
     if (count <= 0) {
         return true;
     }
@@ -162,7 +162,7 @@ bool UnoSheet::InsertRowCopies(int32_t sourceRow, int32_t firstRow, int32_t coun
     }
 }
 
-bool UnoSheet::SetVisible(bool visible) {
+bool UnoSheet::setVisible(bool visible) {
     try {
         const Reference<css::beans::XPropertySet> properties(sheet_, UNO_QUERY_THROW);
         properties->setPropertyValue("IsVisible", css::uno::Any(visible));
@@ -172,7 +172,7 @@ bool UnoSheet::SetVisible(bool visible) {
     }
 }
 
-bool UnoSheet::ActivateAndSelect(int32_t row, int32_t column) {
+bool UnoSheet::activateAndSelect(int32_t row, int32_t column) {
     if (!InSheet(*session_, row, column)) {
         return false;
     }

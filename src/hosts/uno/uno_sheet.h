@@ -18,14 +18,14 @@ class UnoSheet : public SpreadsheetSheet {
              css::uno::Reference<css::sheet::XSpreadsheet> sheet)
         : session_(std::move(session)), document_(std::move(document)), sheet_(std::move(sheet)) {}
 
-    std::optional<CellValue> Cell(int32_t row, int32_t column) override;
-    bool SetCellNumber(int32_t row, int32_t column, double value) override;
-    bool SetCellText(int32_t row, int32_t column, std::string_view text) override;
-    bool SetCellFormulaLocal(int32_t row, int32_t column, std::string_view formula) override;
-    bool ClearCell(int32_t row, int32_t column) override;
-    bool InsertRowCopies(int32_t sourceRow, int32_t firstRow, int32_t count) override;
-    bool SetVisible(bool visible) override;
-    bool ActivateAndSelect(int32_t row, int32_t column) override;
+    std::optional<CellValue> cell(int32_t row, int32_t column) override;
+    bool setCellNumber(int32_t row, int32_t column, double value) override;
+    bool setCellText(int32_t row, int32_t column, std::string_view text) override;
+    bool setCellFormulaLocal(int32_t row, int32_t column, std::string_view formula) override;
+    bool clearCell(int32_t row, int32_t column) override;
+    bool insertRowCopies(int32_t sourceRow, int32_t firstRow, int32_t count) override;
+    bool setVisible(bool visible) override;
+    bool activateAndSelect(int32_t row, int32_t column) override;
 
   private:
     std::shared_ptr<UnoSession> session_;

@@ -47,7 +47,7 @@ UnoSpreadsheetHost::UnoSpreadsheetHost(const std::string& connect, const std::st
     session_->encoding = EncodingOfCodePage(codepage);
 }
 
-bool UnoSpreadsheetHost::Attach() {
+bool UnoSpreadsheetHost::attach() {
     if (!session_->connected()) {
         return false;
     }
@@ -94,7 +94,7 @@ std::unique_ptr<SpreadsheetWorkbook> UnoSpreadsheetHost::workbookOf(
     return std::make_unique<UnoWorkbook>(session_, document);
 }
 
-std::unique_ptr<SpreadsheetWorkbook> UnoSpreadsheetHost::BindWorkbook(const std::string& path) {
+std::unique_ptr<SpreadsheetWorkbook> UnoSpreadsheetHost::bindWorkbook(const std::string& path) {
     if (!session_->connected()) {
         return nullptr;
     }
@@ -111,7 +111,7 @@ std::unique_ptr<SpreadsheetWorkbook> UnoSpreadsheetHost::BindWorkbook(const std:
     }
 }
 
-std::unique_ptr<SpreadsheetWorkbook> UnoSpreadsheetHost::ActiveWorkbook() {
+std::unique_ptr<SpreadsheetWorkbook> UnoSpreadsheetHost::activeWorkbook() {
     if (!session_->connected()) {
         return nullptr;
     }

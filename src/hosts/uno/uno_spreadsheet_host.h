@@ -14,13 +14,13 @@ class UnoSpreadsheetHost : public SpreadsheetHost {
   public:
     UnoSpreadsheetHost(const std::string& connect, const std::string& codepage);
 
-    bool Available() const override { return true; }
-    bool Attach() override;
-    std::unique_ptr<SpreadsheetWorkbook> BindWorkbook(const std::string& path) override;
-    std::unique_ptr<SpreadsheetWorkbook> ActiveWorkbook() override;
-    std::optional<MacroResult> RunMacro(const MacroName& name,
+    bool available() const override { return true; }
+    bool attach() override;
+    std::unique_ptr<SpreadsheetWorkbook> bindWorkbook(const std::string& path) override;
+    std::unique_ptr<SpreadsheetWorkbook> activeWorkbook() override;
+    std::optional<MacroResult> runMacro(const MacroName& name,
                                         const std::vector<MacroArgument>& arguments) override;
-    SpreadsheetError LastError() const override { return session_->lastError; }
+    SpreadsheetError lastError() const override { return session_->lastError; }
 
   private:
     css::uno::Reference<css::sheet::XSpreadsheetDocument> openDocument(const std::string& path);

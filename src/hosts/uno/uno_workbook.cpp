@@ -29,7 +29,7 @@ sal_Int16 SheetIndex(const Reference<css::sheet::XSpreadsheets>& sheets,
 
 }  // namespace
 
-std::optional<bool> UnoWorkbook::HasSheet(std::string_view name) {
+std::optional<bool> UnoWorkbook::hasSheet(std::string_view name) {
     try {
         return document_->getSheets()->hasByName(session_->toUno(name));
     } catch (const css::uno::Exception& exception) {
@@ -38,7 +38,7 @@ std::optional<bool> UnoWorkbook::HasSheet(std::string_view name) {
     }
 }
 
-std::unique_ptr<SpreadsheetSheet> UnoWorkbook::Sheet(std::string_view name) {
+std::unique_ptr<SpreadsheetSheet> UnoWorkbook::sheet(std::string_view name) {
     try {
         const Reference<css::sheet::XSpreadsheets> sheets = document_->getSheets();
         const rtl::OUString unoName = session_->toUno(name);
@@ -55,7 +55,7 @@ std::unique_ptr<SpreadsheetSheet> UnoWorkbook::Sheet(std::string_view name) {
     }
 }
 
-bool UnoWorkbook::CopySheet(std::string_view source, std::string_view copyName) {
+bool UnoWorkbook::copySheet(std::string_view source, std::string_view copyName) {
     try {
         const Reference<css::sheet::XSpreadsheets> sheets = document_->getSheets();
         const rtl::OUString sourceName = session_->toUno(source);
@@ -70,7 +70,7 @@ bool UnoWorkbook::CopySheet(std::string_view source, std::string_view copyName) 
     }
 }
 
-bool UnoWorkbook::RemoveSheet(std::string_view name) {
+bool UnoWorkbook::removeSheet(std::string_view name) {
     try {
         document_->getSheets()->removeByName(session_->toUno(name));
         return true;
@@ -79,7 +79,7 @@ bool UnoWorkbook::RemoveSheet(std::string_view name) {
     }
 }
 
-bool UnoWorkbook::RenameSheet(std::string_view name, std::string_view newName) {
+bool UnoWorkbook::renameSheet(std::string_view name, std::string_view newName) {
     try {
         const Reference<css::container::XNamed> sheet(
             document_->getSheets()->getByName(session_->toUno(name)), UNO_QUERY_THROW);
@@ -90,7 +90,7 @@ bool UnoWorkbook::RenameSheet(std::string_view name, std::string_view newName) {
     }
 }
 
-bool UnoWorkbook::SetAutomaticCalculation(bool automatic) {
+bool UnoWorkbook::setAutomaticCalculation(bool automatic) {
     try {
         const Reference<css::sheet::XCalculatable> calculation(document_, UNO_QUERY_THROW);
         calculation->enableAutomaticCalculation(automatic);

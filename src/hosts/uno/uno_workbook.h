@@ -16,12 +16,12 @@ class UnoWorkbook : public SpreadsheetWorkbook {
                 css::uno::Reference<css::sheet::XSpreadsheetDocument> document)
         : session_(std::move(session)), document_(std::move(document)) {}
 
-    std::optional<bool> HasSheet(std::string_view name) override;
-    std::unique_ptr<SpreadsheetSheet> Sheet(std::string_view name) override;
-    bool CopySheet(std::string_view source, std::string_view copyName) override;
-    bool RemoveSheet(std::string_view name) override;
-    bool RenameSheet(std::string_view name, std::string_view newName) override;
-    bool SetAutomaticCalculation(bool automatic) override;
+    std::optional<bool> hasSheet(std::string_view name) override;
+    std::unique_ptr<SpreadsheetSheet> sheet(std::string_view name) override;
+    bool copySheet(std::string_view source, std::string_view copyName) override;
+    bool removeSheet(std::string_view name) override;
+    bool renameSheet(std::string_view name, std::string_view newName) override;
+    bool setAutomaticCalculation(bool automatic) override;
 
   private:
     std::shared_ptr<UnoSession> session_;

@@ -39,17 +39,17 @@ bool IsLabel(const std::string& name) {
 // The master string along the geometry string, created once and kept.
 bool EnsureMasterString(MxEngine& mx, const std::string& model, const std::string& geometry,
                         const std::string& master) {
-    if (mx.StringExists(model, master)) {
+    if (mx.stringExists(model, master)) {
         return true;
     }
     MxFields fields;
     fields[0] = geometry;
     fields[6] = "5";
-    if (mx.ModelCommand("edit", {model}) == kMxOk) {
-        mx.RunOption("029", fields);
-        mx.EndCommand();
+    if (mx.modelCommand("edit", {model}) == kMxOk) {
+        mx.runOption("029", fields);
+        mx.endCommand();
     }
-    return mx.StringExists(model, master);
+    return mx.stringExists(model, master);
 }
 
 // The checks that need the project: the models and strings of the document.
@@ -63,11 +63,11 @@ std::optional<Result> CheckProject(const LongSectionDrawSetup& setup, const LkdD
         if (model.empty()) {
             return Refuse(texts, "Messages5.s7", "Mtri");
         }
-        if (!mx.ModelExists(model)) {
+        if (!mx.modelExists(model)) {
             return Refuse(texts, "Messages5.s8", "Mtri");
         }
         const std::string& triangles = document.value("Tria");
-        if (!IsLabel(triangles) || !mx.StringExists(model, triangles)) {
+        if (!IsLabel(triangles) || !mx.stringExists(model, triangles)) {
             return Refuse(texts, "Messages5.s9", "Tria");
         }
     }
@@ -76,18 +76,18 @@ std::optional<Result> CheckProject(const LongSectionDrawSetup& setup, const LkdD
         if (model.empty()) {
             return Refuse(texts, "Messages5.s10", "Mgro");
         }
-        if (!mx.ModelExists(model)) {
+        if (!mx.modelExists(model)) {
             return Refuse(texts, "Messages5.s11", "Mgro");
         }
     }
     if (source == 1) {
         const std::string& ground = document.value("Trph");
-        if (!IsLabel(ground) || !mx.StringExists(refModel, ground)) {
+        if (!IsLabel(ground) || !mx.stringExists(refModel, ground)) {
             return Refuse(texts, "Messages5.s12", "Trph");
         }
     }
     for (const LkdRow& row : document.rows) {
-        if (!IsLabel(row.text) || !mx.StringExists(refModel, row.text)) {
+        if (!IsLabel(row.text) || !mx.stringExists(refModel, row.text)) {
             return Refuse(texts, "Messages5.s20", kLkdRowKey, row.text);
         }
     }
@@ -111,21 +111,21 @@ void CutGroundString(MxEngine& mx, const LkdDocument& document, const LongSectio
     fields[2] = values.groundString;
     fields[4] = values.startChainage;
     fields[7] = values.endChainage;
-    if (mx.ModelCommand("sect", args) == kMxOk) {
-        mx.RunOption(source == 2 ? "177" : "171", fields);
-        mx.EndCommand();
+    if (mx.modelCommand("sect", args) == kMxOk) {
+        mx.runOption(source == 2 ? "177" : "171", fields);
+        mx.endCommand();
     }
 }
 
 void DeleteString(MxEngine& mx, const std::string& model, const std::string& label) {
-    if (!mx.StringExists(model, label)) {
+    if (!mx.stringExists(model, label)) {
         return;
     }
     MxFields fields;
     fields[0] = label;
-    if (mx.ModelCommand("edit", {model}) == kMxOk) {
-        mx.RunOption("031", fields);
-        mx.EndCommand();
+    if (mx.modelCommand("edit", {model}) == kMxOk) {
+        mx.runOption("031", fields);
+        mx.endCommand();
     }
 }
 
@@ -178,7 +178,7 @@ LongSectionDrawResult DrawLongSection(const LongSectionDrawSetup& setup,
         return Refuse(texts, "Messages5.s5", "Mref");
     }
     const std::string geometry = ToLower(document.value("Geom"));
-    if (!IsLabel(geometry) || !mx.StringExists(refModel, geometry)) {
+    if (!IsLabel(geometry) || !mx.stringExists(refModel, geometry)) {
         return Refuse(texts, "Messages5.s6", "Geom");
     }
     if (const auto refusal = CheckTypedValues(document, texts)) {
@@ -202,14 +202,14 @@ LongSectionDrawResult DrawLongSection(const LongSectionDrawSetup& setup,
         return WriteAndRun(setup,
                            MakeLongSectionValues(document, modulePath, document.value("Trph")));
     }
-    const std::string ground = mx.FreeStringName(refModel, "0");
+    const std::string ground = mx.freeStringName(refModel, "0");
     if (ground.empty()) {
         return Refuse(texts, "Messages5.s17", "Mref");
     }
     const LongSectionValues values = MakeLongSectionValues(document, modulePath, ground);
     TemporaryString temporary(mx, refModel, ground);
     CutGroundString(mx, document, values, source);
-    if (!mx.StringExists(refModel, ground)) {
+    if (!mx.stringExists(refModel, ground)) {
         return Refuse(texts, "Messages5.s18", source == 2 ? "Tria" : "Mgro");
     }
     return WriteAndRun(setup, values);
