@@ -75,7 +75,7 @@ void ApplyOneFile(Compiler& compiler, std::string_view entry) {
                                  SaveBaseName(paths.sourcePath) + paths.suffix + ".inp";
     KeepOnlyGlobals(compiler);
     compiler.commands.startEntry();  // what the commands keep restarts with every entry
-    compiler.target->startEntry(compiler);
+    compiler.target().startEntry(compiler);
 
     if (!compiler.out.open(compiler.session.projectDir + own_files::kCompiledInput,
                            OutputKind::MxInput, OutputChannel::Mode::Truncate) ||

@@ -66,7 +66,7 @@ void EndBlock(Compiler& compiler) {
         compiler.fail(compiler.text("Compiler.cannotWrite", compiler.out.path()));
     }
     if (played && !compiler.stopped()) {
-        compiler.target->blockEnded(compiler);
+        compiler.target().blockEnded(compiler);
     }
     if (played) {
         std::error_code ignored;

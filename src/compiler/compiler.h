@@ -107,11 +107,13 @@ class Compiler {
     void setStatus(const std::string& panelText) const;
     void processEvents() const;
 
-    // Where the compiled pieces go (run_target.h): the engine's run unless the run chose
-    // a preview before it started. Never null.
-    RunTarget* target;
+    // Where the compiled pieces go (run_target.h): the engine's run unless a run chose a
+    // preview before it started, for the run's length.
+    RunTarget& target() const { return *target_; }
+    void setTarget(RunTarget& target) { target_ = &target; }
 
   private:
+    RunTarget* target_;
     std::unique_ptr<SourceCache> sourceCache_;
     std::unique_ptr<ResolvedEntries> resolvedEntries_;
     std::unique_ptr<ExpressionCache> expressions_;

@@ -14,7 +14,7 @@ Compiler::Compiler(Session& s, Hosts& h, CompilerUi u)
     : session(s),
       hosts(h),
       ui(std::move(u)),
-      target(&EngineRun()),
+      target_(&EngineRun()),
       sourceCache_(std::make_unique<SourceCache>()),
       resolvedEntries_(std::make_unique<ResolvedEntries>()),
       expressions_(std::make_unique<ExpressionCache>()),

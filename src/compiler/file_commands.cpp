@@ -102,7 +102,7 @@ LineResult KillFile(Compiler& compiler, OpenSource&, const LineFields& fields) {
     if (!path || compiler.stopped()) {
         return LineResult::Return;
     }
-    if (!compiler.target->mayChangeFile(compiler, fields[1])) {
+    if (!compiler.target().mayChangeFile(compiler, fields[1])) {
         return LineResult::Next;
     }
     if (const std::error_code error = Delete(*path)) {
@@ -120,7 +120,7 @@ LineResult CopyFile(Compiler& compiler, OpenSource&, const LineFields& fields) {
     if (!to || compiler.stopped()) {
         return LineResult::Return;
     }
-    if (!compiler.target->mayChangeFile(compiler, fields[2])) {
+    if (!compiler.target().mayChangeFile(compiler, fields[2])) {
         return LineResult::Next;
     }
     if (const std::error_code error = Copy(*from, *to)) {

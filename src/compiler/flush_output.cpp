@@ -47,7 +47,7 @@ void FlushMxInput(Compiler& compiler) {
         FailOutputWrite(compiler);
         return;
     }
-    compiler.target->pieceReopened(compiler);
+    compiler.target().pieceReopened(compiler);
 }
 
 // A preview: the block's lines were compiled into their file, which nobody plays.
@@ -126,7 +126,7 @@ void FlushOutput(Compiler& compiler) {
             break;
         case OutputKind::Script:
         case OutputKind::Keyin:
-            compiler.target->takeBlock(compiler);
+            compiler.target().takeBlock(compiler);
             break;
         case OutputKind::Print:
             break;  // a print file stays as it is

@@ -24,7 +24,7 @@ std::optional<std::vector<std::string>> RunGenioRequest(Compiler& compiler,
     if (compiler.stopped()) {
         return std::nullopt;
     }
-    return compiler.target->listing(compiler, request);
+    return compiler.target().listing(compiler, request);
 }
 
 std::optional<std::vector<std::string>> ListingFromEngine(Compiler& compiler,

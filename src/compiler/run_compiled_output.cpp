@@ -52,7 +52,7 @@ bool RunBrokeOff(Compiler& compiler, int32_t answer) {
 
 void RunCompiledOutput(Compiler& compiler) {
     compiler.sourceCache().distrust();  // the saved files and the engine's run write files
-    compiler.target->takePiece(compiler);
+    compiler.target().takePiece(compiler);
 }
 
 void RunPieceInEngine(Compiler& compiler) {

@@ -10,7 +10,7 @@ namespace lark {
 int RunEntries(Compiler& compiler, const std::vector<std::string>& entries,
                const std::function<void(size_t)>& onEntry) {
     compiler.commands.startRun();
-    compiler.target->startList(compiler);
+    compiler.target().startList(compiler);
     compiler.saved.lastSavedSource.clear();
     for (size_t i = 0; i < entries.size(); ++i) {
         if (onEntry) {

@@ -32,6 +32,8 @@ void* ProgramModuleSymbol(void* module, const char* name) {
     return reinterpret_cast<void*>(::GetProcAddress(static_cast<HMODULE>(module), name));
 }
 
+void CloseProgramModule(void*) {}
+
 }  // namespace lark
 
 #else
@@ -72,6 +74,12 @@ void* OpenProgramModule(const std::string& fileName, std::string& error) {
 
 void* ProgramModuleSymbol(void* module, const char* name) {
     return module != nullptr ? dlsym(module, name) : nullptr;
+}
+
+void CloseProgramModule(void* module) {
+    if (module != nullptr) {
+        dlclose(module);
+    }
 }
 
 }  // namespace lark

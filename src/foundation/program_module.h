@@ -14,5 +14,8 @@ namespace lark {
 void* OpenProgramModule(const std::string& fileName, std::string& error);
 // The address of a symbol of an opened module; nullptr when it has none.
 void* ProgramModuleSymbol(void* module, const char* name);
+// Closes an opened module (nothing for nullptr). Nothing the module made, no function or
+// object of it, may be used afterwards.
+void CloseProgramModule(void* module);
 
 }  // namespace lark

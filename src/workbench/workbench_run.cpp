@@ -50,12 +50,12 @@ RunOutcome Workbench::run(const RunRequest& request) {
         outcome.result = RunOutcome::Result::Refused;
         outcome.message = hold.refusal();
     } else {
-        RunTarget* const target = compiler.target;
+        RunTarget& target = compiler.target();
         if (request.target != nullptr) {
-            compiler.target = request.target;
+            compiler.setTarget(*request.target);
         }
         const int stoppedAt = RunEntries(compiler, request.entries, request.onEntry);
-        compiler.target = target;
+        compiler.setTarget(target);
         if (stoppedAt >= 0) {
             outcome.result = RunOutcome::Result::Stopped;
             outcome.stoppedAt = static_cast<size_t>(stoppedAt);

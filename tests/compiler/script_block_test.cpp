@@ -89,7 +89,7 @@ TEST_F(ScriptBlockTest, APreviewPlaysNoBlockRunsNothingAndStillWritesPrintFiles)
     PreviewRun preview([&](const std::vector<std::string>& lines) {
         shown.insert(shown.end(), lines.begin(), lines.end());
     });
-    fx.compiler->target = &preview;
+    fx.compiler->setTarget(preview);
 
     ASSERT_EQ(run("moss\nscript\nLINE\nendscript\nkey-in\nplace line\nendkey-in\n"
                   "print,list.txt\nlisted\nendprint\n"),

@@ -153,7 +153,7 @@ TEST(GetMinMax, ACompileWithoutARunShowsTheRequestAndLeavesTheValueEmpty) {
             handed += line + "\n";
         }
     });
-    fx.compiler->target = &preview;
+    fx.compiler->setTarget(preview);
     EXPECT_EQ(fx.run("let,g_r=getminmax(DES,MC10)\n"), "");
     EXPECT_EQ(fx.var("g_r"), "");
     EXPECT_NE(handed.find("081,MC10\n"), std::string::npos) << handed;

@@ -1,8 +1,7 @@
 #include "hosts/spreadsheet_module/module_spreadsheet_host.h"
 
-#include "foundation/program_module.h"
 #include "hosts/spreadsheet_factory.h"
-#include "hosts/spreadsheet_module/spreadsheet_module.h"
+#include "hosts/spreadsheet_module/module_handles.h"
 #include "hosts/unavailable_spreadsheet.h"
 
 namespace lark {
@@ -21,23 +20,6 @@ class UnloadedSpreadsheetHost : public UnavailableSpreadsheetHost {
     std::string reason_;
 };
 
-// The module is loaded once for the whole run and stays loaded: the hosts, workbooks and
-// sheets it made may live until the end.
-MakeSpreadsheetHostEntry ModuleEntry(std::string& error) {
-    static std::string loadError;
-    static const MakeSpreadsheetHostEntry entry = [] {
-        void* module = OpenProgramModule(kSpreadsheetModule, loadError);
-        const auto found = reinterpret_cast<MakeSpreadsheetHostEntry>(
-            ProgramModuleSymbol(module, kMakeSpreadsheetHostEntry));
-        if (module != nullptr && found == nullptr) {
-            loadError = std::string(kSpreadsheetModule) + " has no " + kMakeSpreadsheetHostEntry;
-        }
-        return found;
-    }();
-    error = loadError;
-    return entry;
-}
-
 }  // namespace
 
 ModuleSpreadsheetHost::ModuleSpreadsheetHost(std::string connect, std::string codepage)
@@ -46,8 +28,9 @@ ModuleSpreadsheetHost::ModuleSpreadsheetHost(std::string connect, std::string co
 SpreadsheetHost& ModuleSpreadsheetHost::host() const {
     if (!host_) {
         std::string error;
-        if (const MakeSpreadsheetHostEntry make = ModuleEntry(error)) {
-            host_.reset(make(connect_.c_str(), codepage_.c_str()));
+        module_ = LoadedSpreadsheetModule::Open(error);
+        if (module_) {
+            host_ = module_->makeHost(connect_, codepage_);
         } else {
             host_ = std::make_unique<UnloadedSpreadsheetHost>(error);
         }
@@ -64,11 +47,13 @@ bool ModuleSpreadsheetHost::attach() {
 }
 
 std::unique_ptr<SpreadsheetWorkbook> ModuleSpreadsheetHost::bindWorkbook(const std::string& path) {
-    return host().bindWorkbook(path);
+    std::unique_ptr<SpreadsheetWorkbook> workbook = host().bindWorkbook(path);
+    return HeldWorkbook(module_, std::move(workbook));
 }
 
 std::unique_ptr<SpreadsheetWorkbook> ModuleSpreadsheetHost::activeWorkbook() {
-    return host().activeWorkbook();
+    std::unique_ptr<SpreadsheetWorkbook> workbook = host().activeWorkbook();
+    return HeldWorkbook(module_, std::move(workbook));
 }
 
 std::optional<MacroResult> ModuleSpreadsheetHost::runMacro(

@@ -1,12 +1,15 @@
 #pragma once
 // The spreadsheet host of a build with the office: it loads the spreadsheet module and
 // makes the module's host the first time it is used, and hands every call on to it. A
-// module that cannot be loaded makes every call fail with the loader's reason.
+// module that cannot be loaded makes every call fail with the loader's reason. The host
+// and the workbooks and sheets it hands out keep the module open; the last of them to go
+// ends the module's connections to the office and closes it.
 
 #include <memory>
 #include <string>
 
 #include "hosts/spreadsheet_host.h"
+#include "hosts/spreadsheet_module/loaded_spreadsheet_module.h"
 
 namespace lark {
 
@@ -29,7 +32,8 @@ class ModuleSpreadsheetHost : public SpreadsheetHost {
 
     std::string connect_;
     std::string codepage_;
-    mutable std::unique_ptr<SpreadsheetHost> host_;  // made on first use
+    mutable std::shared_ptr<LoadedSpreadsheetModule> module_;  // opened on first use
+    mutable std::unique_ptr<SpreadsheetHost> host_;  // made on first use, ended before module_
 };
 
 }  // namespace lark

@@ -1,31 +1,25 @@
 #include "hosts/uno/uno_session.h"
 
 #include <rtl/tencinfo.h>
-#include <com/sun/star/bridge/UnoUrlResolver.hpp>
+#include <com/sun/star/bridge/BridgeFactory.hpp>
+#include <com/sun/star/connection/Connector.hpp>
 #include <com/sun/star/connection/NoConnectException.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
-#include <cppuhelper/bootstrap.hxx>
+#include <com/sun/star/lang/XComponent.hpp>
 
+#include <chrono>
 #include <cstdlib>
-#include <mutex>
+
+#include "hosts/uno/process_threads.h"
+#include "hosts/uno/uno_local_context.h"
 
 namespace lark::uno {
 
 namespace {
 
-// The local side of the bridge. It must be bootstrapped with the office's own fundamentalrc:
-// with the SDK's default the connection succeeds and the first call on an office interface
-// crashes the client.
-css::uno::Reference<css::uno::XComponentContext> LocalContext() {
-    static css::uno::Reference<css::uno::XComponentContext> context;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        setenv("URE_BOOTSTRAP",
-               "vnd.sun.star.pathname:" LARKSPIRE_OFFICE_PROGRAM_DIR "/fundamentalrc", 1);
-        context = cppu::defaultBootstrap_InitialComponentContext();
-    });
-    return context;
-}
+// How long the end of a connection waits for the bridge's threads: they end within
+// milliseconds once it is disposed; an office that hangs must not hang the program's exit.
+constexpr std::chrono::milliseconds kThreadsEndWithin{5000};
 
 }  // namespace
 
@@ -67,9 +61,17 @@ bool UnoSession::connected() {
         }
     }
     try {
-        const auto resolver = css::bridge::UnoUrlResolver::create(LocalContext());
-        const rtl::OUString url = "uno:" + toUno(connect) + ";urp;StarOffice.ComponentContext";
-        remoteContext.set(resolver->resolve(url), css::uno::UNO_QUERY_THROW);
+        // The bridge is made here rather than by a URL resolver, so that the session holds
+        // it and can end it in order.
+        const css::uno::Reference<css::uno::XComponentContext> local = LocalContext();
+        const std::set<pid_t> before = ThreadsOfProcess();
+        const css::uno::Reference<css::connection::XConnection> connection =
+            css::connection::Connector::create(local)->connect(toUno(connect));
+        bridge =
+            css::bridge::BridgeFactory::create(local)->createBridge("", "urp", connection, nullptr);
+        bridgeThreads = ThreadsStartedSince(before);  // the bridge starts its threads at once
+        remoteContext.set(bridge->getInstance("StarOffice.ComponentContext"),
+                          css::uno::UNO_QUERY_THROW);
         desktop = css::frame::Desktop::create(remoteContext);
         return true;
     } catch (const css::connection::NoConnectException&) {
@@ -83,8 +85,23 @@ bool UnoSession::connected() {
 }
 
 void UnoSession::forgetConnection() {
+    // The office's objects first, while the bridge can still tell the office they are
+    // released; then the bridge, whose dispose closes the connection and joins its threads.
     desktop.clear();
     remoteContext.clear();
+    const css::uno::Reference<css::lang::XComponent> component(bridge, css::uno::UNO_QUERY);
+    bridge.clear();
+    try {
+        if (component.is()) {
+            component->dispose();
+        }
+    } catch (const css::uno::RuntimeException&) {
+        // A bridge that ended by itself (the office went away) is disposed already.
+    }
+    // A thread whose work ended before it was joined was detached instead and may still be
+    // on its way out: the session ends when it is gone.
+    WaitForThreadsToEnd(bridgeThreads, kThreadsEndWithin);
+    bridgeThreads.clear();
 }
 
 bool UnoSession::fail(SpreadsheetError::Kind kind, std::string detail) {
