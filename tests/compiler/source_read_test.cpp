@@ -67,13 +67,22 @@ TEST_F(SourceReadTest, ALineLongerThanTheLimitStopsTheRunAsTheFileIsRead) {
         << result[0];
 }
 
-// Linux's own: named pipes, /dev/null, /proc/self/mem and permission bits.
-#ifndef _WIN32
-TEST_F(SourceReadTest, AFolderAPipeOrADeviceUnderTheNameIsNotARegularFile) {
+TEST_F(SourceReadTest, AFolderUnderTheNameIsNotARegularFile) {
     std::filesystem::create_directory(fx.project("folder.lkf"));
+    const Lines result = compile("folder.lkf");
+    ASSERT_EQ(result.size(), 1u);
+    EXPECT_EQ(result[0].rfind(stopped("Compiler.notRegularSource", fx.project("folder.lkf")), 0),
+              0u)
+        << result[0];
+}
+
+// Pipes, devices and the unreadable memory file are the system's own on Linux; Windows has
+// none of them under a file name.
+#ifndef _WIN32
+TEST_F(SourceReadTest, APipeOrADeviceUnderTheNameIsNotARegularFile) {
     ASSERT_EQ(::mkfifo(fx.project("pipe.lkf").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/null", fx.project("device.lkf"));
-    for (const char* name : {"folder.lkf", "pipe.lkf", "device.lkf"}) {
+    for (const char* name : {"pipe.lkf", "device.lkf"}) {
         const Lines result = compile(name);
         ASSERT_EQ(result.size(), 1u);
         EXPECT_EQ(result[0].rfind(stopped("Compiler.notRegularSource", fx.project(name)), 0), 0u)

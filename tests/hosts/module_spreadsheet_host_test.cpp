@@ -1,7 +1,7 @@
 // The host that loads Calc's module on its first call, where no module is to be found: the
 // test programs lie in a folder of their own, with no larkspire-spreadsheet.so beside them.
 
-// Every layer's headers can be included from src, so the build says whether the host is built.
+// Built only where the build has Calc's module (the build defines the macro then).
 #ifdef LARKSPIRE_SPREADSHEET_MODULE
 #include "hosts/spreadsheet_module/module_spreadsheet_host.h"
 
