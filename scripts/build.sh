@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Configures and builds everything into build/ (the program folder is build/bin).
+# LARKSPIRE_WERROR=ON makes the compiler's warnings errors (CI sets it, .ci/run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DLARKSPIRE_WERROR="${LARKSPIRE_WERROR:-OFF}"
 cmake --build build -j"$(nproc)"

@@ -18,7 +18,7 @@ class ConsoleConverter {
   private:
     std::string codepage_;
     bool converts_ = false;
-    unsigned consoleCodePage_ = 0;  // Windows: the console's output code page
+    [[maybe_unused]] unsigned consoleCodePage_ = 0;  // Windows: the console's output code page
 };
 
 // Whether the user's locale (LC_CTYPE from the environment) is UTF-8.

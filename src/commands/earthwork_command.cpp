@@ -85,10 +85,10 @@ std::optional<PointCodes> ReadCodes(CallContext context) {
     PointCodes codes;
     codes.position = *whole;
     char* targets[] = {&codes.formation1, &codes.formation2, &codes.slopeToe, &codes.ditch};
-    const char* names[] = {"ew_t\xFCk\xF6r1", "ew_t\xFCk\xF6r2",
-                           "ew_r\xE9zs\xFBl\xE1"
-                           "b",
-                           "ew_\xE1rok"};  // ew_tükör1, ew_tükör2, ew_rézsűláb, ew_árok
+    // ew_tükör1, ew_tükör2, ew_rézsűláb, ew_árok in the settings' code page; the b of láb
+    // is \x62, since a b after \xE1 would be read as part of its hex digits.
+    const char* names[] = {"ew_t\xFCk\xF6r1", "ew_t\xFCk\xF6r2", "ew_r\xE9zs\xFBl\xE1\x62",
+                           "ew_\xE1rok"};
     for (int i = 0; i < 4; ++i) {
         const std::optional<std::string> code = Setting(context, names[i]);
         if (!code) {

@@ -23,7 +23,7 @@ struct DiagramPoint {
 };
 
 std::string Label(int number) {
-    char label[8];
+    char label[16];  // room for any int, though the labels end at kLastLabel
     std::snprintf(label, sizeof label, "S%03d", number);
     return label;
 }
@@ -38,7 +38,10 @@ DiagramLines SuperelevationDiagram(const std::vector<std::string>& listing, bool
                                    const DiagramScale& scale, int firstLabel) {
     DiagramLines diagram;
     int label = firstLabel;
-    std::optional<DiagramPoint> previous;
+    // The point the next line starts from, while there is one (a plain flag: GCC takes an
+    // optional's point for uninitialised).
+    DiagramPoint previous;
+    bool hasPrevious = false;
     bool firstRecord = true;
     for (size_t i = 2; i < listing.size(); i += 2) {
         const std::string& head = listing[i];
@@ -49,7 +52,7 @@ DiagramLines SuperelevationDiagram(const std::vector<std::string>& listing, bool
         const bool twoPoints = Column(head, 10, std::string::npos) == 2;
         if (!twoPoints) {
             ++label;
-            previous.reset();
+            hasPrevious = false;
             firstRecord = false;
             continue;
         }
@@ -67,16 +70,17 @@ DiagramLines SuperelevationDiagram(const std::vector<std::string>& listing, bool
         const DiagramPoint current{
             (chainage - scale.startChainage) * 100 / scale.horizontalScale + scale.originX,
             z * 100 / scale.verticalScale + scale.originY};
-        if (previous) {
+        if (hasPrevious) {
             if (label > kLastLabel) {
                 diagram.labelsRunOut = true;
                 return diagram;
             }
-            diagram.lines.push_back("882,3=" + Label(label) + ",5=" + Coordinate(previous->x) +
-                                    "," + Coordinate(previous->y) + ",," + Coordinate(current.x) +
-                                    "," + Coordinate(current.y));
+            diagram.lines.push_back("882,3=" + Label(label) + ",5=" + Coordinate(previous.x) + "," +
+                                    Coordinate(previous.y) + ",," + Coordinate(current.x) + "," +
+                                    Coordinate(current.y));
         }
         previous = current;
+        hasPrevious = true;
     }
     diagram.nextLabel = label + 1;
     return diagram;

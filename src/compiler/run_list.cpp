@@ -23,7 +23,7 @@ int RunEntries(Compiler& compiler, const std::vector<std::string>& entries,
         if (compiler.stopped()) {
             return static_cast<int>(i);
         }
-        compiler.saved.lastSavedSource = ".";
+        compiler.saved.lastSavedSource.assign(1, '.');
     }
     return -1;
 }

@@ -12,10 +12,10 @@ class Registry;
 
 struct StartupResult {
     bool ok = true;
-    std::string message;  // what to show when !ok
+    std::string message{};  // what to show when !ok
     // What to say once at a start that goes on (a language file that cannot be used, whose
     // place the built-in English texts take); "" for nothing.
-    std::string notice;
+    std::string notice{};
 };
 
 // The iconv name of the code page setting: "" is Windows-1250, a number such as 1252 a

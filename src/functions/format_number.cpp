@@ -64,7 +64,7 @@ void RoundToPlaces(Decimal& d, int places) {
             d.digits[i--] = '0';
         }
         if (i < 0) {
-            d.digits.insert(0, "1");
+            d.digits.insert(d.digits.begin(), '1');
             ++d.exponent;
         } else {
             ++d.digits[i];

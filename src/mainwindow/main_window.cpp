@@ -59,10 +59,10 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
     : workbench_(setup.workbench),
       session_(setup.workbench.session()),
       hosts_(setup.workbench.hosts()),
-      compiler_(setup.workbench.compiler()),
       launcher_(setup.launcher),
       helpFile_(setup.helpFile),
-      text_(session_) {
+      text_(session_),
+      compiler_(setup.workbench.compiler()) {
     RegisterIcons();
     setObjectName(QStringLiteral("frmLarkspire"));
     setWindowTitle(QStringLiteral("Larkspire"));

@@ -21,14 +21,14 @@ struct RunResult {
 };
 
 struct RunOptions {
-    std::vector<std::string> env;  // NAME=value, in place of the same names inherited
-    long fileSizeLimit = -1;       // bytes any file may grow to (RLIMIT_FSIZE); -1 none
+    std::vector<std::string> env{};  // NAME=value, in place of the same names inherited
+    long fileSizeLimit = -1;         // bytes any file may grow to (RLIMIT_FSIZE); -1 none
     // A folder the program sees read-only: a read-only bind mount of its own when the
     // tests run as root (whom permissions do not stop), else the folder's write
     // permissions taken away for the run. "" for none.
-    std::string readOnlyFolder;
-    std::string input;      // what the program reads from standard input; "" at once its end
-    std::string inputPath;  // when set, the file (or folder) standard input is opened on
+    std::string readOnlyFolder{};
+    std::string input{};      // what the program reads from standard input; "" at once its end
+    std::string inputPath{};  // when set, the file (or folder) standard input is opened on
     // Bytes of address space the program may take (RLIMIT_AS), so that a runaway program
     // fails to allocate instead of taking the machine's memory; -1 none. Not set in a
     // build with AddressSanitizer, whose shadow memory needs far more.

@@ -34,7 +34,7 @@ struct SeedPoint {
     double z = 0;
     double chainage = 0;
     bool discontinuous = false;  // no segment from this point to the next
-    std::string text;            // the first text value (four characters at most)
+    std::string text{};          // the first text value (four characters at most)
 };
 
 struct SeedString {
