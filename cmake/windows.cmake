@@ -22,8 +22,28 @@ if(LARKSPIRE_BUILD_TESTS)
     # GoogleTest defines the GTest:: names of its targets itself.
 endif()
 
-# The windows need Qt 6 for Windows, which none of our package sources provides.
-set(LARKSPIRE_BUILD_GUI OFF CACHE BOOL "" FORCE)
+# The windows need a static Qt 6 for Windows, which scripts/build-qt-windows.sh builds from
+# Debian's sources into a cache folder; LARKSPIRE_QT_WINDOWS names that folder. Its host
+# tools (moc, rcc, uic) are the Linux build's own, of the same version.
+set(LARKSPIRE_QT_WINDOWS "" CACHE PATH "Install folder of the static Qt for Windows")
+if(EXISTS "${LARKSPIRE_QT_WINDOWS}/lib/cmake/Qt6/Qt6Config.cmake")
+    list(APPEND CMAKE_FIND_ROOT_PATH ${LARKSPIRE_QT_WINDOWS})
+    list(APPEND CMAKE_PREFIX_PATH ${LARKSPIRE_QT_WINDOWS})
+    set(QT_HOST_PATH /usr CACHE PATH "")
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
+    # Debian's Qt packages default to leaving the plugins out of a static program; without
+    # them it finds no platform to show its windows on.
+    set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF CACHE BOOL "" FORCE)
+    set(LARKSPIRE_WINDOWS_GUI ON)
+    # Found here, at the top, so that the targets of Qt and of its plugins are known in
+    # every folder of the build (the tests import the offscreen platform).
+    find_package(Qt6 REQUIRED COMPONENTS Widgets)
+    if(LARKSPIRE_BUILD_TESTS)
+        find_package(Qt6 REQUIRED COMPONENTS Test)
+    endif()
+else()
+    set(LARKSPIRE_BUILD_GUI OFF CACHE BOOL "" FORCE)
+endif()
 
 # The office SDK found on this machine is the Linux one; a Windows build would need the SDK
 # of a Windows LibreOffice. Without it, the spreadsheet is reported as not available.

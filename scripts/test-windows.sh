@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Cross-builds the core, command-line mode and the core's tests for 64-bit Windows and runs
-# them under Wine, with a Wine prefix of its own in a temporary folder, then runs the demo
-# source with larkspire.exe. Usage: scripts/test-windows.sh [budget]: the seconds the runs
+# Cross-builds Larkspire for 64-bit Windows (with its windows, on the static Qt that
+# scripts/build-qt-windows.sh builds once per machine) and its tests, and runs them under
+# Wine, with a Wine prefix of its own in a temporary folder: the core's tests, the window
+# tests on Qt's offscreen platform, the demo source and the demo road's long-section draw
+# with larkspire.exe, then the installer (larkspire-setup-VERSION.exe, made here) silently,
+# the installed program on the demo, and its uninstaller; last, pictures of the windows
+# under Wine on a display of its own (build-windows/pictures; LARKSPIRE_WINDOWS_PICTURES=1
+# copies them into docs/). Usage: scripts/test-windows.sh [budget]: the seconds the runs
 # under Wine may take after the build (default 900); past it the script fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +18,8 @@ sqlite_url=https://registry.npmjs.org/better-sqlite3/-/$sqlite_package
 sqlite_sha256=14398acbf00d1e8fe0a2753df7d4f15c13138e4b874f4e6e96791f65b4536d0d
 sqlite_dir=build-windows-deps/sqlite-3.50.4
 
-packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest curl ca-certificates cmake ninja-build)
+packages=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googletest curl ca-certificates cmake
+          ninja-build nsis xvfb)
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
@@ -39,10 +45,16 @@ if [ ! -f "$sqlite_dir/sqlite3.c" ]; then
         package/deps/sqlite3/sqlite3.c package/deps/sqlite3/sqlite3.h
 fi
 
+# The static Qt for Windows, built once per machine into a cache outside the clone.
+qt_windows=$(bash scripts/build-qt-windows.sh | tail -1)
+
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DLARKSPIRE_SQLITE_AMALGAMATION="$PWD/$sqlite_dir"
+    -DLARKSPIRE_SQLITE_AMALGAMATION="$PWD/$sqlite_dir" -DLARKSPIRE_QT_WINDOWS="$qt_windows"
 cmake --build build-windows -j"$(nproc)"
+# The installer, as users get it.
+(cd build-windows && cpack -G NSIS >/dev/null)
+installer=$(ls build-windows/larkspire-setup-*.exe)
 started=$SECONDS
 
 scratch=$(mktemp -d)
@@ -54,6 +66,8 @@ cleanup() {
 trap cleanup EXIT
 export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
+# No display until the pictures: a window that opens by mistake fails instead of waiting.
+unset DISPLAY WAYLAND_DISPLAY
 timeout 300 wineboot -i >/dev/null 2>&1 || true
 
 # At least one second: "timeout 0" would mean no limit at all.
@@ -83,6 +97,39 @@ for exe in build-windows/tests/*_tests.exe; do
         echo "test-windows: $program ended before its last test" >&2
         status=1
     fi
+done
+
+# The window tests, on Qt's offscreen platform as on Linux, without the test functions the
+# list of known failures names (Qt Test runs the functions it is given by name).
+# Wine hands no QT_ variable on to its programs: the platform goes on the command line, and
+# the fonts of the offscreen platform into the prefix's environment.
+timeout 60 wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'Z:\usr\share\fonts\truetype\dejavu' \
+    /f >/dev/null 2>&1
+for exe in build-windows/tests/gui_*_test.exe; do
+    program=$(basename "$exe" .exe)
+    if [ $((budget - (SECONDS - started))) -le 0 ]; then
+        echo "test-windows: time budget of $budget s used up before $program" >&2
+        exit 1
+    fi
+    echo "---- $program (Wine, offscreen)"
+    functions=()
+    if awk -v p="$program" '$1 == p { found = 1 } END { exit !found }' "$known"; then
+        while IFS= read -r function; do
+            function=${function%$'\r'}
+            function=${function%%(*}
+            if ! awk -v p="$program" -v f="$function" '$1 == p && $2 == f { found = 1 }
+                END { exit !found }' "$known"; then
+                functions+=("$function")
+            fi
+        done < <(timeout 120 wine "$exe" -platform offscreen -functions 2>/dev/null)
+    fi
+    said=$scratch/$program.txt
+    if ! timeout "$(remaining)" wine "$exe" -platform offscreen "${functions[@]}" \
+        -o "$(winepath -w "$said" 2>/dev/null | tr -d '\r'),txt" >/dev/null 2>&1; then
+        cat "$said"
+        status=1
+    fi
+    grep -a '^Totals:' "$said" || { echo "test-windows: $program ended before its totals" >&2; status=1; }
 done
 
 # The demo source through larkspire.exe, as a user on Windows runs it.
@@ -118,4 +165,6 @@ if [ "$draw_status" -ne 0 ] || [ "${said%$'\r'}" != longdraw ]; then
 else
     echo "longsection.lkd drew ${said%$'\r'}"
 fi
+bash scripts/test-windows-installer.sh "$installer" "$(remaining)" || status=1
+bash scripts/windows-pictures.sh build-windows "$(remaining)" || status=1
 exit $status

@@ -17,6 +17,7 @@
 #include "foundation/program_launcher.h"
 #include "foundation/session.h"
 #include "foundation/version.h"
+#include "mainwindow/model/open_command.h"
 
 namespace lark {
 
@@ -115,7 +116,7 @@ void AboutWindow::openMail(const QString& address) {
 // and stops nothing.
 void AboutWindow::openWeb(const QString& address) {
     const std::string url = address.toStdString();
-    if (launcher_.Start({"xdg-open", url}) != 0) {
+    if (launcher_.Start(DesktopOpenerArguments(url)) != 0) {
         showMessage(text_.text("Caption2.noBrowser", url), true);
     }
 }

@@ -72,7 +72,7 @@ int PrintHelp(const Session& session) {
     }
     std::cout << "\n";
     PrintText(std::cout, session, session.texts.text("Cli.draw"));
-    for (const char* key : {"Cli.optDraw", "Cli.optLongSection"}) {
+    for (const char* key : {"Cli.optDraw", "Cli.optLongSection", "Cli.optSelect"}) {
         PrintText(std::cout, session, session.texts.text(key), "  ");
     }
     std::cout << "\n";

@@ -64,6 +64,13 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
         options.document = args[1];
         return options;
     }
+    if (!args.empty() && args[0] == "--select") {
+        if (args.size() != 2) {
+            return Refused("Cli.selectArguments", "");
+        }
+        options.selected = args[1];
+        return options;
+    }
     size_t i = 0;
     for (; i < args.size() && IsOption(args[i]); ++i) {
         const std::string& arg = args[i];

@@ -11,6 +11,7 @@
 //   --                                 the end of the options
 //   --draw DRAWING FILE.svg            the picture of a drawing of the project, alone
 //   --long-section DOCUMENT.lkd        the long section of a QuickLong document, alone
+//   --select FILE                      the main window with FILE selected, alone
 //
 // An unknown option is refused, never taken as an entry.
 
@@ -31,6 +32,7 @@ struct CommandLineOptions {
     std::string drawing;      // Draw: the drawing's name
     std::string drawingFile;  // Draw: the SVG file to write
     std::string document;     // LongSection: the .lkd file to draw
+    std::string selected;     // Window: the file to select (--select), or ""
     // Refused: the language text's key and the argument it names.
     std::string refusalKey;
     std::string refusalArgument;

@@ -5,7 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/console_text.h"
-#include "foundation/program_folder.h"
+#include "foundation/program_folders.h"
 #include "quicklong/core/draw_long_section.h"
 #include "quicklong/core/lkd_file.h"
 #include "workbench/workbench.h"
@@ -21,7 +21,7 @@ void Say(std::ostream& stream, const Session& session, const std::string& text) 
 }  // namespace
 
 int DrawLongSectionDocument(const std::string& documentPath) {
-    Workbench workbench(ProgramFolder());
+    Workbench workbench(FindProgramFolders());
     const Session& session = workbench.session();
     if (const StartupResult started = workbench.start(true); !started.ok) {
         Say(std::cerr, session, started.message);

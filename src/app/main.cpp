@@ -14,6 +14,7 @@
 #include "app/command_line.h"
 #include "app/console_text.h"
 #include "app/long_section_option.h"
+#include "app/select_option.h"
 #include "app/window_module.h"
 #include "foundation/uncaught_error.h"
 
@@ -27,6 +28,17 @@ bool IsSet(const char* name) {
 // An X or Wayland display, or a Qt platform chosen by hand (such as offscreen).
 bool DisplayAvailable() {
     return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
+}
+
+// Where the main window can be shown. Windows always has its desktop; the boxes of
+// command-line mode are left to DisplayAvailable there, so that a run from a script or a
+// console says what went wrong in the console only.
+bool WindowCanBeShown() {
+#ifdef _WIN32
+    return true;
+#else
+    return DisplayAvailable();
+#endif
 }
 
 // Where a display is there, a failed start and a stopped run are also shown in a box, as in
@@ -68,7 +80,11 @@ int RunProgram(int argc, char** argv) {
         std::setlocale(LC_NUMERIC, "");
         return lark::DrawLongSectionDocument(options.document);
     }
-    if (options.action == lark::CommandLineOptions::Action::Window && DisplayAvailable()) {
+    // --select FILE: the window starts on the file, as on the one used last.
+    if (options.action == lark::CommandLineOptions::Action::Window && !options.selected.empty()) {
+        lark::RememberSelection(options.selected);
+    }
+    if (options.action == lark::CommandLineOptions::Action::Window && WindowCanBeShown()) {
         if (const std::optional<lark::WindowModule> window = lark::LoadWindowModule()) {
             return window->runMainWindow(argc, argv);
         }

@@ -1,27 +1,25 @@
 #include "app/window_module.h"
 
-#ifdef _WIN32
-
-namespace lark {
-
-// A Windows build has no windows yet: they need Qt 6 for Windows.
-std::optional<WindowModule> LoadWindowModule() {
-    return std::nullopt;
-}
-
-}  // namespace lark
-
-#else
 #include <string>
 
 #include "foundation/program_module.h"
 
 namespace lark {
 
+namespace {
+
+#ifdef _WIN32
+constexpr const char* kWindowModuleFile = "larkspire-window.dll";
+#else
+constexpr const char* kWindowModuleFile = "larkspire-window.so";
+#endif
+
+}  // namespace
+
 std::optional<WindowModule> LoadWindowModule() {
     static void* const handle = [] {
         std::string error;
-        return OpenProgramModule("larkspire-window.so", error);
+        return OpenProgramModule(kWindowModuleFile, error);
     }();
     if (handle == nullptr) {
         return std::nullopt;
@@ -41,5 +39,3 @@ std::optional<WindowModule> LoadWindowModule() {
 }
 
 }  // namespace lark
-
-#endif

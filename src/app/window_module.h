@@ -1,7 +1,7 @@
 #pragma once
-// The windows live in a module of their own, larkspire-window.so beside the executable,
-// loaded only when a window or a message box is to be shown: command-line mode starts
-// without loading a single Qt library.
+// The windows live in a module of their own, larkspire-window.so beside the executable
+// (larkspire-window.dll on Windows), loaded only when a window or a message box is to be
+// shown: command-line mode starts without loading a single Qt library.
 
 #include <optional>
 

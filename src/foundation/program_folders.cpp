@@ -5,6 +5,15 @@
 
 #include "foundation/program_folder.h"
 
+#ifdef _WIN32
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shlobj.h>
+
+#include "foundation/ini_file.h"
+#include "foundation/windows_text.h"
+#endif
+
 namespace lark {
 
 namespace {
@@ -42,6 +51,67 @@ std::string CopyWhole(const fs::path& from, const fs::path& to) {
     return "";
 }
 
+#ifdef _WIN32
+constexpr const char* kWindowsDefaultsFolder = "defaults";
+
+std::string DocumentsFolder() {
+    PWSTR path = nullptr;
+    std::string folder;
+    if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &path))) {
+        folder = AnsiFromWide(path);
+    }
+    ::CoTaskMemFree(path);
+    return folder;
+}
+
+// A new user's project lies in Documents\Larkspire, where Windows users keep their work,
+// not among the program's settings: the relative project folder of an mx.ini just copied
+// is made absolute there. A project folder that is not there yet gets the demo sources of
+// the program folder in its inputs, to start from.
+std::string PlaceDefaultProjectInDocuments(const std::string& mxIni,
+                                           const std::string& programDir) {
+    const std::string folder = ReadIniValue("Project", "folder", mxIni);
+    const std::string documents = DocumentsFolder();
+    if (folder.empty() || fs::path(folder).is_absolute() || documents.empty()) {
+        return "";
+    }
+    const fs::path project = fs::path(documents) / "Larkspire" / folder;
+    if (WriteIniString("Project", "folder", project.string(), mxIni) != "1") {
+        return mxIni + ": the project folder cannot be written";
+    }
+    std::error_code error;
+    const fs::path demo = fs::path(programDir) / "demo";
+    if (fs::exists(project, error) || !fs::is_directory(demo, error)) {
+        return "";
+    }
+    // The demo is a help, not a need: a copy that fails leaves the start to go on.
+    fs::create_directories(project / "inputs", error);
+    for (const fs::directory_entry& entry : fs::directory_iterator(demo, error)) {
+        if (entry.is_regular_file(error)) {
+            fs::copy_file(entry.path(), project / "inputs" / entry.path().filename(), error);
+        }
+    }
+    return "";
+}
+#endif
+
+// An installation: the read-only files in `programDir`, the writable ones in the user's
+// configuration folder, filled from `defaultsDir` where they are missing.
+ProgramFolders InstalledFolders(const std::string& programDir, const std::string& defaultsDir,
+                                const EnvironmentLookup& environment) {
+    ProgramFolders folders{programDir, UserConfigFolder(environment), ""};
+    if (folders.configDir.empty()) {
+#ifdef _WIN32
+        folders.error = "APPDATA is not set: the configuration folder cannot be found";
+#else
+        folders.error = "HOME is not set: the configuration folder cannot be found";
+#endif
+        return folders;
+    }
+    folders.error = SeedConfigFolder(folders.configDir, defaultsDir);
+    return folders;
+}
+
 }  // namespace
 
 const std::vector<std::string>& WritableProgramFiles() {
@@ -50,6 +120,16 @@ const std::vector<std::string>& WritableProgramFiles() {
 }
 
 std::string UserConfigFolder(const EnvironmentLookup& environment) {
+#ifdef _WIN32
+    // Windows keeps a program's settings in the user's roaming application data.
+    std::string appData = environment("APPDATA");
+    while (appData.size() > 3 && (appData.back() == '\\' || appData.back() == '/')) {
+        appData.pop_back();
+    }
+    if (!appData.empty()) {
+        return appData + "\\Larkspire";
+    }
+#endif
     const std::string xdg = environment("XDG_CONFIG_HOME");
     // The base directory specification ignores a relative path.
     if (!xdg.empty() && xdg.front() == '/') {
@@ -90,18 +170,30 @@ ProgramFolders FindProgramFolders(const std::string& executableDir,
         return {folder, folder, ""};
     }
     const fs::path executable(executableDir);
-    const fs::path installed = executable.parent_path() / "share" / "larkspire";
-    if (HoldsSettings(executable) || !HoldsSettings(installed)) {
+    if (HoldsSettings(executable)) {
         return {executableDir, executableDir, ""};
     }
-    ProgramFolders folders{installed.lexically_normal().string(), UserConfigFolder(environment),
-                           ""};
-    if (folders.configDir.empty()) {
-        folders.error = "HOME is not set: the configuration folder cannot be found";
+#ifdef _WIN32
+    // Installed on Windows, the read-only files are beside the executable in the program
+    // folder, and the writable ones' first copies in its folder "defaults".
+    const fs::path defaults = executable / kWindowsDefaultsFolder;
+    if (HoldsSettings(defaults)) {
+        const fs::path mxIni = fs::path(UserConfigFolder(environment)) / "mx.ini";
+        std::error_code missing;
+        const bool firstStart = !fs::exists(mxIni, missing);
+        ProgramFolders folders = InstalledFolders(executableDir, defaults.string(), environment);
+        if (folders.error.empty() && firstStart) {
+            folders.error = PlaceDefaultProjectInDocuments(mxIni.string(), executableDir);
+        }
         return folders;
     }
-    folders.error = SeedConfigFolder(folders.configDir, folders.programDir);
-    return folders;
+#endif
+    const fs::path installed = executable.parent_path() / "share" / "larkspire";
+    if (!HoldsSettings(installed)) {
+        return {executableDir, executableDir, ""};
+    }
+    const std::string programDir = installed.lexically_normal().string();
+    return InstalledFolders(programDir, programDir, environment);
 }
 
 ProgramFolders FindProgramFolders() {

@@ -4,6 +4,9 @@
 // guide) in share/larkspire beside its bin folder, and the files it writes
 // (Larkspire.ini, mx.ini, registry.ini) in the user's configuration folder,
 // $XDG_CONFIG_HOME/larkspire, which it fills from the installed copies on first start.
+// On Windows an installed program keeps its read-only files beside the executable and the
+// first copies of the writable ones in its folder "defaults"; the writable ones live in
+// %APPDATA%\Larkspire, and a new user's default project in Documents\Larkspire.
 
 #include <string>
 #include <vector>
@@ -33,7 +36,7 @@ ProgramFolders FindProgramFolders(const std::string& executableDir,
 ProgramFolders FindProgramFolders();
 
 // $XDG_CONFIG_HOME/larkspire, or $HOME/.config/larkspire when it is not set; "" when
-// neither is set.
+// neither is set. On Windows %APPDATA%\Larkspire first.
 std::string UserConfigFolder(const EnvironmentLookup& environment);
 
 // Creates `configDir` when needed and copies each writable file that is missing there

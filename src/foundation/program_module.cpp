@@ -1,17 +1,35 @@
 #include "foundation/program_module.h"
 
 #ifdef _WIN32
+#include <windows.h>
+
+#include "foundation/program_folder.h"
+#include "foundation/windows_text.h"
 
 namespace lark {
 
-// A Windows build has no modules: neither the windows nor the office are built there.
+// A Windows program keeps its modules (DLLs) beside the executable, in the program folder.
 void* OpenProgramModule(const std::string& fileName, std::string& error) {
-    error = fileName + ": there are no modules in a Windows build";
+    const std::string folder = ExecutableFolder();
+    const std::string path = folder + "\\" + fileName;
+    if (::GetFileAttributesW(WideFromAnsi(path).c_str()) == INVALID_FILE_ATTRIBUTES) {
+        error = fileName + " is not in " + folder;
+        return nullptr;
+    }
+    // The full path, so that no other folder of the search order is asked; the module's
+    // own imports are system DLLs only.
+    if (HMODULE module = ::LoadLibraryW(WideFromAnsi(path).c_str())) {
+        return reinterpret_cast<void*>(module);
+    }
+    error = path + " cannot be loaded (error " + std::to_string(::GetLastError()) + ")";
     return nullptr;
 }
 
-void* ProgramModuleSymbol(void*, const char*) {
-    return nullptr;
+void* ProgramModuleSymbol(void* module, const char* name) {
+    if (module == nullptr) {
+        return nullptr;
+    }
+    return reinterpret_cast<void*>(::GetProcAddress(static_cast<HMODULE>(module), name));
 }
 
 void CloseProgramModule(void*) {}

@@ -71,6 +71,29 @@ FolderPane::~FolderPane() {
     delete model_;  // its reading in the background ends before the icon provider goes
 }
 
+#ifdef Q_OS_WIN
+// The drives, as Explorer lists them (C:\, D:\), and the path of a folder in the form the
+// model takes.
+void FolderPane::fillDrives() {
+    QStringList roots;
+    for (const QFileInfo& drive : QDir::drives()) {
+        roots << QDir::toNativeSeparators(drive.absoluteFilePath());
+    }
+    driveList_->addItems(roots);
+}
+
+QString FolderPane::driveOf(const QString& path) const {
+    const QString native = QDir::toNativeSeparators(path);
+    for (int i = 0; i < driveList_->count(); ++i) {
+        const QString root = driveList_->itemText(i);
+        if (native.startsWith(root, Qt::CaseInsensitive) ||
+            native.compare(root.chopped(1), Qt::CaseInsensitive) == 0) {
+            return root;
+        }
+    }
+    return driveList_->count() > 0 ? driveList_->itemText(0) : QString();
+}
+#else
 void FolderPane::fillDrives() {
     QStringList roots{QStringLiteral("/")};
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
@@ -101,6 +124,7 @@ QString FolderPane::driveOf(const QString& path) const {
     }
     return best;
 }
+#endif
 
 void FolderPane::showDriveOf(const QString& path) {
     quiet_ = true;
@@ -110,12 +134,13 @@ void FolderPane::showDriveOf(const QString& path) {
 
 void FolderPane::showFolder(const QString& folder) {
     quiet_ = true;
-    folder_ = folder;
+    // The model's paths have "/" on Windows too; a folder may come with "\".
+    folder_ = QDir::fromNativeSeparators(folder);
     const QString drive = driveOf(folder);
-    folderOnDrive_[drive] = folder;
+    folderOnDrive_[drive] = folder_;
     driveList_->setCurrentText(drive);
-    model_->setRootPath(drive);
-    folderList_->setRootIndex(model_->index(drive));
+    model_->setRootPath(QDir::fromNativeSeparators(drive));
+    folderList_->setRootIndex(model_->index(QDir::fromNativeSeparators(drive)));
     quiet_ = false;
     revealing_ = true;
     reveal();

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "foundation/ini_file.h"
+#include "foundation/path_separator.h"
 #include "mainwindow/folder_pane.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/model/browser_restore.h"
@@ -21,8 +22,14 @@ namespace lark {
 
 namespace {
 
+bool EndsInSeparator(const std::string& folder) {
+    return !folder.empty() && (folder.back() == '/' || folder.back() == kPathSeparator);
+}
+
+// With the system's separator: "\" on Windows, where Qt's "/" may also end a folder.
 std::string JoinPath(const std::string& folder, const std::string& name) {
-    return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
+    return folder.empty() || EndsInSeparator(folder) ? folder + name
+                                                     : folder + kPathSeparator + name;
 }
 
 bool IsFolder(const std::string& path) {
@@ -31,7 +38,9 @@ bool IsFolder(const std::string& path) {
 }
 
 std::string WithoutTrailingSeparator(std::string folder) {
-    while (folder.size() > 1 && folder.back() == '/') {
+    // The root of a drive keeps its separator, as in C:\ (drive C).
+    while (folder.size() > 1 && EndsInSeparator(folder) &&
+           !(folder.size() == 3 && folder[1] == ':')) {
         folder.pop_back();
     }
     return folder;

@@ -6,6 +6,7 @@
 
 #include "foundation/ini_file.h"
 #include "foundation/program_folders.h"
+#include "foundation/system_platform.h"
 #include "hosts/embedded_mx/embedded_mx.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/message_window.h"
@@ -44,10 +45,11 @@ int RunWithProject(Workbench& workbench, const std::string& helpFile,
             text.toQt(session.texts.text("Window.projectFailed", workbench.mx().projectFolder(),
                                          openError)));
     }
-    SpawnProgramLauncher launcher;
+    // The editor, the help and mail start as the platform starts programs.
+    const std::unique_ptr<ProgramLauncher> launcher = MakeSystemLauncher();
     int code = 0;
     {
-        MainWindow window(MainWindowSetup{workbench, launcher, helpFile});
+        MainWindow window(MainWindowSetup{workbench, *launcher, helpFile});
         window.load();
         window.showInteractive();
         if (shown) {

@@ -1,5 +1,6 @@
 #include "qt_common/qt_text.h"
 
+#include <QDir>
 #include <QFile>
 
 #include "foundation/code_page.h"
@@ -35,7 +36,8 @@ QString QtText::fromPath(const std::string& path) {
 }
 
 std::string QtText::toPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    // Qt's paths have "/" on Windows too; the core's, as Windows shows them, "\".
+    return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString();
 }
 
 }  // namespace lark

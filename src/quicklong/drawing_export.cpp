@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "foundation/program_folder.h"
+#include "foundation/program_folders.h"
 #include "hosts/embedded_mx/embedded_mx.h"
 #include "qt_common/qt_text.h"
 #include "quicklong/drawing_picture.h"
@@ -19,7 +19,7 @@ void Say(std::ostream& stream, const QtText& text, const std::string& message) {
 }  // namespace
 
 int ExportDrawing(const std::string& drawing, const std::string& svgPath) {
-    Workbench workbench(ProgramFolder());
+    Workbench workbench(FindProgramFolders());
     const Session& session = workbench.session();
     const QtText text(session);
     if (const StartupResult started = workbench.start(true); !started.ok) {

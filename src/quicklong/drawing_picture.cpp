@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QPainter>
-#include <QSvgGenerator>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -28,7 +27,8 @@ Qt::PenStyle PenStyleOf(const std::string& style) {
     return Qt::SolidLine;
 }
 
-// Drawing units to the area: uniform scale, y turned upwards, the extent centred.
+}  // namespace
+
 QTransform FitTransform(const QRectF& extent, const QRectF& area) {
     const QRectF inner = area.adjusted(area.width() * kMarginShare, area.height() * kMarginShare,
                                        -area.width() * kMarginShare, -area.height() * kMarginShare);
@@ -45,8 +45,6 @@ QTransform FitTransform(const QRectF& extent, const QRectF& area) {
     transform.translate(-centre.x(), -centre.y());
     return transform;
 }
-
-}  // namespace
 
 QRectF DrawingExtent(const std::vector<MxDrawingLine>& lines) {
     if (lines.empty()) {
@@ -78,40 +76,20 @@ void PaintDrawing(QPainter& painter, const QRectF& area, const std::vector<MxDra
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (const MxDrawingLine& line : lines) {
-        painter.setPen(DrawingPen(line, 1.2));
+        painter.setPen(DrawingPen(line, kDrawingLineWidth));
         painter.drawLine(transform.map(QPointF(line.x1, line.y1)),
                          transform.map(QPointF(line.x2, line.y2)));
     }
     painter.restore();
 }
 
-bool WriteDrawingSvg(const std::vector<MxDrawingLine>& lines, const QString& path,
-                     const QString& title, int longSide) {
+QSize DrawingPictureSize(const std::vector<MxDrawingLine>& lines, int longSide) {
     const QRectF extent = DrawingExtent(lines);
     const qreal ratio = extent.isEmpty() || extent.width() == 0
                             ? 1
                             : std::clamp(extent.height() / extent.width(), 0.05, 20.0);
-    const QSize size = ratio <= 1
-                           ? QSize(longSide, std::max(1, int(std::lround(longSide * ratio))))
-                           : QSize(std::max(1, int(std::lround(longSide / ratio))), longSide);
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly)) {
-            return false;
-        }
-    }
-    QSvgGenerator svg;
-    svg.setFileName(path);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(title);
-    QPainter painter;
-    if (!painter.begin(&svg)) {
-        return false;
-    }
-    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    PaintDrawing(painter, QRectF(QPointF(0, 0), size), lines);
-    return painter.end();
+    return ratio <= 1 ? QSize(longSide, std::max(1, int(std::lround(longSide * ratio))))
+                      : QSize(std::max(1, int(std::lround(longSide / ratio))), longSide);
 }
 
 }  // namespace lark

@@ -5,6 +5,7 @@
 
 #include "app/command_line_options.h"
 #include "e2e/program_run.h"
+#include "foundation/ini_file.h"
 #include "foundation/language.h"
 #include "foundation/version.h"
 #include "hosts/embedded_mx/embedded_mx.h"
@@ -46,6 +47,9 @@ TEST(ParseCommandLine, OptionsComeBeforeTheEntryAndUnknownOnesAreRefused) {
         {{"--long-section"}, Action::Refused, "", "Cli.longSectionArguments"},
         {{"--long-section", "a.lkd", "b.lkd"}, Action::Refused, "", "Cli.longSectionArguments"},
         {{"--no-wait", "a.lkf"}, Action::Run, "a.lkf", ""},
+        {{"--select", "a.lkf"}, Action::Window, "", ""},
+        {{"--select"}, Action::Refused, "", "Cli.selectArguments"},
+        {{"--select", "a.lkf", "b.lkf"}, Action::Refused, "", "Cli.selectArguments"},
     };
     for (const Case& c : cases) {
         const CommandLineOptions options = ParseCommandLine(c.args);
@@ -71,6 +75,17 @@ TEST_F(CommandLineOptionsTest, HelpAndVersionPrintAndEndWithZero) {
     const RunResult version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "Larkspire " + VersionText(CurrentVersion()) + "\n");
+}
+
+// What Explorer starts for a source opened there: nothing runs, and the window starts on
+// that file (here, without a display, only the usage is printed).
+TEST_F(CommandLineOptionsTest, SelectMakesTheFileTheOneTheWindowStartsOnAndRunsNothing) {
+    const std::string source = project.file("inputs/road.lkf");
+    WriteFile(source, "road\r\n");
+    const RunResult result = run({"--select", source});
+    EXPECT_EQ(ReadIniValue("Position", "LastFile", home.file("Larkspire.ini")), source);
+    EXPECT_FALSE(std::filesystem::exists(project.file("tmpinput.txt")));
+    EXPECT_NE(result.out.find(text("Cli.usage2")), std::string::npos) << result.out;
 }
 
 TEST_F(CommandLineOptionsTest, AnUnknownOptionIsRefusedNotTakenAsAnEntry) {

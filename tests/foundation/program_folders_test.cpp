@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 
+#include "foundation/ini_file.h"
 #include "foundation/ini_registry.h"
 #include "foundation/startup.h"
 #include "support/test_support.h"
@@ -88,6 +90,51 @@ TEST(ProgramFolders, AConfigurationFolderThatCannotBeMadeStopsTheStart) {
     install.variables.erase("HOME");
     EXPECT_NE(install.find().error, "");
 }
+
+#ifdef _WIN32
+// The default project a new user gets in the Documents folder of this Windows user.
+std::string DocumentsProject() {
+    const char* profile = std::getenv("USERPROFILE");
+    return profile != nullptr ? std::string(profile) + "\\Documents\\Larkspire\\demo-project" : "";
+}
+
+TEST(ProgramFolders, OnWindowsTheSettingsAreInAppDataAndTheProjectInDocuments) {
+    test::TempDir dir;
+    const std::string program = dir.file("Program Files/Larkspire");
+    WriteFile(program + "/larkspire.exe", "");
+    WriteFile(program + "/defaults/Larkspire.ini", "; installed\r\n");
+    WriteFile(program + "/defaults/registry.ini", "");
+    WriteFile(program + "/defaults/mx.ini", "[Project]\r\nfolder=demo-project\r\n");
+    WriteFile(program + "/demo/demo.lkf", "; demo\r\n");
+    const std::string appData = dir.file("Users/anna/AppData/Roaming");
+    const EnvironmentLookup environment = [&](std::string_view name) {
+        return name == "APPDATA" ? appData : std::string();
+    };
+    std::error_code ignored;
+    const bool projectBefore =
+        std::filesystem::exists(DocumentsProject(), ignored) || DocumentsProject().empty();
+    ProgramFolders folders = FindProgramFolders(program, environment);
+    EXPECT_EQ(folders.error, "");
+    EXPECT_EQ(folders.programDir, program);
+    const std::string config = appData + "\\Larkspire";
+    EXPECT_EQ(folders.configDir, config);
+    EXPECT_EQ(ReadFile(config + "/Larkspire.ini"), "; installed\r\n");
+    const std::string project = ReadIniValue("Project", "folder", config + "/mx.ini");
+    EXPECT_TRUE(std::filesystem::path(project).is_absolute()) << project;
+    EXPECT_NE(project.find("\\Larkspire\\demo-project"), std::string::npos) << project;
+    // The demo sources to start from, unless the user's Documents had the project already.
+    if (!projectBefore) {
+        EXPECT_EQ(ReadFile(project + "/inputs/demo.lkf"), "; demo\r\n");
+        std::filesystem::remove_all(project);
+    }
+
+    // A later start keeps the user's own choice.
+    WriteIniString("Project", "folder", "roads", config + "/mx.ini");
+    folders = FindProgramFolders(program, environment);
+    EXPECT_EQ(ReadIniValue("Project", "folder", config + "/mx.ini"), "roads");
+    EXPECT_FALSE(std::filesystem::exists(program + "/Larkspire.ini"));  // stays read-only
+}
+#endif
 
 }  // namespace
 }  // namespace lark

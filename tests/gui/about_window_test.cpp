@@ -157,7 +157,7 @@ void AboutWindowTest::theLinksOpenTheMailProgramAndTheBrowser() {
     QCOMPARE(f.launcher.started[0].front(), std::string("xdg-email"));
     QVERIFY(f.launcher.started[0].back().find(lines.mail.toStdString()) != std::string::npos);
     QCOMPARE(f.launcher.started[1],
-             (std::vector<std::string>{"xdg-open", lines.web.toStdString()}));
+             (std::vector<std::string>{test::kDesktopOpener, lines.web.toStdString()}));
     QVERIFY(messages.isEmpty());
 
     f.launcher.fails = true;  // no browser: a message, and the window stays

@@ -11,6 +11,13 @@
 
 namespace lark::test {
 
+// The program that opens a document or an address with the desktop's own choice.
+#ifdef _WIN32
+inline constexpr const char* kDesktopOpener = "explorer.exe";
+#else
+inline constexpr const char* kDesktopOpener = "xdg-open";
+#endif
+
 // Records the programs it is asked to start and starts none.
 struct RecordingLauncher : ProgramLauncher {
     std::vector<std::vector<std::string>> started;

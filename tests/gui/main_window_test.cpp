@@ -255,7 +255,7 @@ void MainWindowTest::editAndHelpStartTheDesktopsPrograms() {
     w.messageHook = [&messages](const QString&, const QString& text) { messages << text; };
     w.editSource();
     QCOMPARE(f.started().size(), size_t(1));
-    QCOMPARE(f.started()[0], (std::vector<std::string>{"xdg-open", f.input("a b.lkf")}));
+    QCOMPARE(f.started()[0], (std::vector<std::string>{test::kDesktopOpener, f.input("a b.lkf")}));
 
     w.showHelp();  // the help file is not there
     QCOMPARE(f.started().size(), size_t(1));
@@ -264,7 +264,7 @@ void MainWindowTest::editAndHelpStartTheDesktopsPrograms() {
     WriteFile(f.program("LarkspireEN.chm"), "");
     w.showHelp();
     QCOMPARE(f.started().back(),
-             (std::vector<std::string>{"xdg-open", f.program("LarkspireEN.chm")}));
+             (std::vector<std::string>{test::kDesktopOpener, f.program("LarkspireEN.chm")}));
 }
 
 // The window paints while the engine runs; the commands that arrive then are refused, and

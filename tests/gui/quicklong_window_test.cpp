@@ -315,16 +315,28 @@ void QuickLongWindowTest::theDrawingIsPaintedInItsColoursAndStyles() {
     }
     QVERIFY(red);
 
+    // The build's writer, and our own line-by-line one that a build without Qt Svg uses.
+    using Writer = bool (*)(const std::vector<MxDrawingLine>&, const QString&, const QString&, int);
+    for (const Writer write : {Writer(&WriteDrawingSvg), Writer(&WritePlainDrawingSvg)}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("d.svg"));
+        QVERIFY(write(lines, path, QStringLiteral("d"), 1600));
+        QFile svg(path);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QByteArray content = svg.readAll();
+        QVERIFY(content.contains("stroke=\"#ff0000\""));
+        QVERIFY(content.contains("stroke=\"#00ffff\""));
+        QVERIFY(content.contains("stroke-dasharray"));
+        QVERIFY(content.contains("viewBox=\"0 0 1600 160\""));
+        QVERIFY(!write(lines, dir.filePath(QStringLiteral("no/such/d.svg")), {}, 1600));
+    }
+    // Our writer keeps the file well-formed whatever the drawing is called.
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("d.svg"));
-    QVERIFY(WriteDrawingSvg(lines, path, QStringLiteral("d")));
+    const QString path = dir.filePath(QStringLiteral("e.svg"));
+    QVERIFY(WritePlainDrawingSvg(lines, path, QStringLiteral("<d & e>"), 1600));
     QFile svg(path);
     QVERIFY(svg.open(QIODevice::ReadOnly));
-    const QByteArray content = svg.readAll();
-    QVERIFY(content.contains("stroke=\"#ff0000\""));
-    QVERIFY(content.contains("stroke=\"#00ffff\""));
-    QVERIFY(content.contains("stroke-dasharray"));
-    QVERIFY(!WriteDrawingSvg(lines, dir.filePath(QStringLiteral("no/such/d.svg")), {}));
+    QVERIFY(svg.readAll().contains("<title>&lt;d &amp; e&gt;</title>"));
 }
 
 QTEST_MAIN(QuickLongWindowTest)

@@ -62,11 +62,28 @@ TEST(OpenCommand, TheRegisteredCommandIsTheOnlyOneAndKeepsTheFileOneArgument) {
               (std::vector<ArgumentVector>{{"/opt/bin/my editor", "--line", "1", "/p/a b.lkf"}}));
 }
 
+// Larkspire's installer registers opening a source as selecting it in Larkspire, and an
+// editor as the type's edit command: Edit takes the editor.
+TEST(OpenCommand, ARegisteredEditCommandComesBeforeTheOpenCommand) {
+    test::FakeRegistry registry;
+    registry.values["Software\\Classes\\.lkf"][""] = "Larkspire.Source";
+    registry.values["Software\\Classes\\Larkspire.Source\\shell\\open\\command"][""] =
+        "larkspire.exe --select %1";
+    registry.values["Software\\Classes\\Larkspire.Source\\shell\\edit\\command"][""] =
+        "notepad.exe %1";
+    EXPECT_EQ(EditorCandidates(registry, "/p/a.lkf"),
+              (std::vector<ArgumentVector>{{"notepad.exe", "/p/a.lkf"}}));
+}
+
 TEST(OpenCommand, WithoutARegisteredCommandTheDesktopOpenerComesFirstThenEditors) {
     test::FakeRegistry registry;
     const std::vector<ArgumentVector> candidates = EditorCandidates(registry, "/p/a.lkf");
     ASSERT_GT(candidates.size(), 2u);
+#ifdef _WIN32
+    EXPECT_EQ(candidates.front(), (ArgumentVector{"explorer.exe", "/p/a.lkf"}));
+#else
     EXPECT_EQ(candidates.front(), (ArgumentVector{"xdg-open", "/p/a.lkf"}));
+#endif
     for (const ArgumentVector& editor : candidates) {
         EXPECT_EQ(editor.back(), "/p/a.lkf");
     }

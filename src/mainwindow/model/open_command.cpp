@@ -9,7 +9,12 @@ namespace lark {
 
 namespace {
 
+#ifdef _WIN32
+// Explorer opens a document or an address with the program Windows has for it.
+constexpr const char* kDesktopOpener = "explorer.exe";
+#else
 constexpr const char* kDesktopOpener = "xdg-open";
+#endif
 // Editors of the common desktops, asked for in this order when nothing else opens a file.
 constexpr const char* kTextEditors[] = {
     "gnome-text-editor", "gedit", "kate", "mousepad", "xed", "pluma", "kwrite", "leafpad"};
@@ -37,12 +42,17 @@ bool ReplaceFirst(std::vector<std::string>& words, const std::string& from, cons
 
 }  // namespace
 
-std::string RegisteredOpenCommand(Registry& registry, const std::string& extension) {
+std::string RegisteredCommand(Registry& registry, const std::string& extension,
+                              const std::string& verb) {
     const std::string fileClass = ClassesValue(registry, extension);
     if (fileClass.empty()) {
         return "";
     }
-    return ClassesValue(registry, fileClass + "\\shell\\open\\command");
+    return ClassesValue(registry, fileClass + "\\shell\\" + verb + "\\command");
+}
+
+std::string RegisteredOpenCommand(Registry& registry, const std::string& extension) {
+    return RegisteredCommand(registry, extension, "open");
 }
 
 ArgumentVector CommandArguments(const std::string& command, const std::string& file,
@@ -54,7 +64,12 @@ ArgumentVector CommandArguments(const std::string& command, const std::string& f
 }
 
 std::vector<ArgumentVector> EditorCandidates(Registry& registry, const std::string& file) {
-    const std::string command = RegisteredOpenCommand(registry, ".lkf");
+    // Where opening a source selects it in Larkspire (its installer registers that), the
+    // type's edit command is the editor.
+    std::string command = RegisteredCommand(registry, ".lkf", "edit");
+    if (command.empty()) {
+        command = RegisteredOpenCommand(registry, ".lkf");
+    }
     if (!command.empty()) {
         const char* systemRoot = std::getenv("SystemRoot");
         return {CommandArguments(command, file, systemRoot != nullptr ? systemRoot : "")};

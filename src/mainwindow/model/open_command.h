@@ -16,6 +16,10 @@ using ArgumentVector = std::vector<std::string>;
 // then of the machine. "" when none is registered.
 std::string RegisteredOpenCommand(Registry& registry, const std::string& extension);
 
+// The same for another verb of the class ("edit": class\shell\edit\command).
+std::string RegisteredCommand(Registry& registry, const std::string& extension,
+                              const std::string& verb);
+
 // A registered command as an argument vector: split as Windows programs split their
 // command line, then the first %SystemRoot% replaced by `systemRoot` and the first %1 by
 // the file. The file stays one argument even when it holds blanks.
@@ -23,7 +27,8 @@ ArgumentVector CommandArguments(const std::string& command, const std::string& f
                                 const std::string& systemRoot);
 
 // The programs that may open the source file in an editor, to be tried in order until
-// one starts: the registered command alone when there is one, otherwise the desktop's
+// one starts: the registered edit command, else the registered open command, alone when
+// there is one, otherwise the desktop's
 // opener and then the text editors of the common desktops.
 std::vector<ArgumentVector> EditorCandidates(Registry& registry, const std::string& file);
 

@@ -1,0 +1,12 @@
+// The SVG file of a drawing in a build without Qt Svg: our own writer's.
+
+#include "quicklong/drawing_picture.h"
+
+namespace lark {
+
+bool WriteDrawingSvg(const std::vector<MxDrawingLine>& lines, const QString& path,
+                     const QString& title, int longSide) {
+    return WritePlainDrawingSvg(lines, path, title, longSide);
+}
+
+}  // namespace lark
