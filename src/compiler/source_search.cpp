@@ -9,16 +9,6 @@
 
 namespace lark {
 
-std::string NativePath(std::string_view path) {
-    std::string result(path);
-    for (char& c : result) {
-        if (c == kForeignSeparator) {
-            c = kPathSeparator;
-        }
-    }
-    return result;
-}
-
 std::string ParentFolder(std::string_view path) {
     const std::string native = NativePath(path);
     const size_t slash = native.find_last_of(kPathSeparator);

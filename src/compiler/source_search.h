@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/path_separator.h"  // NativePath, which callers split after
+
 namespace lark {
 
 class Compiler;
@@ -30,9 +32,6 @@ std::optional<std::string> FindSource(Compiler& compiler, const SourceName& name
 // file stands (a folder, a device, a FIFO), so the message can say so; nullopt when none.
 std::optional<std::string> FindNonRegularSource(Compiler& compiler, const SourceName& name,
                                                 const std::string& callerFolder);
-
-// Backslashes of paths written on Windows become the separator of this system.
-std::string NativePath(std::string_view path);
 
 // The folder of a file path ("" when it has none), without a trailing separator.
 std::string ParentFolder(std::string_view path);

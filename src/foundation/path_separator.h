@@ -28,4 +28,15 @@ inline std::string InFolder(std::string_view folder, std::string_view name) {
     return path;
 }
 
+// `path` with the other system's separators turned into this system's.
+inline std::string NativePath(std::string_view path) {
+    std::string result(path);
+    for (char& c : result) {
+        if (c == kForeignSeparator) {
+            c = kPathSeparator;
+        }
+    }
+    return result;
+}
+
 }  // namespace lark

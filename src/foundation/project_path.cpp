@@ -15,16 +15,6 @@ namespace fs = std::filesystem;
 // More links than this on one path is a loop.
 constexpr int kMostLinks = 40;
 
-std::string InNativeSeparators(std::string_view name) {
-    std::string native(name);
-    for (char& c : native) {
-        if (c == kForeignSeparator) {
-            c = kPathSeparator;
-        }
-    }
-    return native;
-}
-
 // The path with every link followed, a link whose target does not exist yet included (a
 // print file written through it would be created there); nullopt for a loop or a link that
 // cannot be read.
@@ -109,7 +99,7 @@ Result<ProjectPath, NameFault> ProjectPath::Of(std::string_view name) {
     if (name.empty() || name.find(':') != std::string_view::npos) {
         return Failure{NameFault::Outside};
     }
-    const fs::path path(InNativeSeparators(name));
+    const fs::path path(NativePath(name));
     if (IsRootedPath(path)) {
         return Failure{NameFault::Outside};
     }
@@ -129,7 +119,7 @@ Result<ProjectPath, NameFault> ProjectPath::Of(std::string_view name) {
 }
 
 Result<fs::path, NameFault> ProjectPath::in(std::string_view projectDir) const {
-    fs::path path(std::string(projectDir) + InNativeSeparators(name_));
+    fs::path path(std::string(projectDir) + NativePath(name_));
     const std::optional<fs::path> real = RealPath(fs::absolute(path));
     const std::optional<fs::path> project = RealPath(fs::absolute(fs::path(projectDir)));
     if (!real || !project || !IsBelow(*real, *project)) {
