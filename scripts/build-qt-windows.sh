@@ -41,18 +41,7 @@ qt_features=(
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 packages=(g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools)
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}" >&2
-    "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 update >&2
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 \
-        install -y --no-install-recommends "${missing[@]}" >&2
-fi
+bash scripts/install-packages.sh "${packages[@]}"
 host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 if [ "${host_version%%+*}" != "$qt_version" ]; then
     echo "build-qt-windows: the host Qt is $host_version, not $qt_version" >&2

@@ -8,19 +8,7 @@ packages=(cmake ninja-build g++ pkg-config libsqlite3-dev libgtest-dev libgmock-
           clang libclang-rt-14-dev dpkg-dev file xvfb)
 # LibreOffice Calc without windows and its SDK, for the spreadsheet host and its tests.
 packages+=(libreoffice-calc-nogui libreoffice-dev)
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    sudo_cmd=()
-    if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-    "${sudo_cmd[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+bash "$(dirname "$0")/install-packages.sh" "${packages[@]}"
 
 # A locale with a decimal comma, so that the tests of number conversions in such a locale run.
 if ! locale -a 2>/dev/null | grep -qi '^hu_HU\.utf-\?8$'; then

@@ -20,20 +20,7 @@ sqlite_dir=build-windows-deps/sqlite-3.50.4
 
 packages=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googletest curl ca-certificates cmake
           ninja-build nsis xvfb)
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    sudo_cmd=()
-    if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-    "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 update
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 \
-        install -y --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install-packages.sh "${packages[@]}"
 
 if [ ! -f "$sqlite_dir/sqlite3.c" ]; then
     mkdir -p build-windows-deps
