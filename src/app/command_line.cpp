@@ -135,7 +135,7 @@ int RunEntry(Workbench& workbench, const CommandLineOptions& options,
     compiler.ui.askInput = [&compiler, &session](const std::string& prompt, const std::string&) {
         return AskOnConsole(compiler, session, prompt);
     };
-    compiler.variables.presets = options.assignments;
+    compiler.setPresets(options.assignments);
     // --compile-only writes the input to standard output instead of running it.
     PreviewRun preview(
         [&session](const std::vector<std::string>& lines) { PrintPiece(session, lines); });

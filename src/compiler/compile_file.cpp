@@ -9,6 +9,7 @@
 #include "compiler/line_fields.h"
 #include "compiler/line_templates.h"
 #include "compiler/output_lines.h"
+#include "compiler/source_stage.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
 
@@ -20,7 +21,7 @@ namespace {
 class FrameGuard {
   public:
     FrameGuard(Compiler& compiler, std::string displayName, int lineNumber, std::string fullPath)
-        : frames_(compiler.sources.frames), depth_(frames_.size() + 1) {
+        : frames_(SourceStage::of(compiler).frames), depth_(frames_.size() + 1) {
         frames_.push_back(SourceFrame{std::move(displayName), lineNumber, std::move(fullPath)});
     }
     ~FrameGuard() {
@@ -169,7 +170,7 @@ void CompileFile(Compiler& compiler, std::string_view entry, const std::string& 
     if (compiler.stopped()) {
         return;
     }
-    if (compiler.sources.frames.size() >= static_cast<size_t>(Compiler::kMaxInsertDepth)) {
+    if (SourceStage::of(compiler).frames.size() >= static_cast<size_t>(Compiler::kMaxInsertDepth)) {
         compiler.fail(compiler.text("Compiler.tooDeep", std::to_string(Compiler::kMaxInsertDepth),
                                     std::string(entry)));
         return;

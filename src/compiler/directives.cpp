@@ -11,6 +11,7 @@
 #include "compiler/condition.h"
 #include "compiler/line_fields.h"
 #include "compiler/module_insert.h"
+#include "compiler/variable_stage.h"
 #include "compiler/variables.h"
 
 namespace lark {
@@ -40,7 +41,7 @@ LineResult EndRepeatMarker(Compiler&, OpenSource& source, const LineFields&) {
 }
 
 LineResult Reset(Compiler& compiler, OpenSource&, const LineFields&) {
-    compiler.variables.varTable.clear();
+    VariableStage::of(compiler).varTable.clear();
     return LineResult::Next;
 }
 

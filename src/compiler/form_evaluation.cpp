@@ -13,6 +13,7 @@
 #include "compiler/expression_form.h"
 #include "compiler/number_text.h"
 #include "compiler/value_limit.h"
+#include "compiler/variable_stage.h"
 #include "compiler/variables.h"
 
 namespace lark {
@@ -107,7 +108,7 @@ class FormEvaluation {
         if (compiler_.stopped()) {
             return;
         }
-        const NestingLevel nesting(compiler_.variables.evaluateNesting);
+        const NestingLevel nesting(VariableStage::of(compiler_).evaluateNesting);
         if (nesting.tooDeep()) {
             failTooDeep();
             return;
@@ -132,8 +133,8 @@ class FormEvaluation {
             case FormLevel::Kind::Leaf:
                 if (holesIn(level)) {
                     out += LookupVariable(compiler_, text(level.begin, level.end));
-                } else if (const Variable* variable =
-                               compiler_.variables.varTable.find(view(level), level.hint)) {
+                } else if (const Variable* variable = VariableStage::of(compiler_).varTable.find(
+                               view(level), level.hint)) {
                     out += variable->value;
                 } else {
                     out += view(level);
@@ -161,7 +162,7 @@ class FormEvaluation {
         if (compiler_.stopped()) {
             return;
         }
-        const NestingLevel nesting(compiler_.variables.evaluateNesting);
+        const NestingLevel nesting(VariableStage::of(compiler_).evaluateNesting);
         if (nesting.tooDeep()) {
             failTooDeep();
             return;
@@ -170,7 +171,8 @@ class FormEvaluation {
         if (level.kind == FormLevel::Kind::Split) {
             split(level, result);
         } else if (level.kind == FormLevel::Kind::Leaf && !holesIn(level)) {
-            const Variable* variable = compiler_.variables.varTable.find(view(level), level.hint);
+            const Variable* variable =
+                VariableStage::of(compiler_).varTable.find(view(level), level.hint);
             if (variable != nullptr) {
                 result.view(variable->value, &variable->number);
             } else {
@@ -207,11 +209,12 @@ class FormEvaluation {
     void split(const FormLevel& level, Operand& result) {
         Operand left;
         Operand right;
-        [[maybe_unused]] const size_t entries = compiler_.variables.varTable.entries().size();
+        [[maybe_unused]] const size_t entries =
+            VariableStage::of(compiler_).varTable.entries().size();
         operand(level.left, left);
         operand(level.right, right);
         // The operands may view values of the table: no call below the root changes it.
-        assert(compiler_.variables.varTable.entries().size() == entries);
+        assert(VariableStage::of(compiler_).varTable.entries().size() == entries);
         if (compiler_.stopped()) {
             return;
         }
@@ -245,10 +248,11 @@ class FormEvaluation {
     void rootSplit(const FormLevel& level, std::string& out) {
         Operand left;
         Operand right;
-        [[maybe_unused]] const size_t entries = compiler_.variables.varTable.entries().size();
+        [[maybe_unused]] const size_t entries =
+            VariableStage::of(compiler_).varTable.entries().size();
         operand(level.left, left);
         operand(level.right, right);
-        assert(compiler_.variables.varTable.entries().size() == entries);
+        assert(VariableStage::of(compiler_).varTable.entries().size() == entries);
         if (compiler_.stopped()) {
             return;
         }
@@ -291,7 +295,7 @@ class FormEvaluation {
                 return false;
             }
             std::string temp = NewTempName(compiler_);
-            if (!compiler_.variables.varTable.assign(temp, result)) {
+            if (!VariableStage::of(compiler_).varTable.assign(temp, result)) {
                 compiler_.fail(compiler_.text("Compiler.tableFull", temp));
                 return false;
             }

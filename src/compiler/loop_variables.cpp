@@ -7,6 +7,7 @@
 #include "compiler/line_fields.h"
 #include "compiler/number_text.h"
 #include "compiler/value_limit.h"
+#include "compiler/variable_stage.h"
 #include "compiler/variables.h"
 
 namespace lark {
@@ -23,7 +24,7 @@ bool Exists(const Compiler& compiler, const std::string& name) {
 void SetLoopVariable(Compiler& compiler, std::string_view name, std::string_view value) {
     if (!FitsTextLimit(value.size())) {
         FailValueTooLong(compiler, name);
-    } else if (!compiler.variables.varTable.assign(name, value)) {
+    } else if (!VariableStage::of(compiler).varTable.assign(name, value)) {
         compiler.fail(compiler.text("Compiler.tableFull", name));
     }
 }

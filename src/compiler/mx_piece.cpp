@@ -4,6 +4,7 @@
 #include "compiler/compiler.h"
 #include "compiler/flush_output.h"
 #include "compiler/output_lines.h"
+#include "compiler/output_stage.h"
 #include "foundation/own_files.h"
 
 namespace lark {
@@ -24,11 +25,11 @@ bool WriteFramedPiece(OutputChannel& out, const std::string& path,
 // A block's file is left while the piece runs and taken up again at its end, so a print
 // file or a script never receives MX lines.
 void RunBesideBlock(Compiler& compiler, const std::vector<std::string>& lines) {
-    const std::string blockPath = compiler.out.path();
-    const OutputKind blockKind = compiler.out.kind();
-    compiler.out.close();
+    const std::string blockPath = OutputStage::of(compiler).path();
+    const OutputKind blockKind = OutputStage::of(compiler).kind();
+    OutputStage::of(compiler).close();
     const std::string piecePath = compiler.session.projectDir + own_files::kCompiledInput;
-    if (WriteFramedPiece(compiler.out, piecePath, lines)) {
+    if (WriteFramedPiece(OutputStage::of(compiler), piecePath, lines)) {
         RunCompiledOutput(compiler);
     } else {
         compiler.fail(compiler.text("Compiler.cannotWrite", piecePath));
@@ -36,7 +37,7 @@ void RunBesideBlock(Compiler& compiler, const std::vector<std::string>& lines) {
     if (compiler.stopped()) {
         return;  // the piece stays in tmpinput.txt for the user to look at
     }
-    if (!compiler.out.open(blockPath, blockKind, OutputChannel::Mode::Append)) {
+    if (!OutputStage::of(compiler).open(blockPath, blockKind, OutputChannel::Mode::Append)) {
         compiler.fail(compiler.text("Compiler.cannotWrite", blockPath));
     }
 }

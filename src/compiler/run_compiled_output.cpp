@@ -1,5 +1,6 @@
 #include "compiler/apply_one_file.h"
 #include "compiler/compiler.h"
+#include "compiler/output_stage.h"
 #include "compiler/run_target.h"
 #include "compiler/saved_output.h"
 #include "compiler/source_stream.h"
@@ -59,12 +60,13 @@ void RunPieceInEngine(Compiler& compiler) {
     if (!SaveCompiledOutput(compiler) || compiler.stopped()) {
         return;
     }
-    if (NothingToRun(compiler.out.path())) {
+    if (NothingToRun(OutputStage::of(compiler).path())) {
         return;
     }
     compiler.setStatus(compiler.text("StatusBar1.stat3"));
     compiler.processEvents();
-    const int32_t answer = compiler.hosts.mx.modelCommand("input", MxArgs{compiler.out.path()});
+    const int32_t answer =
+        compiler.hosts.mx.modelCommand("input", MxArgs{OutputStage::of(compiler).path()});
     compiler.processEvents();
     compiler.setStatus(compiler.text("StatusBar1.stat2"));
     if (RunBrokeOff(compiler, answer)) {

@@ -3,6 +3,7 @@
 #include "compiler/apply_one_file.h"
 #include "compiler/compiler.h"
 #include "compiler/run_target.h"
+#include "compiler/saved_stage.h"
 #include "compiler/variables.h"
 
 namespace lark {
@@ -11,25 +12,25 @@ int RunEntries(Compiler& compiler, const std::vector<std::string>& entries,
                const std::function<void(size_t)>& onEntry) {
     compiler.commands.startRun();
     compiler.target().startList(compiler);
-    compiler.saved.lastSavedSource.clear();
+    SavedStage::of(compiler).lastSavedSource.clear();
     for (size_t i = 0; i < entries.size(); ++i) {
         if (onEntry) {
             onEntry(i);
         }
         compiler.setStatus(compiler.text("StatusBar1.stat2"));
-        compiler.saved.lastLineOne.clear();
-        compiler.saved.lastLineSep.clear();
+        SavedStage::of(compiler).lastLineOne.clear();
+        SavedStage::of(compiler).lastLineSep.clear();
         ApplyOneFile(compiler, entries[i]);
         if (compiler.stopped()) {
             return static_cast<int>(i);
         }
-        compiler.saved.lastSavedSource.assign(1, '.');
+        SavedStage::of(compiler).lastSavedSource.assign(1, '.');
     }
     return -1;
 }
 
 void SetReady(Compiler& compiler) {
-    compiler.status.clear();
+    compiler.clearFailure();
     CompactVariables(compiler);
     compiler.setStatus(compiler.text("StatusBar1.stat1"));
 }

@@ -8,6 +8,7 @@
 #include "compiler/fields.h"
 #include "compiler/substitution.h"
 #include "compiler/value_limit.h"
+#include "compiler/variable_stage.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -36,7 +37,7 @@ void AssignList(Compiler& compiler, std::string_view list) {
             FailValueTooLong(compiler, name);
             return;
         }
-        if (!compiler.variables.varTable.assign(name, value)) {
+        if (!VariableStage::of(compiler).varTable.assign(name, value)) {
             compiler.fail(compiler.text("Compiler.tableFull", name));
             return;
         }
@@ -60,28 +61,28 @@ std::string SubstituteExpressions(Compiler& compiler, std::string_view original)
 
 void CompactVariables(Compiler& compiler) {
     // Between lines only: an evaluation under way still reads its temporaries.
-    assert(compiler.variables.evaluateNesting == 0);
-    compiler.variables.varTable.compact();
+    assert(VariableStage::of(compiler).evaluateNesting == 0);
+    VariableStage::of(compiler).varTable.compact();
     if (compiler.ui.variablesChanged) {
         compiler.ui.variablesChanged();
     }
 }
 
 std::string NewTempName(Compiler& compiler) {
-    ++compiler.variables.tmpVarCounter;
+    ++VariableStage::of(compiler).tmpVarCounter;
     char name[32];
     std::snprintf(name, sizeof name, "zTMP%05d",
-                  static_cast<int>(compiler.variables.tmpVarCounter));
+                  static_cast<int>(VariableStage::of(compiler).tmpVarCounter));
     return name;
 }
 
 std::string LookupVariable(const Compiler& compiler, std::string_view name) {
-    const std::string* value = compiler.variables.varTable.find(name);
+    const std::string* value = VariableStage::of(compiler).varTable.find(name);
     return value != nullptr ? *value : std::string(name);
 }
 
 std::string LookupVariable(const Compiler& compiler, std::string_view name, LookupHint& hint) {
-    const Variable* variable = compiler.variables.varTable.find(name, hint);
+    const Variable* variable = VariableStage::of(compiler).varTable.find(name, hint);
     return variable != nullptr ? variable->value : std::string(name);
 }
 

@@ -13,6 +13,7 @@
 #include "compiler/evaluator.h"
 #include "compiler/line_templates.h"
 #include "compiler/reference_evaluator.h"
+#include "compiler/variable_stage.h"
 #include "compiler/variables.h"
 #include "support/test_support.h"
 
@@ -105,7 +106,7 @@ class EvaluatorReferenceTest : public ::testing::Test {
     EvaluatorReferenceTest() {
         for (Compiler* c : {&reference(), &actual()}) {
             for (const auto& [name, value] : kVariables) {
-                c->variables.varTable.assign(name, value);
+                VariableStage::of(*c).varTable.assign(name, value);
             }
         }
     }
@@ -115,10 +116,10 @@ class EvaluatorReferenceTest : public ::testing::Test {
     // Both compilers in the same state after the same work.
     void expectSame(const std::string& what, const std::string& expected, const std::string& got) {
         EXPECT_EQ(got, expected) << what;
-        EXPECT_EQ(actual().status.runMessage, reference().status.runMessage) << what;
+        EXPECT_EQ(actual().status().runMessage, reference().status().runMessage) << what;
         // The table as the variables viewer shows it, the temporaries' names included.
-        const auto& want = reference().variables.varTable.entries();
-        const auto& have = actual().variables.varTable.entries();
+        const auto& want = VariableStage::of(reference()).varTable.entries();
+        const auto& have = VariableStage::of(actual()).varTable.entries();
         ASSERT_EQ(have.size(), want.size()) << what;
         for (size_t i = 0; i < want.size(); ++i) {
             EXPECT_EQ(have[i].name, want[i].name) << what;
@@ -129,7 +130,7 @@ class EvaluatorReferenceTest : public ::testing::Test {
     // A line's end: the failure shown and cleared, the temporaries dropped.
     void endLine() {
         for (Compiler* c : {&reference(), &actual()}) {
-            c->status.clear();
+            c->clearFailure();
             CompactVariables(*c);
         }
     }
