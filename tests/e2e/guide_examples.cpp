@@ -46,9 +46,8 @@ std::vector<GuideBlock> ReadGuideBlocks(const std::string& html) {
     for (auto it = std::sregex_iterator(html.begin(), html.end(), kBlock);
          it != std::sregex_iterator(); ++it) {
         const std::smatch& match = *it;
-        blocks.push_back(
-            {match[1].str(), DecodeEntities(match[2].str()),
-             WithoutTrailingBreaks(DecodeEntities(match[3].str()))});
+        blocks.push_back({match[1].str(), DecodeEntities(match[2].str()),
+                          WithoutTrailingBreaks(DecodeEntities(match[3].str()))});
     }
     return blocks;
 }

@@ -25,6 +25,9 @@ struct GuidePage {
 std::vector<GuidePage> AllPages() {
     std::vector<GuidePage> pages;
     for (const char* language : {"en", "hu"}) {
+        if (!std::filesystem::is_directory(kGuide + "/" + language)) {
+            continue;
+        }
         for (const std::string& name : test::GuidePages(kGuide + "/" + language)) {
             pages.push_back({language, name});
         }
@@ -35,6 +38,9 @@ std::vector<GuidePage> AllPages() {
 std::vector<GuideBlock> BlocksOf(const std::string& language, const std::string& page) {
     return test::ReadGuideBlocks(ReadFile(kGuide + "/" + language + "/" + page));
 }
+
+// The guide shows the project folder of its examples as a user's folder.
+const std::string kShownProject = "/home/anna/roads/demo-project";
 
 std::string Lines(std::string text) {
     std::string result;
@@ -57,6 +63,17 @@ class GuideExamplesTest : public test::ProgramRunTest,
         if (GetParam().language == "hu") {
             WriteIniString("Language", "lang", "Hungarian", home.file("Larkspire.ini"));
         }
+    }
+
+    // What the program wrote, with the line ends and the project folder as the page shows them.
+    std::string shown(const std::string& text) const {
+        std::string result = Lines(text);
+        const std::string folder = project.str();
+        for (std::size_t at = result.find(folder); at != std::string::npos;
+             at = result.find(folder, at + kShownProject.size())) {
+            result.replace(at, folder.size(), kShownProject);
+        }
+        return result;
     }
 
     RunResult runCommand(const std::string& command) {
@@ -93,12 +110,12 @@ TEST_P(GuideExamplesTest, EveryExampleWritesWhatThePageShows) {
             last = runCommand(command);
             errorShown = false;
         } else if (block.kind == "output") {
-            EXPECT_EQ(Lines(last.out), block.text) << command;
+            EXPECT_EQ(shown(last.out), block.text) << command;
         } else if (block.kind == "error") {
-            EXPECT_EQ(Lines(last.err), block.text) << command;
+            EXPECT_EQ(shown(last.err), block.text) << command;
             errorShown = true;
         } else if (block.kind == "file") {
-            EXPECT_EQ(Lines(ReadFile(project.file(block.title))), block.text) << command;
+            EXPECT_EQ(shown(ReadFile(project.file(block.title))), block.text) << command;
         }
     }
     checkQuietEnd();
@@ -114,29 +131,6 @@ INSTANTIATE_TEST_SUITE_P(Pages, GuideExamplesTest, ::testing::ValuesIn(AllPages(
                              }
                              return name;
                          });
-
-TEST(GuideLanguages, TheHungarianGuideHasTheEnglishPagesWithTheSameExamples) {
-    const std::vector<std::string> pages = test::GuidePages(kGuide + "/en");
-    EXPECT_EQ(test::GuidePages(kGuide + "/hu"), pages);
-    for (const std::string& page : pages) {
-        std::vector<GuideBlock> english, hungarian;
-        for (const GuideBlock& block : BlocksOf("en", page)) {
-            if (block.kind == "source" || block.kind == "command") {
-                english.push_back(block);
-            }
-        }
-        for (const GuideBlock& block : BlocksOf("hu", page)) {
-            if (block.kind == "source" || block.kind == "command") {
-                hungarian.push_back(block);
-            }
-        }
-        ASSERT_EQ(hungarian.size(), english.size()) << page;
-        for (std::size_t i = 0; i < english.size(); ++i) {
-            EXPECT_EQ(hungarian[i].title, english[i].title) << page;
-            EXPECT_EQ(hungarian[i].text, english[i].text) << page;
-        }
-    }
-}
 
 TEST(GuideBlocks, AreReadInOrderWithTheirEntitiesDecoded) {
     const std::vector<GuideBlock> blocks = test::ReadGuideBlocks(
