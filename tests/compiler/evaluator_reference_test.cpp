@@ -204,7 +204,7 @@ TEST_F(EvaluatorReferenceTest, WorkloadShapesGiveWhatTheReferenceGives) {
         "left(name,2)&zTMP00001", "zTMP00001&zTMP00002"};
     for (int count = 1; count <= 60; ++count) {
         for (Compiler* c : {&reference(), &actual()}) {
-            auto& table = c->variables.varTable;
+            auto& table = VariableStage::of(*c).varTable;
             table.assign("count", std::to_string(count));
             table.assign("k", std::to_string(3 * count));
             table.assign("w", std::to_string(7 + count));
@@ -214,7 +214,7 @@ TEST_F(EvaluatorReferenceTest, WorkloadShapesGiveWhatTheReferenceGives) {
             table.assign("f2", "r" + std::to_string(count));
             table.assign("f3", std::to_string(count % 7));
             table.assign("ref", "|zTMP0000" + std::to_string(1 + count % 3) + "|");
-            c->variables.tmpVarCounter = count % 2 == 0 ? 0 : 99990 + count % 20;
+            VariableStage::of(*c).tmpVarCounter = count % 2 == 0 ? 0 : 99990 + count % 20;
         }
         for (const std::string& line : lines) {
             compareSubstitute(line);
