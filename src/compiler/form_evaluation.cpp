@@ -130,7 +130,9 @@ class FormEvaluation {
                                               compiler_.quote(text(level.begin, level.end))));
                 return;
             case FormLevel::Kind::Leaf:
-                if (holesIn(level)) {
+                if (const Variable* made = onlyTemporary(level)) {
+                    out += made->value;
+                } else if (holesIn(level)) {
                     out += LookupVariable(compiler_, text(level.begin, level.end));
                 } else if (const Variable* variable =
                                compiler_.variables.varTable.find(view(level), level.hint)) {
@@ -176,6 +178,8 @@ class FormEvaluation {
             } else {
                 result.view(view(level), &level.number);
             }
+        } else if (const Variable* made = onlyTemporary(level)) {
+            result.view(made->value, &made->number);
         } else if (level.kind == FormLevel::Kind::Leaf) {
             result.own(LookupVariable(compiler_, text(level.begin, level.end)));
         } else {
@@ -281,7 +285,7 @@ class FormEvaluation {
     bool makeCalls() {
         temporaries_.reserve(form_.calls.size());
         for (const FormCall& call : form_.calls) {
-            const std::string result =
+            std::string result =
                 CallBracketPair(compiler_, call.written, call.lowerName, call.inside);
             if (compiler_.stopped()) {
                 return false;
@@ -290,14 +294,28 @@ class FormEvaluation {
                 FailValueTooLong(compiler_, call.written.empty() ? call.inside : call.written);
                 return false;
             }
-            std::string temp = NewTempName(compiler_);
-            if (!compiler_.variables.varTable.assign(temp, result)) {
-                compiler_.fail(compiler_.text("Compiler.tableFull", temp));
+            const int32_t number = NextTemporary(compiler_);
+            if (!compiler_.variables.varTable.assignTemporary(number, std::move(result))) {
+                compiler_.fail(compiler_.text("Compiler.tableFull", TemporaryName(number)));
                 return false;
             }
-            temporaries_.push_back(std::move(temp));
+            temporaries_.push_back(number);
         }
         return true;
+    }
+
+    // The temporary when the level's text is the name of one of this evaluation's
+    // temporaries and nothing else, as most arguments and operands that were calls are.
+    const Variable* onlyTemporary(const FormLevel& level) const {
+        if (level.kind != FormLevel::Kind::Leaf || level.end != level.begin + 1) {
+            return nullptr;
+        }
+        for (size_t k = 0; k < form_.holes.size(); ++k) {
+            if (form_.holes[k] == level.begin) {
+                return compiler_.variables.varTable.temporary(temporaries_[k]);
+            }
+        }
+        return nullptr;
     }
 
     bool holesIn(const FormLevel& level) const {
@@ -322,7 +340,7 @@ class FormEvaluation {
             if (hole >= begin && hole < end) {
                 // A hole is read only after the calls made its temporary.
                 assert(k < temporaries_.size());
-                result.append(form_.text, at, hole - at).append(temporaries_[k]);
+                result.append(form_.text, at, hole - at).append(TemporaryName(temporaries_[k]));
                 at = hole + 1;
             }
         }
@@ -344,7 +362,7 @@ class FormEvaluation {
 
     Compiler& compiler_;
     const ExpressionForm& form_;
-    std::vector<std::string> temporaries_;  // the names given to the calls' results, in order
+    std::vector<int32_t> temporaries_;  // the numbers of the calls' temporaries, in order
 };
 
 }  // namespace
