@@ -57,7 +57,7 @@ int CompareItems(const ItemText& a, const ItemText& b, bool folded) {
 
 }  // namespace
 
-std::optional<int32_t> TemporaryNumber(std::string_view name) {
+std::optional<int32_t> TemporaryNumberOf(std::string_view name) {
     // Five to ten digits; beyond five, none in front is a zero.
     if (name.size() < 9 || name.size() > 14 || name.compare(0, 4, "zTMP") != 0) {
         return std::nullopt;
@@ -159,7 +159,10 @@ bool VariableTable::assign(std::string_view name, std::string_view value) {
         if (entry.value != value) {
             entry.value.assign(value);
             entry.number.forget();
-            sorted_ = sorted_ && droppable;
+            if (!droppable) {
+                sorted_ = false;
+                noteChanged(hit->second);
+            }
         }
         return true;
     }
@@ -168,7 +171,10 @@ bool VariableTable::assign(std::string_view name, std::string_view value) {
     }
     index_.emplace(std::string(name), entries_.size());
     entries_.push_back(Variable{std::string(name), std::string(value)});
-    sorted_ = sorted_ && droppable;
+    if (!droppable) {
+        sorted_ = false;
+        noteChanged(entries_.size() - 1);
+    }
     droppable_ += droppable ? 1 : 0;
     (droppable ? temporariesAdded_ : namesAdded_) = NextMark();
     return true;
@@ -212,6 +218,8 @@ bool VariableTable::assignTemporary(int32_t number, std::string value) {
 void VariableTable::clear() {
     layout_ = NextMark();
     entries_.clear();
+    changed_.clear();
+    manyChanged_ = false;
     temporaries_.clear();
     temporaryNumbers_.clear();
     index_.clear();
@@ -228,6 +236,7 @@ void VariableTable::compact() {
         return;
     }
     // The entries kept close up in their order; only those that move are indexed anew.
+    const bool dropped = droppable_ > 0;
     size_t kept = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (IsDroppable(entries_[i].name)) {
@@ -243,12 +252,39 @@ void VariableTable::compact() {
     }
     entries_.resize(kept);
     droppable_ = 0;
-    if (!sorted_ && !std::is_sorted(entries_.begin(), entries_.end(), VariableItemLess)) {
+    if (!sorted_ && !inOrder(dropped)) {
         std::sort(entries_.begin(), entries_.end(), VariableItemLess);
         layout_ = NextMark();
         rebuildIndex();
     }
     sorted_ = true;
+    changed_.clear();
+    manyChanged_ = false;
+}
+
+void VariableTable::noteChanged(size_t index) {
+    if (changed_.size() < kMaxChanged) {
+        changed_.push_back(index);
+    } else {
+        manyChanged_ = true;
+    }
+}
+
+bool VariableTable::inOrder(bool dropped) const {
+    if (dropped || manyChanged_) {  // the changes were counted where the entries stood
+        return std::is_sorted(entries_.begin(), entries_.end(), VariableItemLess);
+    }
+    // The table stood in order at the last compaction: only a pair with a changed entry
+    // in it can be out of order now.
+    for (const size_t i : changed_) {
+        if (i > 0 && VariableItemLess(entries_[i], entries_[i - 1])) {
+            return false;
+        }
+        if (i + 1 < entries_.size() && VariableItemLess(entries_[i + 1], entries_[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void VariableTable::rebuildIndex() {

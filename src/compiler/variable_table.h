@@ -73,6 +73,9 @@ class VariableTable {
 
   private:
     void rebuildIndex();
+    void noteChanged(size_t index);
+    // Whether the entries stand in the order of compact(), looked at around the changes.
+    bool inOrder(bool dropped) const;
     // The count of names added that a lookup of `name` that found nothing depends on.
     uint64_t addedLike(std::string_view name) const;
 
@@ -80,8 +83,13 @@ class VariableTable {
     std::vector<Variable> temporaries_;
     std::vector<int32_t> temporaryNumbers_;  // of temporaries_, one for one
     std::unordered_map<std::string, size_t, TextHash, std::equal_to<>>
-        index_;             // name -> first entry with that name
-    bool sorted_ = true;    // nothing changed since compact()
+        index_;           // name -> first entry with that name
+    bool sorted_ = true;  // nothing changed since compact()
+    // The entries whose value changed or which were added since compact(), as long as
+    // they are few: the others still stand in order among themselves.
+    static constexpr size_t kMaxChanged = 32;
+    std::vector<size_t> changed_;
+    bool manyChanged_ = false;
     size_t droppable_ = 0;  // entries compact() will drop
     // Marks of the names added, temporaries apart from the others, so that the
     // temporaries of a line leave the hints of the other names that were not found
@@ -95,7 +103,14 @@ class VariableTable {
 
 // The number of a temporary's name: "zTMP" and the digits that "%05d" writes of it; nothing
 // for any other name.
-std::optional<int32_t> TemporaryNumber(std::string_view name);
+std::optional<int32_t> TemporaryNumberOf(std::string_view name);
+inline std::optional<int32_t> TemporaryNumber(std::string_view name) {
+    // Most names are told apart by their first bytes.
+    if (name.size() < 9 || name[0] != 'z' || name[1] != 'T') {
+        return std::nullopt;
+    }
+    return TemporaryNumberOf(name);
+}
 // "zTMP" and the number written with at least five digits.
 std::string TemporaryName(int32_t number);
 
