@@ -10,6 +10,7 @@
 #include "compiler/call_function.h"
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
+#include "compiler/expression_cache.h"
 #include "compiler/expression_form.h"
 #include "compiler/number_text.h"
 #include "compiler/value_limit.h"
@@ -285,8 +286,7 @@ class FormEvaluation {
     bool makeCalls() {
         temporaries_.reserve(form_.calls.size());
         for (const FormCall& call : form_.calls) {
-            std::string result =
-                CallBracketPair(compiler_, call.written, call.lowerName, call.inside);
+            std::string result = callPair(call);
             if (compiler_.stopped()) {
                 return false;
             }
@@ -302,6 +302,18 @@ class FormEvaluation {
             temporaries_.push_back(number);
         }
         return true;
+    }
+
+    // The pair's result, through the forms of its arguments once they are made.
+    std::string callPair(const FormCall& call) {
+        if (call.arguments == FormCall::Arguments::NotYet) {
+            compiler_.expressions().chargeArguments(ParseCallArguments(call));
+        }
+        if (call.arguments == FormCall::Arguments::Parsed) {
+            return CallWithArgumentForms(compiler_, call.written, call.lowerName,
+                                         call.argumentForms);
+        }
+        return CallBracketPair(compiler_, call.written, call.lowerName, call.inside);
     }
 
     // The temporary when the level's text is the name of one of this evaluation's
