@@ -118,8 +118,17 @@ class EvaluatorReferenceTest : public ::testing::Test {
         EXPECT_EQ(got, expected) << what;
         EXPECT_EQ(actual().status().runMessage, reference().status().runMessage) << what;
         // The table as the variables viewer shows it, the temporaries' names included.
-        const auto& want = VariableStage::of(reference()).varTable.entries();
-        const auto& have = VariableStage::of(actual()).varTable.entries();
+        const VariableTable& want = VariableStage::of(reference()).varTable;
+        const VariableTable& have = VariableStage::of(actual()).varTable;
+        expectSameEntries(what, want.entries(), have.entries());
+        expectSameEntries(what, want.temporaries(), have.temporaries());
+        EXPECT_EQ(VariableStage::of(actual()).tmpVarCounter,
+                  VariableStage::of(reference()).tmpVarCounter)
+            << what;
+    }
+
+    void expectSameEntries(const std::string& what, const std::vector<Variable>& want,
+                           const std::vector<Variable>& have) {
         ASSERT_EQ(have.size(), want.size()) << what;
         for (size_t i = 0; i < want.size(); ++i) {
             EXPECT_EQ(have[i].name, want[i].name) << what;
