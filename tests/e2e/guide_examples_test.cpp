@@ -22,12 +22,14 @@ struct GuidePage {
     std::string name;
 };
 
+// A failing page is named by its folder and file.
+void PrintTo(const GuidePage& page, std::ostream* out) {
+    *out << page.language << "/" << page.name;
+}
+
 std::vector<GuidePage> AllPages() {
     std::vector<GuidePage> pages;
     for (const char* language : {"en", "hu"}) {
-        if (!std::filesystem::is_directory(kGuide + "/" + language)) {
-            continue;
-        }
         for (const std::string& name : test::GuidePages(kGuide + "/" + language)) {
             pages.push_back({language, name});
         }
@@ -131,6 +133,29 @@ INSTANTIATE_TEST_SUITE_P(Pages, GuideExamplesTest, ::testing::ValuesIn(AllPages(
                              }
                              return name;
                          });
+
+TEST(GuideLanguages, TheHungarianGuideHasTheEnglishPagesWithTheSameExamples) {
+    const std::vector<std::string> pages = test::GuidePages(kGuide + "/en");
+    EXPECT_EQ(test::GuidePages(kGuide + "/hu"), pages);
+    for (const std::string& page : pages) {
+        std::vector<GuideBlock> english, hungarian;
+        for (const GuideBlock& block : BlocksOf("en", page)) {
+            if (block.kind == "source" || block.kind == "command") {
+                english.push_back(block);
+            }
+        }
+        for (const GuideBlock& block : BlocksOf("hu", page)) {
+            if (block.kind == "source" || block.kind == "command") {
+                hungarian.push_back(block);
+            }
+        }
+        ASSERT_EQ(hungarian.size(), english.size()) << page;
+        for (std::size_t i = 0; i < english.size(); ++i) {
+            EXPECT_EQ(hungarian[i].title, english[i].title) << page;
+            EXPECT_EQ(hungarian[i].text, english[i].text) << page;
+        }
+    }
+}
 
 TEST(GuideBlocks, AreReadInOrderWithTheirEntitiesDecoded) {
     const std::vector<GuideBlock> blocks = test::ReadGuideBlocks(
