@@ -63,7 +63,7 @@ start_server() {
         --ready "$(win "$scratch/ready-$role")" --lifetime 120 "$@" >/dev/null 2>&1 &
     server=$!
     servers+=("$server")
-    for _ in $(seq 1 300); do
+    for _ in $(seq 1 450); do
         [ -f "$scratch/ready-$role" ] && return 0
         kill -0 "$server" 2>/dev/null || break
         sleep 0.2

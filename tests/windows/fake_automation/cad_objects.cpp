@@ -2,6 +2,7 @@
 
 #include <oleauto.h>
 
+#include <cstdio>
 #include <cwctype>
 #include <deque>
 #include <filesystem>
@@ -84,7 +85,7 @@ struct AutoCad {
         }
     }
     // The few AutoLISP expressions the tests send: a text, a number, (getvar "NAME"),
-    // (strcat "a" "b").
+    // (strcat "a" "b"), (+ 40 2).
     std::wstring Lisp(const std::wstring& expression) {
         if (expression.size() >= 2 && expression.front() == L'"' && expression.back() == L'"') {
             return expression.substr(1, expression.size() - 2);
@@ -92,6 +93,27 @@ struct AutoCad {
         if (expression.rfind(L"(getvar \"", 0) == 0 && !drawings.empty()) {
             const std::wstring name = Upper(expression.substr(9, expression.find(L'"', 9) - 9));
             return drawings.back().variables[name].text;
+        }
+        if (expression.rfind(L"(+ ", 0) == 0) {
+            double sum = 0;
+            for (size_t at = 3; at < expression.size();) {
+                size_t used = 0;
+                try {
+                    sum += std::stod(expression.substr(at), &used);
+                } catch (...) {
+                    break;
+                }
+                at += used;
+                while (at < expression.size() && expression[at] == L' ') {
+                    ++at;
+                }
+                if (expression[at] == L')') {
+                    break;
+                }
+            }
+            wchar_t text[64];
+            std::swprintf(text, 64, L"%.15g", sum);
+            return text;
         }
         if (expression.rfind(L"(strcat ", 0) == 0) {
             std::wstring joined;

@@ -260,7 +260,8 @@ class BooksObject : public FakeObject {
     std::shared_ptr<Application> app_;
 };
 
-// The macros of the test add-in, as the Linux tests' office has them in Basic.
+// The macros of the test add-in, as the Linux tests' office has them in Basic (the MX
+// input they give back is made of lines the engine takes as they come).
 HRESULT RunMacro(Call& call) {
     std::wstring name = call.text(0);
     const size_t bang = name.find(L'!');
@@ -294,8 +295,9 @@ HRESULT RunMacro(Call& call) {
         if (result == nullptr || result->vt != (VT_BYREF | VT_BSTR)) {
             return call.raise(L"ConvertListToLinemode: the result must be a text by reference");
         }
-        const std::wstring text = L"rem," + id + L" " + call.text(4) + L" " + call.text(5) +
-                                  L"\r\nrem,ditches " + call.text(6) + call.text(7);
+        // Lines the engine takes and leaves everything as it was.
+        const std::wstring text = L"disp," + id + L" " + call.text(4) + L" " + call.text(5) +
+                                  L"\r\ndisp,ditches " + call.text(6) + call.text(7);
         ::SysFreeString(*result->pbstrVal);
         *result->pbstrVal = ::SysAllocString(text.c_str());
         return call.returnEmpty();

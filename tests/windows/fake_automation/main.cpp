@@ -113,7 +113,8 @@ int wmain(int count, wchar_t** words) {
     } else if (options.role == L"acad") {
         application = fake::MakeAutoCadApplication(options.settle);
         classId = ClassOf(2);
-        progIds.insert(progIds.begin(), L"AutoCAD.Application");
+        // The release of its version resource, for discovery with several running.
+        progIds.insert(progIds.begin(), {L"AutoCAD.Application", L"AutoCAD.Application.18.1"});
     } else if (options.role == L"mstn") {
         application = fake::MakeMicroStationApplication();
         classId = ClassOf(3);
@@ -144,7 +145,7 @@ int wmain(int count, wchar_t** words) {
     // The prefix's object table starts with its first user, which a fresh prefix may not
     // have answered yet.
     HRESULT registered = E_FAIL;
-    for (int attempt = 0; attempt < 50 && FAILED(registered); ++attempt) {
+    for (int attempt = 0; attempt < 300 && FAILED(registered); ++attempt) {
         registered = ::RegisterActiveObject(application, classId, ACTIVEOBJECT_STRONG, &cookie);
         if (FAILED(registered)) {
             ::Sleep(200);
