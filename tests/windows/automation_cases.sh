@@ -144,3 +144,16 @@ else
     fail "a MicroStation key-in block" "exit $status"
 fi
 stop_servers
+
+# An AutoCAD that never becomes quiescent: the run stops at the end of scriptWait.
+fresh
+start_server acad.exe acad --never-quiescent
+ini Automation scriptWait 2
+run_source 'script\r\nline one\r\nendscript\r\nrem,never\r\n'
+if [ "$status" = 1 ] && said 'still busy after 2 seconds'; then
+    pass "an AutoCAD that never becomes quiescent"
+else
+    fail "an AutoCAD that never becomes quiescent" "exit $status"
+fi
+ini Automation scriptWait 600
+stop_servers

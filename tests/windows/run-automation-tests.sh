@@ -21,7 +21,7 @@ fi
 servers=()
 cleanup() {
     for pid in "${servers[@]}"; do
-        kill "$pid" 2>/dev/null || true
+        kill -9 "$pid" 2>/dev/null || true
     done
     if [ "$own_prefix" = 1 ]; then
         wineserver -k 2>/dev/null || true
@@ -53,28 +53,43 @@ fail() {
 }
 
 # start_server EXE-NAME ROLE [OPTIONS...]: the server under that file name (AutoCAD's
-# discovery reads acad.exe's version), once it can be attached; its pid in $server.
+# discovery reads acad.exe's version), once it can be attached; its pid in $server. The
+# first COM server of a fresh prefix can wait for ever on the object table there, so a
+# server that is not ready within 20 seconds is ended and started again, up to 3 times.
 start_server() {
-    local name=$1 role=$2
+    local name=$1 role=$2 attempt
     shift 2
     cp "$build/tests/fake_automation.exe" "$scratch/servers/$name"
-    rm -f "$scratch/ready-$role"
-    wine "$scratch/servers/$name" "$role" --log "$(win "$scratch/log")" \
-        --ready "$(win "$scratch/ready-$role")" --lifetime 120 "$@" >/dev/null 2>&1 &
-    server=$!
-    servers+=("$server")
-    for _ in $(seq 1 450); do
-        [ -f "$scratch/ready-$role" ] && return 0
-        kill -0 "$server" 2>/dev/null || break
-        sleep 0.2
+    for attempt in 1 2 3; do
+        rm -f "$scratch/ready-$role"
+        wine "$scratch/servers/$name" "$role" --log "$(win "$scratch/log")" \
+            --ready "$(win "$scratch/ready-$role")" --lifetime 120 "$@" >"$scratch/server.out" 2>&1 &
+        server=$!
+        servers+=("$server")
+        for _ in $(seq 1 100); do
+            [ -f "$scratch/ready-$role" ] && return 0
+            kill -0 "$server" 2>/dev/null || break
+            sleep 0.2
+        done
+        end_server "$server"
     done
     echo "the fake $role server did not start" >&2
+    grep -av wine32 "$scratch/server.out" | head -5 >&2
     return 1
+}
+# Ends a server by its process id: asked first, then forced.
+end_server() {
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 1 25); do
+        kill -0 "$1" 2>/dev/null || { wait "$1" 2>/dev/null; return 0; }
+        sleep 0.2
+    done
+    kill -9 "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
 }
 stop_servers() {
     for pid in "${servers[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+        end_server "$pid"
     done
     servers=()
 }

@@ -18,7 +18,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cad_objects.h"
@@ -133,7 +135,13 @@ int wmain(int count, wchar_t** words) {
             return now - first < busy ? RPC_E_CALL_REJECTED : S_OK;
         };
     }
-    if (FAILED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
+    // Whatever it is doing then, even waiting in a call that never returns, it ends at the
+    // end of its lifetime: a test that forgets it leaves nothing running.
+    std::thread([lifetime = options.lifetime] {
+        std::this_thread::sleep_for(std::chrono::seconds(lifetime));
+        ::ExitProcess(0);
+    }).detach();
+        if (FAILED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
         return 3;
     }
     for (const std::wstring& progId : progIds) {
@@ -159,12 +167,8 @@ int wmain(int count, wchar_t** words) {
     if (!options.ready.empty()) {
         std::ofstream(std::filesystem::path(options.ready)) << "ready\n";
     }
-    ::SetTimer(nullptr, 0, static_cast<UINT>(options.lifetime * 1000), nullptr);
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (message.message == WM_TIMER) {
-            break;
-        }
         ::TranslateMessage(&message);
         ::DispatchMessageW(&message);
     }
