@@ -15,10 +15,10 @@
 #include <oleauto.h>
 #include <windows.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -141,7 +141,7 @@ int wmain(int count, wchar_t** words) {
         std::this_thread::sleep_for(std::chrono::seconds(lifetime));
         ::ExitProcess(0);
     }).detach();
-        if (FAILED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
+    if (FAILED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
         return 3;
     }
     for (const std::wstring& progId : progIds) {
