@@ -28,43 +28,54 @@ uint32_t LineOrigins::fileOf(const SourceFrame& frame, size_t depth) {
     if (known.serial == frame.serial && known.file != kNone) {
         return known.file;
     }
-    const std::string key = frame.fullPath + '\n' + frame.displayName;
-    const auto [place, added] = fileIds_.try_emplace(key, static_cast<uint32_t>(files_.size()));
-    if (added) {
-        files_.push_back(FileName{frame.displayName, frame.fullPath});
+    uint32_t file = known.file;  // a repetition opens the same file again at the same depth
+    if (file == kNone || files_[file].fullPath != frame.fullPath ||
+        files_[file].file != frame.displayName) {
+        const std::string key = frame.fullPath + '\n' + frame.displayName;
+        const auto [place, added] = fileIds_.try_emplace(key, static_cast<uint32_t>(files_.size()));
+        if (added) {
+            files_.push_back(FileName{frame.displayName, frame.fullPath});
+        }
+        file = place->second;
     }
     if (known.serial != frame.serial) {
         known = Known{frame.serial};
     }
-    known.file = place->second;
-    return known.file;
+    known.file = file;
+    return file;
 }
 
 // The link of the open file at `depth` as the file that inserts the one below it, made
-// once for each line and repetition it stands at.
-uint32_t LineOrigins::linkOf(const SourceStack& sources, size_t depth) {
+// once for each line it stands at (and, further up than a record's parent, each
+// repetition).
+uint32_t LineOrigins::linkOf(const SourceStack& sources, size_t depth, bool withRepetition) {
     const SourceFrame& frame = sources.frames[depth];
     const uint32_t file = fileOf(frame, depth);
+    const uint32_t parent = depth == 0 ? kNone : linkOf(sources, depth - 1, true);
     Known& known = known_[depth];
-    if (known.link != kNone && known.line == frame.lineNumber &&
-        known.insertLine == frame.insertLine && known.repetition == frame.repetition &&
-        known.dataLine == frame.dataLine) {
-        return known.link;
+    const int slot = withRepetition ? 1 : 0;
+    if (known.link[slot] != kNone && known.parent[slot] == parent &&
+        known.line[slot] == frame.lineNumber && known.insertLine[slot] == frame.insertLine &&
+        (!withRepetition ||
+         (known.repetition == frame.repetition && known.dataLine == frame.dataLine))) {
+        return known.link[slot];
     }
     Entry link;
-    link.id = nextId_++;
-    link.parent = depth == 0 ? kNone : linkOf(sources, depth - 1);
+    link.parent = parent;
     link.file = file;
     link.line = frame.insertLine != 0 ? frame.insertLine : frame.lineNumber;
-    link.repetition = frame.repetition;
-    link.dataLine = frame.dataLine;
+    if (withRepetition) {
+        link.repetition = frame.repetition;
+        link.dataLine = frame.dataLine;
+        known.repetition = frame.repetition;
+        known.dataLine = frame.dataLine;
+    }
     keep(link);
-    known.link = link.id;
-    known.line = frame.lineNumber;
-    known.insertLine = frame.insertLine;
-    known.repetition = frame.repetition;
-    known.dataLine = frame.dataLine;
-    return link.id;
+    known.link[slot] = links_++;
+    known.parent[slot] = parent;
+    known.line[slot] = frame.lineNumber;
+    known.insertLine[slot] = frame.insertLine;
+    return known.link[slot];
 }
 
 void LineOrigins::startRecord(const SourceStack& sources, uint32_t pieceLine) {
@@ -75,14 +86,18 @@ void LineOrigins::startRecord(const SourceStack& sources, uint32_t pieceLine) {
     }
     const SourceFrame& frame = sources.frames.back();
     Entry record;
-    record.id = nextId_++;
-    record.parent = depth == 0 ? kNone : linkOf(sources, depth - 1);
+    if (depth != 0) {
+        const SourceFrame& inserting = sources.frames[depth - 1];
+        record.parent = linkOf(sources, depth - 1, false);
+        record.repetition = inserting.repetition;
+        record.dataLine = inserting.dataLine;
+    }
     record.file = fileOf(frame, depth);
     record.line = frame.lineNumber;
     record.first = pieceLine;
     record.count = 1;
-    record.frameSerial = frame.serial;
     open_ = record;
+    openSerial_ = frame.serial;
 }
 
 void LineOrigins::keep(const Entry& entry) {
@@ -101,10 +116,31 @@ void LineOrigins::keep(const Entry& entry) {
     buffer_.push_back(entry);
 }
 
+// The next repetition's run of the same lines grows the record before it.
 void LineOrigins::flushOpen() {
-    if (open_.count != 0) {
-        keep(open_);
-        open_ = Entry{};
+    if (open_.count == 0) {
+        return;
+    }
+    const Entry& run = run_;
+    const bool nextRepetition = run.count == open_.count && run.file == open_.file &&
+                                run.parent == open_.parent && run.line == open_.line &&
+                                run.step == open_.step && run.dataLine == 0 &&
+                                open_.dataLine == 0 && run.repetition != 0 &&
+                                open_.repetition == run.repetition + run.periods &&
+                                open_.first == run.first + uint64_t{run.count} * run.periods;
+    if (nextRepetition) {
+        ++run_.periods;
+    } else {
+        flushRun();
+        run_ = open_;
+    }
+    open_ = Entry{};
+}
+
+void LineOrigins::flushRun() {
+    if (run_.count != 0) {
+        keep(run_);
+        run_ = Entry{};
     }
 }
 
@@ -131,32 +167,49 @@ void LineOrigins::forEach(Visit visit) {
 
 void LineOrigins::closePiece() {
     flushOpen();
+    flushRun();
 }
 
 std::optional<LineOrigins::Entry> LineOrigins::entryById(uint32_t id) {
     std::optional<Entry> found;
+    uint32_t links = 0;
     forEach([&](const Entry& entry) {
-        if (entry.id == id) {
+        if (entry.count == 0 && links++ == id) {
             found = entry;
         }
     });
     return found;
 }
 
-LineOrigin LineOrigins::originOf(const Entry& record, uint32_t pieceLine) {
+bool LineOrigins::covers(const Entry& record, uint32_t pieceLine) {
+    return record.count != 0 && record.first <= pieceLine &&
+           pieceLine - record.first < uint64_t{record.count} * record.periods;
+}
+
+LineOrigin LineOrigins::originOf(const Entry& record, uint32_t pieceLine,
+                                 const std::vector<Entry>* links) {
     LineOrigin origin;
-    const auto add = [&](const Entry& entry, int line) {
+    const auto add = [&](const Entry& entry, int line, int64_t repetition) {
         const FileName& name = files_[entry.file];
-        origin.push_back(
-            OriginLink{name.file, name.fullPath, line, entry.repetition, entry.dataLine});
+        origin.push_back(OriginLink{name.file, name.fullPath, line, repetition, entry.dataLine});
     };
-    add(record, record.line + static_cast<int>((pieceLine - record.first) * record.step));
+    const uint32_t k = pieceLine - record.first;
+    add(record, record.line + static_cast<int>((k % record.count) * record.step), 0);
+    bool parentOfRecord = true;
     for (uint32_t parent = record.parent; parent != kNone;) {
-        const std::optional<Entry> link = entryById(parent);
+        const std::optional<Entry> link =
+            links == nullptr
+                ? entryById(parent)
+                : (parent < links->size() ? std::optional<Entry>((*links)[parent]) : std::nullopt);
         if (!link) {
             break;
         }
-        add(*link, link->line);
+        add(*link, link->line, link->repetition);
+        if (parentOfRecord && record.repetition != 0) {
+            origin.back().repetition = record.repetition + k / record.count;
+            origin.back().dataLine = record.dataLine;
+        }
+        parentOfRecord = false;
         parent = link->parent;
     }
     return origin;
@@ -165,7 +218,7 @@ LineOrigin LineOrigins::originOf(const Entry& record, uint32_t pieceLine) {
 std::optional<LineOrigin> LineOrigins::find(uint32_t pieceLine) {
     std::optional<Entry> found;
     forEach([&](const Entry& entry) {
-        if (entry.count != 0 && entry.first <= pieceLine && pieceLine - entry.first < entry.count) {
+        if (covers(entry, pieceLine)) {
             found = entry;
         }
     });
@@ -190,7 +243,7 @@ std::optional<std::pair<LineOrigin, LineOrigin>> LineOrigins::range() {
         return std::nullopt;
     }
     return std::make_pair(originOf(*first, first->first),
-                          originOf(*last, last->first + last->count - 1));
+                          originOf(*last, last->first + last->count * last->periods - 1));
 }
 
 void LineOrigins::nextPiece() {
@@ -199,10 +252,11 @@ void LineOrigins::nextPiece() {
     }
     ++pieceNumber_;
     open_ = Entry{};
+    run_ = Entry{};
     buffer_.clear();
     spilled_ = 0;
     spillFailed_ = false;
-    nextId_ = 0;
+    links_ = 0;
     known_.clear();
 }
 
@@ -235,36 +289,32 @@ bool LineOrigins::finishTable() {
 // the inserting links ("file:line", innermost first, ";" between them) and the
 // repetition of the innermost repeated insert ("7", or "3:12" for the data line 12).
 void LineOrigins::addTableRows() {
-    std::unordered_map<uint32_t, Entry> links;
+    std::vector<Entry> links;
     const std::string piece = std::to_string(pieceNumber_ + 1);
     forEach([&](const Entry& entry) {
         if (entry.count == 0) {
-            links.emplace(entry.id, entry);
+            links.push_back(entry);
             return;
         }
-        std::string chain;
-        std::string repetition;
-        for (uint32_t parent = entry.parent; parent != kNone;) {
-            const auto link = links.find(parent);
-            if (link == links.end()) {
-                break;
-            }
-            const Entry& above = link->second;
-            chain += (chain.empty() ? "" : ";") + files_[above.file].file + ":" +
-                     std::to_string(above.line);
-            if (repetition.empty() && above.repetition != 0) {
-                repetition = std::to_string(above.repetition);
-                if (above.dataLine != 0) {
-                    repetition += ":" + std::to_string(above.dataLine);
+        const uint64_t lines = uint64_t{entry.count} * entry.periods;
+        for (uint64_t k = 0; k < lines; ++k) {
+            const uint32_t pieceLine = entry.first + static_cast<uint32_t>(k);
+            const LineOrigin origin = originOf(entry, pieceLine, &links);
+            std::string chain;
+            std::string repetition;
+            for (size_t i = 1; i < origin.size(); ++i) {
+                chain +=
+                    (i == 1 ? "" : ";") + origin[i].file + ":" + std::to_string(origin[i].line);
+                if (repetition.empty() && origin[i].repetition != 0) {
+                    repetition = std::to_string(origin[i].repetition);
+                    if (origin[i].dataLine != 0) {
+                        repetition += ":" + std::to_string(origin[i].dataLine);
+                    }
                 }
             }
-            parent = above.parent;
-        }
-        const std::string& file = files_[entry.file].fullPath;
-        for (uint32_t k = 0; k < entry.count; ++k) {
-            const std::string row = piece + '\t' + std::to_string(entry.first + k) + '\t' + file +
-                                    '\t' + std::to_string(entry.line + k * entry.step) + '\t' +
-                                    chain + '\t' + repetition;
+            const std::string row = piece + '\t' + std::to_string(pieceLine) + '\t' +
+                                    origin[0].fullPath + '\t' + std::to_string(origin[0].line) +
+                                    '\t' + chain + '\t' + repetition;
             tableFailed_ = !table_->writeLine(row) || tableFailed_;
         }
     });

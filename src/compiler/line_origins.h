@@ -51,7 +51,7 @@ class LineOrigins {
             return;
         }
         const SourceFrame& frame = sources.frames.back();
-        if (open_.count != 0 && open_.frameSerial == frame.serial &&
+        if (open_.count != 0 && openSerial_ == frame.serial &&
             open_.first + open_.count == pieceLine) {
             const int64_t last = open_.line + int64_t{open_.count - 1} * open_.step;
             const int64_t step = frame.lineNumber - last;
@@ -85,27 +85,32 @@ class LineOrigins {
   private:
     static constexpr uint32_t kNone = 0xffffffffu;
 
-    // A record (count > 0: `count` lines from `first` on, the k-th written by source line
-    // `line + k * step`) or a link above one (count 0), named by `id`.
+    // A record (count > 0) or a link above one (count 0). A record holds `periods` runs of
+    // `count` lines from `first` on, one for each repetition from `repetition` on (of the
+    // module its parent link inserts); in each run the k-th line was written by source line
+    // `line + k * step`. A link is named by its place among the links of the piece; the
+    // repetition of a record's own parent is the record's, so that one link serves every
+    // repetition and the runs of a plain repeat fold into one record.
     struct Entry {
-        uint32_t id = kNone;
         uint32_t parent = kNone;  // the link above
         uint32_t file = kNone;
         int32_t line = 0;
         uint32_t first = 0;
         uint32_t count = 0;
-        int64_t repetition = 0;
+        uint32_t periods = 1;
         int32_t dataLine = 0;
         uint8_t step = 0;
-        uint64_t frameSerial = 0;  // the open file that wrote the lines (open record only)
+        int64_t repetition = 0;
     };
-    // What is known of the open file at one depth, while it stays at its line.
+    // What is known of the open file at one depth, while it stays at its line: its links
+    // as the parent of a record (without its repetition) and as a link further up.
     struct Known {
         uint64_t serial = 0;
         uint32_t file = kNone;
-        uint32_t link = kNone;  // the link made for it as an inserting file
-        int line = 0;
-        int insertLine = 0;
+        uint32_t link[2] = {kNone, kNone};
+        uint32_t parent[2] = {kNone, kNone};
+        int line[2] = {0, 0};
+        int insertLine[2] = {0, 0};
         int64_t repetition = 0;
         int dataLine = 0;
     };
@@ -116,18 +121,24 @@ class LineOrigins {
 
     void startRecord(const SourceStack& sources, uint32_t pieceLine);
     uint32_t fileOf(const SourceFrame& frame, size_t depth);
-    uint32_t linkOf(const SourceStack& sources, size_t depth);
+    uint32_t linkOf(const SourceStack& sources, size_t depth, bool withRepetition);
     void keep(const Entry& entry);
     void flushOpen();
+    void flushRun();
     // Calls `visit` with every entry of the closed piece, in the order they were kept.
     template <typename Visit>
     void forEach(Visit visit);
     std::optional<Entry> entryById(uint32_t id);
-    LineOrigin originOf(const Entry& record, uint32_t pieceLine);
+    static bool covers(const Entry& record, uint32_t pieceLine);
+    // With `links` (every link of the piece, in order) at hand, nothing is read again.
+    LineOrigin originOf(const Entry& record, uint32_t pieceLine,
+                        const std::vector<Entry>* links = nullptr);
     void addTableRows();
 
-    Entry open_;
-    uint32_t nextId_ = 0;
+    Entry open_;                // the record lines are added to
+    uint64_t openSerial_ = 0;   // the open file that writes them
+    Entry run_;                 // the record before it, still open to the next repetition's
+    uint32_t links_ = 0;        // the links kept in this piece
     std::vector<Known> known_;  // by depth
     std::vector<FileName> files_;
     std::unordered_map<std::string, uint32_t> fileIds_;
