@@ -26,38 +26,37 @@ std::string FillThree(std::string_view text, std::string_view first, std::string
 }
 
 // What the link above says of the line below it: the repetition it was compiled in.
-std::string RepetitionText(const Compiler& compiler, const OriginLink& above) {
+std::string RepetitionText(const LanguageTexts& texts, const OriginLink& above) {
     if (above.repetition == 0) {
         return {};
     }
     const std::string repetition = std::to_string(above.repetition);
-    return " " + (above.dataLine != 0
-                      ? FillThree(compiler.session.texts.text("Compiler.originDataLine"),
-                                  repetition, std::to_string(above.dataLine), above.file)
-                      : compiler.text("Compiler.originRepetition", repetition));
+    return " " + (above.dataLine != 0 ? FillThree(texts.text("Compiler.originDataLine"), repetition,
+                                                  std::to_string(above.dataLine), above.file)
+                                      : texts.text("Compiler.originRepetition", repetition));
 }
 
 }  // namespace
 
-std::string OriginText(const Compiler& compiler, const LineOrigin& origin) {
+std::string OriginText(const LanguageTexts& texts, const LineOrigin& origin) {
     if (origin.empty()) {
         return {};
     }
     const size_t links = origin.size() - 1;  // the insertions
     const bool shortened = links > 2 * kChainEndsShown + 1;
     std::string text =
-        compiler.text("Compiler.originFrom", origin[0].file, std::to_string(origin[0].line));
+        texts.text("Compiler.originFrom", origin[0].file, std::to_string(origin[0].line));
     for (size_t link = 1; link < origin.size(); ++link) {
         const bool shown = !shortened || link <= kChainEndsShown || link > links - kChainEndsShown;
         if (shown || link == kChainEndsShown + 1) {
-            text += RepetitionText(compiler, origin[link]);
+            text += RepetitionText(texts, origin[link]);
         }
         if (shown) {
-            text += compiler.text("Compiler.insertedFrom", origin[link].file,
-                                  std::to_string(origin[link].line));
+            text += texts.text("Compiler.insertedFrom", origin[link].file,
+                               std::to_string(origin[link].line));
         } else if (link == kChainEndsShown + 1) {
-            text += compiler.text("Compiler.insertionsLeftOut",
-                                  std::to_string(links - 2 * kChainEndsShown));
+            text += texts.text("Compiler.insertionsLeftOut",
+                               std::to_string(links - 2 * kChainEndsShown));
         }
     }
     return text;
@@ -69,9 +68,8 @@ BrokenOffText EngineStopText(Compiler& compiler, const MxInputFailure& failure) 
                                  compiler.quote(failure.reason)),
                        {}};
     if (const auto origin = compiler.origins().find(static_cast<uint32_t>(failure.lineNumber))) {
-        const std::string where = OriginText(compiler, *origin);
-        text.message += "\n" + where;
-        text.report = "Source: " + where + "\r\n";
+        text.message += "\n" + OriginText(compiler.session.texts, *origin);
+        text.report = "Source: " + OriginText(LanguageTexts(), *origin) + "\r\n";
     }
     return text;
 }
@@ -81,12 +79,12 @@ BrokenOffText PieceRangeText(Compiler& compiler) {
     if (!range) {
         return {};
     }
-    const std::string first = OriginText(compiler, range->first);
-    const std::string last = OriginText(compiler, range->second);
-    return {compiler.text("Compiler.pieceFirst", first) + "\n" +
-                compiler.text("Compiler.pieceLast", last),
-            "Source of the piece's first line: " + first + "\r\nSource of its last line: " + last +
-                "\r\n"};
+    const LanguageTexts& texts = compiler.session.texts;
+    const LanguageTexts english;  // the report's own language
+    return {compiler.text("Compiler.pieceFirst", OriginText(texts, range->first)) + "\n" +
+                compiler.text("Compiler.pieceLast", OriginText(texts, range->second)),
+            "Source of the piece's first line: " + OriginText(english, range->first) +
+                "\r\nSource of its last line: " + OriginText(english, range->second) + "\r\n"};
 }
 
 }  // namespace lark

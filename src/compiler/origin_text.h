@@ -5,13 +5,14 @@
 #include <string>
 
 #include "compiler/line_origins.h"
+#include "foundation/language.h"
 #include "hosts/mx_engine.h"
 
 namespace lark {
 
 class Compiler;
 
-std::string OriginText(const Compiler& compiler, const LineOrigin& origin);
+std::string OriginText(const LanguageTexts& texts, const LineOrigin& origin);
 
 // Why a piece broke off, for the run message, and the lines the engine's run report gets.
 struct BrokenOffText {
