@@ -17,6 +17,7 @@ bool ExpressionCache::makeRoom(size_t bytes, bool mayEmpty) {
         }
         forms_.clear();
         lists_.clear();
+        conditions_.clear();
         bytes_ = 0;
     }
     bytes_ += bytes;
