@@ -7,8 +7,9 @@
 // Its parts live in files of their own: the controls and texts (quicklong_window.cpp),
 // the frames (quicklong_window_controls.cpp), the document and its file
 // (quicklong_window_document.cpp), the field checks and picker reactions
-// (quicklong_window_checks.cpp), the grid and its pickers (quicklong_window_grid.cpp) and
-// Draw (quicklong_window_draw.cpp).
+// (quicklong_window_checks.cpp), the grid and its pickers (quicklong_window_grid.cpp),
+// Draw (quicklong_window_draw.cpp) and the tracking of unsaved changes
+// (quicklong_window_changes.cpp).
 
 #include <QMainWindow>
 #include <array>
@@ -77,6 +78,10 @@ class QuickLongWindow : public QMainWindow {
     bool loadSettingsFile(std::string path);
     bool writeSettingsFile();
 
+    // True when the controls hold a document other than the one last loaded or saved; the
+    // caption then ends in "*".
+    bool modified() const { return modified_; }
+
     // The field checks, as leaving a field runs them.
     void checkChainage(int which);  // 0 start, 1 end
     void checkScale(int which);     // 0 horizontal, 1 vertical
@@ -105,6 +110,10 @@ class QuickLongWindow : public QMainWindow {
     // When set, the line-type and colour pickers are not shown: the hook answers for
     // them (the chosen line type, or the text the colour chooser would set; "" none).
     std::function<QString(const char* picker, int current)> pickerHook;
+    // The answer to the question whether unsaved changes are to be saved first.
+    enum class SaveChoice { Save, Discard, Cancel };
+    // When set, asked instead of the question's message box (the text it would show).
+    std::function<SaveChoice(const QString& text)> saveQuestionHook;
 
   signals:
     void closed();
@@ -137,6 +146,15 @@ class QuickLongWindow : public QMainWindow {
     std::string value(const std::string& key) const;
     void setValue(const std::string& key, const std::string& value);
     QString askPath(bool save);
+    bool saveChanges();  // Save: false when cancelled or not written
+
+    // quicklong_window_changes.cpp
+    void watchForChanges();
+    void documentChanged();
+    void markSaved();
+    // Asks Save / Discard / Cancel when there are unsaved changes; true when the document
+    // may now be replaced or closed.
+    bool mayDiscardChanges();
 
     // quicklong_window_checks.cpp
     void groundSourceChanged();
@@ -144,6 +162,7 @@ class QuickLongWindow : public QMainWindow {
     void referenceModelChanged();
     void triangulationModelChanged();
     void focusKey(const std::string& key);
+    void offerGroundSuggestion(const std::string& model);
 
     // quicklong_window_draw.cpp
     void showDrawing(const std::string& drawing);
@@ -189,6 +208,9 @@ class QuickLongWindow : public QMainWindow {
     bool askFileName_ = true;
     bool applying_ = false;  // a document is being put into the controls
     bool checking_ = false;  // a check's message is open
+    bool modified_ = false;
+    LkdDocument savedDocument_;    // as last loaded or saved
+    std::string suggestedGround_;  // the ground string defmods.txt gave last
     double rangeStart_ = 0;
     double rangeEnd_ = 0;
     std::string rangeText_ = "0.000 - 0.000";
