@@ -1,6 +1,7 @@
 #include "quicklong/quicklong_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -76,6 +77,8 @@ void QuickLongWindow::createMenus() {
     QMenu* draw = bar->addMenu(text_.text("Menu5.Draw"));
     draw->setObjectName(QStringLiteral("mnuDraw"));
     add(draw, "mnuLongDraw", "Menu5.Long", Qt::CTRL | Qt::Key_D, &QuickLongWindow::draw);
+    add(draw, "mnuHelp", "Menu5.Help", Qt::Key_F1, &QuickLongWindow::showHelp)
+        ->setEnabled(static_cast<bool>(setup_.showHelp));
     add(draw, "mnuAbout", "Menu1.About", {}, &QuickLongWindow::showAbout)
         ->setEnabled(static_cast<bool>(setup_.showAbout));
 }
@@ -111,6 +114,13 @@ QAction* QuickLongWindow::action(const char* name) const {
 void QuickLongWindow::showAbout() {
     if (setup_.showAbout) {
         setup_.showAbout(this);
+    }
+}
+
+void QuickLongWindow::showHelp() {
+    if (setup_.showHelp) {
+        QWidget* focus = QApplication::focusWidget();
+        setup_.showHelp(focus != nullptr && focus->window() == this ? focus : this);
     }
 }
 

@@ -55,6 +55,8 @@ struct QuickLongSetup {
     std::function<void(const std::string& text)> setStatus;
     // Shows the about window, modal and owned by `owner`.
     std::function<void(QWidget* owner)> showAbout;
+    // Shows the guide at the page of the control `focus`.
+    std::function<void(QWidget* focus)> showHelp{};
 };
 
 class QuickLongWindow : public QMainWindow {
@@ -70,6 +72,7 @@ class QuickLongWindow : public QMainWindow {
     void saveDocumentAs();
     void draw();
     void showAbout();
+    void showHelp();
 
     // The document as the controls hold it, and a document put into them.
     LkdDocument document() const;
