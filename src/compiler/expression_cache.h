@@ -28,6 +28,10 @@ class ExpressionCache {
     const ExpressionForm* keep(std::string_view text, std::unique_ptr<ExpressionForm>& form,
                                bool mayEmpty);
 
+    // Counts the argument forms made for a kept form's calls (see FormCall) against the
+    // bound, so that the cache empties sooner.
+    void chargeArguments(size_t bytes) { bytes_ += bytes; }
+
     size_t size() const { return forms_.size(); }
     size_t bytes() const { return bytes_; }
 

@@ -13,6 +13,12 @@ namespace lark {
 
 namespace {
 
+// Whether the text is read by the evaluator as one name and nothing else: no operator,
+// bracket, quote, bar or blank. Its value is then the variable of that name, or the text.
+bool IsLoneName(std::string_view text) {
+    return text.find_first_of("&+-*/^()\"| \t") == std::string_view::npos;
+}
+
 // A name that evaluates to itself counts as unset, whatever the table holds.
 bool Exists(const Compiler& compiler, const std::string& name) {
     return LookupVariable(compiler, name) != name;
@@ -64,6 +70,13 @@ void AssignDataFields(Compiler& compiler, std::string_view line, std::string_vie
     }
     std::string assignment;  // f<i><suffix>=<field i>, its storage kept from field to field
     for (int i = 1; i <= kDataFields && !compiler.stopped(); ++i) {
+        // The fields differ from line to line: a field that is a name or a number alone
+        // is looked up as the evaluator would, without a parsed form kept for one use.
+        if (IsLoneName(fields[i - 1])) {
+            SetLoopVariable(compiler, FieldVariable(i, suffix),
+                            LookupVariable(compiler, fields[i - 1]));
+            continue;
+        }
         assignment = FieldVariable(i, suffix);
         assignment.append("=").append(fields[i - 1]);
         AssignList(compiler, assignment);

@@ -1,7 +1,6 @@
 #include "compiler/variables.h"
 
 #include <cassert>
-#include <cstdio>
 
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
@@ -67,12 +66,12 @@ void CompactVariables(Compiler& compiler) {
     }
 }
 
+int32_t NextTemporary(Compiler& compiler) {
+    return ++compiler.variables.tmpVarCounter;
+}
+
 std::string NewTempName(Compiler& compiler) {
-    ++compiler.variables.tmpVarCounter;
-    char name[32];
-    std::snprintf(name, sizeof name, "zTMP%05d",
-                  static_cast<int>(compiler.variables.tmpVarCounter));
-    return name;
+    return TemporaryName(NextTemporary(compiler));
 }
 
 std::string LookupVariable(const Compiler& compiler, std::string_view name) {

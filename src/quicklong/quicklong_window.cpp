@@ -67,6 +67,7 @@ void QuickLongWindow::createMenus() {
     QMenu* draw = bar->addMenu(text_.text("Menu5.Draw"));
     draw->setObjectName(QStringLiteral("mnuDraw"));
     add(draw, "mnuLongDraw", "Menu5.Long", Qt::CTRL | Qt::Key_D, &QuickLongWindow::draw);
+    add(draw, "mnuExportDrawing", "QuickLongDrawing.export", {}, &QuickLongWindow::exportDrawing);
     add(draw, "mnuAbout", "Menu1.About", {}, &QuickLongWindow::showAbout)
         ->setEnabled(static_cast<bool>(setup_.showAbout));
 }

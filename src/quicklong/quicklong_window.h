@@ -68,6 +68,8 @@ class QuickLongWindow : public QMainWindow {
     void saveDocument();
     void saveDocumentAs();
     void draw();
+    // Writes the document's drawing to a PDF (at its sheet's size), SVG or PNG file.
+    void exportDrawing();
     void showAbout();
 
     // The document as the controls hold it, and a document put into them.
@@ -102,6 +104,8 @@ class QuickLongWindow : public QMainWindow {
     std::function<void(const QString& title, const QString& text)> messageHook;
     // When set, asked for a file path instead of the file dialogs ("" cancels).
     std::function<QString(bool save)> fileDialogHook;
+    // When set, asked for the file the drawing is written to instead of the dialog.
+    std::function<QString()> exportDialogHook;
     // When set, the line-type and colour pickers are not shown: the hook answers for
     // them (the chosen line type, or the text the colour chooser would set; "" none).
     std::function<QString(const char* picker, int current)> pickerHook;

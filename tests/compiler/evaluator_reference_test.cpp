@@ -117,8 +117,15 @@ class EvaluatorReferenceTest : public ::testing::Test {
         EXPECT_EQ(got, expected) << what;
         EXPECT_EQ(actual().status.runMessage, reference().status.runMessage) << what;
         // The table as the variables viewer shows it, the temporaries' names included.
-        const auto& want = reference().variables.varTable.entries();
-        const auto& have = actual().variables.varTable.entries();
+        const VariableTable& want = reference().variables.varTable;
+        const VariableTable& have = actual().variables.varTable;
+        expectSameEntries(what, want.entries(), have.entries());
+        expectSameEntries(what, want.temporaries(), have.temporaries());
+        EXPECT_EQ(actual().variables.tmpVarCounter, reference().variables.tmpVarCounter) << what;
+    }
+
+    void expectSameEntries(const std::string& what, const std::vector<Variable>& want,
+                           const std::vector<Variable>& have) {
         ASSERT_EQ(have.size(), want.size()) << what;
         for (size_t i = 0; i < want.size(); ++i) {
             EXPECT_EQ(have[i].name, want[i].name) << what;

@@ -69,6 +69,7 @@ class EmbeddedMx : public MxEngine {
     std::optional<std::vector<MxPointRecord>> dataPointRecords(std::string_view model,
                                                                std::string_view label) override;
     std::optional<std::vector<MxDrawingLine>> drawingLines(std::string_view drawing) override;
+    std::optional<MxDrawing> drawing(std::string_view drawing) override;
 
     // "" when the last openSession succeeded, else what failed. While it is not empty
     // every other call fails cleanly.

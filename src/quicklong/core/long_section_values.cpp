@@ -130,6 +130,7 @@ LongSectionValues MakeLongSectionValues(const LkdDocument& document, const std::
     v.refModel = ToLower(document.value("Mref"));
     const std::string geometry = ToLower(document.value("Geom"));
     v.masterString = "m" + (geometry.size() > 1 ? geometry.substr(1) : "");
+    v.geometryString = geometry;
     v.groundString = ToLower(groundString);
     v.startChainage = Chainage(document, "XS");
     v.endChainage = Chainage(document, "XE");
