@@ -2,6 +2,7 @@
 // The parts of the state of one compile, one for each stage that keeps state of its own.
 // The compiler holds one of each; a stage's files touch their own part.
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -44,7 +45,10 @@ struct Variables {
     // (the command line's -D name=value), in order.
     std::vector<Variable> presets;
     int32_t tmpVarCounter = 0;  // the last temporary name handed out
-    int evaluateNesting = 0;    // levels of Evaluate under way
+    // Where the data-field variables (f1..f14, f1_s.., f1_e..) were found last, for the
+    // data loops, which assign and read them line after line (loop_variables.cpp).
+    std::array<LookupHint, 3 * 14> fieldHints{};
+    int evaluateNesting = 0;  // levels of Evaluate under way
 };
 
 // The saved copies of the compiled text (see SaveCompiledOutput).
