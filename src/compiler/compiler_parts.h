@@ -30,12 +30,20 @@ struct SourceFrame {
     std::string displayName;  // the file name as the user knows it
     int lineNumber = 0;       // the line read last, 1-based
     std::string fullPath;     // the file that is open
+    uint64_t serial = 0;      // tells this opening apart from every other one of the run
+    // While the frame's line inserts a module: the line of the insert (lineNumber may
+    // have gone on to its parameter or data lines), and when it repeats the module, the
+    // repetition under way and in a loop over data lines the data line.
+    int insertLine = 0;
+    int64_t repetition = 0;
+    int dataLine = 0;
 };
 
 // The reader's part: the chain of open files. What the reader remembers of the files it
 // read is the compiler's sourceCache() and resolvedEntries().
 struct SourceStack {
     std::deque<SourceFrame> frames;  // innermost last; a deque keeps frames in place
+    uint64_t openings = 0;           // the frames pushed so far, for their serials
 };
 
 // Variables and evaluation.

@@ -142,4 +142,19 @@ void ShiftPairFields(Compiler& compiler) {
     }
 }
 
+void MarkRepetition(Compiler& compiler, int64_t repetition, int dataLine) {
+    SourceFrame& inserting = compiler.sources.frames.back();
+    inserting.repetition = repetition;
+    inserting.dataLine = repetition != 0 ? dataLine : 0;
+}
+
+InsertLineMark::InsertLineMark(Compiler& compiler)
+    : frame_(compiler.sources.frames.back()), before_(frame_.insertLine) {
+    frame_.insertLine = frame_.lineNumber;
+}
+
+InsertLineMark::~InsertLineMark() {
+    frame_.insertLine = before_;
+}
+
 }  // namespace lark
