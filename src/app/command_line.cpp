@@ -7,7 +7,9 @@
 #include "app/console_answer.h"
 #include "app/console_text.h"
 #include "compiler/compiler.h"
+#include "compiler/line_origins.h"
 #include "compiler/run_target.h"
+#include "compiler/run_warnings.h"
 #include "compiler/value_limit.h"
 #include "foundation/code_page.h"
 #include "foundation/program_folders.h"
@@ -66,8 +68,8 @@ int PrintHelp(const Session& session) {
     PrintUsage(session);
     std::cout << "\n";
     PrintText(std::cout, session, session.texts.text("Cli.options"));
-    for (const char* key :
-         {"Cli.optD", "Cli.optCompileOnly", "Cli.optNoWait", "Cli.optVersion", "Cli.optHelp"}) {
+    for (const char* key : {"Cli.optD", "Cli.optCompileOnly", "Cli.optNoWait", "Cli.optW",
+                            "Cli.optTrace", "Cli.optOrigins", "Cli.optVersion", "Cli.optHelp"}) {
         PrintText(std::cout, session, session.texts.text(key), "  ");
     }
     std::cout << "\n";
@@ -136,13 +138,31 @@ int RunEntry(Workbench& workbench, const CommandLineOptions& options,
         return AskOnConsole(compiler, session, prompt);
     };
     compiler.setPresets(options.assignments);
+    compiler.warnings().mode = options.warnings == "none"    ? WarningMode::None
+                               : options.warnings == "error" ? WarningMode::Error
+                                                             : WarningMode::Shown;
+    if (options.trace) {
+        compiler.ui.trace = [&session](const std::string& line) {
+            PrintText(std::cerr, session, line);
+        };
+    }
+    if (!options.originsFile.empty() && !compiler.origins().writeTableTo(options.originsFile)) {
+        return stop(session.texts.text("Compiler.originsFailed", options.originsFile));
+    }
     // --compile-only writes the input to standard output instead of running it.
     PreviewRun preview(
         [&session](const std::vector<std::string>& lines) { PrintPiece(session, lines); });
     RunRequest request{{options.entry}};
     request.target = options.compileOnly ? &preview : nullptr;
     const RunOutcome outcome = workbench.run(request);
-    const int code = outcome.complete() ? kRunComplete : stop(outcome.message);
+    for (const RunWarning& warning : compiler.warnings().all()) {
+        PrintText(std::cerr, session, WarningText(compiler, warning));
+    }
+    const bool tableWritten = compiler.origins().finishTable();
+    int code = outcome.complete() ? kRunComplete : stop(outcome.message);
+    if (!tableWritten && code == kRunComplete) {
+        code = stop(session.texts.text("Compiler.originsFailed", options.originsFile));
+    }
     workbench.close();
     return code;
 }

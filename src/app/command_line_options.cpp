@@ -90,6 +90,21 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
             options.compileOnly = true;
         } else if (arg == "--no-wait") {
             options.noWait = true;
+        } else if (arg == "--trace") {
+            options.trace = true;
+        } else if (arg == "--origins") {
+            if (i + 1 >= args.size()) {
+                return Refused("Cli.originsArgument", "");
+            }
+            options.originsFile = args[++i];
+        } else if (arg.rfind("-W", 0) == 0) {
+            const bool separate = arg == "-W" && i + 1 < args.size();
+            const std::string value = separate ? args[i + 1] : arg.substr(2);
+            if (value != "none" && value != "error") {
+                return Refused("Cli.badWarnings", value);
+            }
+            options.warnings = value;
+            i += separate ? 1 : 0;
         } else if (arg == "-D") {
             if (i + 1 >= args.size() || !AddAssignment(options, args[i + 1])) {
                 return Refused("Cli.badAssignment", i + 1 < args.size() ? args[i + 1] : "");
@@ -107,7 +122,8 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
         // An option after the entry would silently become part of the entry's name.
         const std::string& arg = args[word];
         if (arg == "--help" || arg == "--version" || arg == "--compile-only" ||
-            arg == "--no-wait" || arg.rfind("-D", 0) == 0) {
+            arg == "--no-wait" || arg == "--trace" || arg == "--origins" ||
+            arg.rfind("-D", 0) == 0 || arg.rfind("-W", 0) == 0) {
             return Refused("Cli.optionAfterEntry", arg);
         }
         options.entry += (word > i ? " " : "") + arg;

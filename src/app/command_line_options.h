@@ -8,6 +8,9 @@
 //   -D name=value, -Dname=value        assign a variable before the entry compiles
 //   --compile-only                     print the compiled MX input and run none of it
 //   --no-wait                          refuse at once when another run uses the project
+//   -W none, -W error                  no warnings, or a warning stops the run
+//   --trace                            the compile's trace on standard error
+//   --origins FILE                     the compiled lines' origins as a table
 //   --                                 the end of the options
 //   --draw DRAWING FILE.svg            the picture of a drawing of the project, alone
 //   --long-section DOCUMENT.lkd        the long section of a QuickLong document, alone
@@ -29,6 +32,9 @@ struct CommandLineOptions {
     std::vector<Variable> assignments;  // in command-line order
     bool compileOnly = false;
     bool noWait = false;
+    std::string warnings;     // -W: "none", "error" or "" (shown)
+    bool trace = false;       // --trace
+    std::string originsFile;  // --origins FILE, or ""
     std::string drawing;      // Draw: the drawing's name
     std::string drawingFile;  // Draw: the SVG file to write
     std::string document;     // LongSection: the .lkd file to draw

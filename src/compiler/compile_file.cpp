@@ -9,6 +9,7 @@
 #include "compiler/line_fields.h"
 #include "compiler/line_templates.h"
 #include "compiler/output_lines.h"
+#include "compiler/run_trace.h"
 #include "compiler/source_stage.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
@@ -22,7 +23,8 @@ class FrameGuard {
   public:
     FrameGuard(Compiler& compiler, std::string displayName, int lineNumber, std::string fullPath)
         : frames_(SourceStage::of(compiler).frames), depth_(frames_.size() + 1) {
-        frames_.push_back(SourceFrame{std::move(displayName), lineNumber, std::move(fullPath)});
+        frames_.push_back(SourceFrame{std::move(displayName), lineNumber, std::move(fullPath),
+                                      ++SourceStage::of(compiler).openings});
     }
     ~FrameGuard() {
         assert(frames_.size() == depth_);  // the frames of the files inserted were popped first
@@ -186,6 +188,9 @@ void CompileFile(Compiler& compiler, std::string_view entry, const std::string& 
     if (resolved->lines == nullptr) {
         compiler.fail(UnreadSourceMessage(compiler, resolved->fullPath, resolved->unread));
         return;
+    }
+    if (mode == CompileMode::Whole || mode == CompileMode::Leading) {
+        TraceOpened(compiler, entry, callerFolder, *resolved);
     }
     OpenSource source{resolved->fullPath, resolved->folder, SourceStream(resolved->lines),
                       std::string(params), mode};

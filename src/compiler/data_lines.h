@@ -2,6 +2,7 @@
 // The loops over data lines: the lines of the inserting file that follow a repeated insert
 // and its parameter lines, up to a line that reads "end".
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,8 +25,16 @@ class DataLines {
     // Reads and drops the data lines that are left, up to "end".
     void skipRest();
 
+    // The data lines read so far, and the line of the file the last one stands at.
+    int64_t linesGiven() const { return read_; }
+    // Whether the file ended before a line "end".
+    bool endMissing() const { return endMissing_; }
+    int lineNumber() const;
+
   private:
     SourceStream& stream_;
+    int64_t read_ = 0;
+    bool endMissing_ = false;
 };
 
 using CompileBody = std::function<void()>;

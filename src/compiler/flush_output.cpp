@@ -70,7 +70,9 @@ void PlayScript(Compiler& compiler, AcadApplication& acad) {
         document->setVariable("FILEDIA", "0");
         document->sendCommand("_script\r" + OutputStage::of(compiler).path() + "\r");
     }
-    WaitUntilQuiescent(acad);
+    if (!WaitUntilQuiescent(compiler, acad)) {
+        return;
+    }
     if (auto document = acad.activeDocument(); document && filedia) {
         document->setVariable("FILEDIA", *filedia);
     }

@@ -3,20 +3,24 @@
 #include "compiler/apply_one_file.h"
 #include "compiler/compiler.h"
 #include "compiler/flush_output.h"
+#include "compiler/line_origins.h"
 #include "compiler/output_lines.h"
 #include "compiler/output_stage.h"
+#include "compiler/source_stage.h"
 #include "foundation/own_files.h"
 
 namespace lark {
 
 namespace {
 
-bool WriteFramedPiece(OutputChannel& out, const std::string& path,
+bool WriteFramedPiece(Compiler& compiler, const std::string& path,
                       const std::vector<std::string>& lines) {
+    OutputChannel& out = OutputStage::of(compiler);
     bool ok = out.open(path, OutputKind::MxInput, OutputChannel::Mode::Truncate) &&
               out.writeLine(Compiler::kFlagCreate);
     for (const std::string& line : lines) {
         ok = ok && out.writeLine(line);
+        compiler.origins().note(SourceStage::of(compiler), out.linesWritten());
     }
     ok = ok && out.writeLine(Compiler::kFlagDelete);
     return out.close() && ok;
@@ -29,7 +33,7 @@ void RunBesideBlock(Compiler& compiler, const std::vector<std::string>& lines) {
     const OutputKind blockKind = OutputStage::of(compiler).kind();
     OutputStage::of(compiler).close();
     const std::string piecePath = compiler.session.projectDir + own_files::kCompiledInput;
-    if (WriteFramedPiece(OutputStage::of(compiler), piecePath, lines)) {
+    if (WriteFramedPiece(compiler, piecePath, lines)) {
         RunCompiledOutput(compiler);
     } else {
         compiler.fail(compiler.text("Compiler.cannotWrite", piecePath));

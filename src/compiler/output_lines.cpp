@@ -5,7 +5,9 @@
 #include <system_error>
 
 #include "compiler/compiler.h"
+#include "compiler/line_origins.h"
 #include "compiler/output_stage.h"
+#include "compiler/source_stage.h"
 #include "compiler/value_limit.h"
 #include "foundation/text.h"
 
@@ -29,6 +31,15 @@ void WriteCompiledLine(Compiler& compiler, std::string_view line) {
     }
     if (!OutputStage::of(compiler).writeLine(line)) {
         FailOutputWrite(compiler);
+        return;
+    }
+    if (SourceStage::of(compiler).frames.empty()) {
+        return;
+    }
+    SourceStage::of(compiler).frames.back().wroteOutput = true;
+    if (OutputIsMxInput(compiler)) {
+        compiler.origins().note(SourceStage::of(compiler),
+                                OutputStage::of(compiler).linesWritten());
     }
 }
 

@@ -9,6 +9,8 @@
 #include "compiler/data_lines.h"
 #include "compiler/loop_variables.h"
 #include "compiler/number_text.h"
+#include "compiler/run_trace.h"
+#include "compiler/run_warnings.h"
 #include "compiler/variables.h"
 
 namespace lark {
@@ -89,6 +91,7 @@ void RunCountLoop(Compiler& compiler, const RepeatedModule& module, const std::s
         if (compiler.stopped()) {
             return;
         }
+        MarkRepetition(compiler, static_cast<int64_t>(i));
         module.body();
         if (LoopEnded(compiler)) {
             return;
@@ -120,6 +123,9 @@ void InsertRepeatedModule(Compiler& compiler, OpenSource& inserting, const std::
         parts.compile(params, CompileMode::Whole);
         return;
     }
+    if (Tracing(compiler)) {
+        TraceLine(compiler, compiler.text("Compiler.traceRepeat", module, rep));
+    }
     parts.compile(params, CompileMode::Leading);
     SetLoopVariable(compiler, "count", "0");
     if (compiler.stopped()) {
@@ -133,9 +139,14 @@ void InsertRepeatedModule(Compiler& compiler, OpenSource& inserting, const std::
         } else {
             RunDoubleLoop(compiler, data, body);
         }
+        if (data.endMissing()) {
+            Warn(compiler, compiler.text("Compiler.warnDataWithoutEnd", rep,
+                                         std::to_string(inserting.stream.linesRead())));
+        }
     } else {
         RunCountLoop(compiler, parts, rep);
     }
+    MarkRepetition(compiler, 0);
     parts.compile("", CompileMode::Trailing);
 }
 

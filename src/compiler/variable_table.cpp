@@ -155,15 +155,7 @@ bool VariableTable::assign(std::string_view name, std::string_view value) {
     const bool droppable = IsDroppable(name);
     const auto hit = index_.find(name);
     if (hit != index_.end()) {
-        Variable& entry = entries_[hit->second];
-        if (entry.value != value) {
-            entry.value.assign(value);
-            entry.number.forget();
-            if (!droppable) {
-                sorted_ = false;
-                noteChanged(hit->second);
-            }
-        }
+        replaceValue(hit->second, value, droppable);
         return true;
     }
     if (size() >= kCapacity) {
@@ -178,6 +170,29 @@ bool VariableTable::assign(std::string_view name, std::string_view value) {
     droppable_ += droppable ? 1 : 0;
     (droppable ? temporariesAdded_ : namesAdded_) = NextMark();
     return true;
+}
+
+void VariableTable::replaceValue(size_t index, std::string_view value, bool droppable) {
+    Variable& entry = entries_[index];
+    if (entry.value != value) {
+        entry.value.assign(value);
+        entry.number.forget();
+        if (!droppable) {
+            sorted_ = false;
+            noteChanged(index);
+        }
+    }
+}
+
+bool VariableTable::assign(std::string_view name, std::string_view value, LookupHint& hint) {
+    if (TemporaryNumber(name)) {
+        return assign(name, value);
+    }
+    if (const Variable* found = find(name, hint)) {
+        replaceValue(static_cast<size_t>(found - entries_.data()), value, IsDroppable(name));
+        return true;
+    }
+    return assign(name, value);
 }
 
 const Variable* VariableTable::temporary(int32_t number) const {

@@ -50,6 +50,8 @@ class VariableTable {
     // Replaces the value of the first entry named `name` in place, or appends the pair.
     // False (and nothing changed) when the name is new and the table is full.
     bool assign(std::string_view name, std::string_view value);
+    // The same, through and into the hint of an earlier lookup of the same name.
+    bool assign(std::string_view name, std::string_view value, LookupHint& hint);
 
     // Stores the result of a call under the temporary of that number, as assign() with
     // its name would. False (and nothing changed) when the table is full.
@@ -73,6 +75,7 @@ class VariableTable {
 
   private:
     void rebuildIndex();
+    void replaceValue(size_t index, std::string_view value, bool droppable);
     void noteChanged(size_t index);
     // Whether the entries stand in the order of compact(), looked at around the changes.
     bool inOrder(bool dropped) const;

@@ -142,6 +142,11 @@ class MxEngine {
     // The failure of the last "input" run, or nullopt when it ran to its end.
     virtual std::optional<MxInputFailure> lastInputFailure() = 0;
 
+    // Adds the lines (each ended with CR LF) to the engine's report of its last input run,
+    // where it keeps one: where in the sources a refused line came from, the run's
+    // warnings. Nothing unless an engine says so.
+    virtual void addToRunReport(std::string_view lines) { (void)lines; }
+
     // The files the engine itself writes in the project folder (full paths), which no
     // print block may overwrite. None unless an engine says so.
     virtual std::vector<std::string> ownProjectFiles() { return {}; }

@@ -100,10 +100,25 @@ void QuickLongWindow::referenceModelChanged() {
     geometryString_->setModel(model);
     groundString_->setModel(model);
     stringChoice_->picker()->setModel(model);
-    if (const auto suggestion = ReadDefmods(session_.projectDir, model)) {
-        groundString_->setSuggestion(*suggestion);
-        stringChoice_->picker()->setSuggestion(*suggestion);
+    offerGroundSuggestion(model);
+}
+
+// The ground string that defmods.txt names for the model becomes the picker's value while
+// the user has given none (or the one suggested for the model before), so that the name
+// shown is the name Draw uses.
+void QuickLongWindow::offerGroundSuggestion(const std::string& model) {
+    const auto read = ReadDefmods(session_.projectDir, model);
+    if (!read) {
+        return;  // no defmods.txt: the pickers keep what they have
     }
+    const std::string& suggestion = *read;
+    groundString_->setSuggestion(suggestion);
+    stringChoice_->picker()->setSuggestion(suggestion);
+    const std::string current = groundString_->name();
+    if (current.empty() || current == suggestedGround_) {
+        groundString_->setName(suggestion);
+    }
+    suggestedGround_ = suggestion;
 }
 
 void QuickLongWindow::triangulationModelChanged() {

@@ -3,6 +3,7 @@
 // what the page shows.
 
 #include <filesystem>
+#include <regex>
 
 #include "e2e/guide_examples.h"
 #include "e2e/program_run.h"
@@ -78,7 +79,7 @@ class GuideExamplesTest : public test::ProgramRunTest,
         return result;
     }
 
-    RunResult runCommand(const std::string& command) {
+    RunResult runCommand(const std::string& command, const std::string& input) {
         std::vector<std::string> words = test::CommandWords(command);
         EXPECT_FALSE(words.empty());
         EXPECT_EQ(words.front(), "larkspire") << command;
@@ -88,14 +89,17 @@ class GuideExamplesTest : public test::ProgramRunTest,
                 word = project.file("inputs/" + word);
             }
         }
-        return run(words, {{"LANG=C.UTF-8"}});
+        test::RunOptions options;
+        options.env = {"LANG=C.UTF-8"};
+        options.input = input;
+        return run(words, options);
     }
 };
 
 TEST_P(GuideExamplesTest, EveryExampleWritesWhatThePageShows) {
     const std::vector<GuideBlock> blocks = BlocksOf(GetParam().language, GetParam().name);
     RunResult last;
-    std::string command;
+    std::string command, input;
     bool errorShown = true;
     const auto checkQuietEnd = [&] {
         if (!errorShown) {
@@ -106,10 +110,13 @@ TEST_P(GuideExamplesTest, EveryExampleWritesWhatThePageShows) {
     for (const GuideBlock& block : blocks) {
         if (block.kind == "source") {
             test::WriteFile(project.file("inputs/" + block.title), block.text + "\n");
+        } else if (block.kind == "input") {
+            input = block.text + "\n";
         } else if (block.kind == "command") {
             checkQuietEnd();
             command = block.text;
-            last = runCommand(command);
+            last = runCommand(command, input);
+            input.clear();
             errorShown = false;
         } else if (block.kind == "output") {
             EXPECT_EQ(shown(last.out), block.text) << command;
@@ -140,12 +147,12 @@ TEST(GuideLanguages, TheHungarianGuideHasTheEnglishPagesWithTheSameExamples) {
     for (const std::string& page : pages) {
         std::vector<GuideBlock> english, hungarian;
         for (const GuideBlock& block : BlocksOf("en", page)) {
-            if (block.kind == "source" || block.kind == "command") {
+            if (block.kind == "source" || block.kind == "input" || block.kind == "command") {
                 english.push_back(block);
             }
         }
         for (const GuideBlock& block : BlocksOf("hu", page)) {
-            if (block.kind == "source" || block.kind == "command") {
+            if (block.kind == "source" || block.kind == "input" || block.kind == "command") {
                 hungarian.push_back(block);
             }
         }
@@ -154,6 +161,29 @@ TEST(GuideLanguages, TheHungarianGuideHasTheEnglishPagesWithTheSameExamples) {
             EXPECT_EQ(hungarian[i].title, english[i].title) << page;
             EXPECT_EQ(hungarian[i].text, english[i].text) << page;
         }
+    }
+}
+
+// A page's frame: its links, anchors, pictures (the Hungarian pages show the English
+// folder's), headings and table rows, in order.
+std::vector<std::string> FrameOf(const std::string& language, const std::string& page) {
+    static const std::regex kFrame(R"re((href|id|src)="([^"]*)"|<h[1-6]|<tr>)re");
+    const std::string html = ReadFile(kGuide + "/" + language + "/" + page);
+    std::vector<std::string> frame;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), kFrame);
+         it != std::sregex_iterator(); ++it) {
+        std::string item = it->str();
+        if (const std::size_t at = item.find("../en/"); at != std::string::npos) {
+            item.erase(at, 6);
+        }
+        frame.push_back(item);
+    }
+    return frame;
+}
+
+TEST(GuideLanguages, BothLanguagesHaveTheSameLinksHeadingsAndTableRows) {
+    for (const std::string& page : test::GuidePages(kGuide + "/en")) {
+        EXPECT_EQ(FrameOf("hu", page), FrameOf("en", page)) << page;
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSplitter>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QtTest>
@@ -56,6 +58,10 @@ struct Opened {
         f.window().openLongSection();
         window = f.window().quickLongWindow();
         window->messageHook = [this](const QString&, const QString& text) { messages << text; };
+        window->saveQuestionHook = [this](const QString& text) {
+            questions << text;
+            return answer;
+        };
     }
     QLineEdit* field(const char* key) const {
         return qobject_cast<QLineEdit*>(window->control(key));
@@ -69,6 +75,8 @@ struct Opened {
     test::WindowFixture& f;
     QuickLongWindow* window = nullptr;
     QStringList messages;
+    QStringList questions;  // whether to save unsaved changes
+    QuickLongWindow::SaveChoice answer = QuickLongWindow::SaveChoice::Discard;
 };
 
 constexpr qreal kPointsACentimetre = 72 / 2.54;
@@ -150,6 +158,10 @@ class QuickLongWindowTest : public QObject {
   private slots:
     void theMainWindowIsHiddenUntilQuickLongCloses();
     void newOpenAndSaveKeepTheDocumentAndItsCaption();
+    void unsavedChangesAreShownAndAskedForBeforeTheyAreLost();
+    void ctrlXCutsInATextFieldAndExitsElsewhere();
+    void theGroundStringDefmodsNamesIsTheValueDrawUses();
+    void theWindowFitsASmallScreenAndKeepsItsSizeAndSplit();
     void chainagesScalesAndTheDatumAreChecked();
     void gridRowsAreInsertedDeletedAndScrolled();
     void gridClicksOpenTheirPickers();
@@ -174,8 +186,8 @@ void QuickLongWindowTest::newOpenAndSaveKeepTheDocumentAndItsCaption() {
     test::WindowFixture f;
     QVERIFY(f.start());
     Opened q(f);
-    // The design values: the defaults with the automatic datum cleared.
-    QCOMPARE(q.window->document().value("datumAuto"), std::string("0"));
+    // The window opens on the document New gives.
+    QCOMPARE(q.window->document(), LkdDocument::Defaults());
     q.field("XS")->setText(QStringLiteral("12"));
     q.window->newDocument();
     QCOMPARE(q.window->document(), LkdDocument::Defaults());
@@ -212,6 +224,130 @@ void QuickLongWindowTest::newOpenAndSaveKeepTheDocumentAndItsCaption() {
     q.window->saveDocumentAs();
     QCOMPARE(q.window->docName(), std::string("other"));
     QCOMPARE(ReadFile(other), saved);
+}
+
+void QuickLongWindowTest::unsavedChangesAreShownAndAskedForBeforeTheyAreLost() {
+    using Choice = QuickLongWindow::SaveChoice;
+    test::WindowFixture f;
+    QVERIFY(f.start());
+    Opened q(f);
+    const QString title = QStringLiteral("Larkspire - QuickLong drawing - Untitled");
+    QCOMPARE(q.window->windowTitle(), title);
+    q.field("XS")->setText(QStringLiteral("12"));
+    QCOMPARE(q.window->windowTitle(), title + QStringLiteral("*"));
+    q.field("XS")->clear();  // back as it was: nothing to save
+    QVERIFY(!q.window->modified());
+    q.window->grid()->insertDataRow();
+    QVERIFY(q.window->modified());
+
+    const std::string path = f.projectFile("kept.lkd");
+    WriteFile(path, "XS=5\r\n");
+    q.window->fileDialogHook = [&](bool) { return QString::fromStdString(path); };
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"New", [&] { q.window->newDocument(); }},
+        {"Open", [&] { q.window->openDocument(); }},
+        {"Exit", [&] { q.window->action("mnuExit")->trigger(); }},
+    };
+    for (const auto& [name, command] : commands) {
+        q.field("XE")->setText(QStringLiteral("70"));
+        q.questions.clear();
+        q.answer = Choice::Cancel;
+        command();
+        QCOMPARE(q.questions.size(), 1);
+        QVERIFY2(q.questions[0].contains(QString::fromStdString(q.window->docName())), name);
+        QVERIFY2(q.window->isVisible() && q.field("XE")->text() == QStringLiteral("70"), name);
+        q.answer = Choice::Discard;
+        command();
+        QVERIFY2(!q.window->isVisible() || q.field("XE")->text().isEmpty(), name);
+    }
+    QVERIFY(f.window().isVisible());
+
+    // Save: the changes are written, then the window closes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed window
+    Opened again(f);
+    again.field("XS")->setText(QStringLiteral("33"));
+    again.answer = Choice::Save;
+    again.window->fileDialogHook = [&](bool save) {
+        return save ? QString::fromStdString(path) : QString();
+    };
+    QVERIFY(again.window->close());
+    QVERIFY(ReadFile(path).find("XS=33\r\n") != std::string::npos);
+}
+
+void QuickLongWindowTest::ctrlXCutsInATextFieldAndExitsElsewhere() {
+    test::WindowFixture f;
+    QVERIFY(f.start());
+    Opened q(f);
+    QVERIFY(QTest::qWaitForWindowActive(q.window));
+    QLineEdit* start = q.field("XS");
+    start->setText(QStringLiteral("120"));
+    start->setFocus();
+    start->selectAll();
+    QTest::keyClick(start, Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(q.window->isVisible());
+    QVERIFY(start->text().isEmpty());  // cut, not closed
+    start->setText(QStringLiteral("120"));
+    QTest::keyClick(start, Qt::Key_Q, Qt::ControlModifier);  // Exit from anywhere
+    QVERIFY(!q.window->isVisible());
+    QVERIFY(f.window().isVisible());
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed window
+    Opened again(f);
+    QVERIFY(QTest::qWaitForWindowActive(again.window));
+    again.window->grid()->setFocus();
+    QTest::keyClick(again.window->grid(), Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(!again.window->isVisible());
+    // The key held on: its repeats reach the main window, which shows again, and do not
+    // close it.
+    QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+    QTest::simulateEvent(&f.window(), true, Qt::Key_X, Qt::ControlModifier, QStringLiteral("x"),
+                         true);
+    QVERIFY(f.window().isVisible());
+}
+
+void QuickLongWindowTest::theGroundStringDefmodsNamesIsTheValueDrawUses() {
+    test::WindowFixture f;
+    QVERIFY(f.start());
+    SeedRoad(f);
+    WriteFile(f.projectFile("defmods.txt"), "[road]\r\nskipped\r\nground str:ED01\r\n");
+    Opened q(f);
+    q.picker("Mref")->setName("road");
+    QCOMPARE(q.picker("Trph")->box()->currentText(), QStringLiteral("ED01"));
+    QCOMPARE(q.window->document().value("Trph"), std::string("ED01"));
+    q.picker("Mref")->setName("other");  // no value for it: the suggestion goes
+    QCOMPARE(q.window->document().value("Trph"), std::string(""));
+    q.picker("Trph")->setName("GL01");  // the user's own name stays
+    q.picker("Mref")->setName("road");
+    QCOMPARE(q.window->document().value("Trph"), std::string("GL01"));
+}
+
+void QuickLongWindowTest::theWindowFitsASmallScreenAndKeepsItsSizeAndSplit() {
+    test::WindowFixture f;
+    QVERIFY(f.start());
+    Opened q(f);
+    // 1280 x 800 pixels at scale 2: the fields scroll, the preview shares the height.
+    const QSize least = q.window->minimumSizeHint().expandedTo(q.window->minimumSize());
+    QVERIFY2(least.width() <= 640 && least.height() <= 400,
+             qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
+    const QSize area = q.window->screen()->availableGeometry().size();
+    QVERIFY(q.window->width() <= area.width() && q.window->height() <= area.height());
+    q.window->resize(700, 520);
+    q.window->splitter()->setSizes({180, 260});
+    QCoreApplication::processEvents();
+    const QList<int> split = q.window->splitter()->sizes();
+    q.window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Opened again(f);
+    QCoreApplication::processEvents();
+    QCOMPARE(again.window->size(), QSize(700, 520));
+    const QList<int> restored = again.window->splitter()->sizes();
+    QCOMPARE(restored.size(), 2);
+    QVERIFY2(std::abs(restored[0] - split[0]) <= 2 && std::abs(restored[1] - split[1]) <= 2,
+             qPrintable(QStringLiteral("%1,%2 after %3,%4")
+                            .arg(restored[0])
+                            .arg(restored[1])
+                            .arg(split[0])
+                            .arg(split[1])));
 }
 
 void QuickLongWindowTest::chainagesScalesAndTheDatumAreChecked() {
@@ -336,9 +472,24 @@ void QuickLongWindowTest::gridClicksOpenTheirPickers() {
     q.window->gridCellChosen(2, 0, {});
     QCOMPARE(q.window->document().rows[1].text, std::string(""));
     QCOMPARE(q.messages.last(), QStringLiteral("A string name must have exactly four characters."));
+    // A name that would break the row's line in the file is refused where it is typed,
+    // with Draw's message, and Save never writes one.
+    answer = QStringLiteral("A,B1");
+    q.window->gridCellChosen(2, 0, {});
+    QCOMPARE(q.window->document().rows[1].text, std::string(""));
+    QVERIFY(q.messages.last().startsWith(QStringLiteral("String: \"A,B1\" holds a character")));
+    grid->setCurrentDataCell(2, 0);
+    grid->setName(QStringLiteral("A,B1"));
+    const std::string path = f.projectFile("broken.lkd");
+    q.window->fileDialogHook = [&](bool) { return QString::fromStdString(path); };
+    q.window->saveDocumentAs();
+    QVERIFY2(q.messages.last().startsWith(QStringLiteral("String: \"A,B1\" holds a character")),
+             qPrintable(q.messages.last()));
+    QVERIFY(!std::filesystem::exists(path));
+    QVERIFY(q.window->modified());
     QCOMPARE(q.window->stringChoice()->picker()->model(), std::string("road"));
     QCOMPARE(asked, (QStringList{"frmLT", "frmLT", "mxColourPicker", "mxColourPicker", "frmElse",
-                                 "frmElse"}));
+                                 "frmElse", "frmElse"}));
 }
 
 void QuickLongWindowTest::drawRefusesAMissingModelWithItsMessage() {

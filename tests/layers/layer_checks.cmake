@@ -15,6 +15,8 @@ set(LARKSPIRE_LAYER_CHECKS
     "embedded_mx|compiler/compiler.h|hidden"
     "spreadsheet|hosts/spreadsheet_host.h|sees"
     "spreadsheet|hosts/uno/uno_session.h|hidden"
+    "cad|hosts/cad_factory.h|sees"
+    "cad|compiler/compiler.h|hidden"
     "workbench|hosts/uno/uno_session.h|hidden"
     "compiler|compiler/compiler.h|sees"
     "compiler|hosts/embedded_mx/embedded_mx.h|hidden"
@@ -43,7 +45,9 @@ set(LARKSPIRE_LAYER_CHECKS
     "app|mainwindow/main_window.h|hidden"
     "qt_common|mainwindow/main_window.h|hidden"
     "about|mainwindow/main_window.h|hidden"
-    "about|workbench/workbench.h|hidden")
+    "about|workbench/workbench.h|hidden"
+    "help|mainwindow/main_window.h|hidden"
+    "help|quicklong/quicklong_window.h|hidden")
 
 set(probe_dir ${CMAKE_CURRENT_BINARY_DIR}/layer_checks)
 foreach(check ${LARKSPIRE_LAYER_CHECKS})

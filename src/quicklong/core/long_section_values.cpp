@@ -105,7 +105,14 @@ std::optional<DrawRefusal> CheckTypedValues(const LkdDocument& document,
             return NotANumber(texts, name.captionKey, document.value(name.key), name.key);
         }
     }
-    if (document.value("datumAuto") != "1" && !NormalizeTypedNumber(document.value("datum"))) {
+    const bool datumTyped = document.value("datumAuto") != "1";
+    if (datumTyped && Trim(document.value("datum")).empty()) {
+        // Say which box to fill, not that an empty box is no number.
+        return DrawRefusal{
+            texts.text("Messages5.s25", texts.text("Caption5.cdat"), texts.text("Caption5.caut")),
+            "datum"};
+    }
+    if (datumTyped && !NormalizeTypedNumber(document.value("datum"))) {
         return NotANumber(texts, "Caption5.cdat", document.value("datum"), "datum");
     }
     return std::nullopt;
