@@ -40,6 +40,7 @@ QuickLongWindow::QuickLongWindow(const QuickLongSetup& setup, QWidget* parent)
     applyDocument(LkdDocument::Defaults());
     watchForChanges();
     markSaved();
+    restoreLayout();
 }
 
 QuickLongWindow::~QuickLongWindow() {
@@ -144,6 +145,7 @@ void QuickLongWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    saveLayout();
     emit closed();
 }
 
