@@ -60,8 +60,9 @@ void AddEntries(lark::MainWindow& window, const std::vector<std::string>& entrie
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr,
-                     "usage: main_window_snapshot window|failure|about|quicklong|help PICTURE [ENTRY...]\n");
+        std::fprintf(
+            stderr,
+            "usage: main_window_snapshot window|failure|about|quicklong|help PICTURE [ENTRY...]\n");
         return 2;
     }
     const std::string mode = argv[1];
