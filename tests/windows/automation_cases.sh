@@ -157,3 +157,24 @@ else
 fi
 ini Automation scriptWait 600
 stop_servers
+
+# earthwork->excel: a new sheet from the template of the workbook Excel has open, rows
+# copied in with their formulas, the totals moved down.
+fresh
+book earthwork.xls 'sheet cover\n1\t1\tcover sheet\nsheet original fm\n10\t26\t=L10*2\n12\t11\ttotals\n12\t12\t=SUM(L10:L11)\n'
+volume() { printf '%-45s%10.3f %10.3f %10.3f\r\n' volume "$@"; }
+{ volume 100 10 1; volume 120 20 2; volume 140 0 0; } >"$project/ew992.txt"
+{
+    printf '%-11s%10.3f\r\n' section 120
+    printf '%-34s%10.3f  %10.3f     %-4s\r\n' point 10 -4 T001 point 10 0 T002 point 10 4 T003
+    printf '\r\n'
+} >"$project/ew994.txt"
+start_server excel.exe excel
+cell() { printf '|xlget("earthwork","FM1",%s,%s)| ' "$1" "$2"; }
+run_source "   open |xlget(\"earthwork\",\"cover\",1,1)|\\r\\nearthwork->excel\\r\\nfillmode=\"new\"\\r\\n   cells $(cell 13 11)$(cell 13 12)$(cell 11 26)$(cell 10 11)$(cell 11 16)$(cell 2 10)\\r\\n" --compile-only
+if [ "$status" = 0 ] && said '   cells totals 30 40 100 8 FM1 '; then
+    pass "earthwork->excel"
+else
+    fail "earthwork->excel" "exit $status"
+fi
+stop_servers
