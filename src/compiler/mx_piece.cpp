@@ -20,7 +20,10 @@ bool WriteFramedPiece(Compiler& compiler, const std::string& path,
               out.writeLine(Compiler::kFlagCreate);
     for (const std::string& line : lines) {
         ok = ok && out.writeLine(line);
-        compiler.origins().note(SourceStage::of(compiler), out.linesWritten());
+        if (SourceStage::of(compiler).innermost != nullptr) {
+            compiler.origins().note(SourceStage::of(compiler), *SourceStage::of(compiler).innermost,
+                                    out.linesWritten());
+        }
     }
     ok = ok && out.writeLine(Compiler::kFlagDelete);
     return out.close() && ok;

@@ -33,12 +33,13 @@ void WriteCompiledLine(Compiler& compiler, std::string_view line) {
         FailOutputWrite(compiler);
         return;
     }
-    if (SourceStage::of(compiler).frames.empty()) {
+    SourceFrame* const frame = SourceStage::of(compiler).innermost;
+    if (frame == nullptr) {
         return;
     }
-    SourceStage::of(compiler).frames.back().wroteOutput = true;
+    frame->wroteOutput = true;
     if (OutputIsMxInput(compiler)) {
-        compiler.origins().note(SourceStage::of(compiler),
+        compiler.origins().note(SourceStage::of(compiler), *frame,
                                 OutputStage::of(compiler).linesWritten());
     }
 }
