@@ -19,10 +19,11 @@ constexpr NamedPlace kWindowPages[] = {
 
 // The anchors the guide's pages give their parts.
 constexpr NamedPlace kAnchors[] = {
-    {"Dir1", "sources"},   {"Drive1", "sources"}, {"inps", "sources"},  {"subs", "sources"},
-    {"ToRun", "run-list"}, {"Frame5", "fields"},  {"Frame1", "fields"}, {"Frame6", "fields"},
-    {"Frame3", "fields"},  {"Frame4", "fields"},  {"Frame7", "fields"}, {"Frame2", "fields"},
-    {"Frame8", "fields"},
+    {"Dir1", "folder-pane"},       {"Drive1", "folder-pane"}, {"inps", "source-files"},
+    {"subs", "sections"},          {"ToRun", "run-list"},     {"Frame5", "reference"},
+    {"Frame1", "ground"},          {"Frame6", "sheet"},       {"Frame3", "scales"},
+    {"Frame4", "detail-points"},   {"Frame7", "datum"},       {"Frame2", "drawing-form"},
+    {"Frame8", "further-strings"}, {"preview", "preview"},
 };
 
 template <size_t N>

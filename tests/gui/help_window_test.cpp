@@ -146,10 +146,10 @@ void HelpWindowTest::f1ShowsThePageOfTheWindowThatHasTheFocus() {
     QuickLongWindow* quickLong = f.window().quickLongWindow();
     quickLong->control("datum")->setFocus();
     QCOMPARE(TopicFor(quickLong->control("datum")).page, QStringLiteral("quicklong.html"));
-    QCOMPARE(TopicFor(quickLong->control("datum")).anchor, QStringLiteral("fields"));
+    QCOMPARE(TopicFor(quickLong->control("datum")).anchor, QStringLiteral("datum"));
     quickLong->action("mnuHelp")->trigger();
     QCOMPARE(help->currentPage(), QStringLiteral("quicklong.html"));
-    QVERIFY(AnchorsOf(*help->browser()->document()).contains(QStringLiteral("fields")));
+    QVERIFY(AnchorsOf(*help->browser()->document()).contains(QStringLiteral("datum")));
     QCOMPARE(f.window().helpWindow(), help);  // one help window for both
     QVERIFY(f.started().empty());
 }
