@@ -27,6 +27,22 @@ bool NothingToRun(const std::string& outputPath) {
     return !lines.failed();  // what could not be read is the engine's to report
 }
 
+// A compile that stopped before it wrote a line (its source not found, say) leaves nothing
+// worth saving: an empty saved file would look like the output of a source that is empty.
+bool OnlyFlagLines(const std::string& outputPath) {
+    FileLineReader lines;
+    if (!lines.open(outputPath)) {
+        return false;
+    }
+    for (std::string_view line; lines.next(line);) {
+        if (!EqualsNoCase(line, Compiler::kFlagCreate) &&
+            !EqualsNoCase(line, Compiler::kFlagDelete)) {
+            return false;
+        }
+    }
+    return !lines.failed();
+}
+
 std::string BrokenOffMessage(Compiler& compiler, int32_t answer) {
     std::string message = compiler.text("Messages.s5");
     if (const auto failure = compiler.hosts.mx.lastInputFailure()) {
@@ -56,6 +72,9 @@ void RunCompiledOutput(Compiler& compiler) {
 }
 
 void RunPieceInEngine(Compiler& compiler) {
+    if (compiler.stopped() && OnlyFlagLines(compiler.out.path())) {
+        return;
+    }
     if (!SaveCompiledOutput(compiler) || compiler.stopped()) {
         return;
     }

@@ -16,6 +16,11 @@ void Say(std::ostream& stream, const QtText& text, const std::string& message) {
     stream << text.toQt(message).toLocal8Bit().constData() << "\n";
 }
 
+// A message of the program itself on standard error, named as its others are.
+void SayError(const QtText& text, const std::string& message) {
+    Say(std::cerr, text, "larkspire: " + message);
+}
+
 }  // namespace
 
 int ExportDrawing(const std::string& drawing, const std::string& svgPath) {
@@ -23,22 +28,22 @@ int ExportDrawing(const std::string& drawing, const std::string& svgPath) {
     const Session& session = workbench.session();
     const QtText text(session);
     if (const StartupResult started = workbench.start(true); !started.ok) {
-        Say(std::cerr, text, started.message);
+        SayError(text, started.message);
         return 2;
     }
     if (const std::string openError = workbench.openProject(); !openError.empty()) {
-        Say(std::cerr, text,
-            session.texts.text("Cli.projectFailed", workbench.mx().projectFolder(), openError));
+        SayError(text, session.texts.text("Cli.projectFailed", workbench.mx().projectFolder(),
+                                          openError));
         return 2;
     }
     const auto lines = workbench.mx().drawingLines(drawing);
     if (!lines) {
-        Say(std::cerr, text,
-            session.texts.text("Cli.noDrawing", drawing, workbench.mx().projectFolder()));
+        SayError(text,
+                 session.texts.text("Cli.noDrawing", drawing, workbench.mx().projectFolder()));
         return 1;
     }
     if (!WriteDrawingSvg(*lines, QtText::fromPath(svgPath), text.toQt(drawing))) {
-        Say(std::cerr, text, session.texts.text("Cli.svgFailed", svgPath));
+        SayError(text, session.texts.text("Cli.svgFailed", svgPath));
         return 1;
     }
     Say(std::cout, text,
