@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# Larkspire against GNU m4 on the same expansion: a ten-line body with three variables and
-# arithmetic, repeated 10,000, 100,000 and 1,000,000 times. Larkspire runs as a user runs
-# it (command-line mode, both saved files on, the embedded engine running the output);
-# m4 writes the same text, and the two outputs must be identical. Printed: the median wall
-# time of each, the ratio m4 / Larkspire (above 1: Larkspire is faster), and the peak
-# memory of each. Then the start of a trivial source against m4's start, the engine
-# against the compile, the point store against SQLite's own insert, and the main window's
-# start against a minimal Qt main window (when the build has the window).
+# Larkspire against GNU m4 and awk on the same expansion, for several shapes of source:
+#   body        a ten-line body with three variables and arithmetic (the module written here);
+#   inserts     a module inserted with continued parameter lines and a `default` line
+#               inside a repeat (bench/workloads/inserts);
+#   data        `single` and `double` data loops over data lines of the source
+#               (bench/workloads/data);
+#   conditions  conditions with then/else and int, abs, len, left, right, mid on every
+#               line (bench/workloads/conditions);
+# each repeated 10,000, 100,000 and 1,000,000 times. Larkspire runs as a user runs it
+# (command-line mode, both saved files on, the embedded engine running the output); m4 and
+# awk write the same text, and the three outputs must be identical byte for byte. Printed:
+# the median wall time of each, the ratios m4 / Larkspire (above 1: Larkspire is faster)
+# and Larkspire / awk, and the peak memory of Larkspire. Then the start of a trivial
+# source against m4's start, the engine against the compile, the point store against
+# SQLite's own insert, and the main window's start against a minimal Qt main window (when
+# the build has the window).
 #
-#     bench/compare_m4.sh [build folder]      (REPS="10000 100000" RUNS=3 to choose)
+#     bench/compare_m4.sh [build folder]
+#     (REPS="10000 100000" RUNS=3 WORKLOADS="body data" to choose)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,7 +25,8 @@ build=$(cd "${1:-$root/build}" && pwd)
 program=$build/bin/larkspire
 reps=${REPS:-10000 100000 1000000}
 runs=${RUNS:-3}
-for tool in m4 /usr/bin/time; do
+workloads=${WORKLOADS:-body inserts data conditions}
+for tool in m4 awk /usr/bin/time; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup-debian.sh" >&2; exit 2; }
 done
 [ -x "$program" ] || { echo "$program is missing: build first" >&2; exit 2; }
@@ -38,6 +48,10 @@ printf '[Project]\r\nfolder=%s\r\n' "$project" >"$home/mx.ini"
     for k in 1 2 3 4 5 6 7 8 9 10; do printf 'moss,%d,|a*count+%d|,|b&count|\r\n' "$k" "$k"; done
     printf 'endrepeat\r\n'
 } >"$project/body.lkm"
+mkdir -p "$work/body"
+cat >"$work/body/main.sh" <<'MAIN'
+printf 'insert,body\r\nrepeat=%d,a=7,b="s"\r\n' "$1"
+MAIN
 {
     printf "define(\`forloop', \`ifelse(eval(\`(\$2) <= (\$3)'), \`1', \`pushdef(\`\$1')_\$0(\`\$1', eval(\`\$2'), eval(\`\$3'), \`\$4')popdef(\`\$1')')')dnl\r\n"
     printf "define(\`_forloop', \`define(\`\$1', \`\$2')\$4\`'ifelse(\`\$2', \`\$3', \`', \`\$0(\`\$1', incr(\`\$2'), \`\$3', \`\$4')')')dnl\r\n"
@@ -45,9 +59,28 @@ printf '[Project]\r\nfolder=%s\r\n' "$project" >"$home/mx.ini"
     for k in 1 2 3 4 5 6 7 8 9 10; do printf 'moss,%d,eval(7*$1+%d),s$1\r\n' "$k" "$k"; done
     printf "')dnl\r\n"
     printf 'crea,it is just a flag model\r\n'
-    printf "forloop(\`i', 1, N, \`body(i)')dnl\r\n"
+    printf "forloop(\`i', 1, REPETITIONS, \`body(i)')dnl\r\n"
     printf 'dele,it is just a flag model\r\n'
-} >"$work/body.m4"
+} >"$work/body/twin.m4"
+cat >"$work/body/twin.awk" <<'AWK'
+BEGIN {
+    printf "crea,it is just a flag model\r\n"
+    for (i = 1; i <= n; i++)
+        for (k = 1; k <= 10; k++) printf "moss,%d,%d,s%d\r\n", k, 7 * i + k, i
+    printf "dele,it is just a flag model\r\n"
+}
+AWK
+# The other shapes: their modules go into the project, their m4 twins get CR LF line ends
+# (m4 writes its input's line ends).
+for shape in $workloads; do
+    [ "$shape" = body ] && continue
+    from=$root/bench/workloads/$shape
+    [ -d "$from" ] || { echo "no workload $shape in bench/workloads" >&2; exit 2; }
+    mkdir -p "$work/$shape"
+    cp "$from"/*.lkm "$project/"
+    cp "$from/main.sh" "$from/twin.awk" "$work/$shape/"
+    sed 's/$/\r/' "$from/twin.m4" >"$work/$shape/twin.m4"
+done
 
 larkspire=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LARKSPIRE_HOME="$home" "$program")
 
@@ -67,33 +100,40 @@ measure() {
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 
-echo "Compile and run: m4 against Larkspire (saved files on, engine run included), median of $runs"
-printf '%12s %10s %10s %8s %12s %12s\n' repetitions "m4 s" "lark s" "m4/lark" "m4 peak kB" "lark peak kB"
-first_peak=""
-last_peak=""
-for n in $reps; do
-    printf 'insert,body\r\nrepeat=%d,a=7,b="s"\r\n' "$n" >"$project/main.lkf"
-    : >"$work/m4.times"
-    : >"$work/lark.times"
-    for _ in $(seq "$runs"); do
-        measure "$work/m4.times" "$work/m4.out" m4 -DN="$n" "$work/body.m4"
-        measure "$work/lark.times" /dev/null "${larkspire[@]}" "$project/main.lkf"
+echo "Compile and run: m4 and awk against Larkspire (saved files on, engine run included), median of $runs"
+printf '%-11s %11s %8s %8s %8s %8s %9s %12s\n' workload repetitions "m4 s" "awk s" "lark s" "m4/lark" \
+    "lark/awk" "lark peak kB"
+for shape in $workloads; do
+    first_peak=""
+    last_peak=""
+    for n in $reps; do
+        bash "$work/$shape/main.sh" "$n" >"$project/main.lkf"
+        : >"$work/m4.times"
+        : >"$work/awk.times"
+        : >"$work/lark.times"
+        for _ in $(seq "$runs"); do
+            measure "$work/m4.times" "$work/m4.out" m4 -DREPETITIONS="$n" "$work/$shape/twin.m4"
+            measure "$work/awk.times" "$work/awk.out" awk -v n="$n" -f "$work/$shape/twin.awk"
+            measure "$work/lark.times" /dev/null "${larkspire[@]}" "$project/main.lkf"
+        done
+        for twin in m4 awk; do
+            if ! cmp -s "$work/$twin.out" "$project/tmpinput.txt"; then
+                echo "The outputs of $twin and Larkspire differ ($shape, $n repetitions):" >&2
+                cmp "$work/$twin.out" "$project/tmpinput.txt" >&2 || true
+                exit 1
+            fi
+        done
+        m4_s=$(cut -d' ' -f1 "$work/m4.times" | median)
+        awk_s=$(cut -d' ' -f1 "$work/awk.times" | median)
+        lark_s=$(cut -d' ' -f1 "$work/lark.times" | median)
+        lark_kb=$(cut -d' ' -f2 "$work/lark.times" | sort -n | tail -1)
+        printf '%-11s %11d %8.2f %8.2f %8.2f %8s %9s %12d\n' "$shape" "$n" "$m4_s" "$awk_s" "$lark_s" \
+            "$(ratio "$m4_s" "$lark_s")" "$(ratio "$lark_s" "$awk_s")" "$lark_kb"
+        first_peak=${first_peak:-$lark_kb}
+        last_peak=$lark_kb
     done
-    if ! cmp -s "$work/m4.out" "$project/tmpinput.txt"; then
-        echo "The outputs of m4 and Larkspire differ at $n repetitions:" >&2
-        cmp "$work/m4.out" "$project/tmpinput.txt" >&2 || true
-        exit 1
-    fi
-    m4_s=$(cut -d' ' -f1 "$work/m4.times" | median)
-    lark_s=$(cut -d' ' -f1 "$work/lark.times" | median)
-    m4_kb=$(cut -d' ' -f2 "$work/m4.times" | sort -n | tail -1)
-    lark_kb=$(cut -d' ' -f2 "$work/lark.times" | sort -n | tail -1)
-    printf '%12d %10.2f %10.2f %8s %12d %12d\n' "$n" "$m4_s" "$lark_s" "$(ratio "$m4_s" "$lark_s")" \
-        "$m4_kb" "$lark_kb"
-    first_peak=${first_peak:-$lark_kb}
-    last_peak=$lark_kb
+    echo "  $shape: Larkspire's peak memory, largest count against the first: $(ratio "$last_peak" "$first_peak")"
 done
-echo "Larkspire's peak memory, largest count against the first: $(ratio "$last_peak" "$first_peak")"
 
 echo
 echo "Engine (build/bench/engine_bench, build/bench/mx_store_bench):"

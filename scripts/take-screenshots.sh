@@ -64,5 +64,7 @@ snapshot() {
 snapshot window "$repo/docs/main-window.png" "$project/inputs/demo.lkf [north]" \
     "$project/inputs/demo.lkf"
 snapshot about "$repo/docs/about-window.png"
-cp "$repo/docs/main-window.png" "$repo/data/guide/en/main-window.png"
+for picture in main-window about-window; do
+    cp "$repo/docs/$picture.png" "$repo/data/guide/en/$picture.png"
+done
 echo "pictures written: docs/main-window.png docs/about-window.png"

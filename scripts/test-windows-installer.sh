@@ -31,7 +31,7 @@ program_windows='C:\Program Files\Larkspire'
 program=$(unix_path "$program_windows")
 menu=$(unix_path "$(windows_folder ProgramData)")/Microsoft/Windows/Start\ Menu/Programs/Larkspire
 for file in larkspire.exe larkspire-window.dll English.lng Hungarian.lng QuickLong.lkm \
-    guide/en/index.html defaults/Larkspire.ini defaults/mx.ini defaults/registry.ini \
+    guide/en/index.html guide/hu/index.html defaults/Larkspire.ini defaults/mx.ini defaults/registry.ini \
     demo/demo.lkf Uninstall.exe; do
     [ -f "$program/$file" ] || fail "the installer left out $file"
 done

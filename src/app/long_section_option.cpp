@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/console_text.h"
 #include "foundation/program_folders.h"
+#include "quicklong/core/chainage_range.h"
 #include "quicklong/core/draw_long_section.h"
 #include "quicklong/core/lkd_file.h"
 #include "workbench/workbench.h"
@@ -53,6 +54,20 @@ int DrawLongSectionDocument(const std::string& documentPath) {
         !LoadLkdFile(documentPath, document)) {
         SayError(session, session.texts.text("Messages5.s23", documentPath));
         return kRunStopped;
+    }
+    // A chainage outside the geometry string's range is refused, as the window empties it
+    // on opening the document; a script learns of it from the exit code.
+    if (const auto range =
+            ReadChainageRange(workbench.mx(), document.value("Mref"), document.value("Geom"))) {
+        const std::vector<std::string> refusals =
+            ChainageRangeRefusals(session.texts, document, *range);
+        for (const std::string& refusal : refusals) {
+            Say(std::cerr, session, refusal);
+        }
+        if (!refusals.empty()) {
+            workbench.close();
+            return kRunStopped;
+        }
     }
     const LongSectionDrawSetup setup{
         workbench.mx(),

@@ -16,12 +16,20 @@ namespace {
 
 constexpr size_t kLastMacroField = 14;  // the name in field 1, up to 13 arguments after it
 
-// xlput,book,sheet,row,column,value: every field is an expression.
+// The value field of xlput written as a formula (=B2*2): the user means a formula, not the
+// arithmetic of a text "=B2" and 2.
+bool IsFormulaField(const std::string& field) {
+    return !field.empty() && field.front() == '=';
+}
+
+// xlput,book,sheet,row,column,value: every field is an expression, except a value that
+// begins with "=", which goes to the cell as written (its bars already substituted).
 void XlPut(CallContext context, OpenSource&, const LineFields& fields) {
     context.runCompiledLines();
     std::vector<std::string> values;
     for (size_t i = 1; i <= 5 && !context.stopped(); ++i) {
-        values.push_back(context.evaluate(fields[i]));
+        values.push_back(i == 5 && IsFormulaField(fields[i]) ? fields[i]
+                                                             : context.evaluate(fields[i]));
     }
     if (!context.stopped()) {
         PutCell(context, values[0], values[1], values[2], values[3], values[4]);

@@ -7,6 +7,7 @@
 #include "compiler/call_context.h"
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
+#include "compiler/expression_form.h"
 #include "compiler/fields.h"
 #include "compiler/identifier.h"
 #include "compiler/line_fields.h"
@@ -58,6 +59,35 @@ std::string CallBracketPair(Compiler& compiler, std::string_view written,
         return {};
     }
     assert(!values.empty());  // a body reads args[0] at least: SplitArgs gives one or more
+    const FunctionBody body = compiler.functions.find(lowerName);
+    return body != nullptr ? body(compiler, CallArgs{written, values}) : std::string();
+}
+
+std::string CallWithArgumentForms(Compiler& compiler, std::string_view written,
+                                  std::string_view lowerName,
+                                  const std::vector<ExpressionForm>& arguments) {
+    // As CallBracketPair, the arguments evaluated as Evaluate evaluates their texts.
+    if (written.empty()) {
+        return compiler.stopped() ? std::string() : EvaluateForm(compiler, arguments.front());
+    }
+    if (compiler.functions.empty()) {
+        compiler.fail(compiler.text("Compiler.noFunctions", written));
+        return {};
+    }
+    std::vector<std::string> values;
+    values.reserve(arguments.size() + 1);
+    for (const ExpressionForm& argument : arguments) {
+        if (compiler.stopped()) {
+            return {};
+        }
+        values.push_back(EvaluateForm(compiler, argument));
+        if (compiler.stopped()) {
+            return {};
+        }
+    }
+    if (values.empty()) {
+        values.emplace_back();  // an empty text is one empty argument
+    }
     const FunctionBody body = compiler.functions.find(lowerName);
     return body != nullptr ? body(compiler, CallArgs{written, values}) : std::string();
 }

@@ -21,7 +21,8 @@ class FrameGuard {
   public:
     FrameGuard(Compiler& compiler, std::string displayName, int lineNumber, std::string fullPath)
         : frames_(compiler.sources.frames), depth_(frames_.size() + 1) {
-        frames_.push_back(SourceFrame{std::move(displayName), lineNumber, std::move(fullPath)});
+        frames_.push_back(SourceFrame{std::move(displayName), lineNumber, std::move(fullPath),
+                                      ++compiler.sources.openings});
     }
     ~FrameGuard() {
         assert(frames_.size() == depth_);  // the frames of the files inserted were popped first

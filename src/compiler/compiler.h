@@ -23,6 +23,7 @@ namespace lark {
 class AcadApplication;
 class Clock;
 class ExpressionCache;
+class LineOrigins;
 class LineTemplates;
 class ResolvedEntries;
 class RunTarget;
@@ -82,6 +83,7 @@ class Compiler {
     ResolvedEntries& resolvedEntries() { return *resolvedEntries_; }  // names to files
     ExpressionCache& expressions() { return *expressions_; }          // parsed forms
     LineTemplates& lineTemplates() { return *lineTemplates_; }        // bar expressions
+    LineOrigins& origins() { return *origins_; }  // where each line of the MX piece came from
 
     // The clock of date() and time(); nullptr is the system's local time.
     const Clock* clock = nullptr;
@@ -118,6 +120,7 @@ class Compiler {
     std::unique_ptr<ResolvedEntries> resolvedEntries_;
     std::unique_ptr<ExpressionCache> expressions_;
     std::unique_ptr<LineTemplates> lineTemplates_;
+    std::unique_ptr<LineOrigins> origins_;
 };
 
 }  // namespace lark

@@ -4,6 +4,7 @@
 #include "compiler/compiler.h"
 #include "compiler/entry_resolution.h"
 #include "compiler/expression_cache.h"
+#include "compiler/line_origins.h"
 #include "compiler/line_templates.h"
 #include "compiler/run_target.h"
 #include "compiler/source_stream.h"
@@ -18,7 +19,8 @@ Compiler::Compiler(Session& s, Hosts& h, CompilerUi u)
       sourceCache_(std::make_unique<SourceCache>()),
       resolvedEntries_(std::make_unique<ResolvedEntries>()),
       expressions_(std::make_unique<ExpressionCache>()),
-      lineTemplates_(std::make_unique<LineTemplates>()) {
+      lineTemplates_(std::make_unique<LineTemplates>()),
+      origins_(std::make_unique<LineOrigins>()) {
     RegisterCompilerDirectives(directives, commands);
 }
 

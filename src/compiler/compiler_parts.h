@@ -2,6 +2,7 @@
 // The parts of the state of one compile, one for each stage that keeps state of its own.
 // The compiler holds one of each; a stage's files touch their own part.
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -29,12 +30,20 @@ struct SourceFrame {
     std::string displayName;  // the file name as the user knows it
     int lineNumber = 0;       // the line read last, 1-based
     std::string fullPath;     // the file that is open
+    uint64_t serial = 0;      // tells this opening apart from every other one of the run
+    // While the frame's line inserts a module: the line of the insert (lineNumber may
+    // have gone on to its parameter or data lines), and when it repeats the module, the
+    // repetition under way and in a loop over data lines the data line.
+    int insertLine = 0;
+    int64_t repetition = 0;
+    int dataLine = 0;
 };
 
 // The reader's part: the chain of open files. What the reader remembers of the files it
 // read is the compiler's sourceCache() and resolvedEntries().
 struct SourceStack {
     std::deque<SourceFrame> frames;  // innermost last; a deque keeps frames in place
+    uint64_t openings = 0;           // the frames pushed so far, for their serials
 };
 
 // Variables and evaluation.
@@ -44,7 +53,10 @@ struct Variables {
     // (the command line's -D name=value), in order.
     std::vector<Variable> presets;
     int32_t tmpVarCounter = 0;  // the last temporary name handed out
-    int evaluateNesting = 0;    // levels of Evaluate under way
+    // Where the data-field variables (f1..f14, f1_s.., f1_e..) were found last, for the
+    // data loops, which assign and read them line after line (loop_variables.cpp).
+    std::array<LookupHint, 3 * 14> fieldHints{};
+    int evaluateNesting = 0;  // levels of Evaluate under way
 };
 
 // The saved copies of the compiled text (see SaveCompiledOutput).

@@ -1,10 +1,14 @@
 #include "compiler/condition.h"
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
+#include "compiler/expression_cache.h"
+#include "compiler/expression_form.h"
 #include "compiler/fields.h"
 #include "compiler/flush_output.h"
 #include "compiler/line_fields.h"
@@ -26,17 +30,20 @@ struct ConditionParts {
     std::string elsePart;
 };
 
-std::optional<ConditionParts> SplitConditionLine(Compiler& compiler, const std::string& body) {
+enum class SplitFault : uint8_t { None, NoThen, ElseBeforeThen };
+
+ConditionParts SplitParts(std::string_view body, SplitFault& fault) {
+    fault = SplitFault::None;
     const std::string lower = ToLower(body);
     const size_t then = lower.find(" then ");
     if (then == npos) {
-        compiler.fail(compiler.text("Loops.noThen", compiler.quote(body)));
-        return std::nullopt;
+        fault = SplitFault::NoThen;
+        return {};
     }
     size_t otherwise = lower.find(" else ");
     if (otherwise != npos && otherwise < then) {
-        compiler.fail(compiler.text("Loops.elseBeforeThen", compiler.quote(body)));
-        return std::nullopt;
+        fault = SplitFault::ElseBeforeThen;
+        return {};
     }
     ConditionParts parts;
     parts.condition = body.substr(0, then);
@@ -49,6 +56,20 @@ std::optional<ConditionParts> SplitConditionLine(Compiler& compiler, const std::
     // "then else": the blank between the two words belongs to both separators.
     if (otherwise > thenStart) {
         parts.thenPart = body.substr(thenStart, otherwise - thenStart);
+    }
+    return parts;
+}
+
+std::optional<ConditionParts> SplitConditionLine(Compiler& compiler, const std::string& body) {
+    SplitFault fault = SplitFault::None;
+    ConditionParts parts = SplitParts(body, fault);
+    if (fault == SplitFault::NoThen) {
+        compiler.fail(compiler.text("Loops.noThen", compiler.quote(body)));
+        return std::nullopt;
+    }
+    if (fault == SplitFault::ElseBeforeThen) {
+        compiler.fail(compiler.text("Loops.elseBeforeThen", compiler.quote(body)));
+        return std::nullopt;
     }
     return parts;
 }
@@ -130,6 +151,63 @@ std::optional<bool> TestExists(Compiler& compiler, std::string_view arguments) {
     return mx.stringExists(args[0], args[1]);
 }
 
+// A condition line that compares, read once: its operator, the forms of its two sides and
+// its two assignment lists. A line whose parts do not split, or which tests exist( or
+// has no operator, is read from its text each time.
+struct ConditionForm {
+    bool compares = false;
+    std::string_view op;
+    ExpressionForm left;
+    ExpressionForm right;
+    std::string thenList;  // with the "," the list is applied with
+    std::string elseList;
+
+    size_t bytes() const {
+        return sizeof(ConditionForm) + left.bytes() + right.bytes() + thenList.capacity() +
+               elseList.capacity();
+    }
+};
+
+ConditionForm ParseCondition(std::string_view body) {
+    ConditionForm form;
+    SplitFault fault = SplitFault::None;
+    const ConditionParts parts = SplitParts(body, fault);
+    if (fault != SplitFault::None) {
+        return form;
+    }
+    const std::string condition = ReplaceAll(parts.condition, "|", "");
+    const std::string masked = MaskQuotes(condition);
+    for (const std::string_view op : kCompareOps) {
+        const size_t p = masked.find(op);
+        if (p == npos) {
+            continue;
+        }
+        form.compares = true;
+        form.op = op;
+        form.left = ParseExpression(std::string_view(condition).substr(0, p));
+        form.right = ParseExpression(std::string_view(condition).substr(p + op.size()));
+        form.thenList = parts.thenPart + ",";
+        form.elseList = parts.elsePart + ",";
+        return form;
+    }
+    return form;
+}
+
+LineResult ConditionFromText(Compiler& compiler, const std::string& body) {
+    const std::optional<ConditionParts> parts = SplitConditionLine(compiler, body);
+    if (!parts) {
+        return LineResult::Return;
+    }
+    const std::optional<bool> result = TestCondition(compiler, parts->condition);
+    if (result) {
+        AssignList(compiler, (*result ? parts->thenPart : parts->elsePart) + ",");
+    }
+    if (compiler.stopped()) {
+        return LineResult::Return;
+    }
+    return SkipTest(compiler);
+}
+
 }  // namespace
 
 std::optional<bool> TestCondition(Compiler& compiler, std::string_view text) {
@@ -161,13 +239,21 @@ std::optional<bool> TestCondition(Compiler& compiler, std::string_view text) {
 
 LineResult Condition(Compiler& compiler, OpenSource&, const LineFields& fields) {
     const std::string body = fields.line.size() > 3 ? fields.line.substr(3) : "";
-    const std::optional<ConditionParts> parts = SplitConditionLine(compiler, body);
-    if (!parts) {
-        return LineResult::Return;
+    // Held while it is applied: an evaluation may empty the cache it came from.
+    const std::shared_ptr<const ConditionForm> form =
+        compiler.expressions().condition<ConditionForm>(
+            body, [&body] { return ParseCondition(body); },
+            compiler.variables.evaluateNesting == 0);
+    if (!form->compares) {
+        return ConditionFromText(compiler, body);
     }
-    const std::optional<bool> result = TestCondition(compiler, parts->condition);
-    if (result) {
-        AssignList(compiler, (*result ? parts->thenPart : parts->elsePart) + ",");
+    // As TestCondition: both sides evaluated, then compared unless the compile stopped.
+    const std::string left =
+        compiler.stopped() ? std::string() : EvaluateForm(compiler, form->left);
+    const std::string right =
+        compiler.stopped() ? std::string() : EvaluateForm(compiler, form->right);
+    if (!compiler.stopped()) {
+        AssignList(compiler, Compare(form->op, left, right) ? form->thenList : form->elseList);
     }
     if (compiler.stopped()) {
         return LineResult::Return;

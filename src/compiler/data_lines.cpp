@@ -10,15 +10,18 @@ namespace lark {
 namespace {
 
 // One repetition over a data line: its fields, the count and the loop's kind in `repeat`,
-// then the body. False when the compile stopped.
-bool RepeatOverLine(Compiler& compiler, const std::string& line, std::string_view suffix,
-                    std::string_view kind, const CompileBody& body) {
+// then the body. A double loop's first repetition comes with its second data line
+// (`linesAhead` 1). False when the compile stopped.
+bool RepeatOverLine(Compiler& compiler, const DataLines& data, const std::string& line,
+                    std::string_view suffix, std::string_view kind, const CompileBody& body,
+                    int64_t linesAhead) {
     AssignDataFields(compiler, line, suffix);
     IncrementCount(compiler);
     SetLoopVariable(compiler, "repeat", kind);
     if (compiler.stopped()) {
         return false;
     }
+    MarkRepetition(compiler, data.linesGiven() - linesAhead, data.lineNumber());
     body();
     return !compiler.stopped();
 }
@@ -34,9 +37,14 @@ std::optional<std::string> DataLines::next(bool endTest) {
         if (endTest && EqualsNoCase(line, "end")) {
             return std::nullopt;
         }
+        ++read_;
         return line;
     }
     return std::nullopt;
+}
+
+int DataLines::lineNumber() const {
+    return stream_.linesRead();
 }
 
 void DataLines::skipRest() {
@@ -47,7 +55,7 @@ void DataLines::skipRest() {
 void RunSingleLoop(Compiler& compiler, DataLines& data, const CompileBody& body) {
     while (!compiler.stopped()) {
         const std::optional<std::string> line = data.next();
-        if (!line || !RepeatOverLine(compiler, *line, "", "single", body)) {
+        if (!line || !RepeatOverLine(compiler, data, *line, "", "single", body, 0)) {
             return;
         }
         if (LoopEnded(compiler)) {
@@ -65,7 +73,7 @@ void RunDoubleLoop(Compiler& compiler, DataLines& data, const CompileBody& body)
     AssignDataFields(compiler, *first, "_s");
     while (!compiler.stopped()) {
         const std::optional<std::string> line = data.next();
-        if (!line || !RepeatOverLine(compiler, *line, "_e", "double", body)) {
+        if (!line || !RepeatOverLine(compiler, data, *line, "_e", "double", body, 1)) {
             return;
         }
         ShiftPairFields(compiler);

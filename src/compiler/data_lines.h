@@ -2,6 +2,7 @@
 // The loops over data lines: the lines of the inserting file that follow a repeated insert
 // and its parameter lines, up to a line that reads "end".
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,8 +25,13 @@ class DataLines {
     // Reads and drops the data lines that are left, up to "end".
     void skipRest();
 
+    // The data lines read so far, and the line of the file the last one stands at.
+    int64_t linesGiven() const { return read_; }
+    int lineNumber() const;
+
   private:
     SourceStream& stream_;
+    int64_t read_ = 0;
 };
 
 using CompileBody = std::function<void()>;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "compiler/assignment_form.h"
 #include "compiler/expression_form.h"
 #include "compiler/text_hash.h"
 
@@ -28,13 +29,47 @@ class ExpressionCache {
     const ExpressionForm* keep(std::string_view text, std::unique_ptr<ExpressionForm>& form,
                                bool mayEmpty);
 
-    size_t size() const { return forms_.size(); }
+    // The form of the assignment list, kept or made now. Held by whoever applies it: an
+    // evaluation of one of its values may empty the cache (only when `mayEmpty`, that is
+    // when no form of the cache is being evaluated).
+    std::shared_ptr<const AssignmentForm> assignments(std::string_view list, bool mayEmpty);
+
+    // The parsed form of a condition line's text (`Form` is the one type the conditions
+    // keep, known only to their file), kept or made now with `make`; held as the form of
+    // an assignment list is.
+    template <typename Form, typename Make>
+    std::shared_ptr<const Form> condition(std::string_view text, Make make, bool mayEmpty) {
+        const auto hit = conditions_.find(text);
+        if (hit != conditions_.end()) {
+            return std::static_pointer_cast<const Form>(hit->second);
+        }
+        auto form = std::make_shared<const Form>(make());
+        if (makeRoom(form->bytes() + text.size() + 64, mayEmpty)) {
+            conditions_.emplace(std::string(text), form);
+        }
+        return form;
+    }
+
+    // Counts the argument forms made for a kept form's calls (see FormCall) against the
+    // bound, so that the cache empties sooner.
+    void chargeArguments(size_t bytes) { bytes_ += bytes; }
+
+    size_t size() const { return forms_.size() + lists_.size() + conditions_.size(); }
     size_t bytes() const { return bytes_; }
 
   private:
     std::unordered_map<std::string, std::unique_ptr<ExpressionForm>, TextHash, std::equal_to<>>
         forms_;
+    std::unordered_map<std::string, std::shared_ptr<const AssignmentForm>, TextHash,
+                       std::equal_to<>>
+        lists_;
+    std::unordered_map<std::string, std::shared_ptr<const void>, TextHash, std::equal_to<>>
+        conditions_;
     size_t bytes_ = 0;
+
+    // Room for `bytes` more, the cache emptied when it is full and may be: false when the
+    // form is to stay with the caller.
+    bool makeRoom(size_t bytes, bool mayEmpty);
 };
 
 }  // namespace lark

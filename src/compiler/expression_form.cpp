@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "compiler/evaluator.h"
+#include "compiler/fields.h"
 #include "compiler/identifier.h"
+#include "compiler/line_fields.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -183,6 +185,40 @@ size_t ExpressionForm::bytes() const {
                  call.inside.capacity();
     }
     return total;
+}
+
+size_t ParseCallArguments(const FormCall& call) {
+    // Beyond this the text is read each time, as the texts of few calls are: a kept form
+    // stays within a few times the size of its text.
+    constexpr size_t kMaxArgumentText = 160;
+    call.arguments = FormCall::Arguments::FromText;
+    const std::string_view inside = call.inside;
+    if (inside.size() > kMaxArgumentText) {
+        return 0;
+    }
+    std::vector<std::string_view> texts;
+    if (call.written.empty()) {
+        texts.push_back(inside);
+    }
+    for (size_t start = 0; !call.written.empty() && !inside.empty();) {
+        const std::optional<size_t> end = NextField(inside, start);
+        if (!end || texts.size() == static_cast<size_t>(kMaxFields)) {
+            return 0;
+        }
+        texts.push_back(inside.substr(start, *end - start));
+        if (*end + 1 >= inside.size()) {
+            break;
+        }
+        start = *end + 1;
+    }
+    size_t bytes = 0;
+    call.argumentForms.reserve(texts.size());
+    for (const std::string_view text : texts) {
+        call.argumentForms.push_back(ParseExpression(text));
+        bytes += call.argumentForms.back().bytes();
+    }
+    call.arguments = FormCall::Arguments::Parsed;
+    return bytes;
 }
 
 ExpressionForm ParseExpression(std::string_view text) {

@@ -22,6 +22,8 @@ namespace lark {
 // a text nested deeper stops the compile.
 constexpr int kMaxEvaluateNesting = 2000;
 
+struct ExpressionForm;
+
 // A bracket pair, reduced before the operators are looked at: the name written in front
 // of the "(" (empty for a group) and the text between the brackets. Its result goes into
 // the next temporary, whose name then stands where the pair and its name stood.
@@ -29,6 +31,13 @@ struct FormCall {
     std::string written;
     std::string lowerName;
     std::string inside;
+    // The parsed forms of the arguments as SplitArgs splits `inside` (of a group: of
+    // `inside` itself), made when the pair is first evaluated; how `inside` splits
+    // depends on its text alone. Not made for a long `inside`, or one that does not split
+    // into at most kMaxFields arguments: the pair is then evaluated from its text.
+    enum class Arguments : uint8_t { NotYet, Parsed, FromText };
+    mutable Arguments arguments = Arguments::NotYet;
+    mutable std::vector<ExpressionForm> argumentForms{};
 };
 
 // One level of Evaluate: the text of the level is text[begin, end) of its form.
@@ -69,6 +78,10 @@ struct ExpressionForm {
     // Roughly what the form holds in memory, for the bound of a cache of forms.
     size_t bytes() const;
 };
+
+// The argument forms of the call made (see FormCall), or left to be read from its text.
+// Fills call.argumentForms and returns the bytes they took.
+size_t ParseCallArguments(const FormCall& call);
 
 // The form of a text as Evaluate receives it.
 ExpressionForm ParseExpression(std::string_view text);

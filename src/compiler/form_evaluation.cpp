@@ -10,6 +10,7 @@
 #include "compiler/call_function.h"
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
+#include "compiler/expression_cache.h"
 #include "compiler/expression_form.h"
 #include "compiler/number_text.h"
 #include "compiler/value_limit.h"
@@ -130,7 +131,9 @@ class FormEvaluation {
                                               compiler_.quote(text(level.begin, level.end))));
                 return;
             case FormLevel::Kind::Leaf:
-                if (holesIn(level)) {
+                if (const Variable* made = onlyTemporary(level)) {
+                    out += made->value;
+                } else if (holesIn(level)) {
                     out += LookupVariable(compiler_, text(level.begin, level.end));
                 } else if (const Variable* variable =
                                compiler_.variables.varTable.find(view(level), level.hint)) {
@@ -176,6 +179,8 @@ class FormEvaluation {
             } else {
                 result.view(view(level), &level.number);
             }
+        } else if (const Variable* made = onlyTemporary(level)) {
+            result.view(made->value, &made->number);
         } else if (level.kind == FormLevel::Kind::Leaf) {
             result.own(LookupVariable(compiler_, text(level.begin, level.end)));
         } else {
@@ -281,8 +286,7 @@ class FormEvaluation {
     bool makeCalls() {
         temporaries_.reserve(form_.calls.size());
         for (const FormCall& call : form_.calls) {
-            const std::string result =
-                CallBracketPair(compiler_, call.written, call.lowerName, call.inside);
+            std::string result = callPair(call);
             if (compiler_.stopped()) {
                 return false;
             }
@@ -290,14 +294,40 @@ class FormEvaluation {
                 FailValueTooLong(compiler_, call.written.empty() ? call.inside : call.written);
                 return false;
             }
-            std::string temp = NewTempName(compiler_);
-            if (!compiler_.variables.varTable.assign(temp, result)) {
-                compiler_.fail(compiler_.text("Compiler.tableFull", temp));
+            const int32_t number = NextTemporary(compiler_);
+            if (!compiler_.variables.varTable.assignTemporary(number, std::move(result))) {
+                compiler_.fail(compiler_.text("Compiler.tableFull", TemporaryName(number)));
                 return false;
             }
-            temporaries_.push_back(std::move(temp));
+            temporaries_.push_back(number);
         }
         return true;
+    }
+
+    // The pair's result, through the forms of its arguments once they are made.
+    std::string callPair(const FormCall& call) {
+        if (call.arguments == FormCall::Arguments::NotYet) {
+            compiler_.expressions().chargeArguments(ParseCallArguments(call));
+        }
+        if (call.arguments == FormCall::Arguments::Parsed) {
+            return CallWithArgumentForms(compiler_, call.written, call.lowerName,
+                                         call.argumentForms);
+        }
+        return CallBracketPair(compiler_, call.written, call.lowerName, call.inside);
+    }
+
+    // The temporary when the level's text is the name of one of this evaluation's
+    // temporaries and nothing else, as most arguments and operands that were calls are.
+    const Variable* onlyTemporary(const FormLevel& level) const {
+        if (level.kind != FormLevel::Kind::Leaf || level.end != level.begin + 1) {
+            return nullptr;
+        }
+        for (size_t k = 0; k < form_.holes.size(); ++k) {
+            if (form_.holes[k] == level.begin) {
+                return compiler_.variables.varTable.temporary(temporaries_[k]);
+            }
+        }
+        return nullptr;
     }
 
     bool holesIn(const FormLevel& level) const {
@@ -322,7 +352,7 @@ class FormEvaluation {
             if (hole >= begin && hole < end) {
                 // A hole is read only after the calls made its temporary.
                 assert(k < temporaries_.size());
-                result.append(form_.text, at, hole - at).append(temporaries_[k]);
+                result.append(form_.text, at, hole - at).append(TemporaryName(temporaries_[k]));
                 at = hole + 1;
             }
         }
@@ -344,7 +374,7 @@ class FormEvaluation {
 
     Compiler& compiler_;
     const ExpressionForm& form_;
-    std::vector<std::string> temporaries_;  // the names given to the calls' results, in order
+    std::vector<int32_t> temporaries_;  // the numbers of the calls' temporaries, in order
 };
 
 }  // namespace

@@ -31,6 +31,8 @@ LineResult InsertModule(Compiler& compiler, OpenSource& source, const LineFields
     if (RefuseControlBytes(compiler, module)) {
         return LineResult::Return;
     }
+    // The lines the module writes came from the insert line, not its parameter lines.
+    InsertLineMark mark(compiler);
     std::string params;
     if (StripEnding(module, ';')) {
         compiler.variables.varTable.clear();  // "name;" starts the module with no variables at all

@@ -3,6 +3,7 @@
 #include "compiler/apply_one_file.h"
 #include "compiler/compiler.h"
 #include "compiler/flush_output.h"
+#include "compiler/line_origins.h"
 #include "compiler/output_lines.h"
 #include "foundation/own_files.h"
 
@@ -10,12 +11,14 @@ namespace lark {
 
 namespace {
 
-bool WriteFramedPiece(OutputChannel& out, const std::string& path,
+bool WriteFramedPiece(Compiler& compiler, const std::string& path,
                       const std::vector<std::string>& lines) {
+    OutputChannel& out = compiler.out;
     bool ok = out.open(path, OutputKind::MxInput, OutputChannel::Mode::Truncate) &&
               out.writeLine(Compiler::kFlagCreate);
     for (const std::string& line : lines) {
         ok = ok && out.writeLine(line);
+        compiler.origins().note(compiler.sources, out.linesWritten());
     }
     ok = ok && out.writeLine(Compiler::kFlagDelete);
     return out.close() && ok;
@@ -28,7 +31,7 @@ void RunBesideBlock(Compiler& compiler, const std::vector<std::string>& lines) {
     const OutputKind blockKind = compiler.out.kind();
     compiler.out.close();
     const std::string piecePath = compiler.session.projectDir + own_files::kCompiledInput;
-    if (WriteFramedPiece(compiler.out, piecePath, lines)) {
+    if (WriteFramedPiece(compiler, piecePath, lines)) {
         RunCompiledOutput(compiler);
     } else {
         compiler.fail(compiler.text("Compiler.cannotWrite", piecePath));

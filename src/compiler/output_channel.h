@@ -1,6 +1,7 @@
 #pragma once
 // The one file that compiled lines are written to, and what kind of output it is.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,10 +25,18 @@ class OutputChannel {
     // the channel is closed).
     bool open(const std::string& path, OutputKind kind, Mode mode);
     // Opens the current file again.
-    bool reopen(Mode mode) { return file_.open(path_, mode); }
+    bool reopen(Mode mode) {
+        lines_ = 0;
+        return file_.open(path_, mode);
+    }
     bool isOpen() const { return file_.isOpen(); }
     // False when the channel is closed or the write failed.
-    bool writeLine(std::string_view line) { return file_.writeLine(line); }
+    bool writeLine(std::string_view line) {
+        ++lines_;
+        return file_.writeLine(line);
+    }
+    // The lines written since the file was opened: the number of the last one.
+    uint32_t linesWritten() const { return lines_; }
     // False when buffered lines could not be written. The path and kind stay.
     bool close() { return file_.close(); }
     // The system's error number of the last failure of the file, 0 for none.
@@ -44,6 +53,7 @@ class OutputChannel {
     LineFile file_;
     std::string path_;
     OutputKind kind_ = OutputKind::MxInput;
+    uint32_t lines_ = 0;
 };
 
 }  // namespace lark

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "compiler/compiler.h"
+#include "compiler/line_origins.h"
 #include "compiler/value_limit.h"
 #include "foundation/text.h"
 
@@ -27,6 +28,8 @@ void WriteCompiledLine(Compiler& compiler, std::string_view line) {
     }
     if (!compiler.out.writeLine(line)) {
         FailOutputWrite(compiler);
+    } else if (OutputIsMxInput(compiler)) {
+        compiler.origins().note(compiler.sources, compiler.out.linesWritten());
     }
 }
 

@@ -89,6 +89,7 @@ void RunCountLoop(Compiler& compiler, const RepeatedModule& module, const std::s
         if (compiler.stopped()) {
             return;
         }
+        MarkRepetition(compiler, static_cast<int64_t>(i));
         module.body();
         if (LoopEnded(compiler)) {
             return;
@@ -136,6 +137,7 @@ void InsertRepeatedModule(Compiler& compiler, OpenSource& inserting, const std::
     } else {
         RunCountLoop(compiler, parts, rep);
     }
+    MarkRepetition(compiler, 0);
     parts.compile("", CompileMode::Trailing);
 }
 

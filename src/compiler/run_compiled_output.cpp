@@ -1,5 +1,7 @@
 #include "compiler/apply_one_file.h"
 #include "compiler/compiler.h"
+#include "compiler/line_origins.h"
+#include "compiler/origin_text.h"
 #include "compiler/run_target.h"
 #include "compiler/saved_output.h"
 #include "compiler/source_stream.h"
@@ -43,18 +45,27 @@ bool OnlyFlagLines(const std::string& outputPath) {
     return !lines.failed();
 }
 
+// The message says where in the sources the refused line came from; the engine's run
+// report, where it keeps one, says it too.
 std::string BrokenOffMessage(Compiler& compiler, int32_t answer) {
     std::string message = compiler.text("Messages.s5");
-    if (const auto failure = compiler.hosts.mx.lastInputFailure()) {
-        message +=
-            "\n" + (failure->lineNumber > 0
-                        ? compiler.text("Compiler.engineStop", compiler.quote(failure->line),
-                                        compiler.quote(failure->reason))
-                        : compiler.text("Compiler.engineFailed", compiler.quote(failure->reason)));
-    } else if (answer != kMxOk) {
-        message += "\n" + compiler.text("Compiler.engineAnswer", std::to_string(answer));
+    const auto failure = compiler.hosts.mx.lastInputFailure();
+    if (failure && failure->lineNumber > 0) {
+        const BrokenOffText stop = EngineStopText(compiler, *failure);
+        compiler.hosts.mx.addToRunReport(stop.report);
+        return message + "\n" + stop.message;
     }
-    return message;
+    if (failure) {
+        message += "\n" + compiler.text("Compiler.engineFailed", compiler.quote(failure->reason));
+    } else {
+        message +=
+            "\n" + (answer != kMxOk ? compiler.text("Compiler.engineAnswer", std::to_string(answer))
+                                    : compiler.text("Compiler.engineNoLine"));
+    }
+    // The engine named no line: the piece's first and last origins bound where it stopped.
+    const BrokenOffText range = PieceRangeText(compiler);
+    compiler.hosts.mx.addToRunReport(range.report);
+    return range.message.empty() ? message : message + "\n" + range.message;
 }
 
 // The engine's own answer decides as well as the flag model: a store that refuses the very
@@ -68,7 +79,9 @@ bool RunBrokeOff(Compiler& compiler, int32_t answer) {
 
 void RunCompiledOutput(Compiler& compiler) {
     compiler.sourceCache().distrust();  // the saved files and the engine's run write files
+    compiler.origins().closePiece();
     compiler.target().takePiece(compiler);
+    compiler.origins().nextPiece();
 }
 
 void RunPieceInEngine(Compiler& compiler) {

@@ -1,10 +1,11 @@
 #include "compiler/variables.h"
 
 #include <cassert>
-#include <cstdio>
+#include <memory>
 
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
+#include "compiler/expression_cache.h"
 #include "compiler/fields.h"
 #include "compiler/substitution.h"
 #include "compiler/value_limit.h"
@@ -13,37 +14,29 @@
 namespace lark {
 
 void AssignList(Compiler& compiler, std::string_view list) {
-    // An own copy: the values may run functions that change the text the view points into.
-    const std::string text(list);
-    size_t start = 0;
-    while (!compiler.stopped()) {
-        const size_t eq = text.find('=', start);
-        if (eq == std::string::npos) {
+    // Held while it is applied: a value may run functions that change the text the view
+    // points into, or empty the cache the form came from.
+    const std::shared_ptr<const AssignmentForm> form =
+        compiler.expressions().assignments(list, compiler.variables.evaluateNesting == 0);
+    for (const AssignmentForm::Element& element : form->elements) {
+        if (compiler.stopped()) {
             return;
         }
-        const std::string name = Trim(std::string_view(text).substr(start, eq - start));
-        const std::optional<size_t> end = NextField(text, eq + 1);
-        if (!end) {
-            compiler.fail(compiler.text("Compiler.unboundedField", compiler.quote(text)));
-            return;
-        }
-        const std::string value =
-            Evaluate(compiler, std::string_view(text).substr(eq + 1, *end - eq - 1));
+        const std::string value = EvaluateForm(compiler, element.value);
         if (compiler.stopped()) {
             return;
         }
         if (!FitsTextLimit(value.size())) {
-            FailValueTooLong(compiler, name);
+            FailValueTooLong(compiler, element.name);
             return;
         }
-        if (!compiler.variables.varTable.assign(name, value)) {
-            compiler.fail(compiler.text("Compiler.tableFull", name));
+        if (!compiler.variables.varTable.assign(element.name, value)) {
+            compiler.fail(compiler.text("Compiler.tableFull", element.name));
             return;
         }
-        if (*end + 1 >= text.size()) {
-            return;
-        }
-        start = *end + 1;
+    }
+    if (form->unbounded && !compiler.stopped()) {
+        compiler.fail(compiler.text("Compiler.unboundedField", compiler.quote(form->text)));
     }
 }
 
@@ -67,12 +60,12 @@ void CompactVariables(Compiler& compiler) {
     }
 }
 
+int32_t NextTemporary(Compiler& compiler) {
+    return ++compiler.variables.tmpVarCounter;
+}
+
 std::string NewTempName(Compiler& compiler) {
-    ++compiler.variables.tmpVarCounter;
-    char name[32];
-    std::snprintf(name, sizeof name, "zTMP%05d",
-                  static_cast<int>(compiler.variables.tmpVarCounter));
-    return name;
+    return TemporaryName(NextTemporary(compiler));
 }
 
 std::string LookupVariable(const Compiler& compiler, std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 // Assignment lists, bar-expression substitution, compaction and temporary names.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ std::string SubstituteExpressions(Compiler& compiler, std::string_view text);
 // Drops temporary and nameless entries, sorts the table and tells the window.
 void CompactVariables(Compiler& compiler);
 
+// The number of the next temporary (the counter moved on).
+int32_t NextTemporary(Compiler& compiler);
 // "zTMP" followed by the next counter value, at least five digits.
 std::string NewTempName(Compiler& compiler);
 

@@ -95,6 +95,14 @@ size_t PatternLabelLength(std::string_view pattern) {
 
 std::string FourCharacterPattern(std::string_view text) {
     std::string pattern;
+    if (text.find('*') != std::string_view::npos) {
+        // A "*" already matches any rest, so padding would only demand more characters
+        // ("*01" padded to "*01?" would match no label ending in 01).
+        for (char c : text) {
+            pattern += c == ' ' ? '?' : UpperAscii(c);
+        }
+        return pattern;
+    }
     size_t elements = 0;
     for (size_t at = 0; at < text.size() && elements < kLabelSize; ++elements) {
         const size_t size = ElementSize(text, at);

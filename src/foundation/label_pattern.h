@@ -21,7 +21,8 @@ size_t PatternLabelLength(std::string_view pattern);
 
 // The pattern cut or padded to four label characters (a "[...]" list counting as one),
 // every blank read as "?", ASCII letters in upper case: "m" gives "M???" and "[ab]1"
-// gives "[AB]1??", so that a bracket list never pushes the rest of the pattern out.
+// gives "[AB]1??", so that a bracket list never pushes the rest of the pattern out. A
+// pattern holding "*" is neither padded nor cut ("*01" stays "*01": any label ending in 01).
 std::string FourCharacterPattern(std::string_view text);
 
 }  // namespace lark

@@ -64,4 +64,12 @@ std::optional<std::vector<MxDrawingLine>> MxEngine::drawingLines(std::string_vie
     return std::nullopt;
 }
 
+std::optional<MxDrawing> MxEngine::drawing(std::string_view name) {
+    auto lines = drawingLines(name);
+    if (!lines) {
+        return std::nullopt;
+    }
+    return MxDrawing{std::move(*lines), {}, {}};
+}
+
 }  // namespace lark

@@ -81,6 +81,41 @@ struct MxDrawingLine {
     bool operator==(const MxDrawingLine&) const = default;
 };
 
+// One text of a drawing: where it stands, how high its capital letters are (in the
+// drawing's units), its angle (degrees, anticlockwise from the x axis), the pen's colour
+// number, and which point of the text stands at (x, y): "BL" bottom left ... "TR" top
+// right, the first letter B(aseline), M(iddle) or T(op), the second L, C or R.
+struct MxDrawingText {
+    std::string label;
+    double x = 0, y = 0;
+    double height = 0;
+    double angle = 0;
+    double colour = 0;
+    std::string alignment = "BL";
+    std::string text;
+
+    bool operator==(const MxDrawingText&) const = default;
+};
+
+// The sheet a drawing is made for, in the drawing's units (centimetres on paper), with its
+// lower left corner at 0,0; a drawing that names none has width and height 0.
+struct MxDrawingSheet {
+    double width = 0;
+    double height = 0;
+
+    bool named() const { return width > 0 && height > 0; }
+    bool operator==(const MxDrawingSheet&) const = default;
+};
+
+// Everything a drawing holds, in the order it was drawn.
+struct MxDrawing {
+    std::vector<MxDrawingLine> lines;
+    std::vector<MxDrawingText> texts;
+    MxDrawingSheet sheet;
+
+    bool operator==(const MxDrawing&) const = default;
+};
+
 class MxEngine {
   public:
     virtual ~MxEngine() = default;
@@ -106,6 +141,11 @@ class MxEngine {
 
     // The failure of the last "input" run, or nullopt when it ran to its end.
     virtual std::optional<MxInputFailure> lastInputFailure() = 0;
+
+    // Adds the lines (each ended with CR LF) to the engine's report of its last input run,
+    // where it keeps one: where in the sources a refused line came from, the run's
+    // warnings. Nothing unless an engine says so.
+    virtual void addToRunReport(std::string_view lines) { (void)lines; }
 
     // The files the engine itself writes in the project folder (full paths), which no
     // print block may overwrite. None unless an engine says so.
@@ -171,6 +211,9 @@ class MxEngine {
     // The lines of a drawing of the project in the order they were drawn; nullopt when
     // the project has no drawing of that name (names ignore case).
     virtual std::optional<std::vector<MxDrawingLine>> drawingLines(std::string_view drawing);
+    // The whole drawing: its lines, its texts and its sheet; nullopt as drawingLines. The
+    // default body has only the lines.
+    virtual std::optional<MxDrawing> drawing(std::string_view drawing);
 };
 
 }  // namespace lark

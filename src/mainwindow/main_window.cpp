@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "help/help_window.h"
 #include "mainwindow/folder_pane.h"
 #include "mainwindow/input_box.h"
 #include "mainwindow/splitter_image.h"
@@ -90,6 +91,7 @@ MainWindow::~MainWindow() {
     stopFollowingLists();            // the lists go after the window; they must not call it then
     compiler_.ui = {};               // the compiler outlives the window: it must not call it either
     delete quickLongWindow_.data();  // it runs through this window and must not outlive it
+    delete helpWindow_.data();       // a window of its own, shown over either window
 }
 
 void MainWindow::createControls() {

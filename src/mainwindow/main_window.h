@@ -38,6 +38,7 @@ class Registry;
 class SplitterImage;
 class StatusPanel;
 class StatusPanels;
+class HelpWindow;
 class QuickLongWindow;
 class VariablesWindow;
 class Workbench;
@@ -74,7 +75,11 @@ class MainWindow : public QMainWindow {
     void showProjectFolder();
     void showVariables();
     void editSource();
+    // The guide in the help window, at the page of the window or field that has the focus
+    // (`focus`, else the focus widget of the application).
     void showHelp();
+    void showHelpFor(QWidget* focus);
+    HelpWindow* helpWindow() const;
     void showAbout();
     // Opens the long-section window and hides this one until it is closed.
     void openLongSection();
@@ -207,6 +212,7 @@ class MainWindow : public QMainWindow {
     QTimer* settingsSaveTimer_ = nullptr;  // saveWindowSettingsSoon()
     QPointer<VariablesWindow> variablesWindow_;
     QPointer<QuickLongWindow> quickLongWindow_;
+    QPointer<HelpWindow> helpWindow_;
 };
 
 }  // namespace lark

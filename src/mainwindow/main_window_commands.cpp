@@ -12,6 +12,8 @@
 #include "about/about_window.h"
 #include "compiler/run_list.h"
 #include "foundation/ini_file.h"
+#include "help/help_topics.h"
+#include "help/help_window.h"
 #include "mainwindow/main_window.h"
 
 #include "mainwindow/model/open_command.h"
@@ -217,14 +219,30 @@ void MainWindow::showVariables() {
 }
 
 void MainWindow::showHelp() {
+    showHelpFor(QApplication::focusWidget());
+}
+
+// The guide opens in a window of the program's own: the desktop's opener may have no
+// browser to hand an HTML page to, and then shows it as text or not at all.
+void MainWindow::showHelpFor(QWidget* focus) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(helpFile_, error)) {
         showMessage(text_.text("Window.noHelp", helpFile_));
         return;
     }
-    if (launcher_.Start(DesktopOpenerArguments(helpFile_)) != 0) {
-        showMessage(text_.text("Window.noOpener", helpFile_));
+    if (!helpWindow_) {
+        helpWindow_ = new HelpWindow(text_, launcher_, QtText::fromPath(helpFile_));
+        helpWindow_->setAttribute(Qt::WA_DeleteOnClose);
     }
+    const HelpTopic topic = TopicFor(focus != nullptr ? focus : this);
+    helpWindow_->showPage(topic.page, topic.anchor);
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
+}
+
+HelpWindow* MainWindow::helpWindow() const {
+    return helpWindow_;
 }
 
 void MainWindow::showAbout() {

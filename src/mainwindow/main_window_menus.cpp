@@ -55,8 +55,12 @@ void MainWindow::createMenus() {
         connect(save, &QAction::triggered, this, [this, key] { toggleSavePanel(key); });
     }
     fileMenu_->addSeparator();
-    addCommand(fileMenu_, "mnuExit", menu1("Exit"), Qt::CTRL | Qt::Key_X, nullptr);
-    connect(action("mnuExit"), &QAction::triggered, this, &QWidget::close);
+    // Exit on Ctrl+X and on Ctrl+Q, as desktop programs have it; a held key's repeats do
+    // not exit (they would close this window too when it shows again after QuickLong).
+    QAction* exit = addCommand(fileMenu_, "mnuExit", menu1("Exit"), Qt::CTRL | Qt::Key_X, nullptr);
+    exit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    exit->setAutoRepeat(false);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(fileMenu_, &QMenu::aboutToShow, this, &MainWindow::updateFileMenu);
     followListsInFileMenu();
 

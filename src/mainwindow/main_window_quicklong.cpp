@@ -36,7 +36,8 @@ void MainWindow::openLongSection() {
             [this](const std::string& status) { setStatusText(status); },
             [this](QWidget* owner) {
                 ShowAboutWindow(AboutSetup{session_, hosts_.registry, launcher_}, owner);
-            }};
+            },
+            [this](QWidget* focus) { showHelpFor(focus); }};
         quickLongWindow_ = new QuickLongWindow(setup);
         quickLongWindow_->setAttribute(Qt::WA_DeleteOnClose);
         connect(quickLongWindow_, &QuickLongWindow::closed, this, [this] {

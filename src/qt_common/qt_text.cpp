@@ -26,6 +26,11 @@ QString QtText::text(const char* sectionDotKey, const std::string& first) const 
     return toQt(session_.texts.text(sectionDotKey, first));
 }
 
+QString QtText::text(const char* sectionDotKey, const std::string& first,
+                     const std::string& second) const {
+    return toQt(session_.texts.text(sectionDotKey, first, second));
+}
+
 QString QtText::textOr(const char* sectionDotKey, const char* fallback) const {
     const std::string value = session_.texts.text(sectionDotKey);
     return value.empty() ? QString::fromUtf8(fallback) : toQt(value);

@@ -21,6 +21,8 @@ class QtText {
     // A language text ("Section.key"), with "%1" filled in when given.
     QString text(const char* sectionDotKey) const;
     QString text(const char* sectionDotKey, const std::string& first) const;
+    QString text(const char* sectionDotKey, const std::string& first,
+                 const std::string& second) const;
     // The language text, or `fallback` when the language file has none.
     QString textOr(const char* sectionDotKey, const char* fallback) const;
 

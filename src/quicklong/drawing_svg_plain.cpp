@@ -4,9 +4,9 @@
 
 namespace lark {
 
-bool WriteDrawingSvg(const std::vector<MxDrawingLine>& lines, const QString& path,
-                     const QString& title, int longSide) {
-    return WritePlainDrawingSvg(lines, path, title, longSide);
+bool WriteDrawingSvg(const MxDrawing& drawing, const QString& path, const QString& title,
+                     int longSide) {
+    return WritePlainDrawingSvg(drawing, path, title, longSide);
 }
 
 }  // namespace lark

@@ -8,9 +8,9 @@
 
 namespace lark {
 
-bool WriteDrawingSvg(const std::vector<MxDrawingLine>& lines, const QString& path,
-                     const QString& title, int longSide) {
-    const QSize size = DrawingPictureSize(lines, longSide);
+bool WriteDrawingSvg(const MxDrawing& drawing, const QString& path, const QString& title,
+                     int longSide) {
+    const QSize size = DrawingPictureSize(drawing, longSide);
     {
         QFile probe(path);
         if (!probe.open(QIODevice::WriteOnly)) {
@@ -27,7 +27,7 @@ bool WriteDrawingSvg(const std::vector<MxDrawingLine>& lines, const QString& pat
         return false;
     }
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    PaintDrawing(painter, QRectF(QPointF(0, 0), size), lines);
+    PaintDrawing(painter, QRectF(QPointF(0, 0), size), drawing);
     return painter.end();
 }
 

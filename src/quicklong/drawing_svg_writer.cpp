@@ -1,5 +1,6 @@
-// The SVG file of a drawing, written line by line: the same picture as the preview's, with
-// the same size, colours and dashes, for a build without Qt Svg (the Windows build).
+// The SVG file of a drawing, written element by element: the same picture as the
+// preview's, with the same size, colours, dashes and texts, for a build without Qt Svg (the
+// Windows build).
 
 #include <QPen>
 #include <QSaveFile>
@@ -45,11 +46,23 @@ void WriteLine(QTextStream& out, const QTransform& transform, const MxDrawingLin
     out << "/>\n";
 }
 
+void WriteText(QTextStream& out, const QTransform& transform, const MxDrawingText& text) {
+    const PlacedText placed = PlaceText(text, transform);
+    out << "<text x=\"" << Number(placed.start.x()) << "\" y=\"" << Number(placed.start.y())
+        << "\" font-size=\"" << Number(placed.fontSize) << "\" fill=\""
+        << DrawingColour(text.colour).name() << "\"";
+    if (placed.angle != 0) {
+        out << " transform=\"rotate(" << Number(placed.angle) << ' ' << Number(placed.start.x())
+            << ' ' << Number(placed.start.y()) << ")\"";
+    }
+    out << ">" << Escaped(QString::fromStdString(text.text)) << "</text>\n";
+}
+
 }  // namespace
 
-bool WritePlainDrawingSvg(const std::vector<MxDrawingLine>& lines, const QString& path,
-                          const QString& title, int longSide) {
-    const QSize size = DrawingPictureSize(lines, longSide);
+bool WritePlainDrawingSvg(const MxDrawing& drawing, const QString& path, const QString& title,
+                          int longSide) {
+    const QSize size = DrawingPictureSize(drawing, longSide);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
@@ -64,12 +77,15 @@ bool WritePlainDrawingSvg(const std::vector<MxDrawingLine>& lines, const QString
         << "<rect width=\"" << size.width() << "\" height=\"" << size.height()
         << "\" fill=\"#ffffff\"/>\n"
         << "<g fill=\"none\" stroke-linecap=\"butt\">\n";
-    if (!lines.empty()) {
-        const QTransform transform =
-            FitTransform(DrawingExtent(lines), QRectF(QPointF(0, 0), QSizeF(size)));
-        for (const MxDrawingLine& line : lines) {
-            WriteLine(out, transform, line);
-        }
+    const QTransform transform =
+        FitTransform(DrawingExtent(drawing), QRectF(QPointF(0, 0), QSizeF(size)));
+    for (const MxDrawingLine& line : drawing.lines) {
+        WriteLine(out, transform, line);
+    }
+    out << "</g>\n<g font-family=\"" << Escaped(DrawingFont().family())
+        << ", sans-serif\" stroke=\"none\">\n";
+    for (const MxDrawingText& text : drawing.texts) {
+        WriteText(out, transform, text);
     }
     out << "</g>\n</svg>\n";
     out.flush();

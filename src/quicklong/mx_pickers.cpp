@@ -72,7 +72,6 @@ void MxPicker::setModel(const std::string& model) {
 
 void MxPicker::setSuggestion(const std::string& suggestion) {
     suggestion_ = suggestion;
-    box_->lineEdit()->setPlaceholderText(text_.toQt(suggestion));
     box_->refresh();
 }
 

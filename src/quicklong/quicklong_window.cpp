@@ -1,6 +1,7 @@
 #include "quicklong/quicklong_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -34,14 +35,19 @@ QuickLongWindow::QuickLongWindow(const QuickLongSetup& setup, QWidget* parent)
     stringChoice_ = new StringChoiceWindow(mx_, text_, this);
     stringChoice_->message = [this](const QString& message) { showMessage(message); };
     setTexts();
-    setCaption();
-    // The design values: the defaults with the automatic datum cleared.
-    LkdDocument design = LkdDocument::Defaults();
-    design.set("datumAuto", "0");
-    applyDocument(design);
+    // The window opens on the document New gives, so that a first Draw needs no datum
+    // level.
+    applyDocument(LkdDocument::Defaults());
+    watchForChanges();
+    markSaved();
 }
 
-QuickLongWindow::~QuickLongWindow() = default;
+QuickLongWindow::~QuickLongWindow() {
+    // The controls go while the window's members are still there: their last signals (the
+    // grid's model is reset as it goes) are no edits.
+    applying_ = true;
+    delete centralWidget();
+}
 
 void QuickLongWindow::createMenus() {
     QMenuBar* bar = menuBar();
@@ -60,13 +66,20 @@ void QuickLongWindow::createMenus() {
     add(file, "mnuSave", "Menu5.Save", Qt::CTRL | Qt::Key_S, &QuickLongWindow::saveDocument);
     add(file, "mnuSaveas", "Menu5.SaveAs", {}, &QuickLongWindow::saveDocumentAs);
     file->addSeparator();
+    // Exit: Ctrl+X where no text field takes it for Cut, and Ctrl+Q everywhere. A held
+    // key's repeats do not exit, so they cannot go on to close the main window, which
+    // shows again under the pointer with Exit on the same key.
     QAction* exit = file->addAction(text_.text("Menu1.Exit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
-    exit->setShortcut(Qt::CTRL | Qt::Key_X);
+    exit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    exit->setAutoRepeat(false);
     connect(exit, &QAction::triggered, this, &QWidget::close);
     QMenu* draw = bar->addMenu(text_.text("Menu5.Draw"));
     draw->setObjectName(QStringLiteral("mnuDraw"));
     add(draw, "mnuLongDraw", "Menu5.Long", Qt::CTRL | Qt::Key_D, &QuickLongWindow::draw);
+    add(draw, "mnuExportDrawing", "QuickLongDrawing.export", {}, &QuickLongWindow::exportDrawing);
+    add(draw, "mnuHelp", "Menu5.Help", Qt::Key_F1, &QuickLongWindow::showHelp)
+        ->setEnabled(static_cast<bool>(setup_.showHelp));
     add(draw, "mnuAbout", "Menu1.About", {}, &QuickLongWindow::showAbout)
         ->setEnabled(static_cast<bool>(setup_.showAbout));
 }
@@ -105,8 +118,16 @@ void QuickLongWindow::showAbout() {
     }
 }
 
+void QuickLongWindow::showHelp() {
+    if (setup_.showHelp) {
+        QWidget* focus = QApplication::focusWidget();
+        setup_.showHelp(focus != nullptr && focus->window() == this ? focus : this);
+    }
+}
+
 void QuickLongWindow::setCaption() {
-    setWindowTitle(titleText_ + QStringLiteral(" - ") + text_.toQt(docName_));
+    setWindowTitle(titleText_ + QStringLiteral(" - ") + text_.toQt(docName_) +
+                   (modified_ ? QStringLiteral("*") : QString()));
 }
 
 void QuickLongWindow::showMessage(const QString& text) {
@@ -118,6 +139,10 @@ void QuickLongWindow::showMessage(const QString& text) {
 }
 
 void QuickLongWindow::closeEvent(QCloseEvent* event) {
+    if (!mayDiscardChanges()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     emit closed();
 }

@@ -7,8 +7,9 @@
 // Its parts live in files of their own: the controls and texts (quicklong_window.cpp),
 // the frames (quicklong_window_controls.cpp), the document and its file
 // (quicklong_window_document.cpp), the field checks and picker reactions
-// (quicklong_window_checks.cpp), the grid and its pickers (quicklong_window_grid.cpp) and
-// Draw (quicklong_window_draw.cpp).
+// (quicklong_window_checks.cpp), the grid and its pickers (quicklong_window_grid.cpp),
+// Draw (quicklong_window_draw.cpp) and the tracking of unsaved changes
+// (quicklong_window_changes.cpp).
 
 #include <QMainWindow>
 #include <array>
@@ -54,6 +55,8 @@ struct QuickLongSetup {
     std::function<void(const std::string& text)> setStatus;
     // Shows the about window, modal and owned by `owner`.
     std::function<void(QWidget* owner)> showAbout;
+    // Shows the guide at the page of the control `focus`.
+    std::function<void(QWidget* focus)> showHelp{};
 };
 
 class QuickLongWindow : public QMainWindow {
@@ -68,7 +71,10 @@ class QuickLongWindow : public QMainWindow {
     void saveDocument();
     void saveDocumentAs();
     void draw();
+    // Writes the document's drawing to a PDF (at its sheet's size), SVG or PNG file.
+    void exportDrawing();
     void showAbout();
+    void showHelp();
 
     // The document as the controls hold it, and a document put into them.
     LkdDocument document() const;
@@ -76,6 +82,10 @@ class QuickLongWindow : public QMainWindow {
     // for when empty). False when cancelled or the file could not be read.
     bool loadSettingsFile(std::string path);
     bool writeSettingsFile();
+
+    // True when the controls hold a document other than the one last loaded or saved; the
+    // caption then ends in "*".
+    bool modified() const { return modified_; }
 
     // The field checks, as leaving a field runs them.
     void checkChainage(int which);  // 0 start, 1 end
@@ -102,9 +112,15 @@ class QuickLongWindow : public QMainWindow {
     std::function<void(const QString& title, const QString& text)> messageHook;
     // When set, asked for a file path instead of the file dialogs ("" cancels).
     std::function<QString(bool save)> fileDialogHook;
+    // When set, asked for the file the drawing is written to instead of the dialog.
+    std::function<QString()> exportDialogHook;
     // When set, the line-type and colour pickers are not shown: the hook answers for
     // them (the chosen line type, or the text the colour chooser would set; "" none).
     std::function<QString(const char* picker, int current)> pickerHook;
+    // The answer to the question whether unsaved changes are to be saved first.
+    enum class SaveChoice { Save, Discard, Cancel };
+    // When set, asked instead of the question's message box (the text it would show).
+    std::function<SaveChoice(const QString& text)> saveQuestionHook;
 
   signals:
     void closed();
@@ -137,6 +153,15 @@ class QuickLongWindow : public QMainWindow {
     std::string value(const std::string& key) const;
     void setValue(const std::string& key, const std::string& value);
     QString askPath(bool save);
+    bool saveChanges();  // Save: false when cancelled or not written
+
+    // quicklong_window_changes.cpp
+    void watchForChanges();
+    void documentChanged();
+    void markSaved();
+    // Asks Save / Discard / Cancel when there are unsaved changes; true when the document
+    // may now be replaced or closed.
+    bool mayDiscardChanges();
 
     // quicklong_window_checks.cpp
     void groundSourceChanged();
@@ -144,6 +169,7 @@ class QuickLongWindow : public QMainWindow {
     void referenceModelChanged();
     void triangulationModelChanged();
     void focusKey(const std::string& key);
+    void offerGroundSuggestion(const std::string& model);
 
     // quicklong_window_draw.cpp
     void showDrawing(const std::string& drawing);
@@ -189,6 +215,9 @@ class QuickLongWindow : public QMainWindow {
     bool askFileName_ = true;
     bool applying_ = false;  // a document is being put into the controls
     bool checking_ = false;  // a check's message is open
+    bool modified_ = false;
+    LkdDocument savedDocument_;    // as last loaded or saved
+    std::string suggestedGround_;  // the ground string defmods.txt gave last
     double rangeStart_ = 0;
     double rangeEnd_ = 0;
     std::string rangeText_ = "0.000 - 0.000";

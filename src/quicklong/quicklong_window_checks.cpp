@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "hosts/mx_engine.h"
+#include "quicklong/core/chainage_range.h"
 #include "quicklong/core/defmods.h"
 #include "quicklong/core/field_checks.h"
 #include "quicklong/further_strings_grid.h"
@@ -99,10 +100,25 @@ void QuickLongWindow::referenceModelChanged() {
     geometryString_->setModel(model);
     groundString_->setModel(model);
     stringChoice_->picker()->setModel(model);
-    if (const auto suggestion = ReadDefmods(session_.projectDir, model)) {
-        groundString_->setSuggestion(*suggestion);
-        stringChoice_->picker()->setSuggestion(*suggestion);
+    offerGroundSuggestion(model);
+}
+
+// The ground string that defmods.txt names for the model becomes the picker's value while
+// the user has given none (or the one suggested for the model before), so that the name
+// shown is the name Draw uses.
+void QuickLongWindow::offerGroundSuggestion(const std::string& model) {
+    const auto read = ReadDefmods(session_.projectDir, model);
+    if (!read) {
+        return;  // no defmods.txt: the pickers keep what they have
     }
+    const std::string& suggestion = *read;
+    groundString_->setSuggestion(suggestion);
+    stringChoice_->picker()->setSuggestion(suggestion);
+    const std::string current = groundString_->name();
+    if (current.empty() || current == suggestedGround_) {
+        groundString_->setName(suggestion);
+    }
+    suggestedGround_ = suggestion;
 }
 
 void QuickLongWindow::triangulationModelChanged() {
@@ -118,17 +134,13 @@ void QuickLongWindow::geometryChanged() {
     const std::string model = referenceModel_->name();
     const std::string geometry = geometryString_->name();
     if (!geometry.empty()) {
-        MxStringInfo info{};
-        mx_.getStringInfo(model, geometry, info);
-        const auto points = static_cast<int32_t>(info[4]);
-        MxPointNumbers numbers{};
-        MxPointTexts texts;
-        mx_.getStringPoint(model, geometry, 1, numbers, texts);
-        rangeStart_ = numbers[3];
-        mx_.getStringPoint(model, geometry, points, numbers, texts);
-        rangeEnd_ = numbers[3];
+        // A string the model lacks gives the range 0 to 0, which refuses any chainage
+        // but 0.
+        const ChainageRange range =
+            ReadChainageRange(mx_, model, geometry).value_or(ChainageRange{});
+        rangeStart_ = range.start;
+        rangeEnd_ = range.end;
         rangeText_ = ChainageRangeText(rangeStart_, rangeEnd_);
-        mx_.getStringInfo(model, geometry, info);
     }
     checkChainage(0);
     checkChainage(1);

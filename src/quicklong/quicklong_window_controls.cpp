@@ -77,6 +77,8 @@ void QuickLongWindow::createControls() {
     all->addLayout(columns);
     preview_ = new DrawingPreview(central);
     preview_->setObjectName(QStringLiteral("preview"));
+    preview_->setFitTexts(text_.text("QuickLongDrawing.fit"),
+                          text_.text("QuickLongDrawing.fitTip"));
     all->addWidget(preview_, 1);
     setCentralWidget(central);
 }

@@ -133,8 +133,8 @@ bool QuickLongWindow::loadSettingsFile(std::string path) {
         applyDocument(document);
     }
     docName_ = LkdDocumentName(path);
-    setCaption();
     geometryChanged();
+    markSaved();
     return true;
 }
 
@@ -148,29 +148,47 @@ bool QuickLongWindow::writeSettingsFile() {
     }
     askFileName_ = true;
     const std::string path = QtText::toPath(dialogPath_);
+    const LkdDocument written = document();
+    if (const auto unreadable = FindUnreadableValue(written)) {
+        // The same rule as Draw's: the row keeps its name and the user mends it.
+        showMessage(unreadable->key == kLkdRowKey
+                        ? text_.text("Messages5.s15", session_.texts.text("Caption5.fmts"),
+                                     unreadable->value)
+                        : text_.text("Messages5.s24", path));
+        focusKey(unreadable->key);
+        return false;
+    }
     {
         BusyCursor busy;
-        if (!SaveLkdFile(path, document())) {
+        if (!SaveLkdFile(path, written)) {
             showMessage(text_.text("Messages5.s24", path));
             return false;
         }
     }
     docName_ = LkdDocumentName(path);
-    setCaption();
+    markSaved();
     return true;
 }
 
 void QuickLongWindow::newDocument() {
-    loadSettingsFile(session_.programDir + "/" + untitledName_ + ".lkd");
+    if (mayDiscardChanges()) {
+        loadSettingsFile(session_.programDir + "/" + untitledName_ + ".lkd");
+    }
 }
 
 void QuickLongWindow::openDocument() {
-    loadSettingsFile("");
+    if (mayDiscardChanges()) {
+        loadSettingsFile("");
+    }
 }
 
 void QuickLongWindow::saveDocument() {
+    saveChanges();
+}
+
+bool QuickLongWindow::saveChanges() {
     askFileName_ = docName_ == untitledName_;
-    writeSettingsFile();
+    return writeSettingsFile();
 }
 
 void QuickLongWindow::saveDocumentAs() {

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "qt_common/qt_text.h"
+#include "quicklong/core/typed_values.h"
 #include "quicklong/mx_pickers.h"
 
 namespace lark {
@@ -44,9 +45,17 @@ bool StringChoiceWindow::choose(const QString& current) {
 
 void StringChoiceWindow::ok() {
     const std::string name = picker_->name();
+    // The rules Draw holds a row to, so that a name that would break the document or
+    // the generated source never reaches the grid.
+    QString refusal;
     if (name.size() != 4) {
+        refusal = text_.text("Caption5.cSN4");
+    } else if (!IsSourceSafeText(name)) {
+        refusal = text_.text("Messages5.s15", text_.fromQt(text_.text("Caption5.fmts")), name);
+    }
+    if (!refusal.isEmpty()) {
         if (message) {
-            message(text_.text("Caption5.cSN4"));
+            message(refusal);
         }
         return;
     }

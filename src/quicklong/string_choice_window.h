@@ -27,7 +27,8 @@ class StringChoiceWindow : public QDialog {
     bool choose(const QString& current);
     void ok();
 
-    // The message shown for a name that is not four characters long.
+    // The message shown for a name that is refused: not four characters long, or holding
+    // a character a source line cannot carry.
     std::function<void(const QString&)> message;
 
   private:

@@ -41,6 +41,17 @@ TEST_F(SpreadsheetDirectives, XlPutEvaluatesItsFields) {
     EXPECT_EQ(sheet->formulas[std::make_pair(3, 2)], "=A1*2");
 }
 
+TEST_F(SpreadsheetDirectives, XlPutTakesAValueBeginningWithEqualsAsAFormulaAsWritten) {
+    // Unquoted, after the bars are substituted; quoted, as an expression as before.
+    EXPECT_EQ(Run("let,r=2\r\nxlput,\"ditch\",\"Data\",5,2,=B2*2\r\n"
+                  "xlput,\"ditch\",\"Data\",6,2,=B|r|+1\r\n"
+                  "xlput,\"ditch\",\"Data\",7,2,\"=B2*2\"\r\n"),
+              "");
+    EXPECT_EQ(sheet->formulas[std::make_pair(5, 2)], "=B2*2");
+    EXPECT_EQ(sheet->formulas[std::make_pair(6, 2)], "=B2+1");
+    EXPECT_EQ(sheet->formulas[std::make_pair(7, 2)], "=B2*2");
+}
+
 TEST_F(SpreadsheetDirectives, XlMacroPassesArgumentsUpToTheLastFieldThatIsNotEmpty) {
     calc.macros["Standard.Module1.Build"] = [](auto&, auto&) { return true; };
     EXPECT_EQ(Run("let,a=5\r\nxlmacro,\"Module1.Build\",a,,\"x\"\r\n"), "");

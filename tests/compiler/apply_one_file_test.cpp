@@ -121,6 +121,20 @@ TEST_F(ApplyOneFileTest, ARunRefusedAtItsFirstLineStopsTheListWithTheEngineMessa
     EXPECT_EQ(fx.mx.inputs.size(), 1u);
 }
 
+// An engine that only leaves the flag model behind names no line: the message says where
+// the piece it ran began and ended in the sources.
+TEST_F(ApplyOneFileTest, ARunBrokenOffWithoutALineNamesThePiecesFirstAndLastOrigin) {
+    source("a.lkf", "moss\ninsert,m.\n");
+    source("m.lkm", "crea,x\nmoss\n");
+    fx.mx.breakOffSilently = true;
+    EXPECT_EQ(RunEntries(c(), {"a.lkf"}), 0);
+    EXPECT_EQ(c().status.runMessage,
+              c().text("Messages.s5") +
+                  "\nThe engine did not say at which line it stopped.\nThe piece it ran began "
+                  "with the line from a.lkf line 1,\nand ended with the line from m.lkm line 2, "
+                  "inserted from a.lkf line 2.");
+}
+
 TEST_F(ApplyOneFileTest, ACompileFailureSavesWhatWasCompiledAndRunsNothing) {
     source("a.lkf", "moss\ninsert,nowhere.\ndisp\n");
     EXPECT_EQ(RunEntries(c(), {"a.lkf"}), 0);

@@ -117,8 +117,15 @@ class EvaluatorReferenceTest : public ::testing::Test {
         EXPECT_EQ(got, expected) << what;
         EXPECT_EQ(actual().status.runMessage, reference().status.runMessage) << what;
         // The table as the variables viewer shows it, the temporaries' names included.
-        const auto& want = reference().variables.varTable.entries();
-        const auto& have = actual().variables.varTable.entries();
+        const VariableTable& want = reference().variables.varTable;
+        const VariableTable& have = actual().variables.varTable;
+        expectSameEntries(what, want.entries(), have.entries());
+        expectSameEntries(what, want.temporaries(), have.temporaries());
+        EXPECT_EQ(actual().variables.tmpVarCounter, reference().variables.tmpVarCounter) << what;
+    }
+
+    void expectSameEntries(const std::string& what, const std::vector<Variable>& want,
+                           const std::vector<Variable>& have) {
         ASSERT_EQ(have.size(), want.size()) << what;
         for (size_t i = 0; i < want.size(); ++i) {
             EXPECT_EQ(have[i].name, want[i].name) << what;
@@ -181,6 +188,46 @@ TEST_F(EvaluatorReferenceTest, GeneratedLinesAreSubstitutedAsTheReferenceDoes) {
     for (int i = 0; i < 1500; ++i) {
         compareSubstitute("moss,|" + generator.expression(1 + i % 4) + "|,x,|" +
                           generator.expression(1 + i % 3) + "|");
+    }
+}
+
+// The lines and condition sides of the speed benchmarks' shapes, over many repetitions,
+// with the names of temporaries written into them and into values: the temporaries made
+// and what their names read stay as they were.
+TEST_F(EvaluatorReferenceTest, WorkloadShapesGiveWhatTheReferenceGives) {
+    const std::vector<std::string> lines{
+        "moss,p,|k|,|w*step|,|k+w|",
+        "moss,q,|b&k|,|w-a|",
+        "moss,row,|count|,|f1*2+f3|,|f2&\"x\"|,|f3|",
+        "moss,c,|count|,|t|,|far|,|len(name&count)|",
+        "moss,d,|left(name,count-int(count/8)*8)|,|right(name,1+count-int(count/5)*5)|,"
+        "|mid(name,1+count-int(count/4)*4,3)|",
+        "moss,e,|int(count/7)|,|abs(500-count)|,|len(t)+far|",
+        "moss,seen,|len(name)&\"/\"&zTMP00001|,|zTMP00002|,|ref|",
+        "moss,next,|abs(-1)|,|pipe&\"zTMP0000\"&\"2\"&pipe|,|zTMP00002|,|zTMP00003|"};
+    const std::vector<std::string> texts{
+        "count-int(count/3)*3",   "abs(count-500)",     "count*3", "a+count",
+        "left(name,2)&zTMP00001", "zTMP00001&zTMP00002"};
+    for (int count = 1; count <= 60; ++count) {
+        for (Compiler* c : {&reference(), &actual()}) {
+            auto& table = c->variables.varTable;
+            table.assign("count", std::to_string(count));
+            table.assign("k", std::to_string(3 * count));
+            table.assign("w", std::to_string(7 + count));
+            table.assign("step", "2");
+            table.assign("t", count % 3 == 0 ? "fizz" : "-");
+            table.assign("far", count % 2 == 0 ? "1" : "0");
+            table.assign("f2", "r" + std::to_string(count));
+            table.assign("f3", std::to_string(count % 7));
+            table.assign("ref", "|zTMP0000" + std::to_string(1 + count % 3) + "|");
+            c->variables.tmpVarCounter = count % 2 == 0 ? 0 : 99990 + count % 20;
+        }
+        for (const std::string& line : lines) {
+            compareSubstitute(line);
+        }
+        for (const std::string& text : texts) {
+            compareEvaluate(text);
+        }
     }
 }
 

@@ -54,6 +54,37 @@ TEST(VariableTable, CompactDropsTemporariesAndNamelessAndSortsWithoutCase) {
     EXPECT_EQ(*table.find("b"), "2");  // the index follows the new order
 }
 
+// Every name that begins with "zTMP" lives until the next compaction, whether it is a
+// call's temporary kept apart by its number or any other such name; each is found by its
+// exact name and counts against the table's capacity.
+TEST(VariableTable, EveryTemporaryNameIsFoundExactlyAndCounted) {
+    VariableTable table;
+    const std::vector<std::string> names{"zTMP00001", "zTMP99999", "zTMP100000", "zTMP012345",
+                                         "zTMP0001",  "zTMPx",     "zTMP00001 ", "zTMP2147483648"};
+    for (size_t i = 0; i < names.size(); ++i) {
+        ASSERT_TRUE(table.assign(names[i], std::to_string(i))) << names[i];
+    }
+    ASSERT_TRUE(table.assignTemporary(100001, "made"));
+    EXPECT_EQ(table.size(), names.size() + 1);
+    for (size_t i = 0; i < names.size(); ++i) {
+        ASSERT_NE(table.find(names[i]), nullptr) << names[i];
+        EXPECT_EQ(*table.find(names[i]), std::to_string(i)) << names[i];
+    }
+    EXPECT_EQ(*table.find("zTMP100001"), "made");
+    EXPECT_EQ(table.find("zTMP00002"), nullptr);
+    table.assign("zTMP00001", "again");  // replaced in place
+    EXPECT_EQ(*table.find("zTMP00001"), "again");
+    EXPECT_EQ(table.size(), names.size() + 1);
+    for (size_t i = table.size(); i < VariableTable::kCapacity; ++i) {
+        ASSERT_TRUE(table.assign("v" + std::to_string(i), "x"));
+    }
+    EXPECT_FALSE(table.assignTemporary(100002, "no room"));
+    table.compact();
+    EXPECT_EQ(table.size(), VariableTable::kCapacity - names.size() - 1);
+    EXPECT_EQ(table.find("zTMP100001"), nullptr);
+    EXPECT_EQ(table.find("zTMP012345"), nullptr);
+}
+
 TEST(VariableTable, CompactAlwaysDropsTemporariesEvenWhenOrderIsKept) {
     VariableTable table;
     table.assign("a", "1");

@@ -1,13 +1,18 @@
-// A long compile of a varied source (repeat, data and nested loops, arithmetic and number
-// texts of every form, functions, conditions, notes, a flush and a print block) run by the
-// built program must save exactly what the fixture holds: the compiled text is the
-// program's result, so a faster compiler may not change one byte of it.
+// Long compiles run by the built program must save exactly what their fixtures hold: the
+// compiled text is the program's result, so a faster compiler may not change one byte of
+// it. One fixture is a varied source (repeat, data and nested loops, arithmetic and number
+// texts of every form, functions, conditions, notes, a flush and a print block); the other
+// has the shapes of the speed benchmarks (inserts with continued parameter lines and a
+// `default` inside a repeat, `single` and `double` data loops, conditions and text
+// functions on every line) and lines where the temporaries of calls show through: a value
+// holding a temporary's name, temporaries named in the line, the counter's next value.
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +29,15 @@ using test::ReadFile;
 using test::TempDir;
 using test::WriteFile;
 
-const fs::path kWorkload = fs::path(LARKSPIRE_FIXTURE_DIR) / "long_compile";
+struct Workload {
+    const char* folder;              // of tests/fixtures: main.lkf, its modules, NAME.expected
+    std::vector<const char*> saved;  // the files the run saves
+};
+
+const Workload kWorkloads[] = {
+    {"long_compile", {"complete.inp", "compiled_main.inp", "report.txt"}},
+    {"workload_shapes", {"complete.inp", "compiled_main.inp"}},
+};
 
 // Runs larkspire on the entry with the program folder `home`, without a display.
 int runProgram(const TempDir& home, const std::string& entry) {
@@ -74,7 +87,10 @@ std::string withoutFolder(std::string text, const std::string& folder) {
     return text;
 }
 
-TEST(LongCompile, SavesTheFixtureByteForByte) {
+class LongCompile : public ::testing::TestWithParam<Workload> {};
+
+TEST_P(LongCompile, SavesTheFixtureByteForByte) {
+    const fs::path workload = fs::path(LARKSPIRE_FIXTURE_DIR) / GetParam().folder;
     TempDir home;
     TempDir project;
     for (const char* name : {"Larkspire.ini", "English.lng", "registry.ini"}) {
@@ -83,7 +99,7 @@ TEST(LongCompile, SavesTheFixtureByteForByte) {
     WriteFile(home.file("mx.ini"), "[Project]\r\nfolder=" + project.str() + "\r\n");
     WriteIniString("Position", "SaveSingleFile", "1", home.file("Larkspire.ini"));
     WriteIniString("Position", "SaveSeparateFiles", "1", home.file("Larkspire.ini"));
-    for (const auto& item : fs::directory_iterator(kWorkload)) {
+    for (const auto& item : fs::directory_iterator(workload)) {
         const std::string extension = item.path().extension().string();
         if (extension == ".lkf" || extension == ".lkm") {
             fs::copy_file(item.path(), project.path() / item.path().filename());
@@ -91,8 +107,8 @@ TEST(LongCompile, SavesTheFixtureByteForByte) {
     }
 
     ASSERT_EQ(runProgram(home, project.file("main.lkf")), 0);
-    for (const char* saved : {"complete.inp", "compiled_main.inp", "report.txt"}) {
-        const std::string expected = ReadFile(kWorkload / (std::string(saved) + ".expected"));
+    for (const char* saved : GetParam().saved) {
+        const std::string expected = ReadFile(workload / (std::string(saved) + ".expected"));
         ASSERT_FALSE(expected.empty()) << saved;
         // No EXPECT_EQ of two 70 kB texts: the first differing line says enough.
         const std::string actual = withoutFolder(ReadFile(project.file(saved)), project.str());
@@ -109,6 +125,9 @@ TEST(LongCompile, SavesTheFixtureByteForByte) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, LongCompile, ::testing::ValuesIn(kWorkloads),
+                         [](const auto& info) { return std::string(info.param.folder); });
 
 }  // namespace
 }  // namespace lark

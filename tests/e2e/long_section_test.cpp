@@ -55,6 +55,47 @@ class LongSectionTest : public test::ProgramRunTest {
                              [&](const MxDrawingLine& line) { return line.label == label; });
     }
 
+    // The whole drawing, and a string's levels by chainage, read after the program ended.
+    MxDrawing texts(const std::string& name) {
+        EmbeddedMx mx(home.str());
+        mx.openSession();
+        MxDrawing drawing = mx.drawing(name).value_or(MxDrawing{});
+        mx.closeSession();
+        return drawing;
+    }
+    std::map<double, double> Levels(const std::string& label) {
+        EmbeddedMx mx(home.str());
+        mx.openSession();
+        std::map<double, double> levels;
+        MxStringInfo info{};
+        mx.getStringInfo("road", label, info);
+        for (int32_t point = 1; point <= static_cast<int32_t>(info[4]); ++point) {
+            MxPointNumbers numbers{};
+            MxPointTexts pointTexts;
+            mx.getStringPoint("road", label, point, numbers, pointTexts);
+            levels[numbers[3]] = numbers[2];
+        }
+        mx.closeSession();
+        return levels;
+    }
+    static std::map<std::string, int> TextCounts(const std::vector<MxDrawingText>& texts) {
+        std::map<std::string, int> counts;
+        for (const MxDrawingText& text : texts) {
+            ++counts[text.label];
+        }
+        return counts;
+    }
+    static std::vector<MxDrawingText> Labelled(const std::vector<MxDrawingText>& texts,
+                                               const std::string& label) {
+        std::vector<MxDrawingText> found;
+        for (const MxDrawingText& text : texts) {
+            if (text.label == label) {
+                found.push_back(text);
+            }
+        }
+        return found;
+    }
+
     std::vector<std::string> labels;
 };
 
@@ -66,16 +107,18 @@ TEST_F(LongSectionTest, TheDemoRoadIsDrawnWithEveryLineInItsPen) {
 
     const std::vector<MxDrawingLine> lines = drawing("longdraw");
     // 400 m of road: ticks every 50 m, 17 ground points, 9 points on every other string,
-    // and (29.7 - 1 - 1 - 3 - 2) / 5 level lines.
-    const std::map<std::string, int> expected{{"FRAM", 4}, {"BAND", 1}, {"TICK", 9}, {"GRND", 16},
-                                              {"DSGN", 8}, {"ED01", 8}, {"DT01", 8}, {"LEVL", 4}};
+    // (29.7 - 1 - 1 - 3 - 2) / 5 level lines, the band's three rows and its caption column,
+    // and a legend line for each of the four strings.
+    const std::map<std::string, int> expected{{"FRAM", 4},  {"BAND", 4}, {"TICK", 9},
+                                              {"GRND", 16}, {"DSGN", 8}, {"ED01", 8},
+                                              {"DT01", 8},  {"LEVL", 4}, {"LEGD", 4}};
     EXPECT_EQ(Counts(lines), expected);
     // The datum is a metre below the lowest ground level 98.904; 1:1000 along, 1:50 up,
-    // above a band of 3 cm over the bottom margin of 1 cm.
+    // above a band of 3 cm over the bottom margin of 1 cm, right of 4 cm of captions.
     const MxDrawingLine& ground = First(lines, "GRND");
-    EXPECT_NEAR(ground.x1, 1, 1e-9);
+    EXPECT_NEAR(ground.x1, 5, 1e-9);
     EXPECT_NEAR(ground.y1, 4 + (99.2 - 97) * 2, 1e-9);
-    EXPECT_NEAR(ground.x2, 3.5, 1e-9);
+    EXPECT_NEAR(ground.x2, 7.5, 1e-9);
     EXPECT_NEAR(ground.y2, 4 + (99.859 - 97) * 2, 1e-9);
     EXPECT_EQ(ground.colour, 2);
     EXPECT_EQ(First(lines, "DSGN").colour, 1);
@@ -83,8 +126,35 @@ TEST_F(LongSectionTest, TheDemoRoadIsDrawnWithEveryLineInItsPen) {
     EXPECT_EQ(First(lines, "ED01").colour, 5);
     EXPECT_EQ(First(lines, "DT01").style, "dot");
     EXPECT_EQ(First(lines, "DT01").colour, 3);
-    EXPECT_NEAR(First(lines, "FRAM").x2, 41, 1e-9);
+    EXPECT_NEAR(First(lines, "FRAM").x2, 45, 1e-9);
     EXPECT_NEAR(First(lines, "LEVL").y1, 9, 1e-9);
+
+    // The texts: the sheet, the chainage at every 50 m upwards left of its tick, and the
+    // ground and design levels there, which are the levels of the strings' points.
+    const MxDrawing whole = texts("longdraw");
+    EXPECT_EQ(whole.sheet, (MxDrawingSheet{46, 29.7}));
+    const std::map<std::string, int> textCounts{{"CAPT", 3}, {"DATU", 1}, {"CHAI", 9}, {"GLEV", 9},
+                                                {"DLEV", 9}, {"TITL", 1}, {"SCAL", 1}, {"LEGD", 5}};
+    EXPECT_EQ(TextCounts(whole.texts), textCounts);
+    for (const char* label : {"CHAI", "GLEV", "DLEV"}) {
+        const std::vector<MxDrawingText> row = Labelled(whole.texts, label);
+        const std::map<double, double> levels =
+            Levels(std::string(label) == "DLEV" ? "MC01" : "GL01");
+        for (size_t k = 0; k < row.size(); ++k) {
+            EXPECT_NEAR(row[k].x, 5 + 5.0 * k - 0.05, 1e-9) << label << k;
+            EXPECT_EQ(row[k].angle, 90);
+            const double chainage = 50.0 * k;
+            const double value = std::string(label) == "CHAI" ? chainage : levels.at(chainage);
+            // Two decimals, halves rounded away from zero.
+            EXPECT_EQ(row[k].text.size() - row[k].text.find('.'), 3u) << row[k].text;
+            EXPECT_NEAR(std::stod(row[k].text), value, 0.005 + 1e-9) << label << k;
+        }
+    }
+    EXPECT_EQ(Labelled(whole.texts, "DATU")[0].text, "Datum 97.00");
+    EXPECT_EQ(Labelled(whole.texts, "TITL")[0].text,
+              "Drawing: longdraw   model: road   geometry string: GC01");
+    EXPECT_EQ(Labelled(whole.texts, "SCAL")[0].text, "Scales: horizontal 1:1000   vertical 1:50");
+    EXPECT_EQ(Labelled(whole.texts, "LEGD")[3].text, "ed01");
 
     // Drawn again, the drawing is begun afresh rather than drawn twice.
     ASSERT_EQ(run({"--long-section", document("longsection.lkd")}).exitCode, 0);
@@ -97,6 +167,15 @@ TEST_F(LongSectionTest, TheDemoRoadIsDrawnWithEveryLineInItsPen) {
     EXPECT_NE(svg.find("stroke-dasharray"), std::string::npos);
     EXPECT_NE(svg.find("stroke=\"#00a000\""), std::string::npos);  // the green ground line
     EXPECT_EQ(run({"--draw", "nodrawing", home.file("none.svg")}).exitCode, 1);
+    // The suffix chooses the kind: a PDF, a PNG, and no other.
+    const RunResult pdf = run({"--draw", "longdraw", home.file("long.pdf")});
+    ASSERT_EQ(pdf.exitCode, 0) << pdf.err;
+    EXPECT_EQ(ReadFile(home.file("long.pdf")).rfind("%PDF", 0), 0u);
+    ASSERT_EQ(run({"--draw", "longdraw", home.file("long.png")}).exitCode, 0);
+    EXPECT_EQ(ReadFile(home.file("long.png")).substr(1, 3), "PNG");
+    const RunResult other = run({"--draw", "longdraw", home.file("long.txt")});
+    EXPECT_EQ(other.exitCode, 1);
+    EXPECT_NE(other.err.find("the file's suffix chooses"), std::string::npos) << other.err;
 }
 
 TEST_F(LongSectionTest, AGroundLineCutFromTheTriangulationIsDeletedAfterTheRun) {
@@ -117,6 +196,28 @@ TEST_F(LongSectionTest, AGroundLineCutFromTheTriangulationIsDeletedAfterTheRun) 
     EXPECT_NE(source.find("ql_datum=\"95.5\","), std::string::npos);
     std::sort(labels.begin(), labels.end());
     EXPECT_EQ(labels, (std::vector<std::string>{"DT01", "ED01", "GC01", "GL01", "MC01"}));
+}
+
+TEST_F(LongSectionTest, AChainageOutsideTheGeometryStringIsRefusedAndNothingIsDrawn) {
+    ASSERT_EQ(run({"longsection.lkf"}).exitCode, 0);
+    const std::string content = ReadFile(document("longsection.lkd"));
+    struct Case {
+        const char* lines;
+        const char* message;
+    };
+    for (const Case& c : {Case{"XS=900\r\n", "The start chainage lies outside"},
+                          Case{"XE=-5\r\n", "The end chainage lies outside"},
+                          Case{"XS=400.5\r\n", "The start chainage lies outside"}}) {
+        WriteFile(document("outside.lkd"), content + c.lines);
+        const RunResult refused = run({"--long-section", document("outside.lkd")});
+        EXPECT_EQ(refused.exitCode, 1) << c.lines;
+        EXPECT_NE(refused.err.find(c.message), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find("(0.000 - 400.000)"), std::string::npos) << refused.err;
+        EXPECT_TRUE(drawing("longdraw").empty()) << c.lines;
+    }
+    // Both ends of the range are accepted.
+    WriteFile(document("ends.lkd"), content + "XS=0\r\nXE=400\r\n");
+    EXPECT_EQ(run({"--long-section", document("ends.lkd")}).exitCode, 0);
 }
 
 TEST_F(LongSectionTest, RefusedDocumentsAndFoldersSayWhy) {

@@ -53,7 +53,7 @@ TEST(FourCharacterPattern, CutsAndPadsByLabelCharacters) {
     for (const Case& c :
          {Case{"m", "M???"}, Case{"", "????"}, Case{"M 1", "M?1?"}, Case{"ABCDEF", "ABCD"},
           Case{"[AB]1", "[AB]1??"}, Case{"[ab]1234", "[AB]123"}, Case{"[!a-c]b01x", "[!A-C]B01"},
-          Case{"[ab", "[AB?"}, Case{"m*", "M*??"}}) {
+          Case{"[ab", "[AB?"}, Case{"m*", "M*"}, Case{"*01", "*01"}, Case{"a*b c", "A*B?C"}}) {
         EXPECT_EQ(FourCharacterPattern(c.text), c.pattern) << c.text;
     }
     EXPECT_TRUE(MatchesLabelPattern("A1X9", FourCharacterPattern("[AB]1")));

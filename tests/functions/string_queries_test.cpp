@@ -179,6 +179,12 @@ TEST(Each, ListsTheLabelsThatMatchAPaddedPattern) {
     EXPECT_EQ(fx.var("ab"), "each0000002");
     EXPECT_EQ(fx.compiler->eachList, (std::vector<std::string>{"A1B2", "B1C3"}));
 
+    // A "*" matches any rest: no padding after it.
+    EXPECT_EQ(fx.run("let,tail=each(DES,\"*01\")\n"), "");
+    EXPECT_EQ(fx.compiler->eachList, (std::vector<std::string>{"M001", "N001"}));
+    EXPECT_EQ(fx.run("let,tail=each(DES,??01)\n"), "");
+    EXPECT_EQ(fx.compiler->eachList, (std::vector<std::string>{"M001", "N001"}));
+
     EXPECT_EQ(fx.run("let,none=each(DES,Q)\n"), "");
     EXPECT_EQ(fx.var("none"), "each0000000");
     EXPECT_TRUE(fx.compiler->eachList.empty());

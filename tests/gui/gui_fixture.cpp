@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "foundation/ini_file.h"
+#include "mainwindow/model/help_file.h"
 
 namespace lark::test {
 
@@ -29,10 +30,19 @@ bool WindowFixture::start() {
     }
     workbench_->openProject();
     window_ = std::make_unique<MainWindow>(
-        MainWindowSetup{*workbench_, launcher_, dir_.file("LarkspireEN.chm")});
+        MainWindowSetup{*workbench_, launcher_, HelpFilePath(dir_.str(), "English")});
     window_->load();
     window_->showInteractive();
     return true;
+}
+
+void WindowFixture::installGuide() {
+    std::filesystem::copy(std::string(LARKSPIRE_DATA_DIR) + "/guide", dir_.file("guide"),
+                          std::filesystem::copy_options::recursive);
+}
+
+std::string WindowFixture::helpFile() const {
+    return HelpFilePath(dir_.str(), "English");
 }
 
 void WindowFixture::restart() {

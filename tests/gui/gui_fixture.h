@@ -44,6 +44,9 @@ class WindowFixture {
     std::string input(const std::string& name) const;  // in the project's inputs folder
     std::string projectFile(const std::string& name) const;
     std::string position(const char* key) const;  // Position.key of Larkspire.ini
+    // The user guide copied into the program folder, and its first page.
+    void installGuide();
+    std::string helpFile() const;
     // The programs the window started, as argument vectors.
     const std::vector<std::vector<std::string>>& started() const { return launcher_.started; }
 

@@ -17,6 +17,7 @@
 
 #include "foundation/project_lock.h"
 #include "gui/gui_fixture.h"
+#include "help/help_window.h"
 #include "mainwindow/status_panels.h"
 #include "mainwindow/variables_window.h"
 
@@ -257,14 +258,15 @@ void MainWindowTest::editAndHelpStartTheDesktopsPrograms() {
     QCOMPARE(f.started().size(), size_t(1));
     QCOMPARE(f.started()[0], (std::vector<std::string>{test::kDesktopOpener, f.input("a b.lkf")}));
 
-    w.showHelp();  // the help file is not there
+    w.showHelp();  // the guide is not there
     QCOMPARE(f.started().size(), size_t(1));
     QCOMPARE(messages.size(), 1);
-    QVERIFY(messages[0].contains("LarkspireEN.chm"));
-    WriteFile(f.program("LarkspireEN.chm"), "");
+    QVERIFY(messages[0].contains(QString::fromStdString(f.helpFile())));
+    // The guide opens in the program's own window, whether or not a browser is there.
+    f.installGuide();
     w.showHelp();
-    QCOMPARE(f.started().back(),
-             (std::vector<std::string>{test::kDesktopOpener, f.program("LarkspireEN.chm")}));
+    QVERIFY(w.helpWindow() != nullptr && w.helpWindow()->isVisible());
+    QCOMPARE(f.started().size(), size_t(1));
 }
 
 // The window paints while the engine runs; the commands that arrive then are refused, and

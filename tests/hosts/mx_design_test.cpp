@@ -70,6 +70,25 @@ TEST_F(DrawingTest, ElementsKeepTheirPenAndTheDrawingLastsTheSession) {
     EXPECT_EQ(mx->store().drawingElements(*drawing), expected);
 }
 
+TEST_F(DrawingTest, TextsAndTheSheetAreKeptAndListedWithTheLines) {
+    runOk({"enha,long", "801,41.5,29.7", "805,4", "882,3=S001,5=0,0,,1,1",
+           "883,3=CHAI,5=1,2.5,0.25,90,mc,0+100.000", "805,1",
+           "883,3=TITL,5=2,28,0.4,,,Long section, road, GC01", "999"});
+    const auto drawing = mx->drawing("LONG");
+    ASSERT_TRUE(drawing);
+    const std::vector<MxDrawingText> texts = {
+        {"CHAI", 1, 2.5, 0.25, 90, 4, "MC", "0+100.000"},
+        {"TITL", 2, 28, 0.4, 0, 1, "BL", "Long section, road, GC01"},
+    };
+    EXPECT_EQ(drawing->texts, texts);
+    EXPECT_EQ(drawing->lines, *mx->drawingLines("long"));
+    EXPECT_EQ(drawing->sheet, (MxDrawingSheet{41.5, 29.7}));
+    // Begun afresh, the drawing loses its texts and its sheet with its lines.
+    runOk({"enha,long,new", "999"});
+    EXPECT_EQ(mx->drawing("long"), MxDrawing{});
+    EXPECT_EQ(mx->drawing("other"), std::nullopt);
+}
+
 TEST_F(DrawingTest, NewBeginsTheDrawingAfreshAndTheEngineListsItsLines) {
     runOk({"enha,long", "882,3=S001,5=0,0,,1,1", "999"});
     runOk({"enha,LONG,new", "805,5", "882,3=S002,5=2,2,,3,3", "999"});
@@ -95,6 +114,12 @@ TEST_F(DrawingTest, BadElementsStopTheRun) {
         {"882,3=S004,5=1,a,,2,2", "the start y (field 6) \"a\" is not a number"},
         {"805", "the colour (field 1) is missing"},
         {"810,dash,5=long", "the style value (field 5) \"long\" is not a number"},
+        {"883,3=T001,5=1,1,0,0,BL,x", "the text height (field 7) must be above 0"},
+        {"883,3=T001,5=1,1,0.3,0,XX,x",
+         "the alignment (field 9) \"XX\" is not one of BL BC BR "
+         "ML MC MR TL TC TR"},
+        {"883,3=T001,5=1,1,0.3", "the text (field 10) is missing"},
+        {"801,40", "the sheet height (field 2) is missing"},
     };
     for (const auto& [option, expected] : cases) {
         EXPECT_NE(run({"enha,plan", option, "999"}), 0);

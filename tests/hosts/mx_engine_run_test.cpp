@@ -106,9 +106,9 @@ TEST_F(EngineRunTest, LineNamingAMissingStringStopsTheRunWithTheEngineReason) {
     runSource({"crea,road", "edit,road", "031,3=NONE", "999", "crea,never"});
     ASSERT_EQ(compiler->status.stopRun, 1);
     EXPECT_EQ(compiler->status.runMessage,
-              compiler->text("Messages.s5") + "\n" +
-                  compiler->text("Compiler.engineStop", "031,3=NONE",
-                                 "string NONE does not exist in model \"road\""));
+              compiler->text("Messages.s5") +
+                  "\nThe engine refused line 4 of the compiled input, \"031,3=NONE\": string "
+                  "NONE does not exist in model \"road\"\nfrom road.lkf line 3");
     EXPECT_TRUE(mx->modelExists(Compiler::kFlagModel));
     EXPECT_TRUE(mx->modelExists("road"));
     EXPECT_FALSE(mx->modelExists("never"));
@@ -116,6 +116,77 @@ TEST_F(EngineRunTest, LineNamingAMissingStringStopsTheRunWithTheEngineReason) {
                 HasSubstr("Line 4: 031,3=NONE\r\nReason: string NONE does not exist in model "
                           "\"road\"\r\n"));
 }
+
+// A refused line is named by its number in the piece the engine ran and by the source
+// line it came from, through every insert, repetition and data line above it.
+struct StopCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::vector<std::string>>> files;  // t1.lkf first
+    std::string stop;    // the engine's stop, line and reason
+    std::string origin;  // where the line came from
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EngineStopOrigins : public EngineRunTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(EngineStopOrigins, NameTheSourceLineOfTheRefusedLine) {
+    const StopCase& c = GetParam();
+    for (const auto& [name, lines] : c.files) {
+        std::string text;
+        for (const std::string& line : lines) {
+            text += line + "\r\n";
+        }
+        WriteFile(project("inputs/" + name), text);
+    }
+    ApplyOneFile(*compiler, project("inputs/t1.lkf"));
+    EXPECT_EQ(compiler->status.runMessage,
+              compiler->text("Messages.s5") + "\n" + c.stop + "\n" + c.origin);
+    EXPECT_THAT(ReadFile(mx->runReportPath()), HasSubstr("Source: " + c.origin + "\r\n"));
+}
+
+const std::string kBadVerb = "\"badverb,1,2\": unknown command \"badverb\"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, EngineStopOrigins,
+    ::testing::Values(
+        StopCase{"MainSource",
+                 {{"t1.lkf", {"crea,road", "badverb,1,2"}}},
+                 "The engine refused line 3 of the compiled input, " + kBadVerb,
+                 "from t1.lkf line 2"},
+        StopCase{"ModuleTwoInsertsDeep",
+                 {{"t1.lkf", {"moss", "insert,a."}},
+                  {"a.lkm", {"insert,b", "x=1"}},
+                  {"b.lkm", {"moss", "badverb,1,2"}}},
+                 "The engine refused line 4 of the compiled input, " + kBadVerb,
+                 "from b.lkm line 2, inserted from a.lkm line 1, inserted from t1.lkf line 2"},
+        StopCase{"SeventhRepetition",
+                 {{"t1.lkf", {"moss", "moss", "insert,sub", "repeat=9"}},
+                  {"sub.lkm",
+                   {"repeat", "if count=7 then v=badverb else v=moss", "|v|,1,2", "endrepeat"}}},
+                 "The engine refused line 10 of the compiled input, " + kBadVerb,
+                 "from sub.lkm line 3 (repetition 7), inserted from t1.lkf line 3"},
+        StopCase{"ThirdDataLineOfASingleLoop",
+                 {{"t1.lkf", {"insert,sub", "repeat=single", "moss", "moss", "badverb", "end"}},
+                  {"sub.lkm", {"repeat", "|f1|,1,2", "endrepeat"}}},
+                 "The engine refused line 4 of the compiled input, " + kBadVerb,
+                 "from sub.lkm line 2 (repetition 3, data from t1.lkf line 5), inserted from "
+                 "t1.lkf line 1"},
+        StopCase{
+            "PieceAfterAPrintBlock",
+            {{"t1.lkf", {"moss", "print,list.txt", "text", "endprint", "moss", "badverb,1,2"}}},
+            "The engine refused line 3 of the compiled input, " + kBadVerb,
+            "from t1.lkf line 6"},
+        StopCase{"PieceBeforeAScriptBlock",
+                 {{"t1.lkf", {"moss", "badverb,1,2", "script", "line 0,0", "endscript"}}},
+                 "The engine refused line 3 of the compiled input, " + kBadVerb,
+                 "from t1.lkf line 2"},
+        StopCase{"AfterReset",
+                 {{"t1.lkf", {"#a=1", "reset", "moss", "badverb,1,2"}}},
+                 "The engine refused line 3 of the compiled input, " + kBadVerb,
+                 "from t1.lkf line 4"}));
 
 // The engine's database, its journal files and the run report are the program's own: a
 // print block that names one stops the run, and the models stay readable.

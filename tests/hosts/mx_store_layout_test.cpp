@@ -39,18 +39,19 @@ struct RefusedCase {
 TEST_F(MxStoreLayoutTest, AForeignOrChangedDatabaseIsRefusedAndLeftAsItIs) {
     const RefusedCase cases[] = {
         {false, "CREATE TABLE models(x)",
-         "the table \"models\" has columns other than those of this program's layout 2"},
+         "the table \"models\" has columns other than those of this program's layout 3"},
         {false, "CREATE TABLE customers(id, name)",
          "it is not a model database of this program (it holds a table \"customers\" of "
          "another layout)"},
-        {true, "DROP TABLE strings", "the table \"strings\" of layout 2 is missing"},
-        {true, "DROP TABLE string_points", "the table \"string_points\" of layout 2 is missing"},
+        {true, "DROP TABLE strings", "the table \"strings\" of layout 3 is missing"},
+        {true, "DROP TABLE string_points", "the table \"string_points\" of layout 3 is missing"},
         {true, "DROP TABLE drawing_elements",
-         "the table \"drawing_elements\" of layout 2 is missing"},
+         "the table \"drawing_elements\" of layout 3 is missing"},
+        {true, "DROP TABLE drawing_texts", "the table \"drawing_texts\" of layout 3 is missing"},
         {true, "ALTER TABLE models RENAME COLUMN name TO title",
-         "the table \"models\" has columns other than those of this program's layout 2"},
+         "the table \"models\" has columns other than those of this program's layout 3"},
         {true, "ALTER TABLE strings ADD COLUMN colour TEXT",
-         "the table \"strings\" has columns other than those of this program's layout 2"},
+         "the table \"strings\" has columns other than those of this program's layout 3"},
         {true, "PRAGMA user_version = 9", "the database was written by a newer engine (layout 9)"},
     };
     for (const RefusedCase& c : cases) {
@@ -76,11 +77,14 @@ TEST_F(MxStoreLayoutTest, AFileThatIsNoDatabaseIsRefusedAndLeftAsItIs) {
 }
 
 // The first layout had neither drawings nor the project's state; a layout 2 file written
-// before the state came has no state table.
+// before the state came has no state table, and no layout 2 file has the drawings' texts
+// and sheets.
 TEST_F(MxStoreLayoutTest, AnEarlierLayoutOfOursIsCompletedAndKeepsItsModels) {
     for (const char* sql : {"DROP TABLE drawing_elements; DROP TABLE drawings;"
+                            " DROP TABLE drawing_texts; DROP TABLE drawing_sheets;"
                             " DROP TABLE project_state; PRAGMA user_version = 1",
-                            "DROP TABLE project_state"}) {
+                            "DROP TABLE project_state; DROP TABLE drawing_texts;"
+                            " DROP TABLE drawing_sheets; PRAGMA user_version = 2"}) {
         std::filesystem::remove(database());
         MakeOurs();
         Change(sql);
@@ -89,7 +93,10 @@ TEST_F(MxStoreLayoutTest, AnEarlierLayoutOfOursIsCompletedAndKeepsItsModels) {
         EXPECT_TRUE(store.findModel("design")) << sql;
         EXPECT_TRUE(store.setLastDrawing("Plan")) << sql;
         EXPECT_EQ(store.lastDrawing(), "Plan") << sql;
-        EXPECT_TRUE(store.openDrawing("Plan")) << sql;
+        const auto plan = store.openDrawing("Plan");
+        ASSERT_TRUE(plan) << sql;
+        EXPECT_TRUE(store.addDrawingText(*plan, {"T", 1, 2, 0.3, 0, 0, "BL", "x"})) << sql;
+        EXPECT_TRUE(store.setDrawingSheet(*plan, {40, 29.7})) << sql;
     }
 }
 

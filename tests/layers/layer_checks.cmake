@@ -35,7 +35,9 @@ set(LARKSPIRE_LAYER_CHECKS
     "app|mainwindow/main_window.h|hidden"
     "qt_common|mainwindow/main_window.h|hidden"
     "about|mainwindow/main_window.h|hidden"
-    "about|workbench/workbench.h|hidden")
+    "about|workbench/workbench.h|hidden"
+    "help|mainwindow/main_window.h|hidden"
+    "help|quicklong/quicklong_window.h|hidden")
 
 set(probe_dir ${CMAKE_CURRENT_BINARY_DIR}/layer_checks)
 foreach(check ${LARKSPIRE_LAYER_CHECKS})

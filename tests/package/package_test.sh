@@ -45,6 +45,7 @@ dpkg-deb -x "$deb" "$root"
 for file in usr/bin/larkspire usr/lib/larkspire/modules/larkspire-window.so usr/share/larkspire/Larkspire.ini \
     usr/share/larkspire/mx.ini usr/share/larkspire/registry.ini usr/share/larkspire/English.lng \
     usr/share/larkspire/Hungarian.lng usr/share/larkspire/guide/en/index.html \
+    usr/share/larkspire/guide/hu/index.html \
     usr/share/larkspire/demo/demo.lkf usr/share/applications/larkspire.desktop \
     usr/share/icons/hicolor/48x48/apps/larkspire.png usr/share/mime/packages/larkspire.xml \
     usr/share/man/man1/larkspire.1.gz usr/share/bash-completion/completions/larkspire \

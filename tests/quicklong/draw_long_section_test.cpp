@@ -93,7 +93,13 @@ TEST_F(DrawLongSectionTest, ChecksStopDrawBeforeAnythingIsWritten) {
     document.set("gr3", "-1");
     document.set("Mgro", "nomodel");
     EXPECT_EQ(draw().message, texts.text("Messages5.s11"));
+    // A typed datum left empty names the box to fill, not "is not a number".
     document.set("gr1", "-1");
+    document.set("datumAuto", "0");
+    EXPECT_EQ(draw().message, texts.text("Messages5.s25", texts.text("Caption5.cdat"),
+                                         texts.text("Caption5.caut")));
+    EXPECT_EQ(draw().focusKey, "datum");
+    document.set("datumAuto", "1");
     document.rows.push_back({"PK01", "1", 0, 5});
     EXPECT_EQ(draw().message, texts.text("Messages5.s20", "PK01"));
     EXPECT_TRUE(entries.empty());

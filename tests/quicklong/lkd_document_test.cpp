@@ -109,6 +109,37 @@ TEST(LkdDocument, SavingReplacesTheFileWhole) {
     EXPECT_FALSE(SaveLkdFile(dir.file("no/such/folder.lkd"), LkdDocument::Defaults()));
 }
 
+TEST(LkdDocument, AValueThatWouldNotReadBackIsNeverWritten) {
+    const struct {
+        const char* key;  // labl: a row of that name
+        const char* value;
+        bool readsBack;
+    } cases[] = {
+        {"labl", "AB12", true},  {"labl", "A,B1", false}, {"labl", " AB1", false},
+        {"labl", "AB1 ", false}, {"labl", "A|B1", true},  {"XS", "1\r\n2", false},
+        {"DPF", "a,b", true},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        LkdDocument document = LkdDocument::Defaults();
+        if (std::string(c.key) == kLkdRowKey) {
+            document.rows.push_back({c.value, "1", 255, 1});
+        } else {
+            document.set(c.key, c.value);
+        }
+        const auto unreadable = FindUnreadableValue(document);
+        EXPECT_EQ(!unreadable, c.readsBack) << c.value;
+        EXPECT_EQ(SaveLkdFile(dir.file("d.lkd"), document), c.readsBack) << c.value;
+        if (c.readsBack) {
+            EXPECT_EQ(Loaded(ReadFile(dir.file("d.lkd"))), document) << c.value;
+        } else {
+            EXPECT_EQ(unreadable->key, c.key);
+            EXPECT_EQ(unreadable->value, c.value);
+            EXPECT_FALSE(std::filesystem::exists(dir.file("d.lkd"))) << c.value;
+        }
+    }
+}
+
 TEST(Defmods, TheValueStandsTwoLinesBelowTheModelsHeader) {
     const std::string content =
         "[other]\r\nx\r\nstring   = GR01\r\n[road]\r\nunused\r\nstring   = GL01\r\n";

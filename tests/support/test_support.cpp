@@ -85,6 +85,10 @@ int32_t FakeMx::modelCommand(std::string_view verb, const MxArgs& args) {
             models.erase(lower.substr(5));
         }
     }
+    if (breakOffSilently) {
+        breakOffSilently = false;
+        models.insert(Compiler::kFlagModel);
+    }
     return 0;
 }
 

@@ -51,6 +51,7 @@ class FakeMx : public MxEngine {
     std::vector<std::string> inputs;    // content of each file run with "input"
     bool failNextInput = false;         // the next input run breaks off after its first line
     bool refuseNextInput = false;       // the next input run is refused at its first line
+    bool breakOffSilently = false;      // the next input run leaves the flag model, naming no line
 
     void openSession() override {}
     void closeSession() override {}

@@ -107,6 +107,10 @@ std::string EmbeddedMx::runReportPath() const {
     return (fs::path(config_.projectFolder()) / kRunReportName).string();
 }
 
+void EmbeddedMx::addToRunReport(std::string_view lines) {
+    AppendToRunReport(runReportPath(), lines);
+}
+
 std::vector<std::string> EmbeddedMx::ownProjectFiles() {
     const std::string database = (fs::path(config_.projectFolder()) / kDatabaseName).string();
     return {database, database + "-journal", database + "-wal", database + "-shm", runReportPath()};

@@ -46,6 +46,8 @@ class EmbeddedMx : public MxEngine {
     // "edit" + model, "sect" + surface model, master model, target model.
     int32_t modelCommand(std::string_view verb, const MxArgs& args) override;
     std::optional<MxInputFailure> lastInputFailure() override { return lastFailure_; }
+    // Appended to run-report.txt.
+    void addToRunReport(std::string_view lines) override;
     // The database with its journal files, and the run report.
     std::vector<std::string> ownProjectFiles() override;
 
@@ -69,6 +71,7 @@ class EmbeddedMx : public MxEngine {
     std::optional<std::vector<MxPointRecord>> dataPointRecords(std::string_view model,
                                                                std::string_view label) override;
     std::optional<std::vector<MxDrawingLine>> drawingLines(std::string_view drawing) override;
+    std::optional<MxDrawing> drawing(std::string_view drawing) override;
 
     // "" when the last openSession succeeded, else what failed. While it is not empty
     // every other call fails cleanly.

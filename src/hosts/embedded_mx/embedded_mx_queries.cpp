@@ -228,4 +228,13 @@ std::optional<std::vector<MxDrawingLine>> EmbeddedMx::drawingLines(std::string_v
     return store_.drawingElements(*id);
 }
 
+std::optional<MxDrawing> EmbeddedMx::drawing(std::string_view drawing) {
+    const auto id = store_.findDrawing(drawing);
+    if (!id) {
+        return std::nullopt;
+    }
+    return MxDrawing{store_.drawingElements(*id), store_.drawingTexts(*id),
+                     store_.drawingSheet(*id)};
+}
+
 }  // namespace lark

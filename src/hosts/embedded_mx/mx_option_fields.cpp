@@ -32,7 +32,7 @@ std::string Describe(int number, const char* what) {
 
 }  // namespace
 
-MxOptionFields::MxOptionFields(const MxInputLine& line) {
+MxOptionFields::MxOptionFields(const MxInputLine& line) : line_(&line) {
     int next = 1;
     for (size_t i = 1; i < line.fields.size(); ++i) {
         const std::string& field = line.fields[i];
@@ -43,8 +43,31 @@ MxOptionFields::MxOptionFields(const MxInputLine& line) {
         } else {
             fields_[next] = field;
         }
+        positions_[next] = i;
         ++next;
     }
+}
+
+std::string MxOptionFields::rest(int number) const {
+    const auto found = positions_.find(number);
+    if (found == positions_.end()) {
+        return "";
+    }
+    // The line is split at every comma, so field i begins after the i-th comma.
+    size_t start = 0;
+    for (size_t comma = 0; comma < found->second; ++comma) {
+        start = line_->text.find(',', start);
+        if (start == std::string::npos) {
+            return "";
+        }
+        ++start;
+    }
+    std::string rest = Trim(std::string_view(line_->text).substr(start));
+    size_t valueStart = 0;
+    if (AddressOf(rest, valueStart)) {
+        rest = Trim(std::string_view(rest).substr(valueStart));
+    }
+    return rest;
 }
 
 const std::string& MxOptionFields::text(int number) const {

@@ -29,6 +29,9 @@ class MxOptionFields {
     bool has(int number) const { return !text(number).empty(); }
     // The highest field number of the line; 0 when it has only its code.
     int lastNumber() const { return fields_.empty() ? 0 : fields_.rbegin()->first; }
+    // The field and the rest of the line after it, commas included, trimmed: a text that
+    // may hold commas stands last. "" when the line has no such field.
+    std::string rest(int number) const;
 
     // A string label (upper-cased, see mx_labels.h); a field that is missing or does not
     // have four characters is a failure.
@@ -47,7 +50,9 @@ class MxOptionFields {
     void fail(std::string reason);
 
   private:
+    const MxInputLine* line_;
     std::map<int, std::string> fields_;
+    std::map<int, size_t> positions_;  // each field's index among the line's fields
     std::string failure_;
 };
 

@@ -63,4 +63,13 @@ bool WriteRunningReport(const std::string& path, const std::string& inputPath) {
                                  "without finishing: it was killed or broke off)\r\n");
 }
 
+bool AppendToRunReport(const std::string& path, std::string_view lines) {
+    std::FILE* out = std::fopen(path.c_str(), "ab");
+    if (out == nullptr) {
+        return false;
+    }
+    const bool written = std::fwrite(lines.data(), 1, lines.size(), out) == lines.size();
+    return std::fclose(out) == 0 && written;
+}
+
 }  // namespace lark

@@ -3,6 +3,7 @@
 // for the user who wants to know more than that it broke off.
 
 #include <string>
+#include <string_view>
 
 #include "hosts/embedded_mx/mx_input_runner.h"
 
@@ -18,5 +19,8 @@ bool WriteRunReport(const std::string& path, const MxRunResult& result);
 // its end, so a run that is killed leaves a report that says it never finished rather
 // than the report of the run before it.
 bool WriteRunningReport(const std::string& path, const std::string& inputPath);
+
+// Adds the lines, each ended with CR LF, to the end of the report.
+bool AppendToRunReport(const std::string& path, std::string_view lines);
 
 }  // namespace lark

@@ -24,7 +24,8 @@ namespace lark {
 // only the small rows of the strings table.
 //
 // Drawings are named like models (case folded into name_key); their elements are lines
-// in the order they were added, each with the label and the pen it was drawn with.
+// and texts in the order they were added, each with the label and the pen it was drawn
+// with, and a drawing may name the sheet it is made for.
 //
 // Labels are stored as the engine writes them (upper case, see mx_labels.h); the store
 // itself compares them byte for byte.
@@ -63,6 +64,23 @@ CREATE TABLE IF NOT EXISTS drawing_elements (
     style_value REAL NOT NULL
 );
 CREATE INDEX IF NOT EXISTS drawing_elements_by_drawing ON drawing_elements (drawing_id);
+CREATE TABLE IF NOT EXISTS drawing_texts (
+    id          INTEGER PRIMARY KEY,
+    drawing_id  INTEGER NOT NULL REFERENCES drawings(id) ON DELETE CASCADE,
+    label       TEXT NOT NULL,
+    x REAL NOT NULL, y REAL NOT NULL,
+    height      REAL NOT NULL,
+    angle       REAL NOT NULL,
+    colour      REAL NOT NULL,
+    alignment   TEXT NOT NULL,
+    text        TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS drawing_texts_by_drawing ON drawing_texts (drawing_id);
+CREATE TABLE IF NOT EXISTS drawing_sheets (
+    drawing_id INTEGER PRIMARY KEY REFERENCES drawings(id) ON DELETE CASCADE,
+    width      REAL NOT NULL,
+    height     REAL NOT NULL
+);
 CREATE TABLE IF NOT EXISTS string_points (
     string_id INTEGER PRIMARY KEY REFERENCES strings(id) ON DELETE CASCADE,
     numbers   BLOB NOT NULL,

@@ -50,11 +50,9 @@ std::string Quoted(std::string_view name) {
 // The version since which a table of ours must be there; a table not named here came
 // without a new version and is created when it is missing.
 int RequiredSince(std::string_view table) {
-    static const std::map<std::string, int, std::less<>> since{{"models", 1},
-                                                               {"strings", 1},
-                                                               {"string_points", 1},
-                                                               {"drawings", 2},
-                                                               {"drawing_elements", 2}};
+    static const std::map<std::string, int, std::less<>> since{
+        {"models", 1},           {"strings", 1},       {"string_points", 1}, {"drawings", 2},
+        {"drawing_elements", 2}, {"drawing_texts", 3}, {"drawing_sheets", 3}};
     const auto found = since.find(table);
     return found == since.end() ? kMxSchemaVersion + 1 : found->second;
 }

@@ -83,7 +83,11 @@ class MxStore {
     std::optional<int64_t> openDrawing(std::string_view name);  // created when missing
     bool addDrawingElement(int64_t drawingId, const MxDrawingElement& element);
     std::vector<MxDrawingElement> drawingElements(int64_t drawingId);  // in drawing order
-    bool clearDrawing(int64_t drawingId);  // removes every element, keeps the drawing
+    bool addDrawingText(int64_t drawingId, const MxDrawingText& text);
+    std::vector<MxDrawingText> drawingTexts(int64_t drawingId);  // in drawing order
+    bool setDrawingSheet(int64_t drawingId, const MxDrawingSheet& sheet);
+    MxDrawingSheet drawingSheet(int64_t drawingId);  // 0 by 0 when none was named
+    bool clearDrawing(int64_t drawingId);            // removes every element and the sheet
     // The drawing of the last enha line that named one, kept with the project so that a bare
     // enha in a later run (a new session) goes on with it; "" when none was named.
     std::string lastDrawing();

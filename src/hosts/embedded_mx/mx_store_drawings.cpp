@@ -71,13 +71,83 @@ std::vector<MxDrawingElement> MxStore::drawingElements(int64_t drawingId) {
     return elements;
 }
 
+bool MxStore::addDrawingText(int64_t drawingId, const MxDrawingText& text) {
+    if (!isOpen()) {
+        return false;
+    }
+    SqliteStatement insert(db_.handle(),
+                           "INSERT INTO drawing_texts (drawing_id, label, x, y, height, angle,"
+                           " colour, alignment, text) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+    insert.bind(1, drawingId);
+    insert.bindText(2, text.label);
+    insert.bind(3, text.x);
+    insert.bind(4, text.y);
+    insert.bind(5, text.height);
+    insert.bind(6, text.angle);
+    insert.bind(7, text.colour);
+    insert.bindText(8, text.alignment);
+    insert.bindText(9, text.text);
+    return insert.ok() && insert.run();
+}
+
+std::vector<MxDrawingText> MxStore::drawingTexts(int64_t drawingId) {
+    std::vector<MxDrawingText> texts;
+    if (!isOpen()) {
+        return texts;
+    }
+    SqliteStatement query(db_.handle(),
+                          "SELECT label, x, y, height, angle, colour, alignment, text"
+                          " FROM drawing_texts WHERE drawing_id = ?1 ORDER BY id");
+    query.bind(1, drawingId);
+    while (query.ok() && query.step() == SQLITE_ROW) {
+        texts.push_back({query.columnText(0), query.columnDouble(1), query.columnDouble(2),
+                         query.columnDouble(3), query.columnDouble(4), query.columnDouble(5),
+                         query.columnText(6), query.columnText(7)});
+    }
+    return texts;
+}
+
+bool MxStore::setDrawingSheet(int64_t drawingId, const MxDrawingSheet& sheet) {
+    if (!isOpen()) {
+        return false;
+    }
+    SqliteStatement upsert(db_.handle(),
+                           "INSERT INTO drawing_sheets (drawing_id, width, height)"
+                           " VALUES (?1, ?2, ?3) ON CONFLICT (drawing_id) DO UPDATE"
+                           " SET width = excluded.width, height = excluded.height");
+    upsert.bind(1, drawingId);
+    upsert.bind(2, sheet.width);
+    upsert.bind(3, sheet.height);
+    return upsert.ok() && upsert.run();
+}
+
+MxDrawingSheet MxStore::drawingSheet(int64_t drawingId) {
+    if (!isOpen()) {
+        return {};
+    }
+    SqliteStatement query(db_.handle(),
+                          "SELECT width, height FROM drawing_sheets WHERE drawing_id = ?1");
+    query.bind(1, drawingId);
+    if (query.ok() && query.step() == SQLITE_ROW) {
+        return {query.columnDouble(0), query.columnDouble(1)};
+    }
+    return {};
+}
+
 bool MxStore::clearDrawing(int64_t drawingId) {
     if (!isOpen()) {
         return false;
     }
-    SqliteStatement erase(db_.handle(), "DELETE FROM drawing_elements WHERE drawing_id = ?1");
-    erase.bind(1, drawingId);
-    return erase.ok() && erase.run();
+    for (const char* sql : {"DELETE FROM drawing_elements WHERE drawing_id = ?1",
+                            "DELETE FROM drawing_texts WHERE drawing_id = ?1",
+                            "DELETE FROM drawing_sheets WHERE drawing_id = ?1"}) {
+        SqliteStatement erase(db_.handle(), sql);
+        erase.bind(1, drawingId);
+        if (!erase.ok() || !erase.run()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool MxStore::changedElsewhere() {

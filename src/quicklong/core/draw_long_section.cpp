@@ -6,6 +6,7 @@
 #include "foundation/own_files.h"
 #include "foundation/text.h"
 #include "hosts/mx_engine.h"
+#include "quicklong/core/band_captions.h"
 #include "quicklong/core/long_section_source.h"
 #include "quicklong/core/typed_values.h"
 #include "quicklong/core/whole_file.h"
@@ -146,7 +147,11 @@ class TemporaryString {
 
 Result WriteAndRun(const LongSectionDrawSetup& setup, const LongSectionValues& values) {
     const std::string sourcePath = LongSectionSourcePath(setup.projectDir);
-    if (!WriteFileWhole(sourcePath, LongSectionSource(values, QuickLongVarsOf(setup.texts)))) {
+    const std::string source =
+        LongSectionSource(values, QuickLongVarsOf(setup.texts)) +
+        JoinCrLf(BandCaptionLines(setup.texts, SecondLanguageTexts(setup.texts, setup.programDir),
+                                  values.geometryString));
+    if (!WriteFileWhole(sourcePath, source)) {
         return Refuse(setup.texts, "Messages5.s21", "", sourcePath);
     }
     const std::optional<std::string> stopped = setup.run(sourcePath);

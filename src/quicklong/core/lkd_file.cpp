@@ -24,7 +24,34 @@ bool LoadLkdFile(const std::string& path, LkdDocument& document) {
     return true;
 }
 
+namespace {
+
+bool HoldsLineBreak(const std::string& text) {
+    return text.find_first_of("\r\n") != std::string::npos;
+}
+
+}  // namespace
+
+std::optional<LkdUnreadable> FindUnreadableValue(const LkdDocument& document) {
+    for (const LkdField& field : kLkdFields) {
+        if (HoldsLineBreak(document.value(field.key))) {
+            return LkdUnreadable{field.key, document.value(field.key)};
+        }
+    }
+    for (const LkdRow& row : document.rows) {
+        const LkdRow read = ParseLkdRow(FormatLkdRow(row));
+        if (HoldsLineBreak(row.text) || read.text != row.text ||
+            read.lineType != Trim(row.lineType)) {
+            return LkdUnreadable{kLkdRowKey, row.text};
+        }
+    }
+    return std::nullopt;
+}
+
 bool SaveLkdFile(const std::string& path, const LkdDocument& document) {
+    if (FindUnreadableValue(document)) {
+        return false;
+    }
     return WriteFileWhole(path, JoinCrLf(document.lines()));
 }
 

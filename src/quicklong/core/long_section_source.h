@@ -14,12 +14,13 @@ class LanguageTexts;
 
 // The values as they go into the source, checked and normalised (long_section_values.h).
 struct LongSectionValues {
-    std::string modulePath;     // the macro module, a path the insert line reads whole
-    std::string refModel;       // R: lower case
-    std::string masterString;   // M: "m" and the geometry string's last three characters
-    std::string groundString;   // T: lower case
-    std::string startChainage;  // "" for the start of the string
-    std::string endChainage;    // "" for the end of the string
+    std::string modulePath;      // the macro module, a path the insert line reads whole
+    std::string refModel;        // R: lower case
+    std::string masterString;    // M: "m" and the geometry string's last three characters
+    std::string geometryString;  // lower case, for the drawing's title
+    std::string groundString;    // T: lower case
+    std::string startChainage;   // "" for the start of the string
+    std::string endChainage;     // "" for the end of the string
     std::string sheetHeight;
     std::string marginLeft, marginBottom, marginRight, marginTop;
     std::string horizontalScale, verticalScale, chainageInterval;

@@ -105,7 +105,14 @@ std::optional<DrawRefusal> CheckTypedValues(const LkdDocument& document,
             return NotANumber(texts, name.captionKey, document.value(name.key), name.key);
         }
     }
-    if (document.value("datumAuto") != "1" && !NormalizeTypedNumber(document.value("datum"))) {
+    const bool datumTyped = document.value("datumAuto") != "1";
+    if (datumTyped && Trim(document.value("datum")).empty()) {
+        // Say which box to fill, not that an empty box is no number.
+        return DrawRefusal{
+            texts.text("Messages5.s25", texts.text("Caption5.cdat"), texts.text("Caption5.caut")),
+            "datum"};
+    }
+    if (datumTyped && !NormalizeTypedNumber(document.value("datum"))) {
         return NotANumber(texts, "Caption5.cdat", document.value("datum"), "datum");
     }
     return std::nullopt;
@@ -130,6 +137,7 @@ LongSectionValues MakeLongSectionValues(const LkdDocument& document, const std::
     v.refModel = ToLower(document.value("Mref"));
     const std::string geometry = ToLower(document.value("Geom"));
     v.masterString = "m" + (geometry.size() > 1 ? geometry.substr(1) : "");
+    v.geometryString = geometry;
     v.groundString = ToLower(groundString);
     v.startChainage = Chainage(document, "XS");
     v.endChainage = Chainage(document, "XE");
