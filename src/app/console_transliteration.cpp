@@ -31,7 +31,7 @@ constexpr PlainPunctuation kPunctuation[] = {
 };
 
 // The next character of `text` from `at`, which moves past it; U+FFFD for a broken one.
-char32_t NextCharacter(const std::string& text, size_t& at) {
+[[maybe_unused]] char32_t NextCharacter(const std::string& text, size_t& at) {
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char first = byte(at);
     const size_t length = first < 0x80 ? 1 : first >> 5 == 6 ? 2 : first >> 4 == 14 ? 3 : 4;
