@@ -9,7 +9,9 @@
 #include "app/console_text.h"
 #include "app/standard_input_source.h"
 #include "compiler/compiler.h"
+#include "compiler/line_origins.h"
 #include "compiler/run_target.h"
+#include "compiler/run_warnings.h"
 #include "compiler/value_limit.h"
 #include "foundation/code_page.h"
 #include "foundation/program_folders.h"
@@ -75,7 +77,8 @@ int PrintHelp(const InstalledTexts& installed) {
     PrintUsage(std::cout, installed);
     std::cout << "\n";
     line("Cli.options");
-    for (const char* key : {"Cli.optD", "Cli.optCompileOnly", "Cli.optNoWait", "Cli.optMessageBox",
+    for (const char* key : {"Cli.optD", "Cli.optCompileOnly", "Cli.optNoWait", "Cli.optW",
+                            "Cli.optTrace", "Cli.optOrigins", "Cli.optMessageBox",
                             "Cli.optNoMessageBox", "Cli.optVersion", "Cli.optHelp"}) {
         line(key, "  ");
     }
@@ -179,6 +182,17 @@ int RunEntry(Workbench& workbench, const CommandLineOptions& options,
         return AskOnConsole(compiler, session, prompt);
     };
     compiler.variables.presets = options.assignments;
+    compiler.warnings().mode = options.warnings == "none"    ? WarningMode::None
+                               : options.warnings == "error" ? WarningMode::Error
+                                                             : WarningMode::Shown;
+    if (options.trace) {
+        compiler.ui.trace = [&session](const std::string& line) {
+            PrintText(std::cerr, session.codepage, line);
+        };
+    }
+    if (!options.originsFile.empty() && !compiler.origins().writeTableTo(options.originsFile)) {
+        return stop(session.texts.text("Compiler.originsFailed", options.originsFile));
+    }
     // --compile-only writes the input to standard output instead of running it.
     // A piece that standard output does not take stops the run: its reader gets no input
     // that looks complete but is not.
@@ -190,7 +204,14 @@ int RunEntry(Workbench& workbench, const CommandLineOptions& options,
     RunRequest request{{entry}};
     request.target = options.compileOnly ? &preview : nullptr;
     const RunOutcome outcome = workbench.run(request);
-    const int code = outcome.complete() ? kRunComplete : stop(outcome.message);
+    for (const RunWarning& warning : compiler.warnings().all()) {
+        PrintText(std::cerr, session.codepage, WarningText(compiler, warning));
+    }
+    const bool tableWritten = compiler.origins().finishTable();
+    int code = outcome.complete() ? kRunComplete : stop(outcome.message);
+    if (!tableWritten && code == kRunComplete) {
+        code = stop(session.texts.text("Compiler.originsFailed", options.originsFile));
+    }
     workbench.close();
     return code;
 }

@@ -27,10 +27,15 @@ bool IsAloneOption(const std::string& arg) {
     return arg == "--draw" || arg == "--long-section" || arg == "--select";
 }
 
+// The long options that take a value: the alone ones, and --origins FILE.
+bool IsValueOption(const std::string& arg) {
+    return IsAloneOption(arg) || arg == "--origins";
+}
+
 // The long options that take no value, so that --option=value is refused for them.
 bool IsFlagOption(const std::string& arg) {
-    for (const char* flag : {"--help", "--version", "--compile-only", "--no-wait", "--message-box",
-                             "--no-message-box"}) {
+    for (const char* flag : {"--help", "--version", "--compile-only", "--no-wait", "--trace",
+                             "--message-box", "--no-message-box"}) {
         if (arg == flag) {
             return true;
         }
@@ -55,7 +60,7 @@ std::vector<std::string> SplitLongValues(const std::vector<std::string>& args,
             continue;
         }
         const std::string name = arg.substr(0, equals);
-        if (IsAloneOption(name)) {
+        if (IsValueOption(name)) {
             words.push_back(name);
             words.push_back(arg.substr(equals + 1));
             continue;
@@ -151,6 +156,21 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& given) {
             options.messageBox = CommandLineOptions::MessageBox::Always;
         } else if (arg == "--no-message-box") {
             options.messageBox = CommandLineOptions::MessageBox::Never;
+        } else if (arg == "--trace") {
+            options.trace = true;
+        } else if (arg == "--origins") {
+            if (i + 1 >= args.size()) {
+                return Refused("Cli.originsArgument", "");
+            }
+            options.originsFile = args[++i];
+        } else if (arg.rfind("-W", 0) == 0) {
+            const bool separate = arg == "-W" && i + 1 < args.size();
+            const std::string value = separate ? args[i + 1] : arg.substr(2);
+            if (value != "none" && value != "error") {
+                return Refused("Cli.badWarnings", value);
+            }
+            options.warnings = value;
+            i += separate ? 1 : 0;
         } else if (arg == "-D") {
             if (i + 1 >= args.size() || !AddAssignment(options, args[i + 1])) {
                 return Refused("Cli.badAssignment", i + 1 < args.size() ? args[i + 1] : "");
@@ -167,7 +187,8 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& given) {
     for (size_t word = i; word < args.size(); ++word) {
         // An option after the entry would silently become part of the entry's name.
         const std::string& arg = args[word];
-        if (IsFlagOption(arg) || IsAloneOption(arg) || arg.rfind("-D", 0) == 0) {
+        if (IsFlagOption(arg) || IsValueOption(arg) || arg.rfind("-D", 0) == 0 ||
+            arg.rfind("-W", 0) == 0) {
             return Refused("Cli.optionAfterEntry", arg);
         }
         options.entry += (word > i ? " " : "") + arg;

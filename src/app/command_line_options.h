@@ -10,6 +10,9 @@
 //   --no-wait                          refuse at once when another run uses the project
 //   --message-box, --no-message-box    show a stopped run's message in a box too, or never
 //                                      (by default only when standard error is no terminal)
+//   -W none, -W error                  no warnings, or a warning stops the run
+//   --trace                            the compile's trace on standard error
+//   --origins FILE                     the compiled lines' origins as a table
 //   --                                 the end of the options
 //   -                                  as the entry: the source read from standard input
 //   --draw DRAWING FILE.svg            the picture of a drawing of the project, alone
@@ -35,6 +38,9 @@ struct CommandLineOptions {
     bool noWait = false;
     enum class MessageBox { WhenNoTerminal, Always, Never };
     MessageBox messageBox = MessageBox::WhenNoTerminal;
+    std::string warnings;     // -W: "none", "error" or "" (shown)
+    bool trace = false;       // --trace
+    std::string originsFile;  // --origins FILE, or ""
     std::string drawing;      // Draw: the drawing's name
     std::string drawingFile;  // Draw: the SVG file to write
     std::string document;     // LongSection: the .lkd file to draw

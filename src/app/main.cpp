@@ -3,7 +3,9 @@
 // display to show it on; otherwise (and in a build without the window) it prints its usage.
 // The options (--help, --version, -D, --compile-only, ...) are in app/command_line_options.h.
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <clocale>
@@ -68,6 +70,16 @@ lark::CommandLineBoxes BoxesOnFirstUse(int argc, char** argv) {
     return boxes;
 }
 
+// Whether standard error is a terminal someone reads. On Windows every console program has
+// a console, its own when started from Explorer: the display alone decides there.
+bool StartedFromTerminal() {
+#ifdef _WIN32
+    return false;
+#else
+    return ::isatty(STDERR_FILENO) != 0;
+#endif
+}
+
 // A stopped run's message is shown in a box as well where someone may not see standard
 // error: a run started from the desktop or a file manager, not one started from a terminal
 // or a script that waits for its end. --message-box and --no-message-box choose.
@@ -77,7 +89,7 @@ bool MessageBoxesWanted(const lark::CommandLineOptions& options) {
         options.messageBox == Choice::Never || !DisplayAvailable()) {
         return false;
     }
-    return options.messageBox == Choice::Always || ::isatty(STDERR_FILENO) == 0;
+    return options.messageBox == Choice::Always || !StartedFromTerminal();
 }
 
 // What the program wrote to standard output must have arrived: a full disk or a closed

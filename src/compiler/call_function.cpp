@@ -11,6 +11,7 @@
 #include "compiler/fields.h"
 #include "compiler/identifier.h"
 #include "compiler/line_fields.h"
+#include "compiler/run_warnings.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -60,7 +61,11 @@ std::string CallBracketPair(Compiler& compiler, std::string_view written,
     }
     assert(!values.empty());  // a body reads args[0] at least: SplitArgs gives one or more
     const FunctionBody body = compiler.functions.find(lowerName);
-    return body != nullptr ? body(compiler, CallArgs{written, values}) : std::string();
+    if (body == nullptr) {
+        Warn(compiler, compiler.text("Compiler.warnNoFunction", written));
+        return {};  // what the language gives for a name that is no function
+    }
+    return body(compiler, CallArgs{written, values});
 }
 
 std::string CallWithArgumentForms(Compiler& compiler, std::string_view written,
@@ -89,7 +94,11 @@ std::string CallWithArgumentForms(Compiler& compiler, std::string_view written,
         values.emplace_back();  // an empty text is one empty argument
     }
     const FunctionBody body = compiler.functions.find(lowerName);
-    return body != nullptr ? body(compiler, CallArgs{written, values}) : std::string();
+    if (body == nullptr) {
+        Warn(compiler, compiler.text("Compiler.warnNoFunction", written));
+        return {};
+    }
+    return body(compiler, CallArgs{written, values});
 }
 
 std::string CallFunction(Compiler& compiler, const std::string& text, size_t& openPos,

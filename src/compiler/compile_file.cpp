@@ -9,6 +9,7 @@
 #include "compiler/line_fields.h"
 #include "compiler/line_templates.h"
 #include "compiler/output_lines.h"
+#include "compiler/run_trace.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
 
@@ -186,6 +187,9 @@ void CompileFile(Compiler& compiler, std::string_view entry, const std::string& 
     if (resolved->lines == nullptr) {
         compiler.fail(UnreadSourceMessage(compiler, resolved->fullPath, resolved->unread));
         return;
+    }
+    if (mode == CompileMode::Whole || mode == CompileMode::Leading) {
+        TraceOpened(compiler, entry, callerFolder, *resolved);
     }
     OpenSource source{resolved->fullPath, resolved->folder, SourceStream(resolved->lines),
                       std::string(params), mode};

@@ -27,6 +27,7 @@ class LineOrigins;
 class LineTemplates;
 class ResolvedEntries;
 class RunTarget;
+class RunWarnings;
 class SourceCache;
 
 // What the window (or the command line) lets the compiler show while it runs.
@@ -38,6 +39,8 @@ struct CompilerUi {
     // nullopt when the user cancelled or nobody can answer (the end of standard input).
     std::function<std::optional<std::string>(const std::string& prompt, const std::string& title)>
         askInput;
+    // A line of the trace (--trace), as the compile goes; unset: no trace is made.
+    std::function<void(const std::string&)> trace{};
 };
 
 class Compiler {
@@ -83,7 +86,8 @@ class Compiler {
     ResolvedEntries& resolvedEntries() { return *resolvedEntries_; }  // names to files
     ExpressionCache& expressions() { return *expressions_; }          // parsed forms
     LineTemplates& lineTemplates() { return *lineTemplates_; }        // bar expressions
-    LineOrigins& origins() { return *origins_; }  // where each line of the MX piece came from
+    LineOrigins& origins() { return *origins_; }    // where each line of the MX piece came from
+    RunWarnings& warnings() { return *warnings_; }  // the run's warnings (run_warnings.h)
 
     // The clock of date() and time(); nullptr is the system's local time.
     const Clock* clock = nullptr;
@@ -121,6 +125,7 @@ class Compiler {
     std::unique_ptr<ExpressionCache> expressions_;
     std::unique_ptr<LineTemplates> lineTemplates_;
     std::unique_ptr<LineOrigins> origins_;
+    std::unique_ptr<RunWarnings> warnings_;
 };
 
 }  // namespace lark

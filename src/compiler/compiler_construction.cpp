@@ -7,6 +7,7 @@
 #include "compiler/line_origins.h"
 #include "compiler/line_templates.h"
 #include "compiler/run_target.h"
+#include "compiler/run_warnings.h"
 #include "compiler/source_stream.h"
 
 namespace lark {
@@ -20,7 +21,8 @@ Compiler::Compiler(Session& s, Hosts& h, CompilerUi u)
       resolvedEntries_(std::make_unique<ResolvedEntries>()),
       expressions_(std::make_unique<ExpressionCache>()),
       lineTemplates_(std::make_unique<LineTemplates>()),
-      origins_(std::make_unique<LineOrigins>()) {
+      origins_(std::make_unique<LineOrigins>()),
+      warnings_(std::make_unique<RunWarnings>()) {
     RegisterCompilerDirectives(directives, commands);
 }
 

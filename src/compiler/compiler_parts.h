@@ -37,6 +37,7 @@ struct SourceFrame {
     int insertLine = 0;
     int64_t repetition = 0;
     int dataLine = 0;
+    bool wroteOutput = false;  // a line of this file went to the output
 };
 
 // The reader's part: the chain of open files. What the reader remembers of the files it

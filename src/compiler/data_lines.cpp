@@ -40,6 +40,7 @@ std::optional<std::string> DataLines::next(bool endTest) {
         ++read_;
         return line;
     }
+    endMissing_ = endMissing_ || endTest;
     return std::nullopt;
 }
 

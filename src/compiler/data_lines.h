@@ -27,11 +27,14 @@ class DataLines {
 
     // The data lines read so far, and the line of the file the last one stands at.
     int64_t linesGiven() const { return read_; }
+    // Whether the file ended before a line "end".
+    bool endMissing() const { return endMissing_; }
     int lineNumber() const;
 
   private:
     SourceStream& stream_;
     int64_t read_ = 0;
+    bool endMissing_ = false;
 };
 
 using CompileBody = std::function<void()>;

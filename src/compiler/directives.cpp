@@ -11,6 +11,7 @@
 #include "compiler/condition.h"
 #include "compiler/line_fields.h"
 #include "compiler/module_insert.h"
+#include "compiler/run_warnings.h"
 #include "compiler/variables.h"
 
 namespace lark {
@@ -26,6 +27,9 @@ LineResult Ignored(Compiler&, OpenSource&, const LineFields&) {
 }
 
 LineResult Defaults(Compiler& compiler, OpenSource& source, const LineFields&) {
+    if (compiler.sources.frames.back().wroteOutput) {
+        Warn(compiler, compiler.text("Compiler.warnLateDefault"));
+    }
     AssignList(compiler, source.stream.readParameterLines());
     AssignList(compiler, source.params);  // the inserting line's values win over the defaults
     return LineResult::Next;

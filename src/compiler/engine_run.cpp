@@ -6,9 +6,23 @@
 #include "compiler/flush_output.h"
 #include "compiler/genio_request.h"
 #include "compiler/run_target.h"
+#include "compiler/run_warnings.h"
 #include "compiler/saved_output.h"
 
 namespace lark {
+
+namespace {
+
+// The lines of a message, each ended with CR LF as the report's lines are.
+std::string ReportLines(const std::string& message) {
+    std::string lines;
+    for (const char c : message) {
+        lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    return lines + "\r\n";
+}
+
+}  // namespace
 
 namespace {
 
@@ -20,6 +34,17 @@ class EngineRunTarget final : public RunTarget {
         DeleteSavedFile(compiler.saved.saveSepPath);  // one that cannot be is appended to
         if (compiler.hosts.mx.modelExists(Compiler::kFlagModel)) {
             compiler.hosts.mx.modelCommand("dele", MxArgs{Compiler::kFlagModel});
+        }
+    }
+
+    // The warnings are added to the report of the engine's last run.
+    void endList(Compiler& compiler) override {
+        std::string lines;
+        for (const RunWarning& warning : compiler.warnings().all()) {
+            lines += ReportLines(WarningText(compiler, warning));
+        }
+        if (!lines.empty()) {
+            compiler.hosts.mx.addToRunReport(lines);
         }
     }
 

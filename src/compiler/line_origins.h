@@ -75,6 +75,11 @@ class LineOrigins {
     // Forgets the closed piece; the next line noted begins the next one.
     void nextPiece();
 
+    // The source line of the last engine stop of the run, for an editor to open; nullopt
+    // when the run had none, or none known.
+    const std::optional<OriginLink>& stopPlace() const { return stopPlace_; }
+    void setStopPlace(std::optional<OriginLink> place) { stopPlace_ = std::move(place); }
+
     // From now on each closed piece's origins are added to the table in `path`, one line
     // of tab-separated fields for each compiled line. False when the file cannot be
     // written.
@@ -149,6 +154,7 @@ class LineOrigins {
     std::unique_ptr<LineFile> table_;
     bool tableFailed_ = false;
     uint64_t pieceNumber_ = 0;
+    std::optional<OriginLink> stopPlace_;
 };
 
 }  // namespace lark

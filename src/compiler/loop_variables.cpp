@@ -8,6 +8,7 @@
 #include "compiler/fields.h"
 #include "compiler/line_fields.h"
 #include "compiler/number_text.h"
+#include "compiler/run_warnings.h"
 #include "compiler/value_limit.h"
 #include "compiler/variables.h"
 
@@ -113,6 +114,10 @@ void AssignDataFields(Compiler& compiler, std::string_view line, std::string_vie
     LineFields fields;
     if (compiler.stopped() || !SplitFields(compiler, substituted, fields)) {
         return;
+    }
+    if (fields.count > static_cast<size_t>(kDataFields)) {
+        Warn(compiler, compiler.text("Compiler.warnDataFields", std::to_string(fields.count),
+                                     std::to_string(kDataFields)));
     }
     std::string assignment;  // f<i><suffix>=<field i>, its storage kept from field to field
     for (int i = 1; i <= kDataFields && !compiler.stopped(); ++i) {

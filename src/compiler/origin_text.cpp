@@ -67,7 +67,10 @@ BrokenOffText EngineStopText(Compiler& compiler, const MxInputFailure& failure) 
                                  std::to_string(failure.lineNumber), compiler.quote(failure.line),
                                  compiler.quote(failure.reason)),
                        {}};
-    if (const auto origin = compiler.origins().find(static_cast<uint32_t>(failure.lineNumber))) {
+    const auto origin = compiler.origins().find(static_cast<uint32_t>(failure.lineNumber));
+    compiler.origins().setStopPlace(origin ? std::optional<OriginLink>(origin->front())
+                                           : std::nullopt);
+    if (origin) {
         text.message += "\n" + OriginText(compiler.session.texts, *origin);
         text.report = "Source: " + OriginText(LanguageTexts(), *origin) + "\r\n";
     }

@@ -28,7 +28,13 @@ void WriteCompiledLine(Compiler& compiler, std::string_view line) {
     }
     if (!compiler.out.writeLine(line)) {
         FailOutputWrite(compiler);
-    } else if (OutputIsMxInput(compiler)) {
+        return;
+    }
+    if (compiler.sources.frames.empty()) {
+        return;
+    }
+    compiler.sources.frames.back().wroteOutput = true;
+    if (OutputIsMxInput(compiler)) {
         compiler.origins().note(compiler.sources, compiler.out.linesWritten());
     }
 }

@@ -9,6 +9,8 @@
 #include "compiler/data_lines.h"
 #include "compiler/loop_variables.h"
 #include "compiler/number_text.h"
+#include "compiler/run_trace.h"
+#include "compiler/run_warnings.h"
 #include "compiler/variables.h"
 
 namespace lark {
@@ -121,6 +123,9 @@ void InsertRepeatedModule(Compiler& compiler, OpenSource& inserting, const std::
         parts.compile(params, CompileMode::Whole);
         return;
     }
+    if (Tracing(compiler)) {
+        TraceLine(compiler, compiler.text("Compiler.traceRepeat", module, rep));
+    }
     parts.compile(params, CompileMode::Leading);
     SetLoopVariable(compiler, "count", "0");
     if (compiler.stopped()) {
@@ -133,6 +138,10 @@ void InsertRepeatedModule(Compiler& compiler, OpenSource& inserting, const std::
             RunSingleLoop(compiler, data, body);
         } else {
             RunDoubleLoop(compiler, data, body);
+        }
+        if (data.endMissing()) {
+            Warn(compiler, compiler.text("Compiler.warnDataWithoutEnd", rep,
+                                         std::to_string(inserting.stream.linesRead())));
         }
     } else {
         RunCountLoop(compiler, parts, rep);

@@ -1,8 +1,12 @@
 #include "compiler/apply_one_file.h"
+
+#include <chrono>
+
 #include "compiler/compiler.h"
 #include "compiler/line_origins.h"
 #include "compiler/origin_text.h"
 #include "compiler/run_target.h"
+#include "compiler/run_trace.h"
 #include "compiler/saved_output.h"
 #include "compiler/source_stream.h"
 #include "foundation/file_line_reader.h"
@@ -96,7 +100,15 @@ void RunPieceInEngine(Compiler& compiler) {
     }
     compiler.setStatus(compiler.text("StatusBar1.stat3"));
     compiler.processEvents();
+    const auto started = std::chrono::steady_clock::now();
     const int32_t answer = compiler.hosts.mx.modelCommand("input", MxArgs{compiler.out.path()});
+    if (Tracing(compiler)) {
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - started);
+        TraceLine(compiler,
+                  compiler.text("Compiler.tracePiece", std::to_string(compiler.out.linesWritten()),
+                                std::to_string(took.count())));
+    }
     compiler.processEvents();
     compiler.setStatus(compiler.text("StatusBar1.stat2"));
     if (RunBrokeOff(compiler, answer)) {

@@ -2,16 +2,17 @@
 
 #include "compiler/apply_one_file.h"
 #include "compiler/compiler.h"
+#include "compiler/line_origins.h"
 #include "compiler/run_target.h"
+#include "compiler/run_warnings.h"
 #include "compiler/variables.h"
 
 namespace lark {
 
-int RunEntries(Compiler& compiler, const std::vector<std::string>& entries,
-               const std::function<void(size_t)>& onEntry) {
-    compiler.commands.startRun();
-    compiler.target().startList(compiler);
-    compiler.saved.lastSavedSource.clear();
+namespace {
+
+int RunEachEntry(Compiler& compiler, const std::vector<std::string>& entries,
+                 const std::function<void(size_t)>& onEntry) {
     for (size_t i = 0; i < entries.size(); ++i) {
         if (onEntry) {
             onEntry(i);
@@ -26,6 +27,20 @@ int RunEntries(Compiler& compiler, const std::vector<std::string>& entries,
         compiler.saved.lastSavedSource.assign(1, '.');
     }
     return -1;
+}
+
+}  // namespace
+
+int RunEntries(Compiler& compiler, const std::vector<std::string>& entries,
+               const std::function<void(size_t)>& onEntry) {
+    compiler.commands.startRun();
+    compiler.warnings().clear();
+    compiler.origins().setStopPlace(std::nullopt);
+    compiler.target().startList(compiler);
+    compiler.saved.lastSavedSource.clear();
+    const int stoppedAt = RunEachEntry(compiler, entries, onEntry);
+    compiler.target().endList(compiler);
+    return stoppedAt;
 }
 
 void SetReady(Compiler& compiler) {

@@ -23,6 +23,8 @@ class RunTarget {
     // last run left that this one replaces (the saved files, a flag model left over).
     virtual void startList(Compiler& compiler) = 0;
     virtual void startEntry(Compiler& compiler) = 0;
+    // After the last entry of the list, or the one that stopped it: the run's warnings.
+    virtual void endList(Compiler& compiler) = 0;
     // The piece of MX input in the output file is complete and closed.
     virtual void takePiece(Compiler& compiler) = 0;
     // A new piece was opened after one was taken, its flag model line written.
@@ -58,6 +60,7 @@ class PreviewRun final : public RunTarget {
 
     void startList(Compiler&) override {}
     void startEntry(Compiler&) override {}
+    void endList(Compiler&) override {}
     void takePiece(Compiler& compiler) override;
     void pieceReopened(Compiler& compiler) override;
     void takeBlock(Compiler& compiler) override;

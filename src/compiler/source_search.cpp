@@ -59,9 +59,6 @@ SourceName SplitSourceName(std::string_view path) {
     return name;
 }
 
-namespace {
-
-// Where the search looks for the name, in its order.
 std::vector<std::string> SourceCandidates(const Compiler& compiler, const SourceName& name,
                                           const std::string& callerFolder) {
     if (name.absolute) {
@@ -86,8 +83,6 @@ std::vector<std::string> SourceCandidates(const Compiler& compiler, const Source
     }
     return places;
 }
-
-}  // namespace
 
 std::optional<std::string> FindSource(Compiler& compiler, const SourceName& name,
                                       const std::string& callerFolder) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/path_separator.h"  // NativePath, which callers split after
 
@@ -22,6 +23,10 @@ struct SourceName {
 };
 
 SourceName SplitSourceName(std::string_view path);
+
+// Where the search looks for the name, in its order.
+std::vector<std::string> SourceCandidates(const Compiler& compiler, const SourceName& name,
+                                          const std::string& callerFolder);
 
 // The first existing candidate: the path itself when absolute; otherwise below the
 // caller's folder, the project folder, its inputs folder and, for macro modules, the

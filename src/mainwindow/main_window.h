@@ -174,6 +174,8 @@ class MainWindow : public QMainWindow {
     void setCommandsEnabled(bool enabled);
     void endRun();
     void reportFailure(const std::string& message);
+    void reportWarnings();
+    void editSourceAt(const std::string& file, int line);
     void showMessage(const QString& text);
 
     Workbench& workbench_;

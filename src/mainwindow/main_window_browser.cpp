@@ -167,6 +167,16 @@ void MainWindow::editSource() {
     showMessage(text_.text("Window.noEditor", file));
 }
 
+// A source at a line: the editor that takes a line number is started at it.
+void MainWindow::editSourceAt(const std::string& file, int line) {
+    for (const ArgumentVector& candidate : EditorCandidatesAt(hosts_.registry, file, line)) {
+        if (launcher_.Start(candidate) == 0) {
+            return;
+        }
+    }
+    showMessage(text_.text("Window.noEditor", file));
+}
+
 void MainWindow::focusDefault() {
     if (session_.cmdLineMode) {
         return;

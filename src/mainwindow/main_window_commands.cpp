@@ -6,11 +6,14 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QToolBar>
 #include <filesystem>
 
 #include "about/about_window.h"
+#include "compiler/line_origins.h"
 #include "compiler/run_list.h"
+#include "compiler/run_warnings.h"
 #include "foundation/ini_file.h"
 #include "help/help_topics.h"
 #include "help/help_window.h"
@@ -124,6 +127,7 @@ void MainWindow::run() {
         if (!outcome.complete()) {
             reportFailure(outcome.message);
         }
+        reportWarnings();
     };
     workbench_.run(request);
     showIdle();
@@ -170,7 +174,38 @@ void MainWindow::reportFailure(const std::string& runMessage) {
         raise();
     }
     QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, this);
+    // Where the engine stopped at a known source line, the box opens it in the editor.
+    const std::optional<OriginLink> place = workbench_.compiler().origins().stopPlace();
+    QPushButton* openSource =
+        place ? box.addButton(text_.text("Window.openSource"), QMessageBox::ActionRole) : nullptr;
     box.exec();
+    if (openSource != nullptr && box.clickedButton() == openSource) {
+        editSourceAt(place->fullPath, place->line);
+    }
+}
+
+// The run's warnings, once it has ended, each with its source place.
+void MainWindow::reportWarnings() {
+    const std::vector<RunWarning>& warnings = workbench_.compiler().warnings().all();
+    if (warnings.empty()) {
+        return;
+    }
+    std::string all;
+    for (const RunWarning& warning : warnings) {
+        all += (all.empty() ? "" : "\n\n") + WarningText(workbench_.compiler(), warning);
+    }
+    const QString title = text_.text("Window.warningsTitle");
+    if (messageHook) {
+        messageHook(title, text_.toQt(all));
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, title, text_.toQt(all), QMessageBox::Ok, this);
+    QPushButton* openSource =
+        box.addButton(text_.text("Window.openSource"), QMessageBox::ActionRole);
+    box.exec();
+    if (box.clickedButton() == openSource) {
+        editSourceAt(warnings.front().file, warnings.front().line);
+    }
 }
 
 void MainWindow::setStatusText(const std::string& status) {

@@ -62,6 +62,9 @@ TEST(ParseCommandLine, OptionsComeBeforeTheEntryAndUnknownOnesAreRefused) {
         {{"--", "--help=x"}, Action::Run, "--help=x", ""},
         {{"--no-message-box", "a.lkf"}, Action::Run, "a.lkf", ""},
         {{"-"}, Action::Run, "-", ""},
+        {{"--origins=o.txt", "a.lkf"}, Action::Run, "a.lkf", ""},
+        {{"--trace=1", "a.lkf"}, Action::Refused, "", "Cli.noValue"},
+        {{"a.lkf", "--origins"}, Action::Refused, "", "Cli.optionAfterEntry"},
     };
     for (const Case& c : cases) {
         const CommandLineOptions options = ParseCommandLine(c.args);

@@ -116,6 +116,41 @@ TEST_F(CommandLineTest, BlocksRunFromTheCommandLine) {
     EXPECT_EQ(script.err.rfind(test::Said(s15), 0), 0u) << script.err;
 }
 
+TEST_F(CommandLineTest, WarningsAreShownAfterTheRunLeftOutOrMadeAStop) {
+    WriteFile(project.file("w.lkf"), "moss,|lenn(1)|\r\n");
+    const std::string warning = "lenn is no function: the call gives \"\" (a misspelt name?)";
+    const RunResult shown = run({project.file("w.lkf")});
+    EXPECT_EQ(shown.exitCode, 0);
+    EXPECT_EQ(shown.err, "Warning: " + warning + "\nat w.lkf line 1\n");
+    EXPECT_NE(ReadFile(project.file("run-report.txt"))
+                  .find("Warning: " + warning + "\r\nat w.lkf line 1\r\n"),
+              std::string::npos);
+    const RunResult none = run({"-W", "none", project.file("w.lkf")});
+    EXPECT_EQ(none.exitCode, 0);
+    EXPECT_EQ(none.err, "");
+    const RunResult stopped = run({"-Werror", project.file("w.lkf")});
+    EXPECT_EQ(stopped.exitCode, 1);
+    EXPECT_EQ(
+        stopped.err.rfind(
+            test::Said(warning + " (with -W error a warning stops the run)\nat w.lkf line 1"), 0),
+        0u)
+        << stopped.err;
+    EXPECT_EQ(run({"-W", "loud", project.file("w.lkf")}).exitCode, 2);
+}
+
+TEST_F(CommandLineTest, TraceNamesTheFilesOpenedTheRepeatsAndThePiecesRun) {
+    WriteFile(project.file("inputs/sub.lkm"), "repeat\r\nmoss\r\nendrepeat\r\n");
+    WriteFile(project.file("inputs/t.lkf"), "insert,sub\r\nrepeat=2\r\n");
+    const RunResult traced = run({"--trace", project.file("inputs/t.lkf")});
+    EXPECT_EQ(traced.exitCode, 0) << traced.err;
+    EXPECT_NE(traced.err.find("trace: sub is " + project.file("inputs/sub.lkm") + "\n"),
+              std::string::npos)
+        << traced.err;
+    EXPECT_NE(traced.err.find("trace: repeat sub: 2\n"), std::string::npos) << traced.err;
+    EXPECT_NE(traced.err.find("trace: MX piece of 4 lines ran in "), std::string::npos)
+        << traced.err;
+}
+
 TEST_F(CommandLineTest, FunctionsLoopsAndConditionsCompileAsWritten) {
     WriteFile(project.file("inputs/lane.lkm"),
               "   lane |count| of |lanes|\r\n"

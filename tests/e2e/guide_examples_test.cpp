@@ -3,6 +3,7 @@
 // what the page shows.
 
 #include <filesystem>
+#include <regex>
 
 #include "e2e/guide_examples.h"
 #include "e2e/program_run.h"
@@ -154,6 +155,29 @@ TEST(GuideLanguages, TheHungarianGuideHasTheEnglishPagesWithTheSameExamples) {
             EXPECT_EQ(hungarian[i].title, english[i].title) << page;
             EXPECT_EQ(hungarian[i].text, english[i].text) << page;
         }
+    }
+}
+
+// A page's frame: its links, anchors, pictures (the Hungarian pages show the English
+// folder's), headings and table rows, in order.
+std::vector<std::string> FrameOf(const std::string& language, const std::string& page) {
+    static const std::regex kFrame(R"re((href|id|src)="([^"]*)"|<h[1-6]|<tr>)re");
+    const std::string html = ReadFile(kGuide + "/" + language + "/" + page);
+    std::vector<std::string> frame;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), kFrame);
+         it != std::sregex_iterator(); ++it) {
+        std::string item = it->str();
+        if (const std::size_t at = item.find("../en/"); at != std::string::npos) {
+            item.erase(at, 6);
+        }
+        frame.push_back(item);
+    }
+    return frame;
+}
+
+TEST(GuideLanguages, BothLanguagesHaveTheSameLinksHeadingsAndTableRows) {
+    for (const std::string& page : test::GuidePages(kGuide + "/en")) {
+        EXPECT_EQ(FrameOf("hu", page), FrameOf("en", page)) << page;
     }
 }
 

@@ -1,6 +1,8 @@
 // The smaller rules of the main window: save toggles, help file, open commands, the
 // single-instance lock and the code-page conversion.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "hosts/scoped_env.h"
@@ -87,6 +89,25 @@ TEST(OpenCommand, WithoutARegisteredCommandTheDesktopOpenerComesFirstThenEditors
     for (const ArgumentVector& editor : candidates) {
         EXPECT_EQ(editor.back(), "/p/a.lkf");
     }
+}
+
+// A source opened at a line: the editors that take "+LINE" get it before the file, the
+// others (the desktop's opener, a registered command) the file alone.
+TEST(OpenCommand, AtALineTheEditorsThatTakeALineNumberGetPlusLine) {
+    test::FakeRegistry registry;
+    const std::vector<ArgumentVector> plain = EditorCandidates(registry, "/p/a.lkf");
+    const std::vector<ArgumentVector> atLine = EditorCandidatesAt(registry, "/p/a.lkf", 7);
+    ASSERT_EQ(atLine.size(), plain.size());
+    EXPECT_EQ(atLine.front(), plain.front());
+    EXPECT_NE(std::find(atLine.begin(), atLine.end(), ArgumentVector{"gedit", "+7", "/p/a.lkf"}),
+              atLine.end());
+    EXPECT_NE(std::find(atLine.begin(), atLine.end(), ArgumentVector{"kate", "/p/a.lkf"}),
+              atLine.end());
+    registry.values["Software\\Classes\\.lkf"][""] = "Larkspire.Source";
+    registry.values["Software\\Classes\\Larkspire.Source\\shell\\edit\\command"][""] =
+        "/usr/bin/Vim.exe %1";
+    EXPECT_EQ(EditorCandidatesAt(registry, "/p/a.lkf", 3),
+              (std::vector<ArgumentVector>{{"/usr/bin/Vim.exe", "+3", "/p/a.lkf"}}));
 }
 
 TEST(InstanceLock, ASecondLockOnTheSameFileSeesTheFirst) {

@@ -85,4 +85,54 @@ ArgumentVector DesktopOpenerArguments(const std::string& file) {
     return {kDesktopOpener, file};
 }
 
+namespace {
+
+// The program's own name, lower case, without folder and ".exe".
+std::string ProgramName(const std::string& program) {
+    std::string name = program.substr(program.find_last_of("/\\") + 1);
+    for (char& c : name) {
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".exe") == 0) {
+        name.resize(name.size() - 4);
+    }
+    return name;
+}
+
+bool TakesPlusLine(const std::string& program) {
+    static constexpr const char* kPlusLineEditors[] = {
+        "gedit", "gnome-text-editor", "xed", "pluma", "vi", "vim", "gvim", "nvim", "nano",
+        "emacs", "emacsclient"};
+    const std::string name = ProgramName(program);
+    for (const char* editor : kPlusLineEditors) {
+        if (name == editor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<ArgumentVector> EditorCandidatesAt(Registry& registry, const std::string& file,
+                                               int line) {
+    std::vector<ArgumentVector> candidates = EditorCandidates(registry, file);
+    if (line <= 0) {
+        return candidates;
+    }
+    for (ArgumentVector& words : candidates) {
+        if (words.empty() || !TakesPlusLine(words.front())) {
+            continue;
+        }
+        for (size_t i = 1; i < words.size(); ++i) {
+            if (words[i] == file) {
+                words.insert(words.begin() + static_cast<std::ptrdiff_t>(i),
+                             "+" + std::to_string(line));
+                break;
+            }
+        }
+    }
+    return candidates;
+}
+
 }  // namespace lark

@@ -32,6 +32,11 @@ ArgumentVector CommandArguments(const std::string& command, const std::string& f
 // opener and then the text editors of the common desktops.
 std::vector<ArgumentVector> EditorCandidates(Registry& registry, const std::string& file);
 
+// The same, with "+LINE" before the file for the editors that take it (the gedit family,
+// the vi and emacs families, nano); the others get the file alone.
+std::vector<ArgumentVector> EditorCandidatesAt(Registry& registry, const std::string& file,
+                                               int line);
+
 // The desktop's opener for a document (the help file).
 ArgumentVector DesktopOpenerArguments(const std::string& file);
 

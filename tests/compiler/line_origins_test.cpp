@@ -1,0 +1,44 @@
+// The origins of the compiled lines, as the table of --origins gives them: the file and
+// line that wrote each one, the insert above it and the repetition or data line.
+
+#include "compiler/line_origins.h"
+
+#include <gtest/gtest.h>
+
+#include "compiler/compiler.h"
+#include "compiler/run_list.h"
+#include "support/test_support.h"
+
+namespace lark {
+namespace {
+
+using test::CompilerFixture;
+using test::ReadFile;
+using test::WriteFile;
+
+TEST(LineOriginsTable, NamesEveryCompiledLineOfEveryPiece) {
+    CompilerFixture fx;
+    WriteFile(fx.project("main.lkf"),
+              "moss\ninsert,m\nrepeat=2\nprint,list.txt\ntext\nendprint\n"
+              "insert,d\nrepeat=single\nx\n## skipped\ny\nend\n");
+    WriteFile(fx.project("m.lkm"), "repeat\nmoss,|count|\nmoss\nendrepeat\n");
+    WriteFile(fx.project("d.lkm"), "repeat\n|f1|\nendrepeat\n");
+    const std::string table = fx.project("origins.tsv");
+    ASSERT_TRUE(fx.compiler->origins().writeTableTo(table));
+    RunEntries(*fx.compiler, {fx.project("main.lkf")});
+    ASSERT_FALSE(fx.compiler->stopped()) << fx.compiler->status.runMessage;
+    ASSERT_TRUE(fx.compiler->origins().finishTable());
+    const std::string main = fx.project("main.lkf");
+    const std::string m = fx.project("m.lkm");
+    const std::string d = fx.project("d.lkm");
+    EXPECT_EQ(ReadFile(table),
+              "piece\tline\tfile\tsource line\tinserted from\trepetition\r\n"
+              "1\t2\t" +
+                  main + "\t1\t\t\r\n" + "1\t3\t" + m + "\t2\tmain.lkf:2\t1\r\n" + "1\t4\t" + m +
+                  "\t3\tmain.lkf:2\t1\r\n" + "1\t5\t" + m + "\t2\tmain.lkf:2\t2\r\n" + "1\t6\t" +
+                  m + "\t3\tmain.lkf:2\t2\r\n" + "1\t7\t" + main + "\t4\t\t\r\n" + "2\t2\t" + d +
+                  "\t2\tmain.lkf:7\t1:9\r\n" + "2\t3\t" + d + "\t2\tmain.lkf:7\t2:11\r\n");
+}
+
+}  // namespace
+}  // namespace lark
