@@ -4,6 +4,9 @@
 # of the build machine is in view. Run it after scripts/build.sh.
 #   docs/main-window.png   the main window on the demo project, with a run list
 #   docs/about-window.png  the About window
+#   docs/quicklong-window.png  the long-section window with the demo road drawn
+#   docs/help-window.png   the help window on the guide's page of the main window
+# and each at scale 2 (QT_SCALE_FACTOR=2) as docs/NAME-scale2.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
@@ -36,8 +39,8 @@ fi
 project=$home/roads/demo-project
 program=$home/.config/larkspire
 mkdir -p "$project/inputs" "$program"
-cp demo/*.lkf demo/*.lkm "$project/inputs/"
-cp "$bin"/*.lng "$bin"/registry.ini "$program/"
+cp demo/*.lkf demo/*.lkm demo/*.lkd "$project/inputs/"
+cp -r "$bin"/*.lng "$bin"/registry.ini "$bin"/QuickLong.lkm "$bin"/guide "$program/"
 printf '[Project]\r\nfolder=%s\r\n\r\n[Parameters3]\r\nPrivateMacros=macros/private\r\nProjectMacros=macros/project\r\nPublicMacros=macros/public\r\n' \
     "$project" >"$program/mx.ini"
 # The window's place and columns, and the demo source selected, as a user left them.
@@ -49,7 +52,7 @@ printf '[Project]\r\nfolder=%s\r\n\r\n[Parameters3]\r\nPrivateMacros=macros/priv
 } >"$program/Larkspire.ini"
 
 exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do
     [ -s "$scratch/display" ] && break
@@ -59,12 +62,21 @@ display=:$(head -n1 "$scratch/display")
 
 snapshot() {
     env -i HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY="$display" \
-        XDG_RUNTIME_DIR="$scratch" LARKSPIRE_HOME="$program" "$bin/main_window_snapshot" "$@"
+        XDG_RUNTIME_DIR="$scratch" LARKSPIRE_HOME="$program" QT_SCALE_FACTOR="$scale" \
+        "$bin/main_window_snapshot" "$@"
 }
-snapshot window "$repo/docs/main-window.png" "$project/inputs/demo.lkf [north]" \
-    "$project/inputs/demo.lkf"
-snapshot about "$repo/docs/about-window.png"
-for picture in main-window about-window; do
+# The demo road in the project, for the long-section window's drawing.
+env -i HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 LARKSPIRE_HOME="$program" \
+    "$bin/larkspire" "$project/inputs/longsection.lkf" >/dev/null
+for scale in 1 2; do
+    suffix=$([ "$scale" = 1 ] && echo "" || echo "-scale$scale")
+    snapshot window "$repo/docs/main-window$suffix.png" "$project/inputs/demo.lkf [north]" \
+        "$project/inputs/demo.lkf"
+    snapshot about "$repo/docs/about-window$suffix.png"
+    snapshot quicklong "$repo/docs/quicklong-window$suffix.png" "$project/inputs/longsection.lkd"
+    snapshot help "$repo/docs/help-window$suffix.png"
+done
+for picture in main-window about-window quicklong-window; do
     cp "$repo/docs/$picture.png" "$repo/data/guide/en/$picture.png"
 done
-echo "pictures written: docs/main-window.png docs/about-window.png"
+echo "pictures written: docs/{main,about,quicklong,help}-window{,-scale2}.png"

@@ -4,7 +4,8 @@
 # Wine, with a Wine prefix of its own in a temporary folder: the core's tests, the window
 # tests on Qt's offscreen platform, the demo source and the demo road's long-section draw
 # with larkspire.exe, then the installer (larkspire-setup-VERSION.exe, made here) silently,
-# the installed program on the demo, and its uninstaller; last, pictures of the windows
+# the installed program on the demo, and its uninstaller; the spreadsheet, AutoCAD and
+# MicroStation hosts against the tests' fake automation server; last, pictures of the windows
 # under Wine on a display of its own (build-windows/pictures; LARKSPIRE_WINDOWS_PICTURES=1
 # copies them into docs/). Usage: scripts/test-windows.sh [budget]: the seconds the runs
 # under Wine may take after the build (default 900); past it the script fails.
@@ -151,6 +152,10 @@ if [ "$draw_status" -ne 0 ] || [ "${said%$'\r'}" != longdraw ]; then
 else
     echo "longsection.lkd drew ${said%$'\r'}"
 fi
+# Excel, AutoCAD and MicroStation through their automation interfaces, against the tests'
+# own automation server, in this prefix.
+echo "---- automation hosts (Wine)"
+bash tests/windows/run-automation-tests.sh build-windows "$(remaining)" || status=1
 bash scripts/test-windows-installer.sh "$installer" "$(remaining)" || status=1
 bash scripts/windows-pictures.sh build-windows "$(remaining)" || status=1
 exit $status

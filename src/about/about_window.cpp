@@ -18,6 +18,7 @@
 #include "foundation/session.h"
 #include "foundation/version.h"
 #include "mainwindow/model/open_command.h"
+#include "qt_common/mnemonics.h"
 
 namespace lark {
 
@@ -73,6 +74,7 @@ AboutWindow::AboutWindow(const AboutSetup& setup, QWidget* owner)
     sysInfoButton_ = new QPushButton(text_.text("Caption2.s6"), this);
     sysInfoButton_->setObjectName(QStringLiteral("cmdSysInfo"));
     connect(sysInfoButton_, &QPushButton::clicked, this, &AboutWindow::startSysInfo);
+    GiveButtonMnemonics(this);
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(title_);

@@ -38,6 +38,7 @@ std::optional<MacroName> ParseMacroName(std::string_view name) {
         if (book.size() >= 2 && book.front() == '\'' && book.back() == '\'') {
             book = book.substr(1, book.size() - 2);
         }
+        const std::string written = book;
         const size_t dot = book.find_last_of('.');
         if (dot != std::string::npos) {
             book = book.substr(0, dot);
@@ -46,7 +47,7 @@ std::optional<MacroName> ParseMacroName(std::string_view name) {
         if (parts.size() != 2 || !AllNamed(parts) || Trim(book).empty()) {
             return std::nullopt;
         }
-        return MacroName{Trim(book), parts[0], parts[1]};
+        return MacroName{Trim(book), parts[0], parts[1], written};
     }
     const std::vector<std::string> parts = SplitAtDots(name);
     if (!AllNamed(parts)) {

@@ -66,6 +66,9 @@ class CallContext {
     // The AutoCAD instance chosen by g_acadver, released by the caller; nullptr, with the
     // compile failed, when none could be attached.
     std::unique_ptr<AcadApplication> attachAutoCad() const;
+    // Waits until AutoCAD has carried out what was sent to it; false (the compile failed)
+    // when it was still busy at the end of the wait's limit.
+    bool waitForAutoCad(AcadApplication& acad) const;
     // The clock of date() and time(); nullptr is the system's local time.
     const Clock* clock() const;
 

@@ -92,6 +92,10 @@ std::unique_ptr<AcadApplication> CallContext::attachAutoCad() const {
     return ConnectAutoCAD(*compiler_);
 }
 
+bool CallContext::waitForAutoCad(AcadApplication& acad) const {
+    return WaitUntilQuiescent(*compiler_, acad);
+}
+
 const Clock* CallContext::clock() const {
     return compiler_->clock;
 }

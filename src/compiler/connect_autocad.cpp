@@ -1,5 +1,7 @@
 #include "compiler/connect_autocad.h"
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -8,6 +10,7 @@
 #include "foundation/acad_discovery.h"
 #include "foundation/environment.h"
 #include "foundation/file_version.h"
+#include "foundation/ini_file.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -34,6 +37,17 @@ void WriteLog(const Compiler& compiler, const DiscoveryLog& log) {
         kLogName;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << DiscoveryLogText(log);
+}
+
+// A script may keep AutoCAD busy for long, but not for ever.
+std::chrono::seconds ScriptWaitLimit(const Compiler& compiler) {
+    constexpr long kDefaultSeconds = 600;
+    const std::string written =
+        Trim(ReadIniString("Automation", "scriptWait", compiler.session.settingsIniPath));
+    char* end = nullptr;
+    const long seconds = std::strtol(written.c_str(), &end, 10);
+    const bool valid = !written.empty() && *end == '\0' && seconds >= 0;
+    return std::chrono::seconds(valid ? seconds : kDefaultSeconds);
 }
 
 }  // namespace
@@ -68,11 +82,17 @@ std::unique_ptr<AcadApplication> ConnectAutoCAD(Compiler& compiler) {
     return attached;
 }
 
-void WaitUntilQuiescent(AcadApplication& acad) {
+bool WaitUntilQuiescent(Compiler& compiler, AcadApplication& acad) {
+    const std::chrono::seconds limit = ScriptWaitLimit(compiler);
+    const auto started = std::chrono::steady_clock::now();
     while (true) {
         const std::optional<bool> quiescent = acad.isQuiescent();
         if (!quiescent || *quiescent) {
-            return;
+            return true;
+        }
+        if (std::chrono::steady_clock::now() - started >= limit) {
+            compiler.fail(compiler.text("Discovery.neverQuiescent", std::to_string(limit.count())));
+            return false;
         }
     }
 }

@@ -16,7 +16,9 @@ class Compiler;
 std::unique_ptr<AcadApplication> ConnectAutoCAD(Compiler& compiler);
 
 // Waits until AutoCAD has carried out what was sent to it. A question that fails means
-// AutoCAD is gone, and nothing is left to wait for.
-void WaitUntilQuiescent(AcadApplication& acad);
+// AutoCAD is gone, and nothing is left to wait for. The wait is bounded by [Automation]
+// scriptWait= of Larkspire.ini (seconds, 600 when missing): an AutoCAD still busy then
+// fails the compile, and the result is false.
+bool WaitUntilQuiescent(Compiler& compiler, AcadApplication& acad);
 
 }  // namespace lark

@@ -110,7 +110,37 @@ std::optional<FirstField> FirstFieldOf(std::string_view line) {
     return FirstField{TrimmedView(line.substr(0, *end)), *end};
 }
 
+namespace {
+
+// What one look at a line tells the check of its fields: whether a bar, bracket or quote
+// stands in it, and how many commas.
+struct LineMarks {
+    bool special = false;
+    size_t commas = 0;
+};
+
+LineMarks MarksOf(std::string_view line) {
+    LineMarks marks;
+    for (const char c : line) {
+        if (c == ',') {
+            ++marks.commas;
+        } else if (c == '|' || c == '(' || c == '"') {
+            marks.special = true;
+        }
+    }
+    return marks;
+}
+
+}  // namespace
+
 bool CheckFields(Compiler& compiler, std::string_view line, const FirstField& first) {
+    // Without a bracket or quote every comma ends a field, so a line of fewer commas than
+    // the fields it may have splits (a field "if" would only end it sooner): the written
+    // lines of MX input are mostly such.
+    const LineMarks marks = MarksOf(line);
+    if (!marks.special && marks.commas < static_cast<size_t>(kMaxFields)) {
+        return true;
+    }
     if (line.find('|') != std::string_view::npos) {
         // A field in bars would be evaluated: only the split itself does that.
         LineFields fields;

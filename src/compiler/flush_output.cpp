@@ -69,7 +69,9 @@ void PlayScript(Compiler& compiler, AcadApplication& acad) {
         document->setVariable("FILEDIA", "0");
         document->sendCommand("_script\r" + compiler.out.path() + "\r");
     }
-    WaitUntilQuiescent(acad);
+    if (!WaitUntilQuiescent(compiler, acad)) {
+        return;
+    }
     if (auto document = acad.activeDocument(); document && filedia) {
         document->setVariable("FILEDIA", *filedia);
     }

@@ -6,6 +6,7 @@
 // tlhelp32.h needs the types of windows.h
 #include <tlhelp32.h>
 
+#include <iterator>
 #include <vector>
 
 #include "foundation/text.h"
@@ -51,6 +52,15 @@ std::string CommandLineOf(DWORD processId) {
         if (query(process, kProcessCommandLineInformation, buffer.data(), size, &size) >= 0) {
             const auto* text = reinterpret_cast<const UnicodeText*>(buffer.data());
             line = AnsiFromWide(std::wstring_view(text->buffer, text->length / sizeof(wchar_t)));
+        }
+    }
+    if (line.empty()) {
+        // Where the command line cannot be read (older systems, Wine), the executable's
+        // path, quoted as a command line starts, still says which program runs.
+        wchar_t path[MAX_PATH * 4];
+        DWORD length = static_cast<DWORD>(std::size(path));
+        if (::QueryFullProcessImageNameW(process, 0, path, &length)) {
+            line = "\"" + AnsiFromWide(std::wstring_view(path, length)) + "\"";
         }
     }
     ::CloseHandle(process);

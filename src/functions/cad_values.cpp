@@ -16,7 +16,8 @@ std::string LispCommand(const std::string& expression) {
            " vlax-vbString)))\r";
 }
 
-std::optional<std::string> EvaluateLisp(AcadApplication& acad, const std::string& expression) {
+std::optional<std::string> EvaluateLisp(CallContext context, AcadApplication& acad,
+                                        const std::string& expression) {
     auto document = acad.activeDocument();
     if (!document) {
         return std::nullopt;
@@ -29,7 +30,9 @@ std::optional<std::string> EvaluateLisp(AcadApplication& acad, const std::string
     }
     std::optional<std::string> value;
     if (document->sendCommand(LispCommand(expression))) {
-        WaitUntilQuiescent(acad);
+        if (!context.waitForAutoCad(acad)) {
+            return std::nullopt;
+        }
         value = document->getVariable(kLispResult);
     }
     document->setVariable(kLispResult, *before);
@@ -43,7 +46,7 @@ std::string GetLispVarFunction(CallContext context, const CallArgs& args) {
     if (!acad) {
         return {};
     }
-    return EvaluateLisp(*acad, args[0]).value_or("");
+    return EvaluateLisp(context, *acad, args[0]).value_or("");
 }
 
 std::string GetAcadVarFunction(CallContext context, const CallArgs& args) {

@@ -24,6 +24,10 @@ void StopForSpreadsheet(CallContext context, const SpreadsheetHost& host,
             context.fail(context.text("Messages.s8") + "\n" +
                          context.text("Spreadsheet.connection", error.detail));
             return;
+        case SpreadsheetError::Kind::NoApplication:
+            context.fail(context.text("Messages.s8") + "\n" +
+                         context.text("Spreadsheet.noApplication", error.detail));
+            return;
         case SpreadsheetError::Kind::Locked:
             context.fail(message + "\n" +
                          context.text("Spreadsheet.locked",

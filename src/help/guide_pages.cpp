@@ -18,9 +18,15 @@ QString ReadPage(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
+// The page's first heading (its <title> names the guide too), else its <title>.
 QString PageTitle(const QString& path) {
     QTextDocument document;
     document.setHtml(ReadPage(path));
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 1 && !block.text().trimmed().isEmpty()) {
+            return block.text().trimmed();
+        }
+    }
     const QString title = document.metaInformation(QTextDocument::DocumentTitle).trimmed();
     return title.isEmpty() ? QFileInfo(path).fileName() : title;
 }

@@ -12,7 +12,7 @@ namespace lark {
 
 struct GuidePage {
     QString file;   // the file name in the guide's folder ("quicklong.html")
-    QString title;  // its <title>, else its file name
+    QString title;  // its first heading, else its <title>, else its file name
 };
 
 // The pages of the folder that holds `indexFile`, `indexFile` first.

@@ -12,17 +12,18 @@ struct NamedPlace {
 };
 
 constexpr NamedPlace kWindowPages[] = {
-    {"frmLarkspire", "main-window.html"}, {"frmVars", "main-window.html"},
+    {"frmLarkspire", "main-window.html"}, {"frmVars", "variables.html"},
     {"frmLong", "quicklong.html"},        {"frmLT", "quicklong.html"},
-    {"frmElse", "quicklong.html"},        {"frmAbout", "index.html"},
+    {"frmElse", "quicklong.html"},        {"frmAbout", "about.html"},
 };
 
+// The anchors the guide's pages give their parts.
 constexpr NamedPlace kAnchors[] = {
-    {"Dir1", "folder-pane"},    {"Drive1", "folder-pane"},     {"inps", "source-files"},
-    {"subs", "sections"},       {"ToRun", "run-list"},         {"frmVars", "variables"},
-    {"Frame5", "reference"},    {"Frame1", "ground"},          {"Frame6", "sheet"},
-    {"Frame3", "scales"},       {"Frame4", "detail-points"},   {"Frame7", "datum"},
-    {"Frame2", "drawing-form"}, {"Frame8", "further-strings"}, {"preview", "preview"},
+    {"Dir1", "folder-pane"},       {"Drive1", "folder-pane"}, {"inps", "source-files"},
+    {"subs", "sections"},          {"ToRun", "run-list"},     {"Frame5", "reference"},
+    {"Frame1", "ground"},          {"Frame6", "sheet"},       {"Frame3", "scales"},
+    {"Frame4", "detail-points"},   {"Frame7", "datum"},       {"Frame2", "drawing-form"},
+    {"Frame8", "further-strings"}, {"preview", "preview"},
 };
 
 template <size_t N>

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -19,6 +20,33 @@
 
 namespace lark {
 
+namespace {
+
+// The guide's pictures are as wide as the windows they show; the browser knows no
+// max-width, so they are shown at most this wide.
+constexpr int kWidestPicture = 640;
+
+class GuideBrowser : public QTextBrowser {
+  public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int type, const QUrl& name) override {
+        QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::ImageResource) {
+            return resource;
+        }
+        QImage image = resource.value<QImage>();
+        if (image.isNull()) {
+            image.loadFromData(resource.toByteArray());
+        }
+        if (image.width() > kWidestPicture) {
+            return image.scaledToWidth(kWidestPicture, Qt::SmoothTransformation);
+        }
+        return resource;
+    }
+};
+
+}  // namespace
+
 HelpWindow::HelpWindow(const QtText& text, ProgramLauncher& launcher, const QString& indexFile,
                        QWidget* parent)
     : QMainWindow(parent, Qt::Window),
@@ -34,7 +62,7 @@ HelpWindow::HelpWindow(const QtText& text, ProgramLauncher& launcher, const QStr
     for (const GuidePage& page : pages_) {
         contents_->addItem(page.title);
     }
-    browser_ = new QTextBrowser(splitter);
+    browser_ = new GuideBrowser(splitter);
     browser_->setObjectName(QStringLiteral("helpBrowser"));
     browser_->setOpenLinks(false);
     browser_->setSearchPaths({folder_});
@@ -68,6 +96,7 @@ void HelpWindow::createToolbar() {
     QToolBar* bar = addToolBar(QStringLiteral("helpToolbar"));
     bar->setObjectName(QStringLiteral("helpToolbar"));
     bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     const auto add = [this, bar](const char* name, const char* key, QStyle::StandardPixmap icon,
                                  const QKeySequence& shortcut) {
         QAction* action = bar->addAction(style()->standardIcon(icon), text_.text(key));

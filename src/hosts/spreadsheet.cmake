@@ -71,7 +71,21 @@ if(LARKSPIRE_CALC_FOUND)
     set_target_properties(larkspire_spreadsheet_module PROPERTIES PREFIX ""
         OUTPUT_NAME larkspire-spreadsheet LIBRARY_OUTPUT_DIRECTORY ${LARKSPIRE_PROGRAM_DIR})
     message(STATUS "Spreadsheet: LibreOffice Calc through UNO (${LARKSPIRE_OFFICE_DIR})")
+elseif(WIN32)
+    # Windows: Excel, AutoCAD and MicroStation through their automation interfaces, by late
+    # binding over IDispatch (hosts/com).
+    larkspire_layer(com FOLDERS hosts/com USES larkspire_hosts ole32 oleaut32 uuid)
+    larkspire_layer(spreadsheet FOLDERS hosts/windows_spreadsheet USES larkspire_hosts larkspire_com)
+    message(STATUS "Spreadsheet: Excel through automation")
 else()
     larkspire_layer(spreadsheet FOLDERS hosts/no_office USES larkspire_hosts)
     message(STATUS "Spreadsheet: not available in this build (no LibreOffice SDK found)")
+endif()
+
+# larkspire_cad: AutoCAD and MicroStation through automation on Windows; elsewhere neither
+# can run.
+if(WIN32)
+    larkspire_layer(cad FOLDERS hosts/windows_cad USES larkspire_hosts larkspire_com)
+else()
+    larkspire_layer(cad FOLDERS hosts/no_cad USES larkspire_hosts)
 endif()

@@ -60,11 +60,14 @@ class SpreadsheetWorkbook {
     virtual bool setAutomaticCalculation(bool automatic) = 0;
 };
 
-// Library.Module.Macro of the user's macros.
+// Library.Module.Macro of the user's macros. `book` is the workbook written before a "!"
+// ("Quorvel.xla" of "Quorvel.xla!Ditch.aaDrawPips"), as the user wrote it; empty when the
+// name had none.
 struct MacroName {
     std::string library;
     std::string module;
     std::string macro;
+    std::string book{};
 };
 
 // A text passed by reference comes back in MacroResult::byReference under its index.
@@ -81,10 +84,11 @@ struct MacroResult {
 struct SpreadsheetError {
     enum class Kind {
         None,
-        NotAvailable,  // this build has no interface to the spreadsheet application
-        NotRunning,    // nothing answers on the connection
-        Locked,        // the workbook is locked by another user or a crashed session
-        Failed,        // the call itself failed; the detail says how
+        NotAvailable,   // this build has no interface to the spreadsheet application
+        NotRunning,     // nothing answers on the connection
+        NoApplication,  // no application of the kind runs, or the one attached went away
+        Locked,         // the workbook is locked by another user or a crashed session
+        Failed,         // the call itself failed; the detail says how
     };
     Kind kind = Kind::None;
     std::string detail;  // the application's own words, in the code page

@@ -43,7 +43,7 @@ FolderPane::FolderPane(QWidget* parent)
     }
     folderList_->setUniformRowHeights(true);
     folderList_->setIndentation(12);
-    // Deep folders widen the column, and the pane scrolls sideways to them.
+    // Deep folders and long names widen the column; the pane can be scrolled sideways.
     folderList_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     folderList_->header()->setStretchLastSection(false);
     folderList_->setAnimated(false);
@@ -158,18 +158,16 @@ void FolderPane::reveal() {
     scrollTimer_->start();
 }
 
-// The current folder in the middle of the list's height, and its indent at the left edge:
-// one long name elsewhere in the tree must not scroll every name out of sight sideways.
+// The current folder in the middle of the list's height, and the list at its left edge:
+// scrolled sideways to a deep folder's indent, every shallower name would lose its first
+// letters.
 void FolderPane::scrollToCurrent() {
     const QModelIndex current = folderList_->currentIndex();
     if (!current.isValid()) {
         return;
     }
     folderList_->scrollTo(current, QAbstractItemView::PositionAtCenter);
-    QScrollBar* sideways = folderList_->horizontalScrollBar();
-    const int indentLeft =
-        folderList_->visualRect(current).left() + sideways->value() - folderList_->indentation();
-    sideways->setValue(std::max(indentLeft, 0));
+    folderList_->horizontalScrollBar()->setValue(0);
 }
 
 void FolderPane::driveChanged(int index) {

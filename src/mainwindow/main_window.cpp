@@ -15,6 +15,7 @@
 #include "mainwindow/status_panels.h"
 #include "mainwindow/twips.h"
 #include "mainwindow/variables_window.h"
+#include "qt_common/mnemonics.h"
 #include "quicklong/quicklong_window.h"
 #include "workbench/workbench.h"
 
@@ -82,6 +83,10 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
     createMenus();
     createToolbar();
     setTexts();
+    GiveMnemonics(menuBar());
+    GiveMnemonics(sourceListMenu_);
+    GiveMnemonics(runListMenu_);
+    GiveButtonMnemonics(this);
     setMinimumSize(PixelsX(this, columns::kMinWindowWidth),
                    PixelsY(this, columns::kMinWindowHeight));
     resize(PixelsX(this, kDesignWidth), PixelsY(this, kDesignHeight));

@@ -119,6 +119,7 @@ class MainWindow : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     // main_window.cpp
@@ -139,6 +140,8 @@ class MainWindow : public QMainWindow {
 
     // main_window_layout.cpp
     bool restoreWindow();  // whether the folder pane is to be shown
+    // Moves (and cuts) the window so that its whole frame lies on the screen's free area.
+    void keepFrameOnScreen();
     void columnsResized();
     void applyLayout();
     void arrange();
@@ -215,6 +218,7 @@ class MainWindow : public QMainWindow {
     QPointer<VariablesWindow> variablesWindow_;
     QPointer<QuickLongWindow> quickLongWindow_;
     QPointer<HelpWindow> helpWindow_;
+    bool framePlaced_ = false;  // the frame, once the window system gave it, was placed
 };
 
 }  // namespace lark

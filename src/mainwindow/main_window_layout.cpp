@@ -68,6 +68,39 @@ bool MainWindow::restoreWindow() {
     return w.shown;
 }
 
+// The restore places the window by its own size: the frame and title bar the window
+// system adds are known only once it has framed the shown window, and then the whole
+// frame is put on the screen's free area.
+void MainWindow::keepFrameOnScreen() {
+    const QRect area = ScreenArea(this);
+    const QSize frame = frameGeometry().size() - size();
+    const QSize most = area.size() - frame;
+    if (width() > most.width() || height() > most.height()) {
+        resize(size().boundedTo(most));
+    }
+    const QRect outer = frameGeometry();
+    QPoint at = outer.topLeft();
+    if (outer.bottom() > area.bottom()) {
+        at.setY(area.bottom() - outer.height() + 1);
+    }
+    if (outer.right() > area.right()) {
+        at.setX(area.right() - outer.width() + 1);
+    }
+    at.setX(std::max(at.x(), area.left()));
+    at.setY(std::max(at.y(), area.top()));
+    if (at != outer.topLeft()) {
+        move(at);
+    }
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (!framePlaced_ && normalAndVisible() && frameGeometry() != geometry()) {
+        framePlaced_ = true;
+        keepFrameOnScreen();
+    }
+}
+
 bool MainWindow::normalAndVisible() const {
     return isVisible() &&
            !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));

@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 #include "hosts/embedded_mx/embedded_mx.h"
+#include "qt_common/mnemonics.h"
 #include "quicklong/colour_chooser.h"
 #include "quicklong/string_choice_window.h"
 #include "workbench/workbench.h"
@@ -35,11 +36,15 @@ QuickLongWindow::QuickLongWindow(const QuickLongSetup& setup, QWidget* parent)
     stringChoice_ = new StringChoiceWindow(mx_, text_, this);
     stringChoice_->message = [this](const QString& message) { showMessage(message); };
     setTexts();
+    GiveMnemonics(menuBar());
+    GiveButtonMnemonics(this);
+    GiveButtonMnemonics(stringChoice_);
     // The window opens on the document New gives, so that a first Draw needs no datum
     // level.
     applyDocument(LkdDocument::Defaults());
     watchForChanges();
     markSaved();
+    restoreLayout();
 }
 
 QuickLongWindow::~QuickLongWindow() {
@@ -144,6 +149,7 @@ void QuickLongWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    saveLayout();
     emit closed();
 }
 

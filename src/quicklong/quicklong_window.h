@@ -31,6 +31,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
+class QSplitter;
 class QToolBar;
 
 namespace lark {
@@ -107,6 +109,7 @@ class QuickLongWindow : public QMainWindow {
     QLineEdit* colourBox() const { return colourBox_; }
     StringChoiceWindow* stringChoice() const { return stringChoice_; }
     QAction* action(const char* name) const;
+    QSplitter* splitter() const { return splitter_; }
 
     // When set, the window's messages are handed here instead of a message box.
     std::function<void(const QString& title, const QString& text)> messageHook;
@@ -154,6 +157,11 @@ class QuickLongWindow : public QMainWindow {
     void setValue(const std::string& key, const std::string& value);
     QString askPath(bool save);
     bool saveChanges();  // Save: false when cancelled or not written
+
+    // quicklong_window_layout.cpp: the size and the split between the fields and the
+    // preview, kept in Larkspire.ini between uses.
+    void restoreLayout();
+    void saveLayout() const;
 
     // quicklong_window_changes.cpp
     void watchForChanges();
@@ -203,6 +211,8 @@ class QuickLongWindow : public QMainWindow {
     QPushButton* deleteRowButton_ = nullptr;
     QLineEdit* colourBox_ = nullptr;
     DrawingPreview* preview_ = nullptr;
+    QScrollArea* formArea_ = nullptr;
+    QSplitter* splitter_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     StringChoiceWindow* stringChoice_ = nullptr;
     MxColourChooser* colourChooser_ = nullptr;

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include "quicklong/drawing_preview.h"
@@ -73,13 +75,28 @@ void QuickLongWindow::createControls() {
     right->addStretch();
     columns->addLayout(left);
     columns->addLayout(right);
-    auto* all = new QVBoxLayout(central);
-    all->addLayout(columns);
-    preview_ = new DrawingPreview(central);
+    // The fields scroll and share the height with the preview, so that the window fits a
+    // small screen at any scale and the user gives either part the room it needs.
+    auto* form = new QWidget;
+    form->setLayout(columns);
+    formArea_ = new QScrollArea;
+    formArea_->setObjectName(QStringLiteral("formArea"));
+    formArea_->setWidget(form);
+    formArea_->setWidgetResizable(true);
+    formArea_->setFrameShape(QFrame::NoFrame);
+    splitter_ = new QSplitter(Qt::Vertical);
+    splitter_->setObjectName(QStringLiteral("formAndPreview"));
+    splitter_->setChildrenCollapsible(false);
+    splitter_->addWidget(formArea_);
+    preview_ = new DrawingPreview(splitter_);
     preview_->setObjectName(QStringLiteral("preview"));
     preview_->setFitTexts(text_.text("QuickLongDrawing.fit"),
                           text_.text("QuickLongDrawing.fitTip"));
-    all->addWidget(preview_, 1);
+    preview_->setMinimumHeight(80);
+    splitter_->addWidget(preview_);
+    splitter_->setStretchFactor(1, 1);
+    auto* all = new QVBoxLayout(central);
+    all->addWidget(splitter_);
     setCentralWidget(central);
 }
 

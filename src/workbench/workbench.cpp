@@ -9,6 +9,7 @@
 #include "foundation/path_separator.h"
 #include "foundation/system_platform.h"
 #include "functions/builtin_functions.h"
+#include "hosts/cad_factory.h"
 #include "hosts/cad_host.h"
 #include "hosts/embedded_mx/embedded_mx.h"
 #include "hosts/embedded_mx/mx_config.h"
@@ -33,9 +34,6 @@ Workbench::Workbench(ProgramFolders folders, WorkbenchParts parts)
     if (!processes_) {
         processes_ = MakeSystemProcessTable();
     }
-    if (!cad_) {
-        cad_ = std::make_unique<AbsentCadHost>();
-    }
 }
 
 Workbench::~Workbench() {
@@ -54,8 +52,11 @@ std::string Workbench::openProject() {
     mx_ = std::make_unique<EmbeddedMx>(folders_.configDir);
     LoadSession(session_, *mx_, *processes_);
     if (!spreadsheet_) {
-        spreadsheet_ =
-            MakeSpreadsheetHost(SpreadsheetConnection(session_.settingsIniPath), session_.codepage);
+        spreadsheet_ = MakeSpreadsheetHost(
+            ReadSpreadsheetSettings(session_.settingsIniPath, session_.codepage));
+    }
+    if (!cad_) {
+        cad_ = MakeCadHost(session_.codepage, AutomationBusyLimit(session_.settingsIniPath));
     }
     hosts_ =
         std::make_unique<Hosts>(Hosts{*mx_, *registry_, *processes_, *cad_, spreadsheet_.get()});

@@ -54,6 +54,19 @@ TEST_F(ScriptBlockTest, AScriptIsPlayedAndDeletedAndTheEngineIsNotStarted) {
     EXPECT_EQ(acad->openHandles, 0);
 }
 
+TEST_F(ScriptBlockTest, AnAutoCadStillBusyAtTheEndOfTheWaitStopsTheRun) {
+    acad->addDrawing();
+    acad->quiescentAnswers = {false, false, false};
+    WriteFile(fx.session.settingsIniPath, "[Automation]\r\nscriptWait=0\r\n");
+    EXPECT_NE(run("script\nZOOM,E\nendscript\nrem,never\n"), -1);
+    EXPECT_EQ(
+        fx.compiler->status.runMessage.rfind(fx.compiler->text("Discovery.neverQuiescent", "0"), 0),
+        0u)
+        << fx.compiler->status.runMessage;
+    EXPECT_EQ(acad->quiescenceQuestions, 1);
+    EXPECT_TRUE(fx.mx.inputs.empty());
+}
+
 TEST_F(ScriptBlockTest, AutoCadWithoutADrawingGetsOne) {
     ASSERT_EQ(run("script\nLINE\nendscript\n"), -1) << fx.compiler->status.runMessage;
     ASSERT_EQ(acad->drawings.size(), 1u);

@@ -41,7 +41,7 @@ std::string WithoutTrailingBreaks(std::string text) {
 
 std::vector<GuideBlock> ReadGuideBlocks(const std::string& html) {
     static const std::regex kBlock(
-        R"re(<pre class="lk-(source|command|output|error|file)"(?: title="([^"]*)")?>([\s\S]*?)</pre>)re");
+        R"re(<pre class="lk-(source|input|command|output|error|file)"(?: title="([^"]*)")?>([\s\S]*?)</pre>)re");
     std::vector<GuideBlock> blocks;
     for (auto it = std::sregex_iterator(html.begin(), html.end(), kBlock);
          it != std::sregex_iterator(); ++it) {

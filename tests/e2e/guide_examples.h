@@ -1,7 +1,8 @@
 #pragma once
 // The examples of the user guide, read from its pages. A page marks them as blocks
 // <pre class="lk-...">: "lk-source" (title: the file's name) is a file the reader writes into
-// the project's inputs folder, "lk-command" a command line that runs the program there,
+// the project's inputs folder, "lk-input" what is typed into the next command's standard
+// input, "lk-command" a command line that runs the program there,
 // "lk-output" and "lk-error" what the command before them writes to standard output and
 // standard error, and "lk-file" (title: a name in the project folder) a file the command
 // leaves.
@@ -12,7 +13,7 @@
 namespace lark::test {
 
 struct GuideBlock {
-    std::string kind;   // source, command, output, error or file
+    std::string kind;   // source, input, command, output, error or file
     std::string title;  // the file's name, for source and file blocks
     std::string text;   // as the reader sees it: entities decoded, ending without a line break
 };

@@ -79,7 +79,7 @@ class GuideExamplesTest : public test::ProgramRunTest,
         return result;
     }
 
-    RunResult runCommand(const std::string& command) {
+    RunResult runCommand(const std::string& command, const std::string& input) {
         std::vector<std::string> words = test::CommandWords(command);
         EXPECT_FALSE(words.empty());
         EXPECT_EQ(words.front(), "larkspire") << command;
@@ -89,14 +89,17 @@ class GuideExamplesTest : public test::ProgramRunTest,
                 word = project.file("inputs/" + word);
             }
         }
-        return run(words, {{"LANG=C.UTF-8"}});
+        test::RunOptions options;
+        options.env = {"LANG=C.UTF-8"};
+        options.input = input;
+        return run(words, options);
     }
 };
 
 TEST_P(GuideExamplesTest, EveryExampleWritesWhatThePageShows) {
     const std::vector<GuideBlock> blocks = BlocksOf(GetParam().language, GetParam().name);
     RunResult last;
-    std::string command;
+    std::string command, input;
     bool errorShown = true;
     const auto checkQuietEnd = [&] {
         if (!errorShown) {
@@ -107,10 +110,13 @@ TEST_P(GuideExamplesTest, EveryExampleWritesWhatThePageShows) {
     for (const GuideBlock& block : blocks) {
         if (block.kind == "source") {
             test::WriteFile(project.file("inputs/" + block.title), block.text + "\n");
+        } else if (block.kind == "input") {
+            input = block.text + "\n";
         } else if (block.kind == "command") {
             checkQuietEnd();
             command = block.text;
-            last = runCommand(command);
+            last = runCommand(command, input);
+            input.clear();
             errorShown = false;
         } else if (block.kind == "output") {
             EXPECT_EQ(shown(last.out), block.text) << command;
@@ -141,12 +147,12 @@ TEST(GuideLanguages, TheHungarianGuideHasTheEnglishPagesWithTheSameExamples) {
     for (const std::string& page : pages) {
         std::vector<GuideBlock> english, hungarian;
         for (const GuideBlock& block : BlocksOf("en", page)) {
-            if (block.kind == "source" || block.kind == "command") {
+            if (block.kind == "source" || block.kind == "input" || block.kind == "command") {
                 english.push_back(block);
             }
         }
         for (const GuideBlock& block : BlocksOf("hu", page)) {
-            if (block.kind == "source" || block.kind == "command") {
+            if (block.kind == "source" || block.kind == "input" || block.kind == "command") {
                 hungarian.push_back(block);
             }
         }

@@ -74,8 +74,9 @@ void AboutWindowTest::showsTheCaptionsOfTheLanguageFile() {
     QCOMPARE(about.descriptionLabel()->text(),
              QString::fromStdString(t.text("Caption2.s4") + " " + t.text("Caption2.s5")));
     QCOMPARE(about.authorCaption()->text(), QString::fromStdString(t.text("Caption2.s3") + ":"));
-    QCOMPARE(about.sysInfoButton()->text(), QString::fromStdString(t.text("Caption2.s6")));
-    QCOMPARE(about.okButton()->text(), QString("OK"));
+    QCOMPARE(QString(about.sysInfoButton()->text()).remove(QLatin1Char('&')),
+             QString::fromStdString(t.text("Caption2.s6")));
+    QCOMPARE(about.okButton()->text(), QString("&OK"));
     QVERIFY(about.runtimeLabel()->text().contains(QString::fromLatin1(qVersion())));
     QVERIFY(about.runtimeLabel()->text().contains(QString::fromLatin1(sqlite3_libversion())));
     QCOMPARE(VersionText({2, 1, 37}), std::string("2.1.37"));

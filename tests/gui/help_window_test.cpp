@@ -149,6 +149,7 @@ void HelpWindowTest::f1ShowsThePageOfTheWindowThatHasTheFocus() {
     QCOMPARE(TopicFor(quickLong->control("datum")).anchor, QStringLiteral("datum"));
     quickLong->action("mnuHelp")->trigger();
     QCOMPARE(help->currentPage(), QStringLiteral("quicklong.html"));
+    QVERIFY(AnchorsOf(*help->browser()->document()).contains(QStringLiteral("datum")));
     QCOMPARE(f.window().helpWindow(), help);  // one help window for both
     QVERIFY(f.started().empty());
 }

@@ -10,7 +10,9 @@
 //       opens the About window over the main window and saves it;
 //   main_window_snapshot quicklong PICTURE DOCUMENT.lkd
 //       opens the long-section window from the main window, opens the document in it,
-//       draws and saves the long-section window with the drawing in its preview.
+//       draws and saves the long-section window with the drawing in its preview;
+//   main_window_snapshot help PICTURE
+//       opens the guide in the help window at the main window's page and saves it.
 //
 // Under Xvfb the whole-screen picture shows the box over the window.
 
@@ -24,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "help/help_window.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/window_start.h"
 #include "quicklong/quicklong_window.h"
@@ -57,8 +60,9 @@ void AddEntries(lark::MainWindow& window, const std::vector<std::string>& entrie
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr,
-                     "usage: main_window_snapshot window|failure|about PICTURE [ENTRY...]\n");
+        std::fprintf(
+            stderr,
+            "usage: main_window_snapshot window|failure|about|quicklong|help PICTURE [ENTRY...]\n");
         return 2;
     }
     const std::string mode = argv[1];
@@ -96,6 +100,19 @@ int main(int argc, char** argv) {
             QTimer::singleShot(1500, [&window, picture] {
                 window.grab().save(picture);
                 window.close();
+            });
+            return;
+        }
+        if (mode == "help") {
+            QTimer::singleShot(400, [&window, picture] {
+                window.showHelp();
+                lark::HelpWindow* help = window.helpWindow();
+                help->resize(900, 620);
+                QTimer::singleShot(800, [&window, help, picture] {
+                    help->grab().save(picture);
+                    help->close();
+                    window.close();
+                });
             });
             return;
         }

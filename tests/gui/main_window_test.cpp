@@ -334,23 +334,32 @@ void MainWindowTest::shortcutsActAsSoonAsASelectionAllowsThem() {
     QVERIFY(!w.action("mnuRun")->isEnabled());
 }
 
-// One long folder name beside the way to the current folder: the list scrolls down to
-// the current folder, but sideways only as far as its own indent.
+// Many folders and one long name beside the way to the current folder: the list scrolls
+// down to the current folder but never sideways, so every name shows its beginning, on
+// start and after the home button.
 void MainWindowTest::theFolderPaneKeepsTheCurrentFolderInSight() {
     test::WindowFixture f;
     std::filesystem::create_directories(f.projectFile(std::string(200, 'x')));
+    for (int i = 0; i < 40; ++i) {
+        std::filesystem::create_directories(f.projectFile("a-audit-" + std::to_string(i)));
+    }
     QVERIFY(f.start());
     auto* dir1 = f.window().findChild<QTreeView*>("Dir1");
     QVERIFY(dir1 != nullptr);
-    QTRY_VERIFY(dir1->currentIndex().isValid() &&
-                dir1->currentIndex().data().toString() == QString("inputs"));
-    QTRY_VERIFY(dir1->horizontalScrollBar()->maximum() > 0);
-    // The list scrolls once its rows have settled, which a slow (sanitized) build reaches
-    // later: wait for it rather than for a fixed time.
-    QTRY_COMPARE(dir1->visualRect(dir1->currentIndex()).left() - dir1->indentation(), 0);
-    const QRect current = dir1->visualRect(dir1->currentIndex());
-    QVERIFY(dir1->viewport()->rect().contains(current.center().x() - current.width() / 2 + 4,
-                                              current.center().y()));
+    for (int pass = 0; pass < 2; ++pass) {
+        QTRY_VERIFY(dir1->currentIndex().isValid() &&
+                    dir1->currentIndex().data().toString() == QString("inputs"));
+        QTRY_VERIFY(dir1->horizontalScrollBar()->maximum() > 0);
+        // The list scrolls once its rows have settled, which a slow (sanitized) build
+        // reaches later: wait for it rather than for a fixed time.
+        QTRY_VERIFY(
+            dir1->viewport()->rect().contains(dir1->viewport()->rect().center().x(),
+                                              dir1->visualRect(dir1->currentIndex()).center().y()));
+        QTest::qWait(400);  // the scroll after the rows settle has come
+        QCOMPARE(dir1->horizontalScrollBar()->value(), 0);
+        QVERIFY(dir1->visualRect(dir1->indexAt(QPoint(1, 1))).left() >= 0);
+        f.window().showProjectFolder();  // the home button
+    }
 }
 
 void MainWindowTest::theStatusTextKeepsTheSavePanelsInPlace() {

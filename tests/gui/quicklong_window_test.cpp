@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSplitter>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QtTest>
@@ -159,6 +161,7 @@ class QuickLongWindowTest : public QObject {
     void unsavedChangesAreShownAndAskedForBeforeTheyAreLost();
     void ctrlXCutsInATextFieldAndExitsElsewhere();
     void theGroundStringDefmodsNamesIsTheValueDrawUses();
+    void theWindowFitsASmallScreenAndKeepsItsSizeAndSplit();
     void chainagesScalesAndTheDatumAreChecked();
     void gridRowsAreInsertedDeletedAndScrolled();
     void gridClicksOpenTheirPickers();
@@ -316,6 +319,35 @@ void QuickLongWindowTest::theGroundStringDefmodsNamesIsTheValueDrawUses() {
     q.picker("Trph")->setName("GL01");  // the user's own name stays
     q.picker("Mref")->setName("road");
     QCOMPARE(q.window->document().value("Trph"), std::string("GL01"));
+}
+
+void QuickLongWindowTest::theWindowFitsASmallScreenAndKeepsItsSizeAndSplit() {
+    test::WindowFixture f;
+    QVERIFY(f.start());
+    Opened q(f);
+    // 1280 x 800 pixels at scale 2: the fields scroll, the preview shares the height.
+    const QSize least = q.window->minimumSizeHint().expandedTo(q.window->minimumSize());
+    QVERIFY2(least.width() <= 640 && least.height() <= 400,
+             qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
+    const QSize area = q.window->screen()->availableGeometry().size();
+    QVERIFY(q.window->width() <= area.width() && q.window->height() <= area.height());
+    q.window->resize(700, 520);
+    q.window->splitter()->setSizes({180, 260});
+    QCoreApplication::processEvents();
+    const QList<int> split = q.window->splitter()->sizes();
+    q.window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Opened again(f);
+    QCoreApplication::processEvents();
+    QCOMPARE(again.window->size(), QSize(700, 520));
+    const QList<int> restored = again.window->splitter()->sizes();
+    QCOMPARE(restored.size(), 2);
+    QVERIFY2(std::abs(restored[0] - split[0]) <= 2 && std::abs(restored[1] - split[1]) <= 2,
+             qPrintable(QStringLiteral("%1,%2 after %3,%4")
+                            .arg(restored[0])
+                            .arg(restored[1])
+                            .arg(split[0])
+                            .arg(split[1])));
 }
 
 void QuickLongWindowTest::chainagesScalesAndTheDatumAreChecked() {

@@ -15,6 +15,8 @@ set(LARKSPIRE_LAYER_CHECKS
     "embedded_mx|compiler/compiler.h|hidden"
     "spreadsheet|hosts/spreadsheet_host.h|sees"
     "spreadsheet|hosts/uno/uno_session.h|hidden"
+    "cad|hosts/cad_factory.h|sees"
+    "cad|compiler/compiler.h|hidden"
     "workbench|hosts/uno/uno_session.h|hidden"
     "compiler|compiler/compiler.h|sees"
     "compiler|hosts/embedded_mx/embedded_mx.h|hidden"

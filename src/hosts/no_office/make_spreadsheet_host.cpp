@@ -5,7 +5,7 @@
 
 namespace lark {
 
-std::unique_ptr<SpreadsheetHost> MakeSpreadsheetHost(const std::string&, const std::string&) {
+std::unique_ptr<SpreadsheetHost> MakeSpreadsheetHost(const SpreadsheetSettings&) {
     return std::make_unique<UnavailableSpreadsheetHost>();
 }
 

@@ -65,9 +65,12 @@ SpreadsheetError ModuleSpreadsheetHost::lastError() const {
     return host_ ? host_->lastError() : SpreadsheetError{};
 }
 
-std::unique_ptr<SpreadsheetHost> MakeSpreadsheetHost(const std::string& connect,
-                                                     const std::string& codepage) {
-    return std::make_unique<ModuleSpreadsheetHost>(connect, codepage);
+std::unique_ptr<SpreadsheetHost> MakeSpreadsheetHost(const SpreadsheetSettings& settings) {
+    // Excel is driven on Windows only.
+    if (settings.host != kCalcSpreadsheet) {
+        return std::make_unique<UnavailableSpreadsheetHost>();
+    }
+    return std::make_unique<ModuleSpreadsheetHost>(settings.connect, settings.codepage);
 }
 
 }  // namespace lark
