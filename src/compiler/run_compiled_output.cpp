@@ -90,7 +90,7 @@ void RunCompiledOutput(Compiler& compiler) {
 }
 
 void RunPieceInEngine(Compiler& compiler) {
-    if (compiler.stopped() && OnlyFlagLines(compiler.out.path())) {
+    if (compiler.stopped() && OnlyFlagLines(OutputStage::of(compiler).path())) {
         return;
     }
     if (!SaveCompiledOutput(compiler) || compiler.stopped()) {

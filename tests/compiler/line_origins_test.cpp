@@ -54,7 +54,7 @@ TEST(LineOriginsTable, NamesARelativeEntryByItsFullPath) {
     ASSERT_TRUE(fx.compiler->origins().writeTableTo(table));
     RunEntries(*fx.compiler, {"here.lkf"});
     std::filesystem::current_path(before);
-    ASSERT_FALSE(fx.compiler->stopped()) << fx.compiler->status.runMessage;
+    ASSERT_FALSE(fx.compiler->stopped()) << fx.compiler->status().runMessage;
     ASSERT_TRUE(fx.compiler->origins().finishTable());
     EXPECT_EQ(ReadFile(table),
               "piece\tline\tfile\tsource line\tinserted from\trepetition\r\n"
