@@ -21,13 +21,17 @@ namespace {
 class FrameGuard {
   public:
     FrameGuard(Compiler& compiler, std::string displayName, int lineNumber, std::string fullPath)
-        : frames_(compiler.sources.frames), depth_(frames_.size() + 1) {
+        : frames_(compiler.sources.frames),
+          innermost_(compiler.sources.innermost),
+          depth_(frames_.size() + 1) {
         frames_.push_back(SourceFrame{std::move(displayName), lineNumber, std::move(fullPath),
                                       ++compiler.sources.openings});
+        innermost_ = &frames_.back();
     }
     ~FrameGuard() {
         assert(frames_.size() == depth_);  // the frames of the files inserted were popped first
         frames_.pop_back();
+        innermost_ = frames_.empty() ? nullptr : &frames_.back();
     }
     FrameGuard(const FrameGuard&) = delete;
     FrameGuard& operator=(const FrameGuard&) = delete;
@@ -35,6 +39,7 @@ class FrameGuard {
 
   private:
     std::deque<SourceFrame>& frames_;
+    SourceFrame*& innermost_;
     [[maybe_unused]] size_t depth_;  // the frames with this file's own
 };
 

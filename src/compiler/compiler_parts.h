@@ -43,8 +43,9 @@ struct SourceFrame {
 // The reader's part: the chain of open files. What the reader remembers of the files it
 // read is the compiler's sourceCache() and resolvedEntries().
 struct SourceStack {
-    std::deque<SourceFrame> frames;  // innermost last; a deque keeps frames in place
-    uint64_t openings = 0;           // the frames pushed so far, for their serials
+    std::deque<SourceFrame> frames;    // innermost last; a deque keeps frames in place
+    uint64_t openings = 0;             // the frames pushed so far, for their serials
+    SourceFrame* innermost = nullptr;  // frames.back(), or nullptr when none is open
 };
 
 // Variables and evaluation.

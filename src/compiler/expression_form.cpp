@@ -118,8 +118,11 @@ class Parser {
             }
             std::string written = text.substr(nameStart, open - nameStart);
             std::string lowerName = ToLower(written);
-            form_.calls.push_back(FormCall{std::move(written), std::move(lowerName),
-                                           text.substr(open + 1, close - open - 1)});
+            FormCall call;
+            call.written = std::move(written);
+            call.lowerName = std::move(lowerName);
+            call.inside = text.substr(open + 1, close - open - 1);
+            form_.calls.push_back(std::move(call));
             // The holes so far lie right of the pair, which shrinks to one byte.
             for (size_t& hole : form_.holes) {
                 hole -= close - nameStart;

@@ -37,7 +37,9 @@ struct FormCall {
     // into at most kMaxFields arguments: the pair is then evaluated from its text.
     enum class Arguments : uint8_t { NotYet, Parsed, FromText };
     mutable Arguments arguments = Arguments::NotYet;
-    mutable std::vector<ExpressionForm> argumentForms{};
+    // No default member initialiser: it would make clang instantiate the vector while
+    // ExpressionForm is still incomplete.
+    mutable std::vector<ExpressionForm> argumentForms;
 };
 
 // One level of Evaluate: the text of the level is text[begin, end) of its form.

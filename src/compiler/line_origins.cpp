@@ -98,6 +98,8 @@ void LineOrigins::startRecord(const SourceStack& sources, uint32_t pieceLine) {
     record.count = 1;
     open_ = record;
     openSerial_ = frame.serial;
+    nextLine_ = pieceLine + 1;
+    lastSourceLine_ = frame.lineNumber;
 }
 
 void LineOrigins::keep(const Entry& entry) {

@@ -46,18 +46,14 @@ class LineOrigins {
     // Line `pieceLine` (1-based) of the MX piece was just written by the innermost open
     // file of `sources`. Called once a line: the common case, the next line of the same
     // source line or file, only grows the open record.
-    void note(const SourceStack& sources, uint32_t pieceLine) {
-        if (sources.frames.empty()) {
-            return;
-        }
-        const SourceFrame& frame = sources.frames.back();
-        if (open_.count != 0 && openSerial_ == frame.serial &&
-            open_.first + open_.count == pieceLine) {
-            const int64_t last = open_.line + int64_t{open_.count - 1} * open_.step;
-            const int64_t step = frame.lineNumber - last;
-            if ((step == 0 || step == 1) && (open_.count == 1 || step == open_.step)) {
+    void note(const SourceStack& sources, const SourceFrame& innermost, uint32_t pieceLine) {
+        if (open_.count != 0 && openSerial_ == innermost.serial && pieceLine == nextLine_) {
+            const int step = innermost.lineNumber - lastSourceLine_;
+            if (step == open_.step || (open_.count == 1 && step == 1)) {
                 open_.step = static_cast<uint8_t>(step);
                 ++open_.count;
+                ++nextLine_;
+                lastSourceLine_ = innermost.lineNumber;
                 return;
             }
         }
@@ -142,6 +138,8 @@ class LineOrigins {
 
     Entry open_;                // the record lines are added to
     uint64_t openSerial_ = 0;   // the open file that writes them
+    uint32_t nextLine_ = 0;     // the line of the piece that would grow the open record
+    int lastSourceLine_ = 0;    // the source line of its last line
     Entry run_;                 // the record before it, still open to the next repetition's
     uint32_t links_ = 0;        // the links kept in this piece
     std::vector<Known> known_;  // by depth

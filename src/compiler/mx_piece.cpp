@@ -18,7 +18,10 @@ bool WriteFramedPiece(Compiler& compiler, const std::string& path,
               out.writeLine(Compiler::kFlagCreate);
     for (const std::string& line : lines) {
         ok = ok && out.writeLine(line);
-        compiler.origins().note(compiler.sources, out.linesWritten());
+        if (compiler.sources.innermost != nullptr) {
+            compiler.origins().note(compiler.sources, *compiler.sources.innermost,
+                                    out.linesWritten());
+        }
     }
     ok = ok && out.writeLine(Compiler::kFlagDelete);
     return out.close() && ok;

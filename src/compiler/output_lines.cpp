@@ -30,12 +30,13 @@ void WriteCompiledLine(Compiler& compiler, std::string_view line) {
         FailOutputWrite(compiler);
         return;
     }
-    if (compiler.sources.frames.empty()) {
+    SourceFrame* const frame = compiler.sources.innermost;
+    if (frame == nullptr) {
         return;
     }
-    compiler.sources.frames.back().wroteOutput = true;
+    frame->wroteOutput = true;
     if (OutputIsMxInput(compiler)) {
-        compiler.origins().note(compiler.sources, compiler.out.linesWritten());
+        compiler.origins().note(compiler.sources, *frame, compiler.out.linesWritten());
     }
 }
 

@@ -18,7 +18,9 @@ void StopForSpreadsheet(CallContext context, const SpreadsheetHost& host,
     const SpreadsheetError error = host.lastError();
     switch (error.kind) {
         case SpreadsheetError::Kind::NotAvailable:
-            context.fail(context.text("Spreadsheet.notAvailable"));
+            // Excel asked for where it cannot be driven, or a build without Calc's SDK.
+            context.fail(context.text(error.detail == "excel" ? "Spreadsheet.excelOnWindows"
+                                                              : "Spreadsheet.notAvailable"));
             return;
         case SpreadsheetError::Kind::NotRunning:
             context.fail(context.text("Messages.s8") + "\n" +

@@ -138,6 +138,13 @@ TEST_F(WorkbookFunctions, EveryFailureStopsTheRunWithItsMessage) {
          {"book", "Data", "1", "1"},
          [](FakeSpreadsheet& c) { c.isAvailable = false; },
          "Spreadsheet.notAvailable"},
+        {"excel where it cannot be driven",
+         {"book", "Data", "1", "1"},
+         [](FakeSpreadsheet& c) {
+             c.isAvailable = false;
+             c.unavailableChoice = "excel";
+         },
+         "Spreadsheet.excelOnWindows"},
         {"cell read fails",
          {"book", "Data", "1", "1"},
          [](FakeSpreadsheet& c) { c.failOn = "Cell"; },
@@ -147,6 +154,7 @@ TEST_F(WorkbookFunctions, EveryFailureStopsTheRunWithItsMessage) {
         SCOPED_TRACE(failure.name);
         calc.running = true;
         calc.isAvailable = true;
+        calc.unavailableChoice.clear();
         calc.failOn.clear();
         compiler->status.stopRun = 0;
         compiler->status.runMessage.clear();

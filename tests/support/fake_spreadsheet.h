@@ -79,10 +79,11 @@ struct FakeMacroCall {
 
 class FakeSpreadsheet : public SpreadsheetHost {
   public:
-    bool running = true;      // false: nothing answers on the connection
-    bool isAvailable = true;  // false: a build without the office SDK
-    std::string failOn;       // the name of a call that fails from now on
-    int failAfter = 0;        // ... after this many of them went through
+    bool running = true;            // false: nothing answers on the connection
+    bool isAvailable = true;        // false: a build without the office SDK
+    std::string unavailableChoice;  // ... or one asked for the host= it cannot serve
+    std::string failOn;             // the name of a call that fails from now on
+    int failAfter = 0;              // ... after this many of them went through
     std::deque<FakeWorkbook> workbooks;
     int activeIndex = -1;            // index into workbooks of the active one; bindWorkbook sets it
     std::vector<std::string> calls;  // every call in order, "BindWorkbook /p/x.xls", ...
@@ -107,7 +108,7 @@ class FakeSpreadsheet : public SpreadsheetHost {
     bool call(const std::string& what, const std::string& detail = {}) {
         calls.push_back(detail.empty() ? what : what + " " + detail);
         if (!isAvailable) {
-            error_ = {SpreadsheetError::Kind::NotAvailable, {}};
+            error_ = {SpreadsheetError::Kind::NotAvailable, unavailableChoice};
             return false;
         }
         if (!running) {

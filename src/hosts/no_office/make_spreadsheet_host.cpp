@@ -5,8 +5,9 @@
 
 namespace lark {
 
-std::unique_ptr<SpreadsheetHost> MakeSpreadsheetHost(const SpreadsheetSettings&) {
-    return std::make_unique<UnavailableSpreadsheetHost>();
+std::unique_ptr<SpreadsheetHost> MakeSpreadsheetHost(const SpreadsheetSettings& settings) {
+    return std::make_unique<UnavailableSpreadsheetHost>(
+        settings.host == kExcelSpreadsheet ? settings.host : std::string());
 }
 
 }  // namespace lark

@@ -68,7 +68,7 @@ SpreadsheetError ModuleSpreadsheetHost::lastError() const {
 std::unique_ptr<SpreadsheetHost> MakeSpreadsheetHost(const SpreadsheetSettings& settings) {
     // Excel is driven on Windows only.
     if (settings.host != kCalcSpreadsheet) {
-        return std::make_unique<UnavailableSpreadsheetHost>();
+        return std::make_unique<UnavailableSpreadsheetHost>(settings.host);
     }
     return std::make_unique<ModuleSpreadsheetHost>(settings.connect, settings.codepage);
 }
