@@ -1,9 +1,11 @@
 #include "compiler/entry_resolution.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "compiler/compiler.h"
 #include "compiler/source_search.h"
+#include "foundation/rooted_path.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -15,6 +17,18 @@ std::vector<std::string_view> SearchedFolders(const Compiler& compiler) {
     const Session& session = compiler.session;
     return {session.projectDir, session.projectMacrosDir, session.privateMacrosDir,
             session.publicMacrosDir};
+}
+
+// A relative entry found in the current folder is named by its full path, which is what
+// the trace, the origins table and an editor opening the source at a stop need; a path
+// that is already rooted stays as it was written.
+std::string FullSourcePath(const std::string& found) {
+    if (IsRootedPath(std::filesystem::path(found))) {
+        return found;
+    }
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(found, error);
+    return error ? found : full.string();
 }
 
 bool SameFolders(const std::vector<std::string>& kept, const Compiler& compiler) {
@@ -41,9 +55,9 @@ std::shared_ptr<ResolvedEntry> Resolve(Compiler& compiler, std::string_view entr
     resolved->fileName = name.fileName();
     const std::optional<std::string> found = FindSource(compiler, name, callerFolder);
     if (found) {
-        resolved->fullPath = *found;
-        resolved->folder = ParentFolder(*found);
-        resolved->lines = compiler.sourceCache().load(*found, &resolved->unread);
+        resolved->fullPath = FullSourcePath(*found);
+        resolved->folder = ParentFolder(resolved->fullPath);
+        resolved->lines = compiler.sourceCache().load(resolved->fullPath, &resolved->unread);
     } else if (const auto other = FindNonRegularSource(compiler, name, callerFolder)) {
         resolved->notRegular = *other;
     }

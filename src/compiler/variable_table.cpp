@@ -225,9 +225,18 @@ bool VariableTable::assignTemporary(int32_t number, std::string value) {
     if (size() >= kCapacity) {
         return false;
     }
-    temporaries_.push_back(Variable{TemporaryName(number), std::move(value)});
+    temporaries_.push_back(Variable{std::string(), std::move(value)});
     temporaryNumbers_.push_back(number);
     return true;
+}
+
+const std::vector<Variable>& VariableTable::temporaries() const {
+    for (size_t i = 0; i < temporaries_.size(); ++i) {
+        if (temporaries_[i].name.empty()) {
+            temporaries_[i].name = TemporaryName(temporaryNumbers_[i]);
+        }
+    }
+    return temporaries_;
 }
 
 void VariableTable::clear() {

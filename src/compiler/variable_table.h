@@ -66,7 +66,7 @@ class VariableTable {
     // The entries, the temporaries apart.
     const std::vector<Variable>& entries() const { return entries_; }
     // The temporaries made since the last compaction, in the order they were made.
-    const std::vector<Variable>& temporaries() const { return temporaries_; }
+    const std::vector<Variable>& temporaries() const;
 
     // Removes temporary ("zTMP...") and nameless entries and puts the rest in the one
     // case-insensitive order of the item texts name & "=" & value; see
@@ -83,7 +83,8 @@ class VariableTable {
     uint64_t addedLike(std::string_view name) const;
 
     std::vector<Variable> entries_;
-    std::vector<Variable> temporaries_;
+    // Their names are written only when they are asked for (temporaries()).
+    mutable std::vector<Variable> temporaries_;
     std::vector<int32_t> temporaryNumbers_;  // of temporaries_, one for one
     std::unordered_map<std::string, size_t, TextHash, std::equal_to<>>
         index_;           // name -> first entry with that name

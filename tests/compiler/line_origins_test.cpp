@@ -3,6 +3,8 @@
 
 #include "compiler/line_origins.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "compiler/compiler.h"
@@ -38,6 +40,26 @@ TEST(LineOriginsTable, NamesEveryCompiledLineOfEveryPiece) {
                   "\t3\tmain.lkf:2\t1\r\n" + "1\t5\t" + m + "\t2\tmain.lkf:2\t2\r\n" + "1\t6\t" +
                   m + "\t3\tmain.lkf:2\t2\r\n" + "1\t7\t" + main + "\t4\t\t\r\n" + "2\t2\t" + d +
                   "\t2\tmain.lkf:7\t1:9\r\n" + "2\t3\t" + d + "\t2\tmain.lkf:7\t2:11\r\n");
+}
+
+// An entry given relative to the current folder, as on the command line: the table names
+// the file by its full path all the same, so that an editor or a script can open it.
+TEST(LineOriginsTable, NamesARelativeEntryByItsFullPath) {
+    CompilerFixture fx;
+    WriteFile(fx.project("here.lkf"), "moss\n");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(fx.project("here.lkf")).parent_path());
+    const std::string full = (std::filesystem::current_path() / "here.lkf").string();
+    const std::string table = fx.project("origins.tsv");
+    ASSERT_TRUE(fx.compiler->origins().writeTableTo(table));
+    RunEntries(*fx.compiler, {"here.lkf"});
+    std::filesystem::current_path(before);
+    ASSERT_FALSE(fx.compiler->stopped()) << fx.compiler->status.runMessage;
+    ASSERT_TRUE(fx.compiler->origins().finishTable());
+    EXPECT_EQ(ReadFile(table),
+              "piece\tline\tfile\tsource line\tinserted from\trepetition\r\n"
+              "1\t2\t" +
+                  full + "\t1\t\t\r\n");
 }
 
 }  // namespace
