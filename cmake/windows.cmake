@@ -37,9 +37,9 @@ if(EXISTS "${LARKSPIRE_QT_WINDOWS}/lib/cmake/Qt6/Qt6Config.cmake")
     set(LARKSPIRE_WINDOWS_GUI ON)
     # Found here, at the top, so that the targets of Qt and of its plugins are known in
     # every folder of the build (the tests import the offscreen platform).
-    find_package(Qt6 REQUIRED COMPONENTS Widgets)
+    find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets)
     if(LARKSPIRE_BUILD_TESTS)
-        find_package(Qt6 REQUIRED COMPONENTS Test)
+        find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
     endif()
 else()
     set(LARKSPIRE_BUILD_GUI OFF CACHE BOOL "" FORCE)

@@ -4,6 +4,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DLARKSPIRE_WERROR="${LARKSPIRE_WERROR:-OFF}"
+LARKSPIRE_WERROR="${LARKSPIRE_WERROR:-OFF}" cmake --preset default
 cmake --build build -j"$(nproc)"

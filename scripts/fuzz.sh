@@ -24,8 +24,7 @@ jobs=${FUZZ_JOBS:-$(nproc)}
 
 bash scripts/setup-debian.sh
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DLARKSPIRE_FUZZ=ON -DLARKSPIRE_BUILD_TESTS=OFF -DLARKSPIRE_BUILD_GUI=OFF
+    cmake --preset fuzz -B "$build"
 fi
 cmake --build "$build" -j"$(nproc)" --target fuzz_compile_embedded fuzz_compile_fake
 

@@ -5,8 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
-CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DLARKSPIRE_FUZZ=ON -DLARKSPIRE_WERROR="${LARKSPIRE_WERROR:-OFF}"
+LARKSPIRE_WERROR="${LARKSPIRE_WERROR:-OFF}" cmake --preset sanitize
 cmake --build build-sanitize -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

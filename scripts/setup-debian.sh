@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when they are missing (dpkg-dev and file
 # make the Debian package, xvfb runs the window for its README pictures and, with
-# openbox, for the tests of where windows land under a window manager).
+# openbox, for the tests of where windows land under a window manager). The package test's
+# checks need theirs too: lintian, desktop-file-validate (desktop-file-utils), appstreamcli
+# (appstream), man --warnings (man-db, groff) and the completion (bash-completion).
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libsqlite3-dev libgtest-dev libgmock-dev
           libbenchmark-dev clang-format qt6-base-dev qt6-svg-dev xauth libgl-dev locales m4 time
           clang libclang-rt-14-dev dpkg-dev file xvfb openbox)
+packages+=(lintian desktop-file-utils appstream man-db groff-base bash-completion)
 # LibreOffice Calc without windows and its SDK, for the spreadsheet host and its tests.
 packages+=(libreoffice-calc-nogui libreoffice-dev)
 bash "$(dirname "$0")/install-packages.sh" "${packages[@]}"

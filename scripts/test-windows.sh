@@ -36,9 +36,8 @@ fi
 # The static Qt for Windows, built once per machine into a cache outside the clone.
 qt_windows=$(bash scripts/build-qt-windows.sh | tail -1)
 
-cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DLARKSPIRE_SQLITE_AMALGAMATION="$PWD/$sqlite_dir" -DLARKSPIRE_QT_WINDOWS="$qt_windows"
+LARKSPIRE_SQLITE_AMALGAMATION="$PWD/$sqlite_dir" LARKSPIRE_QT_WINDOWS="$qt_windows" \
+    cmake --preset windows
 cmake --build build-windows -j"$(nproc)"
 # The installer, as users get it.
 (cd build-windows && cpack -G NSIS >/dev/null)

@@ -3,12 +3,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "foundation/project_contact.h"
+
 namespace lark {
 
 namespace {
-
-constexpr const char* kMail = "larkspire@example.org";
-constexpr const char* kWeb = "https://larkspire.example.org";
 
 QLabel* LinkLabel(const QString& text, const QString& objectName, QWidget* parent) {
     auto* label =
@@ -23,16 +22,19 @@ QLabel* LinkLabel(const QString& text, const QString& objectName, QWidget* paren
 }  // namespace
 
 AuthorLines AuthorLinesFor(const std::string& languageSetting) {
+    const ProjectContact& contact = Contact();
+    const QString given = QString::fromUtf8(contact.givenName);
+    const QString family = QString::fromUtf8(contact.familyName);
     AuthorLines lines;
     if (languageSetting == "Hungarian") {
-        lines.name = QString::fromUtf8("Kerekes Ádám");
-        lines.telephone = QStringLiteral("(06 1) 555 0143");
+        lines.name = family + QLatin1Char(' ') + given;
+        lines.telephone = QString::fromUtf8(contact.telephoneDomestic);
     } else {
-        lines.name = QString::fromUtf8("Ádám Kerekes");
-        lines.telephone = QStringLiteral("+36 1 555 0143");
+        lines.name = given + QLatin1Char(' ') + family;
+        lines.telephone = QString::fromUtf8(contact.telephone);
     }
-    lines.mail = QString::fromLatin1(kMail);
-    lines.web = QString::fromLatin1(kWeb);
+    lines.mail = QString::fromUtf8(contact.mail);
+    lines.web = QString::fromUtf8(contact.homepage);
     return lines;
 }
 

@@ -1,5 +1,7 @@
 #include "app/command_line_options.h"
 
+#include <cstddef>
+
 #include "compiler/identifier.h"
 
 namespace lark {
@@ -18,6 +20,57 @@ CommandLineOptions Refused(const char* key, const std::string& argument) {
 
 bool IsOption(const std::string& arg) {
     return arg.size() > 1 && arg[0] == '-';
+}
+
+// The options that stand alone on the command line, each with its values.
+bool IsAloneOption(const std::string& arg) {
+    return arg == "--draw" || arg == "--long-section" || arg == "--select";
+}
+
+// The long options that take a value: the alone ones, and --origins FILE.
+bool IsValueOption(const std::string& arg) {
+    return IsAloneOption(arg) || arg == "--origins";
+}
+
+// The long options that take no value, so that --option=value is refused for them.
+bool IsFlagOption(const std::string& arg) {
+    for (const char* flag : {"--help", "--version", "--compile-only", "--no-wait", "--trace",
+                             "--message-box", "--no-message-box"}) {
+        if (arg == flag) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "--option=value" as the two words "--option" "value", up to "--", as getopt_long reads
+// them; the name of a flag given a value instead, when there is one.
+std::vector<std::string> SplitLongValues(const std::vector<std::string>& args,
+                                         std::string& flagWithValue) {
+    std::vector<std::string> words;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--") {
+            words.insert(words.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+            break;
+        }
+        const size_t equals = arg.find('=');
+        if (arg.rfind("--", 0) != 0 || equals == std::string::npos) {
+            words.push_back(arg);
+            continue;
+        }
+        const std::string name = arg.substr(0, equals);
+        if (IsValueOption(name)) {
+            words.push_back(name);
+            words.push_back(arg.substr(equals + 1));
+            continue;
+        }
+        if (IsFlagOption(name) && flagWithValue.empty()) {
+            flagWithValue = name;
+        }
+        words.push_back(arg);
+    }
+    return words;
 }
 
 // "name=value" into the options; false when it is no assignment.
@@ -45,7 +98,12 @@ bool IsAssignableName(const std::string& name) {
     return true;
 }
 
-CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
+CommandLineOptions ParseCommandLine(const std::vector<std::string>& given) {
+    std::string flagWithValue;
+    const std::vector<std::string> args = SplitLongValues(given, flagWithValue);
+    if (!flagWithValue.empty()) {
+        return Refused("Cli.noValue", flagWithValue);
+    }
     CommandLineOptions options;
     if (!args.empty() && args[0] == "--draw") {
         if (args.size() != 3) {
@@ -64,11 +122,12 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
         options.document = args[1];
         return options;
     }
+    // A desktop entry's "--select %f" started without a file is the window alone.
     if (!args.empty() && args[0] == "--select") {
-        if (args.size() != 2) {
+        if (args.size() > 2) {
             return Refused("Cli.selectArguments", "");
         }
-        options.selected = args[1];
+        options.selected = args.size() == 2 ? args[1] : "";
         return options;
     }
     size_t i = 0;
@@ -86,10 +145,17 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
             options.action = Action::Version;
             return options;
         }
+        if (IsAloneOption(arg)) {
+            return Refused("Cli.alone", arg);
+        }
         if (arg == "--compile-only") {
             options.compileOnly = true;
         } else if (arg == "--no-wait") {
             options.noWait = true;
+        } else if (arg == "--message-box") {
+            options.messageBox = CommandLineOptions::MessageBox::Always;
+        } else if (arg == "--no-message-box") {
+            options.messageBox = CommandLineOptions::MessageBox::Never;
         } else if (arg == "--trace") {
             options.trace = true;
         } else if (arg == "--origins") {
@@ -121,9 +187,8 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
     for (size_t word = i; word < args.size(); ++word) {
         // An option after the entry would silently become part of the entry's name.
         const std::string& arg = args[word];
-        if (arg == "--help" || arg == "--version" || arg == "--compile-only" ||
-            arg == "--no-wait" || arg == "--trace" || arg == "--origins" ||
-            arg.rfind("-D", 0) == 0 || arg.rfind("-W", 0) == 0) {
+        if (IsFlagOption(arg) || IsValueOption(arg) || arg.rfind("-D", 0) == 0 ||
+            arg.rfind("-W", 0) == 0) {
             return Refused("Cli.optionAfterEntry", arg);
         }
         options.entry += (word > i ? " " : "") + arg;

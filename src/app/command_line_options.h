@@ -8,15 +8,19 @@
 //   -D name=value, -Dname=value        assign a variable before the entry compiles
 //   --compile-only                     print the compiled MX input and run none of it
 //   --no-wait                          refuse at once when another run uses the project
+//   --message-box, --no-message-box    show a stopped run's message in a box too, or never
+//                                      (by default only when standard error is no terminal)
 //   -W none, -W error                  no warnings, or a warning stops the run
 //   --trace                            the compile's trace on standard error
 //   --origins FILE                     the compiled lines' origins as a table
 //   --                                 the end of the options
+//   -                                  as the entry: the source read from standard input
 //   --draw DRAWING FILE.svg            the picture of a drawing of the project, alone
 //   --long-section DOCUMENT.lkd        the long section of a QuickLong document, alone
 //   --select FILE                      the main window with FILE selected, alone
 //
-// An unknown option is refused, never taken as an entry.
+// An unknown option is refused, never taken as an entry. A long option's value may also be
+// given as --option=value.
 
 #include <string>
 #include <vector>
@@ -32,6 +36,8 @@ struct CommandLineOptions {
     std::vector<Variable> assignments;  // in command-line order
     bool compileOnly = false;
     bool noWait = false;
+    enum class MessageBox { WhenNoTerminal, Always, Never };
+    MessageBox messageBox = MessageBox::WhenNoTerminal;
     std::string warnings;     // -W: "none", "error" or "" (shown)
     bool trace = false;       // --trace
     std::string originsFile;  // --origins FILE, or ""
@@ -43,6 +49,9 @@ struct CommandLineOptions {
     std::string refusalKey;
     std::string refusalArgument;
 };
+
+// The entry that stands for the source read from standard input.
+inline constexpr const char* kStandardInputEntry = "-";
 
 // `args` without the program's own name.
 CommandLineOptions ParseCommandLine(const std::vector<std::string>& args);

@@ -10,10 +10,15 @@
 #include <clocale>
 #include <cstring>
 
+#include "app/console_transliteration.h"
 #include "foundation/code_page.h"
 #endif
 
 namespace lark {
+
+std::string ProgramMessage(const std::string& message) {
+    return "larkspire: " + message;
+}
 
 #ifdef _WIN32
 bool ConsoleIsUtf8() {
@@ -48,8 +53,21 @@ std::string ConsoleConverter::operator()(const std::string& text) const {
 }
 #endif
 
+#ifdef _WIN32
 std::string ForConsole(const std::string& text, const std::string& codepage) {
     return ConsoleConverter(codepage)(text);
 }
+#else
+// The terminal's character set is the one of LC_CTYPE; one without the code page's
+// letters gets them as plain letters rather than bytes it would show as garbage.
+std::string ForConsole(const std::string& text, const std::string& codepage) {
+    const std::string utf8 = CodePageToUtf8(text, codepage);
+    const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "");
+    const std::string charset = nl_langinfo(CODESET);
+    std::setlocale(LC_CTYPE, previous.c_str());
+    return charset == "UTF-8" ? utf8 : Utf8ForCharset(utf8, charset);
+}
+#endif
 
 }  // namespace lark

@@ -19,28 +19,32 @@ void Say(std::ostream& stream, const Session& session, const std::string& text) 
     stream << ForConsole(text, session.codepage) << "\n";
 }
 
+void SayError(const Session& session, const std::string& text) {
+    Say(std::cerr, session, ProgramMessage(text));
+}
+
 }  // namespace
 
 int DrawLongSectionDocument(const std::string& documentPath) {
     Workbench workbench(FindProgramFolders());
     const Session& session = workbench.session();
     if (const StartupResult started = workbench.start(true); !started.ok) {
-        Say(std::cerr, session, started.message);
+        SayError(session, started.message);
         return kStartupFailed;
     }
     // The project is this run's for the whole draw: the opening (or creation) of its
     // database, the strings it prepares, the run and the deletion of the cut ground string.
     const ProjectHold hold = workbench.holdProject(
         {ProjectWait::Wait, [&session](const std::string& projectDir) {
-             Say(std::cerr, session, session.texts.text("Project.lockWaiting", projectDir));
+             SayError(session, session.texts.text("Project.lockWaiting", projectDir));
          }});
     if (hold.refused()) {
-        Say(std::cerr, session, hold.refusal());
+        SayError(session, hold.refusal());
         return kRunStopped;
     }
     if (const std::string openError = workbench.openProject(); !openError.empty()) {
-        Say(std::cerr, session,
-            session.texts.text("Cli.projectFailed", workbench.mx().projectFolder(), openError));
+        SayError(session, session.texts.text("Cli.projectFailed", workbench.mx().projectFolder(),
+                                             openError));
         return kStartupFailed;
     }
     LkdDocument document = LkdDocument::Defaults();
@@ -48,7 +52,7 @@ int DrawLongSectionDocument(const std::string& documentPath) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(documentPath, error) ||
         !LoadLkdFile(documentPath, document)) {
-        Say(std::cerr, session, session.texts.text("Messages5.s23", documentPath));
+        SayError(session, session.texts.text("Messages5.s23", documentPath));
         return kRunStopped;
     }
     // A chainage outside the geometry string's range is refused, as the window empties it
@@ -85,9 +89,9 @@ int DrawLongSectionDocument(const std::string& documentPath) {
         return kRunComplete;
     }
     if (result.outcome == LongSectionDrawResult::Outcome::Stopped) {
-        Say(std::cerr, session, session.texts.text("Messages5.s13"));
+        SayError(session, session.texts.text("Messages5.s13"));
     }
-    Say(std::cerr, session, result.message);
+    SayError(session, result.message);
     return kRunStopped;
 }
 

@@ -1,11 +1,17 @@
 // larkspire with an entry runs it without a window (a failure is shown in a message box
 // too when a display is there). Without one it opens the main window when there is a
 // display to show it on; otherwise (and in a build without the window) it prints its usage.
-// The options (--help, --version, -D, --compile-only) are in app/command_line_options.h.
+// The options (--help, --version, -D, --compile-only, ...) are in app/command_line_options.h.
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -64,15 +70,53 @@ lark::CommandLineBoxes BoxesOnFirstUse(int argc, char** argv) {
     return boxes;
 }
 
-int RunProgram(int argc, char** argv) {
-    const lark::CommandLineOptions options =
-        lark::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+// Whether standard error is a terminal someone reads. On Windows every console program has
+// a console, its own when started from Explorer: the display alone decides there.
+bool StartedFromTerminal() {
+#ifdef _WIN32
+    return false;
+#else
+    return ::isatty(STDERR_FILENO) != 0;
+#endif
+}
+
+// A stopped run's message is shown in a box as well where someone may not see standard
+// error: a run started from the desktop or a file manager, not one started from a terminal
+// or a script that waits for its end. --message-box and --no-message-box choose.
+bool MessageBoxesWanted(const lark::CommandLineOptions& options) {
+    using Choice = lark::CommandLineOptions::MessageBox;
+    if (options.action != lark::CommandLineOptions::Action::Run || options.compileOnly ||
+        options.messageBox == Choice::Never || !DisplayAvailable()) {
+        return false;
+    }
+    return options.messageBox == Choice::Always || !StartedFromTerminal();
+}
+
+// What the program wrote to standard output must have arrived: a full disk or a closed
+// pipe is a failure (exit 1, 2 for the help and the version), never a success.
+int CheckStandardOutput(const lark::CommandLineOptions& options, int code) {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+        return code;
+    }
+    const int error = errno;
+    const lark::InstalledTexts installed = lark::FindInstalledTexts();
+    std::cerr << lark::ForConsole(lark::ProgramMessage(installed.texts.text(
+                                      "Cli.writeFailed", error != 0 ? std::strerror(error) : "")),
+                                  installed.codepage)
+              << std::endl;
+    using Action = lark::CommandLineOptions::Action;
+    const bool informative = options.action == Action::Help || options.action == Action::Version;
+    return code != 0 ? code : informative ? lark::kStartupFailed : lark::kRunStopped;
+}
+
+int RunProgram(const lark::CommandLineOptions& options, int argc, char** argv) {
     // --draw DRAWING FILE.svg: the picture of a drawing, which the window module paints.
     if (options.action == lark::CommandLineOptions::Action::Draw) {
         if (const std::optional<lark::WindowModule> window = lark::LoadWindowModule()) {
             return window->exportDrawing(options.drawing.c_str(), options.drawingFile.c_str());
         }
-        std::fprintf(stderr, "larkspire was built without its windows: --draw is not there\n");
+        std::fprintf(stderr, "larkspire: built without its windows: --draw is not there\n");
         return lark::kStartupFailed;
     }
     // --long-section DOCUMENT.lkd: drawn as the long-section window's Draw draws it.
@@ -93,9 +137,7 @@ int RunProgram(int argc, char** argv) {
     // with a point.
     std::setlocale(LC_NUMERIC, "");
     lark::CommandLineBoxes boxes;
-    // A compile without a run shows nothing but its output.
-    if (DisplayAvailable() && options.action == lark::CommandLineOptions::Action::Run &&
-        !options.compileOnly) {
+    if (MessageBoxesWanted(options)) {
         boxes = BoxesOnFirstUse(argc, argv);
     }
     return lark::RunCommandLine(options, boxes);
@@ -106,11 +148,12 @@ int RunProgram(int argc, char** argv) {
 int ReportUncaught(std::exception_ptr error) {
     try {
         const lark::InstalledTexts installed = lark::FindInstalledTexts();
-        std::cerr << lark::ForConsole(lark::UncaughtErrorMessage(installed.texts, error),
-                                      installed.codepage)
+        std::cerr << lark::ForConsole(
+                         lark::ProgramMessage(lark::UncaughtErrorMessage(installed.texts, error)),
+                         installed.codepage)
                   << std::endl;
     } catch (...) {
-        std::fputs("Larkspire stopped on an error it did not expect.\n", stderr);
+        std::fputs("larkspire: stopped on an error it did not expect.\n", stderr);
     }
     return lark::kUncaughtErrorExit;
 }
@@ -119,7 +162,9 @@ int ReportUncaught(std::exception_ptr error) {
 
 int main(int argc, char** argv) {
     try {
-        return RunProgram(argc, argv);
+        const lark::CommandLineOptions options =
+            lark::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        return CheckStandardOutput(options, RunProgram(options, argc, argv));
     } catch (...) {
         return ReportUncaught(std::current_exception());
     }

@@ -26,7 +26,7 @@ struct WindowModule {
     ExportDrawingEntry exportDrawing = nullptr;
 };
 
-// The module beside the executable (or in ../lib/larkspire of an installed tree), loaded
+// The module beside the executable (or in ../lib/larkspire/modules of an installed tree), loaded
 // once and kept; nothing when the program was built without its windows.
 std::optional<WindowModule> LoadWindowModule();
 

@@ -33,6 +33,22 @@ bool NothingToRun(const std::string& outputPath) {
     return !lines.failed();  // what could not be read is the engine's to report
 }
 
+// A compile that stopped before it wrote a line (its source not found, say) leaves nothing
+// worth saving: an empty saved file would look like the output of a source that is empty.
+bool OnlyFlagLines(const std::string& outputPath) {
+    FileLineReader lines;
+    if (!lines.open(outputPath)) {
+        return false;
+    }
+    for (std::string_view line; lines.next(line);) {
+        if (!EqualsNoCase(line, Compiler::kFlagCreate) &&
+            !EqualsNoCase(line, Compiler::kFlagDelete)) {
+            return false;
+        }
+    }
+    return !lines.failed();
+}
+
 // The message says where in the sources the refused line came from; the engine's run
 // report, where it keeps one, says it too.
 std::string BrokenOffMessage(Compiler& compiler, int32_t answer) {
@@ -73,6 +89,9 @@ void RunCompiledOutput(Compiler& compiler) {
 }
 
 void RunPieceInEngine(Compiler& compiler) {
+    if (compiler.stopped() && OnlyFlagLines(compiler.out.path())) {
+        return;
+    }
     if (!SaveCompiledOutput(compiler) || compiler.stopped()) {
         return;
     }

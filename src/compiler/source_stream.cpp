@@ -15,7 +15,14 @@ constexpr auto kTimeStep = std::chrono::seconds(2);
 
 }  // namespace
 
+void SourceCache::provide(const std::string& path, SourceLines lines) {
+    provided_[path] = std::move(lines);
+}
+
 SourceLines SourceCache::load(const std::string& path, FileLinesFailure* failure) {
+    if (const auto given = provided_.find(path); given != provided_.end()) {
+        return given->second;
+    }
     const auto hit = entries_.find(path);
     if (hit != entries_.end() && hit->second.checkedIn == epoch_) {
         return hit->second.lines;
@@ -47,6 +54,9 @@ SourceLines SourceCache::load(const std::string& path, FileLinesFailure* failure
 }
 
 bool SourceCache::isRegularFile(const std::string& path) {
+    if (provided_.find(path) != provided_.end()) {
+        return true;
+    }
     if (regularFilesEpoch_ != epoch_) {
         regularFiles_.clear();
         regularFilesEpoch_ = epoch_;

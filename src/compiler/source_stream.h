@@ -38,6 +38,9 @@ class SourceCache {
     SourceLines load(const std::string& path, FileLinesFailure* failure = nullptr);
     // Whether a regular file is at the path, with the same trust as load().
     bool isRegularFile(const std::string& path);
+    // Lines that stand for the file at `path` for the rest of the cache's life, never read
+    // from disk: a source read from standard input, searched for as if it were there.
+    void provide(const std::string& path, SourceLines lines);
     void distrust() { ++epoch_; }
     // Changes with every distrust(): what was found or read in one epoch holds in it.
     uint64_t epoch() const { return epoch_; }
@@ -51,6 +54,7 @@ class SourceCache {
         uint64_t checkedIn = 0;                  // the epoch in which it was last checked
     };
     std::map<std::string, Entry, std::less<>> entries_;
+    std::map<std::string, SourceLines, std::less<>> provided_;
     std::map<std::string, bool, std::less<>> regularFiles_;  // answers of this epoch only
     uint64_t regularFilesEpoch_ = 0;
     uint64_t epoch_ = 1;

@@ -3,6 +3,8 @@
 #include <unistd.h>
 #include <filesystem>
 
+#include "foundation/ini_file.h"
+#include "foundation/locale_language.h"
 #include "foundation/program_folder.h"
 
 #ifdef _WIN32
@@ -10,7 +12,6 @@
 // After windows.h, which it needs.
 #include <shlobj.h>
 
-#include "foundation/ini_file.h"
 #include "foundation/windows_text.h"
 #endif
 
@@ -40,6 +41,11 @@ std::string CopyWhole(const fs::path& from, const fs::path& to) {
     const fs::path partial = to.string() + ".part" + std::to_string(::getpid());
     std::error_code error;
     fs::copy_file(from, partial, fs::copy_options::overwrite_existing, error);
+    // The installed copy is read-only; the user's own is the user's to change.
+    if (!error) {
+        fs::permissions(partial, fs::perms::owner_read | fs::perms::owner_write,
+                        fs::perm_options::add, error);
+    }
     if (!error) {
         fs::rename(partial, to, error);
     }
@@ -63,20 +69,21 @@ std::string DocumentsFolder() {
     ::CoTaskMemFree(path);
     return folder;
 }
+#endif
 
-// A new user's project lies in Documents\Larkspire, where Windows users keep their work,
-// not among the program's settings: the relative project folder of an mx.ini just copied
-// is made absolute there. A project folder that is not there yet gets the demo sources of
-// the program folder in its inputs, to start from.
-std::string PlaceDefaultProjectInDocuments(const std::string& mxIni,
-                                           const std::string& programDir) {
+// A new user's project lies among the user's data (Documents\Larkspire on Windows,
+// $XDG_DATA_HOME/larkspire elsewhere), not among the program's settings: the relative
+// project folder of an mx.ini just copied is made absolute there. A project folder that
+// is not there yet gets the demo sources of the program folder in its inputs, to start
+// from.
+std::string PlaceDefaultProject(const std::string& mxIni, const std::string& programDir,
+                                const std::string& dataDir) {
     const std::string folder = ReadIniValue("Project", "folder", mxIni);
-    const std::string documents = DocumentsFolder();
-    if (folder.empty() || fs::path(folder).is_absolute() || documents.empty()) {
+    if (folder.empty() || fs::path(folder).is_absolute() || dataDir.empty()) {
         return "";
     }
-    const fs::path project = fs::path(documents) / "Larkspire" / folder;
-    if (WriteIniString("Project", "folder", project.string(), mxIni) != "1") {
+    const fs::path project = fs::path(dataDir) / folder;
+    if (WriteIniString("Project", "folder", project.string(), mxIni) == "0") {
         return mxIni + ": the project folder cannot be written";
     }
     std::error_code error;
@@ -93,13 +100,15 @@ std::string PlaceDefaultProjectInDocuments(const std::string& mxIni,
     }
     return "";
 }
-#endif
 
 // An installation: the read-only files in `programDir`, the writable ones in the user's
 // configuration folder, filled from `defaultsDir` where they are missing.
 ProgramFolders InstalledFolders(const std::string& programDir, const std::string& defaultsDir,
-                                const EnvironmentLookup& environment) {
+                                const EnvironmentLookup& environment, FolderUse use) {
     ProgramFolders folders{programDir, UserConfigFolder(environment), ""};
+    if (use == FolderUse::LookOnly) {
+        return folders;
+    }
     if (folders.configDir.empty()) {
 #ifdef _WIN32
         folders.error = "APPDATA is not set: the configuration folder cannot be found";
@@ -108,7 +117,14 @@ ProgramFolders InstalledFolders(const std::string& programDir, const std::string
 #endif
         return folders;
     }
-    folders.error = SeedConfigFolder(folders.configDir, defaultsDir);
+    const fs::path mxIni = fs::path(folders.configDir) / "mx.ini";
+    std::error_code missing;
+    const bool firstStart = !fs::exists(mxIni, missing);
+    folders.error = SeedConfigFolder(folders.configDir, defaultsDir, environment);
+    if (folders.error.empty() && firstStart) {
+        folders.error =
+            PlaceDefaultProject(mxIni.string(), programDir, UserDataFolder(environment));
+    }
     return folders;
 }
 
@@ -142,7 +158,41 @@ std::string UserConfigFolder(const EnvironmentLookup& environment) {
     return WithoutTrailingSeparators(home) + "/.config/larkspire";
 }
 
-std::string SeedConfigFolder(const std::string& configDir, const std::string& installedDir) {
+std::string UserDataFolder(const EnvironmentLookup& environment) {
+#ifdef _WIN32
+    (void)environment;
+    const std::string documents = DocumentsFolder();
+    return documents.empty() ? "" : documents + "\\Larkspire";
+#else
+    const std::string xdg = environment("XDG_DATA_HOME");
+    if (!xdg.empty() && xdg.front() == '/') {
+        return WithoutTrailingSeparators(xdg) + "/larkspire";
+    }
+    const std::string home = environment("HOME");
+    if (home.empty()) {
+        return "";
+    }
+    return WithoutTrailingSeparators(home) + "/.local/share/larkspire";
+#endif
+}
+
+std::string SettingsFileToRead(const ProgramFolders& folders) {
+    const fs::path own = fs::path(folders.configDir) / kSettingsName;
+    std::error_code error;
+    if (folders.configDir == folders.programDir || fs::exists(own, error)) {
+        return own.string();
+    }
+#ifdef _WIN32
+    const fs::path defaults = fs::path(folders.programDir) / kWindowsDefaultsFolder / kSettingsName;
+    if (fs::exists(defaults, error)) {
+        return defaults.string();
+    }
+#endif
+    return (fs::path(folders.programDir) / kSettingsName).string();
+}
+
+std::string SeedConfigFolder(const std::string& configDir, const std::string& installedDir,
+                             const EnvironmentLookup& environment) {
     std::error_code error;
     fs::create_directories(configDir, error);
     if (error) {
@@ -158,12 +208,19 @@ std::string SeedConfigFolder(const std::string& configDir, const std::string& in
         if (!failed.empty()) {
             return failed;
         }
+        // The first settings speak the user's language; later ones are the user's own.
+        const std::string language = LanguageOfLocale(environment);
+        if (name == kSettingsName &&
+            ReadIniValue("Language", "lang", target.string()) != language &&
+            WriteIniString("Language", "lang", language, target.string()) == "0") {
+            return target.string() + ": the language cannot be written";
+        }
     }
     return "";
 }
 
 ProgramFolders FindProgramFolders(const std::string& executableDir,
-                                  const EnvironmentLookup& environment) {
+                                  const EnvironmentLookup& environment, FolderUse use) {
     const std::string home = environment("LARKSPIRE_HOME");
     if (!home.empty()) {
         const std::string folder = WithoutTrailingSeparators(home);
@@ -178,14 +235,7 @@ ProgramFolders FindProgramFolders(const std::string& executableDir,
     // folder, and the writable ones' first copies in its folder "defaults".
     const fs::path defaults = executable / kWindowsDefaultsFolder;
     if (HoldsSettings(defaults)) {
-        const fs::path mxIni = fs::path(UserConfigFolder(environment)) / "mx.ini";
-        std::error_code missing;
-        const bool firstStart = !fs::exists(mxIni, missing);
-        ProgramFolders folders = InstalledFolders(executableDir, defaults.string(), environment);
-        if (folders.error.empty() && firstStart) {
-            folders.error = PlaceDefaultProjectInDocuments(mxIni.string(), executableDir);
-        }
-        return folders;
+        return InstalledFolders(executableDir, defaults.string(), environment, use);
     }
 #endif
     const fs::path installed = executable.parent_path() / "share" / "larkspire";
@@ -193,11 +243,11 @@ ProgramFolders FindProgramFolders(const std::string& executableDir,
         return {executableDir, executableDir, ""};
     }
     const std::string programDir = installed.lexically_normal().string();
-    return InstalledFolders(programDir, programDir, environment);
+    return InstalledFolders(programDir, programDir, environment, use);
 }
 
-ProgramFolders FindProgramFolders() {
-    return FindProgramFolders(ExecutableFolder(), SystemEnvironmentValue);
+ProgramFolders FindProgramFolders(FolderUse use) {
+    return FindProgramFolders(ExecutableFolder(), SystemEnvironmentValue, use);
 }
 
 }  // namespace lark

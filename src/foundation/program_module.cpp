@@ -55,7 +55,7 @@ std::filesystem::path ExecutableFolder() {
 void* OpenProgramModule(const std::string& fileName, std::string& error) {
     const std::filesystem::path folder = ExecutableFolder();
     const std::filesystem::path installed =
-        (folder / ".." / "lib" / "larkspire").lexically_normal();
+        (folder / ".." / "lib" / "larkspire" / "modules").lexically_normal();
     error = fileName + " is neither in " + folder.string() + " nor in " + installed.string();
     for (const std::filesystem::path& candidate : {folder / fileName, installed / fileName}) {
         std::error_code missing;

@@ -2,7 +2,7 @@
 // The program's modules: shared objects of its own (the windows, the spreadsheet host) that
 // it opens with dlopen only when it needs them, so that a start which needs neither loads
 // neither Qt nor the office's libraries. A module lies beside the executable (a build
-// tree) or in ../lib/larkspire of an installed tree; on Windows they are DLLs in the
+// tree) or in ../lib/larkspire/modules of an installed tree; on Windows they are DLLs in the
 // program folder, opened with LoadLibraryW.
 
 #include <string>

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "foundation/ini_file.h"
+#include "foundation/locale_language.h"
 #include "foundation/path_separator.h"
 #include "foundation/program_folders.h"
 #include "foundation/startup.h"
@@ -45,9 +46,14 @@ std::string UncaughtErrorMessage(const LanguageTexts& texts, std::exception_ptr 
 }
 
 InstalledTexts FindInstalledTexts() {
-    const ProgramFolders folders = FindProgramFolders();
-    const std::string settings = InFolder(folders.configDir, "Larkspire.ini");
-    const std::string language = ReadIniString("Language", "lang", settings);
+    // Looked for without writing anything: this also serves the help and a refused
+    // command line, which write nothing. Settings not made yet will speak the locale's
+    // language.
+    const ProgramFolders folders = FindProgramFolders(FolderUse::LookOnly);
+    const std::string settings = SettingsFileToRead(folders);
+    const bool ownSettings = settings == InFolder(folders.configDir, "Larkspire.ini");
+    const std::string language = ownSettings ? ReadIniString("Language", "lang", settings)
+                                             : LanguageOfLocale(SystemEnvironmentValue);
     InstalledTexts found;
     found.codepage = CodepageName(ReadIniString("Language", "codepage", settings));
     if (!language.empty()) {

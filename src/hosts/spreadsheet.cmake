@@ -39,8 +39,11 @@ if(LARKSPIRE_CALC_FOUND)
     target_link_libraries(larkspire_uno_sdk INTERFACE
         ${office_sdk}/lib/libuno_cppu.so ${office_sdk}/lib/libuno_cppuhelpergcc3.so
         ${office_sdk}/lib/libuno_sal.so ${office_sdk}/lib/libuno_salhelpergcc3.so)
-    # The office's libraries are found where the office keeps them.
-    target_link_options(larkspire_uno_sdk INTERFACE "LINKER:-rpath,${office_program}")
+    # The UNO libraries are found where the office's packages put them for programs that
+    # use them (libuno-*: the system's library folder), so the module needs no RUNPATH;
+    # the office's own libraries that those need are found through theirs, and only the
+    # linker is told where they are.
+    target_link_options(larkspire_uno_sdk INTERFACE "LINKER:-rpath-link,${office_program}")
     if(LARKSPIRE_SANITIZE)
         # The office's objects reach us through its bridge, as proxies whose tables of
         # virtual functions are made at run time: UBSan's check of an object's dynamic
@@ -56,6 +59,8 @@ if(LARKSPIRE_CALC_FOUND)
     # What the workbench links: the host that loads the module on its first call, so that a
     # run without a spreadsheet command loads none of the office's libraries.
     larkspire_layer(spreadsheet FOLDERS hosts/spreadsheet_module USES larkspire_hosts)
+    target_compile_definitions(larkspire_spreadsheet PRIVATE
+        LARKSPIRE_OFFICE_PROGRAM_DIR="${office_program}")
     add_library(larkspire_spreadsheet_module MODULE
         ${CMAKE_CURRENT_SOURCE_DIR}/hosts/uno/uno_module_entry.cpp)
     target_link_libraries(larkspire_spreadsheet_module PRIVATE larkspire_uno larkspire_spreadsheet)

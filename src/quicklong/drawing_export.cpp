@@ -19,6 +19,11 @@ void Say(std::ostream& stream, const QtText& text, const std::string& message) {
     stream << text.toQt(message).toLocal8Bit().constData() << "\n";
 }
 
+// A message of the program itself on standard error, named as its others are.
+void SayError(const QtText& text, const std::string& message) {
+    Say(std::cerr, text, "larkspire: " + message);
+}
+
 // The texts' fonts need an application of Qt Gui; without a display, on Qt's offscreen
 // platform.
 std::unique_ptr<QGuiApplication> GuiForFonts() {
@@ -38,28 +43,28 @@ int ExportDrawing(const std::string& drawing, const std::string& path) {
     const Session& session = workbench.session();
     const QtText text(session);
     if (const StartupResult started = workbench.start(true); !started.ok) {
-        Say(std::cerr, text, started.message);
+        SayError(text, started.message);
         return 2;
     }
     if (const std::string openError = workbench.openProject(); !openError.empty()) {
-        Say(std::cerr, text,
-            session.texts.text("Cli.projectFailed", workbench.mx().projectFolder(), openError));
+        SayError(text, session.texts.text("Cli.projectFailed", workbench.mx().projectFolder(),
+                                          openError));
         return 2;
     }
     const std::unique_ptr<QGuiApplication> gui = GuiForFonts();
     const QString file = QtText::fromPath(path);
     if (DrawingFileKindOf(file) == DrawingFileKind::Unknown) {
-        Say(std::cerr, text, session.texts.text("Cli.drawSuffix", path));
+        SayError(text, session.texts.text("Cli.drawSuffix", path));
         return 1;
     }
     const auto found = workbench.mx().drawing(drawing);
     if (!found) {
-        Say(std::cerr, text,
-            session.texts.text("Cli.noDrawing", drawing, workbench.mx().projectFolder()));
+        SayError(text,
+                 session.texts.text("Cli.noDrawing", drawing, workbench.mx().projectFolder()));
         return 1;
     }
     if (!WriteDrawingFile(DrawingForPicture(*found, text), file, text.toQt(drawing))) {
-        Say(std::cerr, text, session.texts.text("Cli.svgFailed", path));
+        SayError(text, session.texts.text("Cli.svgFailed", path));
         return 1;
     }
     Say(std::cout, text,

@@ -1,6 +1,8 @@
 // The command line's conventions: --help and --version, options refused with exit 2,
 // -D assignments and --compile-only, run as a user would run the built program.
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "app/command_line_options.h"
@@ -48,8 +50,21 @@ TEST(ParseCommandLine, OptionsComeBeforeTheEntryAndUnknownOnesAreRefused) {
         {{"--long-section", "a.lkd", "b.lkd"}, Action::Refused, "", "Cli.longSectionArguments"},
         {{"--no-wait", "a.lkf"}, Action::Run, "a.lkf", ""},
         {{"--select", "a.lkf"}, Action::Window, "", ""},
-        {{"--select"}, Action::Refused, "", "Cli.selectArguments"},
+        {{"--select"}, Action::Window, "", ""},
         {{"--select", "a.lkf", "b.lkf"}, Action::Refused, "", "Cli.selectArguments"},
+        {{"--no-wait", "--long-section", "a.lkd"}, Action::Refused, "", "Cli.alone"},
+        {{"-D", "a=1", "--draw", "D1", "d1.svg"}, Action::Refused, "", "Cli.alone"},
+        {{"a.lkf", "--select"}, Action::Refused, "", "Cli.optionAfterEntry"},
+        {{"--long-section=a.lkd"}, Action::LongSection, "", ""},
+        {{"--select=a.lkf"}, Action::Window, "", ""},
+        {{"--help=x"}, Action::Refused, "", "Cli.noValue"},
+        {{"--compile-only=yes", "a.lkf"}, Action::Refused, "", "Cli.noValue"},
+        {{"--", "--help=x"}, Action::Run, "--help=x", ""},
+        {{"--no-message-box", "a.lkf"}, Action::Run, "a.lkf", ""},
+        {{"-"}, Action::Run, "-", ""},
+        {{"--origins=o.txt", "a.lkf"}, Action::Run, "a.lkf", ""},
+        {{"--trace=1", "a.lkf"}, Action::Refused, "", "Cli.noValue"},
+        {{"a.lkf", "--origins"}, Action::Refused, "", "Cli.optionAfterEntry"},
     };
     for (const Case& c : cases) {
         const CommandLineOptions options = ParseCommandLine(c.args);
@@ -63,6 +78,11 @@ TEST(ParseCommandLine, OptionsComeBeforeTheEntryAndUnknownOnesAreRefused) {
     EXPECT_EQ(options.assignments[1].name, "name");
     EXPECT_EQ(options.assignments[1].value, "a b=c");
     EXPECT_TRUE(options.compileOnly);
+    using Box = CommandLineOptions::MessageBox;
+    EXPECT_EQ(ParseCommandLine({"a.lkf"}).messageBox, Box::WhenNoTerminal);
+    EXPECT_EQ(ParseCommandLine({"--message-box", "a.lkf"}).messageBox, Box::Always);
+    EXPECT_EQ(ParseCommandLine({"--no-message-box", "a.lkf"}).messageBox, Box::Never);
+    EXPECT_EQ(ParseCommandLine({"--long-section=x=1.lkd"}).document, "x=1.lkd");
 }
 
 TEST_F(CommandLineOptionsTest, HelpAndVersionPrintAndEndWithZero) {
@@ -72,9 +92,17 @@ TEST_F(CommandLineOptionsTest, HelpAndVersionPrintAndEndWithZero) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option << "\n" << help.out;
     }
     EXPECT_NE(help.out.find(text("Cli.exitCodes")), std::string::npos);
+    const std::string usage = help.out.substr(0, help.out.find('\n'));
+    EXPECT_EQ(usage.rfind("Usage: larkspire ", 0), 0u) << usage;
+    EXPECT_LT(usage.size(), 80u) << usage;
+    EXPECT_NE(help.out.find("--no-message-box"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("Report bugs to: https://"), std::string::npos) << help.out;
     const RunResult version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "Larkspire " + VersionText(CurrentVersion()) + "\n");
+    EXPECT_EQ(version.out.substr(0, version.out.find('\n')),
+              "larkspire (Larkspire) " + VersionText(CurrentVersion()));
+    EXPECT_NE(version.out.find("Copyright (C) 2027 The Larkspire developers."), std::string::npos);
+    EXPECT_NE(version.out.find("License MIT"), std::string::npos);
 }
 
 // What Explorer starts for a source opened there: nothing runs, and the window starts on
@@ -85,13 +113,16 @@ TEST_F(CommandLineOptionsTest, SelectMakesTheFileTheOneTheWindowStartsOnAndRunsN
     const RunResult result = run({"--select", source});
     EXPECT_EQ(ReadIniValue("Position", "LastFile", home.file("Larkspire.ini")), source);
     EXPECT_FALSE(std::filesystem::exists(project.file("tmpinput.txt")));
-    EXPECT_NE(result.out.find(text("Cli.usage2")), std::string::npos) << result.out;
+    EXPECT_NE(result.err.find(text("Cli.usage2")), std::string::npos) << result.err;
 }
 
 TEST_F(CommandLineOptionsTest, AnUnknownOptionIsRefusedNotTakenAsAnEntry) {
     const RunResult result = run({"--help.lkm"});
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err, FillPlaceholders(text("Cli.unknownOption"), "--help.lkm") + "\n");
+    const std::string refusal =
+        test::Said(FillPlaceholders(text("Cli.unknownOption"), "--help.lkm")) + "\n";
+    EXPECT_EQ(result.err.substr(0, refusal.size() + text("Cli.usage").size()),
+              refusal + text("Cli.usage"));  // the usage follows on standard error
     EXPECT_FALSE(std::filesystem::exists(project.file("tmpinput.txt")));
 }
 
@@ -141,6 +172,50 @@ TEST_F(CommandLineOptionsTest, CompileOnlyPrintsTheInputAndRunsNoneOfIt) {
     const RunResult stopped = run({"--compile-only", "bad.lkf"});
     EXPECT_EQ(stopped.exitCode, 1);
     EXPECT_FALSE(stopped.err.empty());
+}
+
+// A full disk or a closed pipe is no success: the run stops with its message (exit 1), the
+// help and the version end with 2.
+TEST_F(CommandLineOptionsTest, AWriteToStandardOutputThatFailsIsReportedNotSuccess) {
+    WriteFile(project.file("inputs/c.lkf"), "crea,ROAD\r\n");
+    test::RunOptions full;
+    full.outputPath = "/dev/full";
+    const std::string failed = FillPlaceholders(text("Cli.writeFailed"), std::strerror(ENOSPC));
+    const std::pair<std::vector<std::string>, int> cases[] = {
+        {{"--compile-only", "c.lkf"}, 1}, {{"--help"}, 2}, {{"--version"}, 2}};
+    for (const auto& [args, code] : cases) {
+        const RunResult result = run(args, full);
+        EXPECT_EQ(result.exitCode, code) << args[0];
+        EXPECT_NE(result.err.find(test::Said(failed)), std::string::npos) << args[0] << "\n"
+                                                                          << result.err;
+    }
+}
+
+// "-" reads the source from standard input; its inserts are found from the project's inputs
+// folder, as for a source saved there.
+TEST_F(CommandLineOptionsTest, ADashReadsTheSourceFromStandardInput) {
+    WriteFile(project.file("inputs/part.lkm"), "disp,|w|\r\n");
+    test::RunOptions piped;
+    piped.input = "let,w=2\ninsert,part.\r\ncrea,ROAD\n";
+    const RunResult compiled = run({"--compile-only", "-"}, piped);
+    ASSERT_EQ(compiled.exitCode, 0) << compiled.err;
+    EXPECT_EQ(compiled.out,
+              "crea,it is just a flag model\ndisp,2\ncrea,ROAD\ndele,it is just a flag model\n");
+    const RunResult ran = run({"-"}, piped);
+    ASSERT_EQ(ran.exitCode, 0) << ran.err;
+    EXPECT_EQ(ReadFile(project.file("compiled_stdin.inp")), "disp,2\r\ncrea,ROAD\r\n");
+    EXPECT_FALSE(std::filesystem::exists(project.file("inputs/stdin.lkf")));  // nothing written
+}
+
+// Started from a terminal or a script the message goes to standard error only; a display
+// that is there does not make the run wait for a click when --no-message-box says so.
+TEST_F(CommandLineOptionsTest, NoMessageBoxKeepsAStoppedRunFromWaitingOnItsBox) {
+    WriteFile(project.file("inputs/bad.lkf"), "dele,no such model\r\n");
+    test::RunOptions display;
+    display.env = {"QT_QPA_PLATFORM=offscreen"};
+    const RunResult result = run({"--no-message-box", "bad.lkf"}, display);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err.rfind(test::Said(text("Messages.s5")), 0), 0u) << result.err;
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(CommandLineTest, ALineTheEngineRefusesStopsTheRun) {
     WriteFile(project.file("bad.lkf"), "moss\r\ndele,no such model\r\ndisp\r\n");
     const RunResult result = run({project.file("bad.lkf")});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err.rfind(text("Messages.s5"), 0), 0u) << result.err;
+    EXPECT_EQ(result.err.rfind(test::Said(text("Messages.s5")), 0), 0u) << result.err;
     EXPECT_NE(result.err.find("dele,no such model"), std::string::npos) << result.err;
 }
 
@@ -90,6 +90,12 @@ TEST_F(CommandLineTest, ACompileFailureSaysWhereItStopped) {
     EXPECT_NE(result.err.find("missing.lkm"), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("main.lkf"), std::string::npos) << result.err;
     EXPECT_FALSE(std::filesystem::exists(project.file("run-report.txt")));
+
+    // A source that is not there leaves no saved copy of nothing.
+    const RunResult missing = run({"nowhere.lkf"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("nowhere.lkf"), std::string::npos) << missing.err;
+    EXPECT_FALSE(std::filesystem::exists(project.file("compiled_nowhere.inp")));
 }
 
 TEST_F(CommandLineTest, BlocksRunFromTheCommandLine) {
@@ -107,7 +113,7 @@ TEST_F(CommandLineTest, BlocksRunFromTheCommandLine) {
     const RunResult script = run({project.file("s.lkf")});
     EXPECT_EQ(script.exitCode, 1);
     const std::string s15 = FillPlaceholders(text("Messages.s15"), "");
-    EXPECT_EQ(script.err.rfind(s15, 0), 0u) << script.err;
+    EXPECT_EQ(script.err.rfind(test::Said(s15), 0), 0u) << script.err;
 }
 
 TEST_F(CommandLineTest, WarningsAreShownAfterTheRunLeftOutOrMadeAStop) {
@@ -125,7 +131,8 @@ TEST_F(CommandLineTest, WarningsAreShownAfterTheRunLeftOutOrMadeAStop) {
     const RunResult stopped = run({"-Werror", project.file("w.lkf")});
     EXPECT_EQ(stopped.exitCode, 1);
     EXPECT_EQ(
-        stopped.err.rfind(warning + " (with -W error a warning stops the run)\nat w.lkf line 1", 0),
+        stopped.err.rfind(
+            test::Said(warning + " (with -W error a warning stops the run)\nat w.lkf line 1"), 0),
         0u)
         << stopped.err;
     EXPECT_EQ(run({"-W", "loud", project.file("w.lkf")}).exitCode, 2);
@@ -192,7 +199,7 @@ TEST_F(CommandLineTest, AGuardedFunctionWithABadCountStopsTheRun) {
     const RunResult result = run({project.file("f.lkf")});
     EXPECT_EQ(result.exitCode, 1);
     const std::string firstLine = result.err.substr(0, result.err.find('\n'));
-    EXPECT_EQ(firstLine, FillPlaceholders(text("Messages.s16"), "1") + ": left(abc,-1)")
+    EXPECT_EQ(firstLine, test::Said(FillPlaceholders(text("Messages.s16"), "1") + ": left(abc,-1)"))
         << result.err;
     EXPECT_NE(result.err.find("f.lkf"), std::string::npos) << result.err;
 }
@@ -200,16 +207,16 @@ TEST_F(CommandLineTest, AGuardedFunctionWithABadCountStopsTheRun) {
 TEST_F(CommandLineTest, StartUpFailuresExitWithTwo) {
     const RunResult usage = run({});
     EXPECT_EQ(usage.exitCode, 2);
-    EXPECT_FALSE(usage.out.empty());
+    EXPECT_NE(usage.err.find(text("Cli.usage")), std::string::npos);  // refused: on stderr
 
     std::filesystem::remove(home.file("English.lng"));
     const RunResult noLanguage = run({"x.lkf"});
     EXPECT_EQ(noLanguage.exitCode, 2);
-    EXPECT_EQ(noLanguage.err, "File not found: " + home.file("English.lng") + "\n");
+    EXPECT_EQ(noLanguage.err, test::Said("File not found: " + home.file("English.lng")) + "\n");
 
     std::filesystem::remove(home.file("Larkspire.ini"));
     const RunResult noSettings = run({"x.lkf"});
-    EXPECT_EQ(noSettings.err, "File not found: " + home.file("Larkspire.ini") + "\n");
+    EXPECT_EQ(noSettings.err, test::Said("File not found: " + home.file("Larkspire.ini")) + "\n");
 }
 
 // The saved copies are deleted and rewritten on every run, so their settings name files of
@@ -226,7 +233,8 @@ TEST_F(CommandLineTest, SavedFileSettingsThatArePathsStopTheStart) {
         const RunResult result = run({"x.lkf"});
         EXPECT_EQ(result.exitCode, 2) << key << "=" << value;
         const std::string shown = std::string(key) + "=" + EscapeControlBytes(value);
-        EXPECT_EQ(result.err, FillPlaceholders(text("Messages.savedFileName"), shown, ini) + "\n");
+        EXPECT_EQ(result.err,
+                  test::Said(FillPlaceholders(text("Messages.savedFileName"), shown, ini)) + "\n");
         WriteIniString("Files", key, "", ini);
     }
     EXPECT_FALSE(std::filesystem::exists(project.path().parent_path() / "victim.inp"));
@@ -242,7 +250,7 @@ TEST_F(CommandLineTest, MxNotSetUpStopsTheStart) {
               "[HKEY_CURRENT_USER\\Software\\Infrasoft\\Foundation]\r\nFoundation=None\r\n");
     const RunResult result = run({"x.lkf"});
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err, text("Messages.s6") + "\n");
+    EXPECT_EQ(result.err, test::Said(text("Messages.s6")) + "\n");
 }
 
 }  // namespace

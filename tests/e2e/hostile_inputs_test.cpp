@@ -149,8 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     1,
                     [](const HostileInputs& t) {
-                        return t.builtin("Startup.languageNoTexts", t.home_("English.lng")) + "\n" +
-                               t.builtin("Messages.s9", "missing.lkm");
+                        return test::Said(
+                                   t.builtin("Startup.languageNoTexts", t.home_("English.lng"))) +
+                               "\n" + test::Said(t.builtin("Messages.s9", "missing.lkm"));
                     }},
         HostileCase{"a binary language file",
                     [](HostileInputs& t, RunOptions&) {
@@ -161,8 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     1,
                     [](const HostileInputs& t) {
-                        return t.builtin("Startup.languageNoTexts", t.home_("English.lng")) + "\n" +
-                               t.builtin("Messages.s9", "missing.lkm");
+                        return test::Said(
+                                   t.builtin("Startup.languageNoTexts", t.home_("English.lng"))) +
+                               "\n" + test::Said(t.builtin("Messages.s9", "missing.lkm"));
                     }},
         HostileCase{"a language file cut short",
                     [](HostileInputs& t, RunOptions&) {
@@ -205,9 +207,10 @@ TEST_F(UnreadableSettings, AreNamedWithTheReason) {
     const RunResult result = run({project.file("main.lkf")});
     ::chmod(home.file("Larkspire.ini").c_str(), 0644);
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err, LanguageTexts().text("Startup.settingsUnreadable",
-                                               home.file("Larkspire.ini"), std::strerror(EACCES)) +
-                              "\n");
+    EXPECT_EQ(result.err,
+              test::Said(LanguageTexts().text("Startup.settingsUnreadable",
+                                              home.file("Larkspire.ini"), std::strerror(EACCES))) +
+                  "\n");
 }
 
 }  // namespace

@@ -116,6 +116,10 @@ StartedRun ProgramRunTest::start(const std::vector<std::string>& args, const Run
     const int number = ++runCount_;
     StartedRun started{-1, home.file("stdout" + std::to_string(number) + ".txt"),
                        home.file("stderr" + std::to_string(number) + ".txt")};
+    const std::string outPath = options.outputPath.empty() ? started.outPath : options.outputPath;
+    if (!options.outputPath.empty()) {
+        started.outPath.clear();  // nothing to read back
+    }
     std::string inPath = options.inputPath;
     if (inPath.empty()) {
         inPath = home.file("stdin" + std::to_string(number) + ".txt");
@@ -127,8 +131,8 @@ StartedRun ProgramRunTest::start(const std::vector<std::string>& args, const Run
     }
     started.pid = ::fork();
     if (started.pid == 0) {
-        ExecProgram(program.c_str(), cargv.data(), cenv.data(), inPath.c_str(),
-                    started.outPath.c_str(), started.errPath.c_str(), options);
+        ExecProgram(program.c_str(), cargv.data(), cenv.data(), inPath.c_str(), outPath.c_str(),
+                    started.errPath.c_str(), options);
     }
     return started;
 }
@@ -146,7 +150,7 @@ RunResult ProgramRunTest::wait(const StartedRun& started) {
         ::chmod(folder.c_str(), 0755);
     }
     readOnlyFolders_.clear();
-    result.out = ReadFile(started.outPath);
+    result.out = started.outPath.empty() ? "" : ReadFile(started.outPath);
     result.err = ReadFile(started.errPath);
     return result;
 }

@@ -13,6 +13,11 @@
 
 namespace lark::test {
 
+// A message of the program itself as it appears on standard error.
+inline std::string Said(const std::string& message) {
+    return "larkspire: " + message;
+}
+
 struct RunResult {
     int exitCode = -1;  // -1 when the program did not end normally
     std::string out;
@@ -29,6 +34,8 @@ struct RunOptions {
     std::string readOnlyFolder{};
     std::string input{};      // what the program reads from standard input; "" at once its end
     std::string inputPath{};  // when set, the file (or folder) standard input is opened on
+    // When set, the file standard output is opened on (such as /dev/full); `out` is then "".
+    std::string outputPath{};
     // Bytes of address space the program may take (RLIMIT_AS), so that a runaway program
     // fails to allocate instead of taking the machine's memory; -1 none. Not set in a
     // build with AddressSanitizer, whose shadow memory needs far more.

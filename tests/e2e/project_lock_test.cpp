@@ -31,14 +31,16 @@ TEST_F(ProjectLockRunTest, WithNoWaitASecondRunRefusesAtOnceAndTouchesNothing) {
     ASSERT_EQ(otherRun.tryHold(), ProjectLock::Outcome::Held);
     const RunResult result = run({"--no-wait", project.file("main.lkf")});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, FillPlaceholders(text("Project.lockBusy"), projectDir()) + "\n");
+    EXPECT_EQ(result.err,
+              test::Said(FillPlaceholders(text("Project.lockBusy"), projectDir())) + "\n");
     EXPECT_FALSE(std::filesystem::exists(project.file("tmpinput.txt")));
 }
 
 TEST_F(ProjectLockRunTest, ASecondRunWaitsWithAStatusLineAndRunsWhenTheFirstHasEnded) {
     ASSERT_EQ(otherRun.tryHold(), ProjectLock::Outcome::Held);
     const test::StartedRun waiting = start({project.file("main.lkf")});
-    const std::string status = FillPlaceholders(text("Project.lockWaiting"), projectDir());
+    const std::string status =
+        test::Said(FillPlaceholders(text("Project.lockWaiting"), projectDir()));
     for (int look = 0; look < 600 && errorSoFar(waiting).find(status) == std::string::npos;
          ++look) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -58,7 +60,8 @@ TEST_F(ProjectLockRunTest, ARunOnANewProjectCreatesNoDatabaseBeforeItHoldsThePro
     EXPECT_EQ(refused.exitCode, 1) << refused.err;
     EXPECT_FALSE(std::filesystem::exists(database));
     const test::StartedRun waiting = start({project.file("main.lkf")});
-    const std::string status = FillPlaceholders(text("Project.lockWaiting"), projectDir());
+    const std::string status =
+        test::Said(FillPlaceholders(text("Project.lockWaiting"), projectDir()));
     for (int look = 0; look < 600 && errorSoFar(waiting).find(status) == std::string::npos;
          ++look) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -83,7 +86,8 @@ TEST_F(ProjectLockRunTest, RunsStartedTogetherOnANewProjectEachRunOrRefuseCleanl
         }
         runs.push_back(start(args));
     }
-    const std::string busy = FillPlaceholders(text("Project.lockBusy"), projectDir()) + "\n";
+    const std::string busy =
+        test::Said(FillPlaceholders(text("Project.lockBusy"), projectDir())) + "\n";
     for (int i = 0; i < kRuns; ++i) {
         const RunResult result = wait(runs[i]);
         if (i % 2 == 1 && result.exitCode == 1) {

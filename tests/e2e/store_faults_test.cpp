@@ -75,7 +75,7 @@ TEST_F(StoreFaultsTest, ADamagedPageStopsTheRunAtItsFirstLineAndTheFileIsLeftAsI
     WriteFile(project.file("more.lkf"), "crea,second\r\n");
     const RunResult result = run({project.file("more.lkf")});
     EXPECT_EQ(result.exitCode, 1) << result.err;
-    EXPECT_EQ(result.err.rfind(text("Messages.s5"), 0), 0u) << result.err;
+    EXPECT_EQ(result.err.rfind(test::Said(text("Messages.s5")), 0), 0u) << result.err;
     EXPECT_NE(result.err.find("malformed"), std::string::npos) << result.err;
     EXPECT_TRUE(ReadFile(database()).substr(100) == damaged) << "the damaged file was written to";
 }
@@ -110,7 +110,7 @@ TEST_F(StoreFaultsTest, ADiskThatFillsDuringARunStopsItAndKeepsWhatWasCommitted)
     options.fileSizeLimit = 120 * 1024;
     const RunResult result = run({project.file("long.lkf")}, options);
     EXPECT_EQ(result.exitCode, 1) << result.err;
-    EXPECT_EQ(result.err.rfind(text("Messages.s5"), 0), 0u) << result.err;
+    EXPECT_EQ(result.err.rfind(test::Said(text("Messages.s5")), 0), 0u) << result.err;
     EXPECT_EQ(result.err.find("no transaction"), std::string::npos) << result.err;
     EXPECT_EQ(integrity(), "ok");
     expectKeptIsThere();

@@ -35,7 +35,7 @@ TEST_F(ValueLimitTest, AValueThatDoublesThroughInsertsStopsAtTheLimitInBoundedMe
     const RunResult result = run({project.file("inputs/main.lkf")}, options);
     EXPECT_EQ(result.exitCode, 1) << result.err.substr(0, 2000);
     const std::string message = FillPlaceholders(text("Compiler.lineTooLong"), "width", "16 MB");
-    EXPECT_EQ(result.err.rfind(message, 0), 0u) << result.err.substr(0, 2000);
+    EXPECT_EQ(result.err.rfind(test::Said(message), 0), 0u) << result.err.substr(0, 2000);
     EXPECT_NE(result.err.find("main.lkf"), std::string::npos) << result.err.substr(0, 2000);
     // Two values at the limit and the line being built, far below what it asked for.
     EXPECT_LT(result.peakKilobytes, 512L * 1024) << "KB at the peak";
@@ -58,7 +58,7 @@ TEST_F(ValueLimitTest, RunningOutOfMemoryIsSaidAndEndsWithExitCodeTwo) {
     options.addressSpaceLimit = long{512} << 20;
     const RunResult result = run({project.file("inputs/big.lkf")}, options);
     EXPECT_EQ(result.exitCode, 2) << result.err.substr(0, 2000);
-    EXPECT_EQ(result.err, text("Failure.outOfMemory") + "\n");
+    EXPECT_EQ(result.err, test::Said(text("Failure.outOfMemory")) + "\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "foundation/ini_file.h"
 #include "foundation/ini_registry.h"
+#include "foundation/locale_language.h"
 #include "foundation/startup.h"
 #include "support/test_support.h"
 
@@ -35,7 +36,9 @@ struct Installation {
             return found == variables.end() ? std::string() : found->second;
         };
     }
-    ProgramFolders find() const { return FindProgramFolders(dir.file("usr/bin"), environment()); }
+    ProgramFolders find(FolderUse use = FolderUse::Prepare) const {
+        return FindProgramFolders(dir.file("usr/bin"), environment(), use);
+    }
 };
 
 TEST(ProgramFolders, AnInstallationFillsTheUsersConfigurationFolderOnce) {
@@ -89,6 +92,80 @@ TEST(ProgramFolders, AConfigurationFolderThatCannotBeMadeStopsTheStart) {
 
     install.variables.erase("HOME");
     EXPECT_NE(install.find().error, "");
+}
+
+// The help and a refused command line look for the folders and texts without writing.
+TEST(ProgramFolders, LookingOnlyCreatesNothing) {
+    Installation install;
+    const ProgramFolders folders = install.find(FolderUse::LookOnly);
+    EXPECT_EQ(folders.configDir, install.dir.file("home/anna/.config/larkspire"));
+    EXPECT_FALSE(std::filesystem::exists(install.dir.file("home/anna")));
+    EXPECT_EQ(SettingsFileToRead(folders), install.dir.file("usr/share/larkspire/Larkspire.ini"));
+    install.find();
+    EXPECT_EQ(SettingsFileToRead(folders), folders.configDir + "/Larkspire.ini");
+}
+
+TEST(LanguageOfLocale, HungarianForHuFromTheFirstVariableSetEnglishOtherwise) {
+    const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases = {
+        {{}, "English"},
+        {{{"LANG", "hu_HU.UTF-8"}}, "Hungarian"},
+        {{{"LANG", "hu"}}, "Hungarian"},
+        {{{"LANG", "de_DE.UTF-8"}}, "English"},
+        {{{"LANG", "hu_HU.UTF-8"}, {"LC_MESSAGES", "en_GB.UTF-8"}}, "English"},
+        {{{"LANG", "en_US.UTF-8"}, {"LC_ALL", "hu_HU.ISO-8859-2"}}, "Hungarian"},
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "hu:en"}}, "Hungarian"},
+        {{{"LANG", "hungarian"}}, "English"},
+    };
+    for (const auto& [variables, language] : cases) {
+        const EnvironmentLookup environment = [&variables = variables](std::string_view name) {
+            const auto found = variables.find(std::string(name));
+            return found == variables.end() ? std::string() : found->second;
+        };
+        EXPECT_EQ(LanguageOfLocale(environment), language) << testing::PrintToString(variables);
+    }
+}
+
+// A new user's settings speak the locale's language; the settings of a user who has them
+// already are never changed.
+TEST(ProgramFolders, NewSettingsFollowTheLocaleOnTheirFirstCopyOnly) {
+    Installation install;
+    WriteFile(install.dir.file("usr/share/larkspire/Larkspire.ini"),
+              "[Language]\r\nlang=English\r\n");
+    install.variables["LANG"] = "hu_HU.UTF-8";
+    const ProgramFolders folders = install.find();
+    const std::string settings = folders.configDir + "/Larkspire.ini";
+    EXPECT_EQ(ReadIniValue("Language", "lang", settings), "Hungarian");
+    WriteIniString("Language", "lang", "English", settings);
+    install.find();
+    EXPECT_EQ(ReadIniValue("Language", "lang", settings), "English");
+}
+
+// The default project is the user's data, not configuration; an mx.ini the user has
+// already keeps the project it names.
+TEST(ProgramFolders, ANewUsersProjectLiesInTheDataFolderWithTheDemo) {
+    for (const bool xdg : {false, true}) {
+        Installation install;
+        WriteFile(install.dir.file("usr/share/larkspire/mx.ini"),
+                  "[Project]\r\nfolder=demo-project\r\n");
+        WriteFile(install.dir.file("usr/share/larkspire/demo/demo.lkf"), "; demo\r\n");
+        if (xdg) {
+            install.variables["XDG_DATA_HOME"] = install.dir.file("data");
+        }
+        const ProgramFolders folders = install.find();
+        ASSERT_EQ(folders.error, "");
+        const std::string project =
+            ReadIniValue("Project", "folder", folders.configDir + "/mx.ini");
+        EXPECT_EQ(project, xdg ? install.dir.file("data/larkspire/demo-project")
+                               : install.dir.file("home/anna/.local/share/larkspire/demo-project"));
+        EXPECT_EQ(ReadFile(project + "/inputs/demo.lkf"), "; demo\r\n");
+    }
+    Installation old;
+    WriteFile(old.dir.file("usr/share/larkspire/mx.ini"), "[Project]\r\nfolder=demo-project\r\n");
+    WriteFile(old.dir.file("home/anna/.config/larkspire/mx.ini"),
+              "[Project]\r\nfolder=demo-project\r\n");
+    const ProgramFolders folders = old.find();
+    EXPECT_EQ(ReadIniValue("Project", "folder", folders.configDir + "/mx.ini"), "demo-project");
+    EXPECT_FALSE(std::filesystem::exists(old.dir.file("home/anna/.local")));
 }
 
 #ifdef _WIN32

@@ -44,7 +44,9 @@ Ended SendInAChild(bool outOfMemory) {
     const std::string errPath = dir.file("stderr.txt");
     const pid_t pid = ::fork();
     if (pid == 0) {
-        std::freopen(errPath.c_str(), "w", stderr);
+        if (std::freopen(errPath.c_str(), "w", stderr) == nullptr) {
+            ::_exit(126);
+        }
         int argc = 1;
         char name[] = "larkspire";
         char* argv[] = {name, nullptr};

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "hosts/spreadsheet_host.h"
 #include "hosts/spreadsheet_module/spreadsheet_module.h"
@@ -28,10 +29,11 @@ class LoadedSpreadsheetModule {
                                               const std::string& codepage) const;
 
   private:
-    LoadedSpreadsheetModule(void* handle, MakeSpreadsheetHostEntry make,
-                            EndSpreadsheetModuleEntry end)
-        : handle_(handle), make_(make), end_(end) {}
+    LoadedSpreadsheetModule(std::vector<void*> officeLibraries, void* handle,
+                            MakeSpreadsheetHostEntry make, EndSpreadsheetModuleEntry end)
+        : officeLibraries_(std::move(officeLibraries)), handle_(handle), make_(make), end_(end) {}
 
+    std::vector<void*> officeLibraries_;  // opened before the module, closed after it
     void* handle_;
     MakeSpreadsheetHostEntry make_;
     EndSpreadsheetModuleEntry end_;

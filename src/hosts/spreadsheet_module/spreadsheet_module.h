@@ -1,6 +1,6 @@
 #pragma once
 // LibreOffice Calc's host lives in a module of its own, larkspire-spreadsheet.so beside the
-// executable (../lib/larkspire when installed), which links the office's UNO libraries:
+// executable (../lib/larkspire/modules when installed), which links the office's UNO libraries:
 // a run that drives no spreadsheet loads none of them.
 
 #include "hosts/spreadsheet_host.h"

@@ -1,0 +1,63 @@
+# Makes the Debian changelog from CHANGELOG.md: each "## VERSION (DATE)" heading an entry,
+# its "- " items (with their continuation lines) the entry's changes.
+#   cmake -DCHANGELOG=CHANGELOG.md -DOUTPUT=changelog -DPACKAGE=larkspire
+#         -DMAINTAINER="Name <mail>" -P debian_changelog.cmake
+file(STRINGS ${CHANGELOG} lines ENCODING UTF-8)
+set(text "")
+set(open_entry "")
+set(item "")
+
+# An item wrapped at 76 columns, its lines after the first indented by four.
+function(flush_item)
+    if(item STREQUAL "")
+        return()
+    endif()
+    string(REGEX REPLACE "[ ]+" ";" words "${item}")
+    set(line "  *")
+    set(out "")
+    foreach(word IN LISTS words)
+        string(LENGTH "${line} ${word}" length)
+        if(length GREATER 78 AND NOT line MATCHES "^ +\\*?$")
+            string(APPEND out "${line}\n")
+            set(line "   ")
+        endif()
+        string(APPEND line " ${word}")
+    endforeach()
+    string(APPEND out "${line}\n")
+    set(text "${text}${out}" PARENT_SCOPE)
+    set(item "" PARENT_SCOPE)
+endfunction()
+
+function(close_entry)
+    if(open_entry STREQUAL "")
+        return()
+    endif()
+    set(text "${text}\n -- ${MAINTAINER}  ${open_entry}\n" PARENT_SCOPE)
+    set(open_entry "" PARENT_SCOPE)
+endfunction()
+
+foreach(line IN LISTS lines)
+    if(line MATCHES "^## ([^ ]+) \\(([0-9-]+)\\)")
+        flush_item()
+        close_entry()
+        set(version ${CMAKE_MATCH_1})
+        execute_process(COMMAND date -u -d "${CMAKE_MATCH_2} 00:00" "+%a, %d %b %Y %H:%M:%S +0000"
+                        OUTPUT_VARIABLE stamp OUTPUT_STRIP_TRAILING_WHITESPACE
+                        COMMAND_ERROR_IS_FATAL ANY)
+        if(NOT text STREQUAL "")
+            string(APPEND text "\n")
+        endif()
+        string(APPEND text "${PACKAGE} (${version}) unstable; urgency=medium\n\n")
+        set(open_entry "${stamp}")
+    elseif(NOT open_entry STREQUAL "" AND line MATCHES "^- (.*)")
+        flush_item()
+        set(item "${CMAKE_MATCH_1}")
+    elseif(NOT open_entry STREQUAL "" AND NOT item STREQUAL "" AND line MATCHES "^  +(.*)")
+        string(APPEND item " ${CMAKE_MATCH_1}")
+    endif()
+endforeach()
+flush_item()
+close_entry()
+# The Markdown marks mean nothing in a plain-text changelog.
+string(REPLACE "`" "" text "${text}")
+file(WRITE ${OUTPUT} "${text}")
