@@ -5,6 +5,7 @@
 #include "compiler/compiler.h"
 #include "compiler/flush_output.h"
 #include "compiler/line_fields.h"
+#include "compiler/line_origins.h"
 #include "compiler/output_lines.h"
 #include "compiler/output_stage.h"
 #include "compiler/print_file_name.h"
@@ -61,6 +62,9 @@ void EndBlock(Compiler& compiler) {
     const std::string blockPath = OutputStage::of(compiler).path();
     const bool played = OutputStage::of(compiler).kind() == OutputKind::Script ||
                         OutputStage::of(compiler).kind() == OutputKind::Keyin;
+    // What the MX input held before the block (a preview's note) is begun afresh, and so
+    // are the origins of its lines.
+    compiler.origins().dropPiece();
     if (SwitchOutput(compiler, compiler.session.projectDir + own_files::kCompiledInput,
                      OutputKind::MxInput, OutputChannel::Mode::Truncate) &&
         !OutputStage::of(compiler).writeLine(Compiler::kFlagCreate)) {

@@ -253,6 +253,10 @@ void LineOrigins::nextPiece() {
         addTableRows();
     }
     ++pieceNumber_;
+    dropPiece();
+}
+
+void LineOrigins::dropPiece() {
     open_ = Entry{};
     run_ = Entry{};
     buffer_.clear();

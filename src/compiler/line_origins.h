@@ -70,6 +70,9 @@ class LineOrigins {
     std::optional<std::pair<LineOrigin, LineOrigin>> range();
     // Forgets the closed piece; the next line noted begins the next one.
     void nextPiece();
+    // Forgets the lines noted since the last piece without counting a piece: their file was
+    // begun afresh, so none of them is run or shown.
+    void dropPiece();
 
     // The source line of the last engine stop of the run, for an editor to open; nullopt
     // when the run had none, or none known.

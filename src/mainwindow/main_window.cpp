@@ -161,7 +161,7 @@ void MainWindow::setTexts() {
         listTitles_[i]->setText(text_.text(key.c_str()));
     }
     pickAllButton_->setText(text_.text("Caption1.s4"));
-    pickButton_->setToolTip(text_.toQt(session_.texts.text("Menu1.Select")).remove('&'));
+    pickButton_->setToolTip(text_.text("Window.pickTip"));
     pickAllButton_->setToolTip(text_.toQt(session_.texts.text("Menu1.SelectAll")).remove('&'));
     upButton_->setToolTip(text_.text("Window.up"));
     downButton_->setToolTip(text_.text("Window.down"));

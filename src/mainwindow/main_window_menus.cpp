@@ -124,9 +124,8 @@ void MainWindow::createToolbar() {
 void MainWindow::updateFileMenu() {
     const bool inputSelected = sourceList_->currentRow() >= 0;
     const bool hasSections = sectionList_->count() > 0;
-    const bool sectionSelected = selectedSection() >= 0;
     action("mnuEdit")->setEnabled(inputSelected);
-    action("mnuSelect")->setEnabled(inputSelected && (!hasSections || sectionSelected));
+    action("mnuSelect")->setEnabled(inputSelected);
     action("mnuSelectAll")->setEnabled(hasSections);
     action("mnuRun")->setEnabled(runList_->count() > 0);
     action("mnuDeleteAll")->setEnabled(runList_->count() > 0);

@@ -71,6 +71,12 @@ void MainWindow::pickSection() {
     // The selection is read before the focus moves: a list that takes the focus without
     // a current row makes its first row current, and that row was never chosen.
     const int row = selectedSection();
+    if (hasSections && row < 0) {
+        // No section chosen: the whole file, section by section (a bare entry of a file
+        // with sections would compile only the lines above its first label).
+        pickAllSections();
+        return;
+    }
     std::string section;
     if (row >= 0) {
         section = sectionList_->item(row)->data(Qt::UserRole).toByteArray().toStdString();
@@ -93,13 +99,19 @@ int MainWindow::selectedSection() const {
 }
 
 void MainWindow::pickAllSections() {
-    sourceList_->setFocus();
-    const int remembered = sectionList_->currentRow();
-    for (int i = 0; i < sectionList_->count(); ++i) {
-        sectionList_->setCurrentRow(i);
-        pickSection();
+    const std::string file = selectedSourceFile();
+    if (file.empty()) {
+        return;
     }
-    sectionList_->setCurrentRow(remembered);
+    for (int i = 0; i < sectionList_->count(); ++i) {
+        const std::string section =
+            sectionList_->item(i)->data(Qt::UserRole).toByteArray().toStdString();
+        const std::string entry = PickedEntry(file, true, &section);
+        if (!entry.empty()) {
+            appendToRunList(entry);
+        }
+    }
+    runList_->scrollToBottom();
     sourceList_->setFocus();
 }
 

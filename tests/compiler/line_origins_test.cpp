@@ -9,6 +9,7 @@
 
 #include "compiler/compiler.h"
 #include "compiler/run_list.h"
+#include "compiler/run_target.h"
 #include "support/test_support.h"
 
 namespace lark {
@@ -60,6 +61,25 @@ TEST(LineOriginsTable, NamesARelativeEntryByItsFullPath) {
               "piece\tline\tfile\tsource line\tinserted from\trepetition\r\n"
               "1\t2\t" +
                   full + "\t1\t\t\r\n");
+}
+
+// Under --compile-only the piece begun before a print block holds only a note, which the
+// block's end begins afresh: the table has no row for that lost line, one row a line.
+TEST(LineOriginsTable, APreviewRowsEachShownLineOnce) {
+    CompilerFixture fx;
+    WriteFile(fx.project("pb.lkf"), "moss\nprint,p.txt\nx\nendprint\ndisp\n");
+    PreviewRun preview([](const std::vector<std::string>&) {});
+    fx.compiler->setTarget(preview);
+    const std::string table = fx.project("origins.tsv");
+    ASSERT_TRUE(fx.compiler->origins().writeTableTo(table));
+    RunEntries(*fx.compiler, {fx.project("pb.lkf")});
+    ASSERT_FALSE(fx.compiler->stopped()) << fx.compiler->status().runMessage;
+    ASSERT_TRUE(fx.compiler->origins().finishTable());
+    const std::string pb = fx.project("pb.lkf");
+    EXPECT_EQ(ReadFile(table),
+              "piece\tline\tfile\tsource line\tinserted from\trepetition\r\n"
+              "1\t2\t" +
+                  pb + "\t1\t\t\r\n1\t3\t" + pb + "\t2\t\t\r\n2\t2\t" + pb + "\t5\t\t\r\n");
 }
 
 }  // namespace

@@ -98,6 +98,14 @@ void MainWindowTest::pickAddsSectionsButNeverHiddenOnes() {
     w.sectionList()->setCurrentRow(1);  // _b
     w.pickSection();
     QCOMPARE(w.runList()->count(), 2);
+    // No section chosen: every section of the file, as All >>> adds them.
+    w.sectionList()->clearSelection();
+    w.pickSection();
+    QCOMPARE(Texts(w.runList()).mid(2), (QStringList{a + " [a]", a + " [c]"}));
+    QVERIFY(w.findChild<QPushButton*>("cmdPick")->toolTip().contains("every section"));
+    for (int i = 0; i < 2; ++i) {
+        delete w.runList()->takeItem(2);
+    }
     w.sourceList()->setCurrentRow(1);
     w.pickSection();
     QCOMPARE(w.runList()->item(2)->text(), QString::fromStdString(f.input("plain.lkf")));
@@ -157,7 +165,7 @@ void MainWindowTest::fileMenuStatesFollowTheLists() {
     MainWindow& w = f.window();
     w.updateFileMenu();
     QVERIFY(w.action("mnuEdit")->isEnabled());
-    QVERIFY(!w.action("mnuSelect")->isEnabled());  // a section must be chosen first
+    QVERIFY(w.action("mnuSelect")->isEnabled());  // no section chosen: it adds them all
     QVERIFY(w.action("mnuSelectAll")->isEnabled());
     QVERIFY(!w.action("mnuRun")->isEnabled());
     QVERIFY(!w.action("mnuDelete")->isEnabled());
@@ -297,7 +305,7 @@ void MainWindowTest::nothingElseRunsWhileTheEngineRuns() {
 }
 
 // The sections list takes the focus when a file is picked; that must not make its first
-// section the chosen one.
+// section the chosen one: with none chosen, the whole file is added, section by section.
 void MainWindowTest::pickAddsNothingWhileNoSectionIsSelected() {
     test::WindowFixture f;
     WriteFile(f.input("a.lkf"), "[a]\r\n[b]\r\n");
@@ -308,10 +316,16 @@ void MainWindowTest::pickAddsNothingWhileNoSectionIsSelected() {
     QTest::mouseDClick(w.sourceList()->viewport(), Qt::LeftButton, {},
                        w.sourceList()->visualItemRect(w.sourceList()->item(0)).center());
     w.pickSection();
-    QCOMPARE(w.runList()->count(), 0);
+    const QString a = QString::fromStdString(f.input("a.lkf"));
+    const QStringList added = Texts(w.runList());
+    QVERIFY(added.size() >= 4 && added.size() % 2 == 0);
+    for (qsizetype i = 0; i < added.size(); ++i) {
+        QCOMPARE(added[i], a + (i % 2 == 0 ? " [a]" : " [b]"));
+    }
+    w.runList()->clear();
     w.sectionList()->setCurrentRow(1);
     w.pickSection();
-    QCOMPARE(Texts(w.runList()), (QStringList{QString::fromStdString(f.input("a.lkf")) + " [b]"}));
+    QCOMPARE(Texts(w.runList()), (QStringList{a + " [b]"}));
 }
 
 void MainWindowTest::shortcutsActAsSoonAsASelectionAllowsThem() {
@@ -321,7 +335,6 @@ void MainWindowTest::shortcutsActAsSoonAsASelectionAllowsThem() {
     MainWindow& w = f.window();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QVERIFY(!w.action("mnuSelect")->isEnabled());
     QVERIFY(!w.action("mnuRun")->isEnabled());
     w.sectionList()->setCurrentRow(0);  // the File menu is never opened
     QVERIFY(w.action("mnuSelect")->isEnabled());

@@ -31,4 +31,7 @@ chmod 700 "$scratch"
 openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
 wm_pid=$!
 sleep 1  # the window manager takes the screen
+# The keyboard library of the X connection hands strndup a length past the end of a
+# buffer it ends with a NUL; the sanitizers' strict string check reads all of it.
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"; fi
 QT_QPA_PLATFORM=xcb "$@"
