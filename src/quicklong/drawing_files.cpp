@@ -96,6 +96,12 @@ bool WriteDrawingPng(const MxDrawing& drawing, const QString& path) {
 }
 
 bool WriteDrawingFile(const MxDrawing& drawing, const QString& path, const QString& title) {
+    // Every kind is saved by renaming a new file over the old one: a device, a pipe or a
+    // folder of that name would be replaced by a plain file, so such a name is refused.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        return false;
+    }
     switch (DrawingFileKindOf(path)) {
         case DrawingFileKind::Svg:
             return WriteDrawingSvg(drawing, path, title);

@@ -1,7 +1,8 @@
 // The SVG file of a drawing, painted by Qt Svg's generator.
 
-#include <QFile>
+#include <QBuffer>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include "quicklong/drawing_picture.h"
@@ -11,14 +12,12 @@ namespace lark {
 bool WriteDrawingSvg(const MxDrawing& drawing, const QString& path, const QString& title,
                      int longSide) {
     const QSize size = DrawingPictureSize(drawing, longSide);
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly)) {
-            return false;
-        }
-    }
+    // Painted into memory first: the generator does not tell when a write to its file
+    // fails, the saved file does, and a half-written picture never takes the old one's place.
+    QBuffer painted;
+    painted.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&painted);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(title);
@@ -28,7 +27,12 @@ bool WriteDrawingSvg(const MxDrawing& drawing, const QString& path, const QStrin
     }
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     PaintDrawing(painter, QRectF(QPointF(0, 0), size), drawing);
-    return painter.end();
+    if (!painter.end()) {
+        return false;
+    }
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(painted.data()) == painted.data().size() &&
+           file.commit();
 }
 
 }  // namespace lark

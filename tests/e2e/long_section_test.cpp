@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <map>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "e2e/program_run.h"
 #include "foundation/language.h"
 #include "hosts/embedded_mx/embedded_mx.h"
@@ -176,6 +180,20 @@ TEST_F(LongSectionTest, TheDemoRoadIsDrawnWithEveryLineInItsPen) {
     const RunResult other = run({"--draw", "longdraw", home.file("long.txt")});
     EXPECT_EQ(other.exitCode, 1);
     EXPECT_NE(other.err.find("the file's suffix chooses"), std::string::npos) << other.err;
+#ifndef _WIN32
+    // A name that is no plain file (here a pipe) is refused and left as it was, whatever
+    // the kind: a save would put a plain file in its place.
+    for (const char* name : {"pipe.svg", "pipe.pdf", "pipe.png"}) {
+        const std::string pipe = home.file(name);
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        const RunResult refused = run({"--draw", "longdraw", pipe});
+        EXPECT_EQ(refused.exitCode, 1) << name;
+        EXPECT_NE(refused.err.find("could not be written"), std::string::npos) << refused.err;
+        struct stat status {};
+        ASSERT_EQ(stat(pipe.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISFIFO(status.st_mode)) << name;
+    }
+#endif
 }
 
 TEST_F(LongSectionTest, AGroundLineCutFromTheTriangulationIsDeletedAfterTheRun) {
