@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -65,6 +66,7 @@ class MainWindowTest : public QObject {
     void theStatusTextKeepsTheSavePanelsInPlace();
     void aProjectInTheHomeFolderIsShownFromThere();
     void aRunWaitsWhileAnotherRunHoldsTheProject();
+    void theStopBoxOpensTheSourceLineTheEngineStoppedAt_data();
     void theStopBoxOpensTheSourceLineTheEngineStoppedAt();
 };
 
@@ -441,8 +443,15 @@ void MainWindowTest::aRunWaitsWhileAnotherRunHoldsTheProject() {
 
 // The engine stops in an inserted module: the box names the module's line and the insert,
 // and its button starts the editor at that line; the run's warnings follow in a box of
-// their own.
+// their own. A double click on the message does what the button does.
+void MainWindowTest::theStopBoxOpensTheSourceLineTheEngineStoppedAt_data() {
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("button") << false;
+    QTest::newRow("double click on the message") << true;
+}
+
 void MainWindowTest::theStopBoxOpensTheSourceLineTheEngineStoppedAt() {
+    QFETCH(bool, doubleClick);
     test::WindowFixture f;
     WriteFile(f.input("main.lkf"), "insert,m\r\nrepeat=1\r\n");
     WriteFile(f.input("m.lkm"), "repeat\r\nmoss,|lenn(1)|\r\nendrepeat\r\nnonsense,line\r\n");
@@ -460,6 +469,11 @@ void MainWindowTest::theStopBoxOpensTheSourceLineTheEngineStoppedAt() {
             return;
         }
         boxes << box->windowTitle() + ": " + box->text();
+        auto* message = box->findChild<QLabel*>("qt_msgbox_label");
+        if (doubleClick && boxes.size() == 1 && message != nullptr) {
+            QTest::mouseDClick(message, Qt::LeftButton);
+            return;
+        }
         for (QAbstractButton* button : box->buttons()) {
             if (button->text() == openSource && boxes.size() == 1) {
                 button->click();
