@@ -136,7 +136,7 @@ bool Measure(int repetitions) {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
     if (compiler.stopped()) {
-        std::fprintf(stderr, "The compile stopped: %s\n", compiler.status.runMessage.c_str());
+        std::fprintf(stderr, "The compile stopped: %s\n", compiler.status().runMessage.c_str());
         return false;
     }
     const size_t written = project.countLines("tmpinput.txt") - 2;  // without the frame

@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     lark::ApplyOneFile(compiler, folders.project() + "/main.lkf");
     const double compileSeconds = SecondsSince(start);
     if (compiler.stopped()) {
-        std::fprintf(stderr, "The compile stopped: %s\n", compiler.status.runMessage.c_str());
+        std::fprintf(stderr, "The compile stopped: %s\n", compiler.status().runMessage.c_str());
         return 1;
     }
 

@@ -21,7 +21,9 @@
 #include "compiler/apply_one_file.h"
 #include "compiler/compiler.h"
 #include "compiler/output_lines.h"
+#include "compiler/output_stage.h"
 #include "compiler/saved_output.h"
+#include "compiler/saved_stage.h"
 #include "foundation/process_table.h"
 #include "foundation/registry.h"
 #include "hosts/cad_host.h"
@@ -113,13 +115,14 @@ double SecondsPerPiece(lark::Compiler& compiler, const TemporaryProject& project
     const std::string path = project.file("tmpinput.txt");
     const auto start = std::chrono::steady_clock::now();
     for (int piece = 0; piece < pieces; ++piece) {
-        compiler.out.open(path, lark::OutputKind::MxInput, lark::OutputChannel::Mode::Truncate);
-        compiler.out.writeLine(lark::Compiler::kFlagCreate);
+        lark::OutputStage::of(compiler).open(path, lark::OutputKind::MxInput,
+                                             lark::OutputChannel::Mode::Truncate);
+        lark::OutputStage::of(compiler).writeLine(lark::Compiler::kFlagCreate);
         for (const std::string& line : body) {
             lark::WriteCompiledLine(compiler, line);
         }
-        compiler.out.writeLine(lark::Compiler::kFlagDelete);
-        compiler.out.close();
+        lark::OutputStage::of(compiler).writeLine(lark::Compiler::kFlagDelete);
+        lark::OutputStage::of(compiler).close();
         lark::RunCompiledOutput(compiler);
         if (engine.modelCommand("input", {path}) != 0) {
             return -1;
@@ -149,8 +152,8 @@ int main(int argc, char** argv) {
     session.saveSepOn = true;
     session.saveOnePath = project.file("complete.inp");
     lark::Compiler compiler(session, hosts);
-    compiler.saved.currentSourceEntry = project.file("main.lkf");
-    compiler.saved.saveSepPath = project.file("compiled_main.inp");
+    lark::SavedStage::of(compiler).currentSourceEntry = project.file("main.lkf");
+    lark::SavedStage::of(compiler).saveSepPath = project.file("compiled_main.inp");
     const std::vector<std::string> body = BodyLines(lines);
 
     double write = 1e9;
@@ -158,18 +161,20 @@ int main(int argc, char** argv) {
     double look = 1e9;
     for (int round = 0; round < 3; ++round) {
         fs::remove(session.saveOnePath);
-        fs::remove(compiler.saved.saveSepPath);
-        compiler.saved.lastSavedSource.clear();  // a fresh run: the header is written
+        fs::remove(lark::SavedStage::of(compiler).saveSepPath);
+        lark::SavedStage::of(compiler)
+            .lastSavedSource.clear();  // a fresh run: the header is written
 
         auto start = std::chrono::steady_clock::now();
-        compiler.out.open(project.file("tmpinput.txt"), lark::OutputKind::MxInput,
-                          lark::OutputChannel::Mode::Truncate);
-        compiler.out.writeLine(lark::Compiler::kFlagCreate);
+        lark::OutputStage::of(compiler).open(project.file("tmpinput.txt"),
+                                             lark::OutputKind::MxInput,
+                                             lark::OutputChannel::Mode::Truncate);
+        lark::OutputStage::of(compiler).writeLine(lark::Compiler::kFlagCreate);
         for (const std::string& line : body) {
             lark::WriteCompiledLine(compiler, line);
         }
-        compiler.out.writeLine(lark::Compiler::kFlagDelete);
-        compiler.out.close();
+        lark::OutputStage::of(compiler).writeLine(lark::Compiler::kFlagDelete);
+        lark::OutputStage::of(compiler).close();
         write = std::min(write, SecondsSince(start));
 
         start = std::chrono::steady_clock::now();
@@ -184,7 +189,7 @@ int main(int argc, char** argv) {
         look = std::min(look, SecondsSince(start));
         session.saveOneOn = session.saveSepOn = true;
         if (compiler.stopped()) {
-            std::fprintf(stderr, "%s\n", compiler.status.runMessage.c_str());
+            std::fprintf(stderr, "%s\n", compiler.status().runMessage.c_str());
             return 1;
         }
     }

@@ -9,6 +9,8 @@
 #   -DLAYERS=<name>[,name]   the layers whose headers the files may include
 #   -DSOURCE_ROOT=<src>      the folder the includes are written from
 #   -DVISIBLE=<file>[,file]  the headers each layer may see, one path from src a line
+#   -DHIDDEN=<file>[,file]   headers of the layers used that a layer hides from its files,
+#                            for the message (optional)
 #   -DFILES=<file>           the files to check, one absolute path a line
 #   -DSTAMP=<file>           touched when every include holds (optional)
 
@@ -27,6 +29,14 @@ foreach(visible_file ${visible_files})
     list(APPEND visible_headers ${headers})
 endforeach()
 string(REPLACE "," " or larkspire_" layer_names "larkspire_${LAYERS}")
+set(hidden_headers)
+if(DEFINED HIDDEN)
+    string(REPLACE "," ";" hidden_files "${HIDDEN}")
+    foreach(hidden_file ${hidden_files})
+        file(STRINGS ${hidden_file} headers)
+        list(APPEND hidden_headers ${headers})
+    endforeach()
+endif()
 file(STRINGS ${FILES} checked_files)
 
 # The line number of the first line of `file` that is exactly `text`.
@@ -72,6 +82,8 @@ foreach(file ${checked_files})
         set(fault "")
         if(beside AND NOT from_root STREQUAL name)
             set(fault "includes \"${name}\" by its own folder: write \"${from_root}\", its path from src")
+        elseif(from_root IN_LIST hidden_headers)
+            set(fault "\"${from_root}\" is not a header of ${layer_names}: the layer hides it (HIDE in src/CMakeLists.txt)")
         elseif(NOT from_root IN_LIST visible_headers)
             set(fault "\"${from_root}\" is not a header of ${layer_names} or of a layer it uses")
         endif()

@@ -181,7 +181,7 @@ int RunEntry(Workbench& workbench, const CommandLineOptions& options,
     compiler.ui.askInput = [&compiler, &session](const std::string& prompt, const std::string&) {
         return AskOnConsole(compiler, session, prompt);
     };
-    compiler.variables.presets = options.assignments;
+    compiler.setPresets(options.assignments);
     compiler.warnings().mode = options.warnings == "none"    ? WarningMode::None
                                : options.warnings == "error" ? WarningMode::Error
                                                              : WarningMode::Shown;

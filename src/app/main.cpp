@@ -96,7 +96,8 @@ bool MessageBoxesWanted(const lark::CommandLineOptions& options) {
 // pipe is a failure (exit 1, 2 for the help and the version), never a success.
 int CheckStandardOutput(const lark::CommandLineOptions& options, int code) {
     errno = 0;
-    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+    // A run that stopped has said why, the failed write to standard output included.
+    if ((std::fflush(stdout) == 0 && std::ferror(stdout) == 0) || code != 0) {
         return code;
     }
     const int error = errno;

@@ -6,9 +6,12 @@
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
 #include "compiler/output_lines.h"
+#include "compiler/output_stage.h"
 #include "compiler/run_target.h"
+#include "compiler/saved_stage.h"
 #include "compiler/source_search.h"
 #include "compiler/source_stream.h"
+#include "compiler/variable_stage.h"
 #include "foundation/own_files.h"
 #include "foundation/path_separator.h"
 #include "foundation/text.h"
@@ -50,36 +53,37 @@ std::string SaveBaseName(const std::string& sourcePath) {
 // table with their values exactly as they were; then the presets are assigned.
 void KeepOnlyGlobals(Compiler& compiler) {
     std::vector<Variable> globals;
-    for (const Variable& variable : compiler.variables.varTable.entries()) {
+    for (const Variable& variable : VariableStage::of(compiler).varTable.entries()) {
         if (variable.name.rfind("g_", 0) == 0) {
             globals.push_back(variable);
         }
     }
-    compiler.variables.varTable.clear();
+    VariableStage::of(compiler).varTable.clear();
     for (const Variable& global : globals) {
-        compiler.variables.varTable.assign(global.name, global.value);
+        VariableStage::of(compiler).varTable.assign(global.name, global.value);
     }
-    for (const Variable& preset : compiler.variables.presets) {
-        compiler.variables.varTable.assign(preset.name, preset.value);
+    for (const Variable& preset : VariableStage::of(compiler).presets) {
+        VariableStage::of(compiler).varTable.assign(preset.name, preset.value);
     }
-    compiler.variables.tmpVarCounter = 0;
+    VariableStage::of(compiler).tmpVarCounter = 0;
 }
 
 }  // namespace
 
 void ApplyOneFile(Compiler& compiler, std::string_view entry) {
     compiler.sourceCache().distrust();  // every entry looks at its sources afresh
-    compiler.saved.currentSourceEntry = std::string(entry);
+    SavedStage::of(compiler).currentSourceEntry = std::string(entry);
     const EntryPaths paths = SplitRunEntry(entry);
-    compiler.saved.saveSepPath = compiler.session.projectDir + compiler.session.saveSepPrefix +
-                                 SaveBaseName(paths.sourcePath) + paths.suffix + ".inp";
+    SavedStage::of(compiler).saveSepPath = compiler.session.projectDir +
+                                           compiler.session.saveSepPrefix +
+                                           SaveBaseName(paths.sourcePath) + paths.suffix + ".inp";
     KeepOnlyGlobals(compiler);
     compiler.commands.startEntry();  // what the commands keep restarts with every entry
     compiler.target().startEntry(compiler);
 
-    if (!compiler.out.open(compiler.session.projectDir + own_files::kCompiledInput,
-                           OutputKind::MxInput, OutputChannel::Mode::Truncate) ||
-        !compiler.out.writeLine(Compiler::kFlagCreate)) {
+    if (!OutputStage::of(compiler).open(compiler.session.projectDir + own_files::kCompiledInput,
+                                        OutputKind::MxInput, OutputChannel::Mode::Truncate) ||
+        !OutputStage::of(compiler).writeLine(Compiler::kFlagCreate)) {
         FailOutputWrite(compiler, true);
         return;
     }
@@ -88,11 +92,11 @@ void ApplyOneFile(Compiler& compiler, std::string_view entry) {
     // folder, then in the project folders; an absolute one is used as it stands.
     CompileFile(compiler, entry, "", "", "", CompileMode::Whole);
     CloseOpenBlock(compiler);
-    if (!compiler.out.isOpen()) {
+    if (!OutputStage::of(compiler).isOpen()) {
         return;  // a failed flush has already saved its piece and left it in place
     }
-    const bool written = compiler.out.writeLine(Compiler::kFlagDelete);
-    if (!compiler.out.close() || !written) {
+    const bool written = OutputStage::of(compiler).writeLine(Compiler::kFlagDelete);
+    if (!OutputStage::of(compiler).close() || !written) {
         FailOutputWrite(compiler, true);
         return;
     }

@@ -9,7 +9,7 @@ class Compiler;
 
 // Compiles the entry (a source path, optionally followed by a blank and a label in square
 // brackets) into tmpinput.txt framed by the flag-model lines, and runs it. The outcome is
-// in compiler.status.stopRun and compiler.status.runMessage.
+// in compiler.status().stopRun and compiler.status().runMessage.
 void ApplyOneFile(Compiler& compiler, std::string_view entry);
 
 // Hands the closed output to the run's target (see run_target.h).

@@ -7,6 +7,7 @@
 #include "compiler/line_fields.h"
 #include "compiler/line_origins.h"
 #include "compiler/output_lines.h"
+#include "compiler/output_stage.h"
 #include "compiler/print_file_name.h"
 #include "compiler/project_files.h"
 #include "compiler/run_target.h"
@@ -27,8 +28,8 @@ LineResult StopIfStopped(const Compiler& compiler) {
 bool SwitchOutput(Compiler& compiler, const std::string& path, OutputKind kind,
                   OutputChannel::Mode mode) {
     compiler.sourceCache().distrust();  // the file left behind may be a source read next
-    compiler.out.close();
-    if (!compiler.out.open(path, kind, mode)) {
+    OutputStage::of(compiler).close();
+    if (!OutputStage::of(compiler).open(path, kind, mode)) {
         compiler.fail(compiler.text("Compiler.cannotWrite", path));
         return false;
     }
@@ -58,16 +59,16 @@ void EndBlock(Compiler& compiler) {
     }
     // A played script or key-in file was opened again, empty, by the flush; it is no
     // longer needed once the block is over. A print file stays.
-    const std::string blockPath = compiler.out.path();
-    const bool played =
-        compiler.out.kind() == OutputKind::Script || compiler.out.kind() == OutputKind::Keyin;
+    const std::string blockPath = OutputStage::of(compiler).path();
+    const bool played = OutputStage::of(compiler).kind() == OutputKind::Script ||
+                        OutputStage::of(compiler).kind() == OutputKind::Keyin;
     // What the MX input held before the block (a preview's note) is begun afresh, and so
     // are the origins of its lines.
     compiler.origins().dropPiece();
     if (SwitchOutput(compiler, compiler.session.projectDir + own_files::kCompiledInput,
                      OutputKind::MxInput, OutputChannel::Mode::Truncate) &&
-        !compiler.out.writeLine(Compiler::kFlagCreate)) {
-        compiler.fail(compiler.text("Compiler.cannotWrite", compiler.out.path()));
+        !OutputStage::of(compiler).writeLine(Compiler::kFlagCreate)) {
+        compiler.fail(compiler.text("Compiler.cannotWrite", OutputStage::of(compiler).path()));
     }
     if (played && !compiler.stopped()) {
         compiler.target().blockEnded(compiler);
@@ -124,7 +125,7 @@ void CloseOpenBlock(Compiler& compiler) {
     if (compiler.stopped()) {
         // The block file keeps what was written before the stop; it is neither played nor
         // given the MX frame, and with the channel closed nothing more is written into it.
-        compiler.out.close();
+        OutputStage::of(compiler).close();
         return;
     }
     EndBlock(compiler);

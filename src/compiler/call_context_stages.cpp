@@ -11,6 +11,7 @@
 #include "compiler/genio_request.h"
 #include "compiler/mx_piece.h"
 #include "compiler/output_lines.h"
+#include "compiler/variable_stage.h"
 #include "compiler/variables.h"
 
 namespace lark {
@@ -28,12 +29,12 @@ std::string CallContext::lookup(std::string_view name) const {
 }
 
 std::optional<std::string> CallContext::valueOf(std::string_view name) const {
-    const std::string* value = compiler_->variables.varTable.find(name);
+    const std::string* value = VariableStage::of(*compiler_).varTable.find(name);
     return value != nullptr ? std::optional<std::string>(*value) : std::nullopt;
 }
 
 bool CallContext::assign(std::string_view name, std::string_view value) const {
-    if (!compiler_->variables.varTable.assign(name, value)) {
+    if (!VariableStage::of(*compiler_).varTable.assign(name, value)) {
         compiler_->fail(compiler_->text("Compiler.tableFull", name));
         return false;
     }

@@ -10,6 +10,7 @@
 #include "compiler/line_templates.h"
 #include "compiler/output_lines.h"
 #include "compiler/run_trace.h"
+#include "compiler/source_stage.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
 
@@ -21,11 +22,11 @@ namespace {
 class FrameGuard {
   public:
     FrameGuard(Compiler& compiler, std::string displayName, int lineNumber, std::string fullPath)
-        : frames_(compiler.sources.frames),
-          innermost_(compiler.sources.innermost),
+        : frames_(SourceStage::of(compiler).frames),
+          innermost_(SourceStage::of(compiler).innermost),
           depth_(frames_.size() + 1) {
         frames_.push_back(SourceFrame{std::move(displayName), lineNumber, std::move(fullPath),
-                                      ++compiler.sources.openings});
+                                      ++SourceStage::of(compiler).openings});
         innermost_ = &frames_.back();
     }
     ~FrameGuard() {
@@ -176,7 +177,7 @@ void CompileFile(Compiler& compiler, std::string_view entry, const std::string& 
     if (compiler.stopped()) {
         return;
     }
-    if (compiler.sources.frames.size() >= static_cast<size_t>(Compiler::kMaxInsertDepth)) {
+    if (SourceStage::of(compiler).frames.size() >= static_cast<size_t>(Compiler::kMaxInsertDepth)) {
         compiler.fail(compiler.text("Compiler.tooDeep", std::to_string(Compiler::kMaxInsertDepth),
                                     std::string(entry)));
         return;

@@ -40,7 +40,7 @@ std::string Compiler::text(std::string_view sectionDotKey, std::string_view firs
 }
 
 void Compiler::failPlain(std::string_view message) {
-    status.fail(EscapeMessageControlBytes(BoundedMessage(*this, message)));
+    status_.fail(EscapeMessageControlBytes(BoundedMessage(*this, message)));
 }
 
 std::string Compiler::quote(std::string_view line) const {
@@ -59,7 +59,7 @@ void Compiler::fail(std::string_view message) {
 }
 
 std::string Compiler::whereText() const {
-    const std::deque<SourceFrame>& frames = sources.frames;
+    const std::deque<SourceFrame>& frames = sources_.frames;
     if (frames.empty()) {
         return {};
     }

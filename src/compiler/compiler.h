@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "compiler/command_table.h"
 #include "compiler/compiler_parts.h"
@@ -69,12 +71,15 @@ class Compiler {
     // directive lookup falls back to them.
     CommandTable commands;
 
-    // The parts of the compile's state, by stage.
-    RunStatus status;     // stopRun and runMessage
-    SourceStack sources;  // the open files and the lines read
-    Variables variables;  // the variable table and the evaluator's counters
-    OutputChannel out;    // the current output, its path and its kind
-    SavedFiles saved;     // the saved copies of the compiled text
+    // How the run stands: whether it stopped, and the message of the first failure.
+    const RunStatus& status() const { return status_; }
+    // Back to the idle state between runs: no failure and no message.
+    void clearFailure() { status_.clear(); }
+    // The variables as they stand, for the variables window.
+    const VariableTable& variableTable() const { return variables_.varTable; }
+    // Assigned after each entry's variables are forgotten (the command line's -D).
+    void setPresets(std::vector<Variable> presets) { variables_.presets = std::move(presets); }
+
     // The labels of the last each() (eachList[0] is entry 1), for the repeat loops that
     // walk them.
     std::vector<std::string> eachList;
@@ -97,7 +102,7 @@ class Compiler {
     void fail(std::string_view message);
     // The same without the source position (a failure that belongs to no source line).
     void failPlain(std::string_view message);
-    bool stopped() const { return status.stopped(); }
+    bool stopped() const { return status_.stopped(); }
 
     // Where the compile is, for a failure message: the innermost file and line, and the
     // files it was inserted from.
@@ -119,6 +124,19 @@ class Compiler {
     void setTarget(RunTarget& target) { target_ = &target; }
 
   private:
+    // The parts of the compile's state, by stage. Each is reached only by the files of
+    // its stage, through the stage's accessor (source_stage.h, variable_stage.h,
+    // output_stage.h, saved_stage.h), which the layers above the compiler cannot include.
+    friend struct SourceStage;
+    friend struct VariableStage;
+    friend struct OutputStage;
+    friend struct SavedStage;
+    RunStatus status_;     // stopRun and runMessage
+    SourceStack sources_;  // the open files
+    Variables variables_;  // the variable table and the evaluator's counters
+    OutputChannel out_;    // the current output, its path and its kind
+    SavedFiles saved_;     // the saved copies of the compiled text
+
     RunTarget* target_;
     std::unique_ptr<SourceCache> sourceCache_;
     std::unique_ptr<ResolvedEntries> resolvedEntries_;

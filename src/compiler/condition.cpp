@@ -13,6 +13,7 @@
 #include "compiler/flush_output.h"
 #include "compiler/line_fields.h"
 #include "compiler/number_text.h"
+#include "compiler/variable_stage.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
 
@@ -243,7 +244,7 @@ LineResult Condition(Compiler& compiler, OpenSource&, const LineFields& fields) 
     const std::shared_ptr<const ConditionForm> form =
         compiler.expressions().condition<ConditionForm>(
             body, [&body] { return ParseCondition(body); },
-            compiler.variables.evaluateNesting == 0);
+            VariableStage::of(compiler).evaluateNesting == 0);
     if (!form->compares) {
         return ConditionFromText(compiler, body);
     }

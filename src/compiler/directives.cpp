@@ -12,6 +12,8 @@
 #include "compiler/line_fields.h"
 #include "compiler/module_insert.h"
 #include "compiler/run_warnings.h"
+#include "compiler/source_stage.h"
+#include "compiler/variable_stage.h"
 #include "compiler/variables.h"
 
 namespace lark {
@@ -27,7 +29,7 @@ LineResult Ignored(Compiler&, OpenSource&, const LineFields&) {
 }
 
 LineResult Defaults(Compiler& compiler, OpenSource& source, const LineFields&) {
-    if (compiler.sources.frames.back().wroteOutput) {
+    if (SourceStage::of(compiler).frames.back().wroteOutput) {
         Warn(compiler, compiler.text("Compiler.warnLateDefault"));
     }
     AssignList(compiler, source.stream.readParameterLines());
@@ -44,7 +46,7 @@ LineResult EndRepeatMarker(Compiler&, OpenSource& source, const LineFields&) {
 }
 
 LineResult Reset(Compiler& compiler, OpenSource&, const LineFields&) {
-    compiler.variables.varTable.clear();
+    VariableStage::of(compiler).varTable.clear();
     return LineResult::Next;
 }
 

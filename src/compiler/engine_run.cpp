@@ -8,6 +8,7 @@
 #include "compiler/run_target.h"
 #include "compiler/run_warnings.h"
 #include "compiler/saved_output.h"
+#include "compiler/saved_stage.h"
 
 namespace lark {
 
@@ -31,7 +32,7 @@ class EngineRunTarget final : public RunTarget {
     void startList(Compiler& compiler) override { DeleteSavedFile(compiler.session.saveOnePath); }
 
     void startEntry(Compiler& compiler) override {
-        DeleteSavedFile(compiler.saved.saveSepPath);  // one that cannot be is appended to
+        DeleteSavedFile(SavedStage::of(compiler).saveSepPath);  // one that cannot be is appended to
         if (compiler.hosts.mx.modelExists(Compiler::kFlagModel)) {
             compiler.hosts.mx.modelCommand("dele", MxArgs{Compiler::kFlagModel});
         }

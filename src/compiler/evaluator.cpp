@@ -13,6 +13,7 @@
 #include "compiler/line_fields.h"
 #include "compiler/number_text.h"
 #include "compiler/value_limit.h"
+#include "compiler/variable_stage.h"
 
 namespace lark {
 
@@ -57,7 +58,7 @@ std::string Evaluate(Compiler& compiler, std::string_view expression) {
     auto parsed = std::make_unique<ExpressionForm>(ParseExpression(expression));
     // The cache is emptied only between evaluations: no form in it is in use then.
     const ExpressionForm* kept =
-        cache.keep(expression, parsed, compiler.variables.evaluateNesting == 0);
+        cache.keep(expression, parsed, VariableStage::of(compiler).evaluateNesting == 0);
     EvaluateFormInto(compiler, kept != nullptr ? *kept : *parsed, value);
     return value;
 }

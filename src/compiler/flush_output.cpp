@@ -7,6 +7,7 @@
 #include "compiler/compiler.h"
 #include "compiler/connect_autocad.h"
 #include "compiler/output_lines.h"
+#include "compiler/output_stage.h"
 #include "compiler/run_target.h"
 #include "compiler/source_stream.h"
 #include "foundation/text.h"
@@ -25,16 +26,16 @@ void DeleteIfExists(const std::string& path) {
 // The other application may still hold the file for a moment after it has played it.
 void ReopenEmpty(Compiler& compiler) {
     for (int attempt = 0; attempt <= kReopenRetries; ++attempt) {
-        if (compiler.out.reopen(OutputChannel::Mode::Truncate)) {
+        if (OutputStage::of(compiler).reopen(OutputChannel::Mode::Truncate)) {
             return;
         }
     }
-    compiler.fail(compiler.text("Compiler.cannotWrite", compiler.out.path()));
+    compiler.fail(compiler.text("Compiler.cannotWrite", OutputStage::of(compiler).path()));
 }
 
 void FlushMxInput(Compiler& compiler) {
-    const bool written = compiler.out.writeLine(Compiler::kFlagDelete);
-    if (!compiler.out.close() || !written) {
+    const bool written = OutputStage::of(compiler).writeLine(Compiler::kFlagDelete);
+    if (!OutputStage::of(compiler).close() || !written) {
         FailOutputWrite(compiler);
         return;
     }
@@ -42,8 +43,8 @@ void FlushMxInput(Compiler& compiler) {
     if (compiler.stopped()) {
         return;  // the piece stays in tmpinput.txt for the user to look at
     }
-    if (!compiler.out.reopen(OutputChannel::Mode::Truncate) ||
-        !compiler.out.writeLine(Compiler::kFlagCreate)) {
+    if (!OutputStage::of(compiler).reopen(OutputChannel::Mode::Truncate) ||
+        !OutputStage::of(compiler).writeLine(Compiler::kFlagCreate)) {
         FailOutputWrite(compiler);
         return;
     }
@@ -52,8 +53,8 @@ void FlushMxInput(Compiler& compiler) {
 
 // A preview: the block's lines were compiled into their file, which nobody plays.
 void SkipPlaying(Compiler& compiler) {
-    compiler.out.close();
-    DeleteIfExists(compiler.out.path());
+    OutputStage::of(compiler).close();
+    DeleteIfExists(OutputStage::of(compiler).path());
     ReopenEmpty(compiler);
 }
 
@@ -67,7 +68,7 @@ void PlayScript(Compiler& compiler, AcadApplication& acad) {
         acad.setVisible(true);
         filedia = document->getVariable("FILEDIA");
         document->setVariable("FILEDIA", "0");
-        document->sendCommand("_script\r" + compiler.out.path() + "\r");
+        document->sendCommand("_script\r" + OutputStage::of(compiler).path() + "\r");
     }
     if (!WaitUntilQuiescent(compiler, acad)) {
         return;
@@ -78,34 +79,34 @@ void PlayScript(Compiler& compiler, AcadApplication& acad) {
 }
 
 void FlushScript(Compiler& compiler) {
-    compiler.out.close();
+    OutputStage::of(compiler).close();
     const std::unique_ptr<AcadApplication> acad = ConnectAutoCAD(compiler);
     if (compiler.stopped()) {
         return;
     }
     assert(acad != nullptr);  // attaching nothing fails the compile
     PlayScript(compiler, *acad);
-    DeleteIfExists(compiler.out.path());
+    DeleteIfExists(OutputStage::of(compiler).path());
     ReopenEmpty(compiler);
 }
 
 void FlushKeyin(Compiler& compiler) {
-    compiler.out.close();
+    OutputStage::of(compiler).close();
     auto microstation = compiler.hosts.cad.attachMicroStation();
     if (!microstation) {
-        compiler.fail(compiler.text("Discovery.noMicroStation", compiler.out.path()));
+        compiler.fail(compiler.text("Discovery.noMicroStation", OutputStage::of(compiler).path()));
         return;
     }
-    microstation->sendKeyin("@" + compiler.out.path());
+    microstation->sendKeyin("@" + OutputStage::of(compiler).path());
     microstation.reset();
-    DeleteIfExists(compiler.out.path());
+    DeleteIfExists(OutputStage::of(compiler).path());
     ReopenEmpty(compiler);
 }
 
 }  // namespace
 
 void PlayBlock(Compiler& compiler) {
-    if (compiler.out.kind() == OutputKind::Script) {
+    if (OutputStage::of(compiler).kind() == OutputKind::Script) {
         FlushScript(compiler);
     } else {
         FlushKeyin(compiler);
@@ -122,7 +123,7 @@ void FlushOutput(Compiler& compiler) {
     }
     // The engine, AutoCAD or MicroStation may write files that the source reads next.
     compiler.sourceCache().distrust();
-    switch (compiler.out.kind()) {
+    switch (OutputStage::of(compiler).kind()) {
         case OutputKind::MxInput:
             FlushMxInput(compiler);
             break;

@@ -14,6 +14,7 @@
 #include "compiler/expression_form.h"
 #include "compiler/number_text.h"
 #include "compiler/value_limit.h"
+#include "compiler/variable_stage.h"
 #include "compiler/variables.h"
 
 namespace lark {
@@ -108,7 +109,7 @@ class FormEvaluation {
         if (compiler_.stopped()) {
             return;
         }
-        const NestingLevel nesting(compiler_.variables.evaluateNesting);
+        const NestingLevel nesting(VariableStage::of(compiler_).evaluateNesting);
         if (nesting.tooDeep()) {
             failTooDeep();
             return;
@@ -135,8 +136,8 @@ class FormEvaluation {
                     out += made->value;
                 } else if (holesIn(level)) {
                     out += LookupVariable(compiler_, text(level.begin, level.end));
-                } else if (const Variable* variable =
-                               compiler_.variables.varTable.find(view(level), level.hint)) {
+                } else if (const Variable* variable = VariableStage::of(compiler_).varTable.find(
+                               view(level), level.hint)) {
                     out += variable->value;
                 } else {
                     out += view(level);
@@ -164,7 +165,7 @@ class FormEvaluation {
         if (compiler_.stopped()) {
             return;
         }
-        const NestingLevel nesting(compiler_.variables.evaluateNesting);
+        const NestingLevel nesting(VariableStage::of(compiler_).evaluateNesting);
         if (nesting.tooDeep()) {
             failTooDeep();
             return;
@@ -173,7 +174,8 @@ class FormEvaluation {
         if (level.kind == FormLevel::Kind::Split) {
             split(level, result);
         } else if (level.kind == FormLevel::Kind::Leaf && !holesIn(level)) {
-            const Variable* variable = compiler_.variables.varTable.find(view(level), level.hint);
+            const Variable* variable =
+                VariableStage::of(compiler_).varTable.find(view(level), level.hint);
             if (variable != nullptr) {
                 result.view(variable->value, &variable->number);
             } else {
@@ -212,11 +214,12 @@ class FormEvaluation {
     void split(const FormLevel& level, Operand& result) {
         Operand left;
         Operand right;
-        [[maybe_unused]] const size_t entries = compiler_.variables.varTable.entries().size();
+        [[maybe_unused]] const size_t entries =
+            VariableStage::of(compiler_).varTable.entries().size();
         operand(level.left, left);
         operand(level.right, right);
         // The operands may view values of the table: no call below the root changes it.
-        assert(compiler_.variables.varTable.entries().size() == entries);
+        assert(VariableStage::of(compiler_).varTable.entries().size() == entries);
         if (compiler_.stopped()) {
             return;
         }
@@ -250,10 +253,11 @@ class FormEvaluation {
     void rootSplit(const FormLevel& level, std::string& out) {
         Operand left;
         Operand right;
-        [[maybe_unused]] const size_t entries = compiler_.variables.varTable.entries().size();
+        [[maybe_unused]] const size_t entries =
+            VariableStage::of(compiler_).varTable.entries().size();
         operand(level.left, left);
         operand(level.right, right);
-        assert(compiler_.variables.varTable.entries().size() == entries);
+        assert(VariableStage::of(compiler_).varTable.entries().size() == entries);
         if (compiler_.stopped()) {
             return;
         }
@@ -295,7 +299,7 @@ class FormEvaluation {
                 return false;
             }
             const int32_t number = NextTemporary(compiler_);
-            if (!compiler_.variables.varTable.assignTemporary(number, std::move(result))) {
+            if (!VariableStage::of(compiler_).varTable.assignTemporary(number, std::move(result))) {
                 compiler_.fail(compiler_.text("Compiler.tableFull", TemporaryName(number)));
                 return false;
             }
@@ -324,7 +328,7 @@ class FormEvaluation {
         }
         for (size_t k = 0; k < form_.holes.size(); ++k) {
             if (form_.holes[k] == level.begin) {
-                return compiler_.variables.varTable.temporary(temporaries_[k]);
+                return VariableStage::of(compiler_).varTable.temporary(temporaries_[k]);
             }
         }
         return nullptr;

@@ -9,7 +9,9 @@
 #include "compiler/line_fields.h"
 #include "compiler/number_text.h"
 #include "compiler/run_warnings.h"
+#include "compiler/source_stage.h"
 #include "compiler/value_limit.h"
+#include "compiler/variable_stage.h"
 #include "compiler/variables.h"
 
 namespace lark {
@@ -42,7 +44,7 @@ const std::string& FieldName(int field, FieldKind kind) {
 
 LookupHint& FieldHint(Compiler& compiler, int field, FieldKind kind) {
     static_assert(std::tuple_size_v<decltype(Variables::fieldHints)> == 3 * kDataFields);
-    return compiler.variables
+    return VariableStage::of(compiler)
         .fieldHints[static_cast<size_t>(kind) * kDataFields + static_cast<size_t>(field - 1)];
 }
 
@@ -50,7 +52,7 @@ LookupHint& FieldHint(Compiler& compiler, int field, FieldKind kind) {
 std::string_view FieldValue(Compiler& compiler, int field, FieldKind kind) {
     const std::string& name = FieldName(field, kind);
     const Variable* variable =
-        compiler.variables.varTable.find(name, FieldHint(compiler, field, kind));
+        VariableStage::of(compiler).varTable.find(name, FieldHint(compiler, field, kind));
     return variable != nullptr ? std::string_view(variable->value) : std::string_view(name);
 }
 
@@ -58,7 +60,8 @@ void SetFieldVariable(Compiler& compiler, int field, FieldKind kind, std::string
     const std::string& name = FieldName(field, kind);
     if (!FitsTextLimit(value.size())) {
         FailValueTooLong(compiler, name);
-    } else if (!compiler.variables.varTable.assign(name, value, FieldHint(compiler, field, kind))) {
+    } else if (!VariableStage::of(compiler).varTable.assign(name, value,
+                                                            FieldHint(compiler, field, kind))) {
         compiler.fail(compiler.text("Compiler.tableFull", name));
     }
 }
@@ -73,7 +76,7 @@ bool Exists(Compiler& compiler, int field, FieldKind kind) {
 void SetLoopVariable(Compiler& compiler, std::string_view name, std::string_view value) {
     if (!FitsTextLimit(value.size())) {
         FailValueTooLong(compiler, name);
-    } else if (!compiler.variables.varTable.assign(name, value)) {
+    } else if (!VariableStage::of(compiler).varTable.assign(name, value)) {
         compiler.fail(compiler.text("Compiler.tableFull", name));
     }
 }
@@ -148,13 +151,13 @@ void ShiftPairFields(Compiler& compiler) {
 }
 
 void MarkRepetition(Compiler& compiler, int64_t repetition, int dataLine) {
-    SourceFrame& inserting = compiler.sources.frames.back();
+    SourceFrame& inserting = SourceStage::of(compiler).frames.back();
     inserting.repetition = repetition;
     inserting.dataLine = repetition != 0 ? dataLine : 0;
 }
 
 InsertLineMark::InsertLineMark(Compiler& compiler)
-    : frame_(compiler.sources.frames.back()), before_(frame_.insertLine) {
+    : frame_(SourceStage::of(compiler).frames.back()), before_(frame_.insertLine) {
     frame_.insertLine = frame_.lineNumber;
 }
 

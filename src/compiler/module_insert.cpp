@@ -8,6 +8,7 @@
 #include "compiler/loop_variables.h"
 #include "compiler/project_files.h"
 #include "compiler/repeat_block.h"
+#include "compiler/variable_stage.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
 
@@ -35,7 +36,8 @@ LineResult InsertModule(Compiler& compiler, OpenSource& source, const LineFields
     InsertLineMark mark(compiler);
     std::string params;
     if (StripEnding(module, ';')) {
-        compiler.variables.varTable.clear();  // "name;" starts the module with no variables at all
+        VariableStage::of(compiler)
+            .varTable.clear();  // "name;" starts the module with no variables at all
         params = ",";
     } else if (StripEnding(module, '.')) {
         params = ",";

@@ -5,6 +5,8 @@
 #include "compiler/flush_output.h"
 #include "compiler/line_origins.h"
 #include "compiler/output_lines.h"
+#include "compiler/output_stage.h"
+#include "compiler/source_stage.h"
 #include "foundation/own_files.h"
 
 namespace lark {
@@ -13,13 +15,13 @@ namespace {
 
 bool WriteFramedPiece(Compiler& compiler, const std::string& path,
                       const std::vector<std::string>& lines) {
-    OutputChannel& out = compiler.out;
+    OutputChannel& out = OutputStage::of(compiler);
     bool ok = out.open(path, OutputKind::MxInput, OutputChannel::Mode::Truncate) &&
               out.writeLine(Compiler::kFlagCreate);
     for (const std::string& line : lines) {
         ok = ok && out.writeLine(line);
-        if (compiler.sources.innermost != nullptr) {
-            compiler.origins().note(compiler.sources, *compiler.sources.innermost,
+        if (SourceStage::of(compiler).innermost != nullptr) {
+            compiler.origins().note(SourceStage::of(compiler), *SourceStage::of(compiler).innermost,
                                     out.linesWritten());
         }
     }
@@ -30,9 +32,9 @@ bool WriteFramedPiece(Compiler& compiler, const std::string& path,
 // A block's file is left while the piece runs and taken up again at its end, so a print
 // file or a script never receives MX lines.
 void RunBesideBlock(Compiler& compiler, const std::vector<std::string>& lines) {
-    const std::string blockPath = compiler.out.path();
-    const OutputKind blockKind = compiler.out.kind();
-    compiler.out.close();
+    const std::string blockPath = OutputStage::of(compiler).path();
+    const OutputKind blockKind = OutputStage::of(compiler).kind();
+    OutputStage::of(compiler).close();
     const std::string piecePath = compiler.session.projectDir + own_files::kCompiledInput;
     if (WriteFramedPiece(compiler, piecePath, lines)) {
         RunCompiledOutput(compiler);
@@ -42,7 +44,7 @@ void RunBesideBlock(Compiler& compiler, const std::vector<std::string>& lines) {
     if (compiler.stopped()) {
         return;  // the piece stays in tmpinput.txt for the user to look at
     }
-    if (!compiler.out.open(blockPath, blockKind, OutputChannel::Mode::Append)) {
+    if (!OutputStage::of(compiler).open(blockPath, blockKind, OutputChannel::Mode::Append)) {
         compiler.fail(compiler.text("Compiler.cannotWrite", blockPath));
     }
 }

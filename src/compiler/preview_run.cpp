@@ -6,6 +6,7 @@
 #include "compiler/genio_request.h"
 #include "compiler/mx_piece.h"
 #include "compiler/output_lines.h"
+#include "compiler/output_stage.h"
 #include "compiler/run_target.h"
 #include "foundation/file_line_reader.h"
 
@@ -19,8 +20,8 @@ void PreviewRun::takePiece(Compiler& compiler) {
         return;
     }
     FileLineReader lines;
-    if (!lines.open(compiler.out.path())) {
-        compiler.failPlain(compiler.text("Compiler.cannotRead", compiler.out.path()));
+    if (!lines.open(OutputStage::of(compiler).path())) {
+        compiler.failPlain(compiler.text("Compiler.cannotRead", OutputStage::of(compiler).path()));
         return;
     }
     std::vector<std::string> batch;
@@ -34,7 +35,7 @@ void PreviewRun::takePiece(Compiler& compiler) {
         }
     }
     if (lines.failed()) {
-        compiler.failPlain(compiler.text("Compiler.cannotRead", compiler.out.path()));
+        compiler.failPlain(compiler.text("Compiler.cannotRead", OutputStage::of(compiler).path()));
         return;
     }
     if (!batch.empty() || !handed) {

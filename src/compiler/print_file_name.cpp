@@ -6,6 +6,7 @@
 #include "compiler/compiler.h"
 #include "compiler/project_files.h"
 #include "compiler/saved_output.h"
+#include "compiler/source_stage.h"
 #include "foundation/own_files.h"
 #include "foundation/text.h"
 
@@ -79,7 +80,7 @@ std::optional<std::string> Refusal(const Compiler& compiler, const std::string& 
             return compiler.text(texts.ownFile, name);
         }
     }
-    for (const SourceFrame& frame : compiler.sources.frames) {
+    for (const SourceFrame& frame : SourceStage::of(compiler).frames) {
         if (!frame.fullPath.empty() && SameFile(path, frame.fullPath)) {
             return compiler.text(texts.source, name);
         }

@@ -5,6 +5,7 @@
 #include "compiler/compiler.h"
 #include "compiler/line_origins.h"
 #include "compiler/origin_text.h"
+#include "compiler/output_stage.h"
 #include "compiler/run_target.h"
 #include "compiler/run_trace.h"
 #include "compiler/saved_output.h"
@@ -89,25 +90,26 @@ void RunCompiledOutput(Compiler& compiler) {
 }
 
 void RunPieceInEngine(Compiler& compiler) {
-    if (compiler.stopped() && OnlyFlagLines(compiler.out.path())) {
+    if (compiler.stopped() && OnlyFlagLines(OutputStage::of(compiler).path())) {
         return;
     }
     if (!SaveCompiledOutput(compiler) || compiler.stopped()) {
         return;
     }
-    if (NothingToRun(compiler.out.path())) {
+    if (NothingToRun(OutputStage::of(compiler).path())) {
         return;
     }
     compiler.setStatus(compiler.text("StatusBar1.stat3"));
     compiler.processEvents();
     const auto started = std::chrono::steady_clock::now();
-    const int32_t answer = compiler.hosts.mx.modelCommand("input", MxArgs{compiler.out.path()});
+    const int32_t answer =
+        compiler.hosts.mx.modelCommand("input", MxArgs{OutputStage::of(compiler).path()});
     if (Tracing(compiler)) {
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - started);
-        TraceLine(compiler,
-                  compiler.text("Compiler.tracePiece", std::to_string(compiler.out.linesWritten()),
-                                std::to_string(took.count())));
+        TraceLine(compiler, compiler.text("Compiler.tracePiece",
+                                          std::to_string(OutputStage::of(compiler).linesWritten()),
+                                          std::to_string(took.count())));
     }
     compiler.processEvents();
     compiler.setStatus(compiler.text("StatusBar1.stat2"));

@@ -5,6 +5,7 @@
 #include "compiler/line_origins.h"
 #include "compiler/run_target.h"
 #include "compiler/run_warnings.h"
+#include "compiler/saved_stage.h"
 #include "compiler/variables.h"
 
 namespace lark {
@@ -18,13 +19,13 @@ int RunEachEntry(Compiler& compiler, const std::vector<std::string>& entries,
             onEntry(i);
         }
         compiler.setStatus(compiler.text("StatusBar1.stat2"));
-        compiler.saved.lastLineOne.clear();
-        compiler.saved.lastLineSep.clear();
+        SavedStage::of(compiler).lastLineOne.clear();
+        SavedStage::of(compiler).lastLineSep.clear();
         ApplyOneFile(compiler, entries[i]);
         if (compiler.stopped()) {
             return static_cast<int>(i);
         }
-        compiler.saved.lastSavedSource.assign(1, '.');
+        SavedStage::of(compiler).lastSavedSource.assign(1, '.');
     }
     return -1;
 }
@@ -37,14 +38,14 @@ int RunEntries(Compiler& compiler, const std::vector<std::string>& entries,
     compiler.warnings().clear();
     compiler.origins().setStopPlace(std::nullopt);
     compiler.target().startList(compiler);
-    compiler.saved.lastSavedSource.clear();
+    SavedStage::of(compiler).lastSavedSource.clear();
     const int stoppedAt = RunEachEntry(compiler, entries, onEntry);
     compiler.target().endList(compiler);
     return stoppedAt;
 }
 
 void SetReady(Compiler& compiler) {
-    compiler.status.clear();
+    compiler.clearFailure();
     CompactVariables(compiler);
     compiler.setStatus(compiler.text("StatusBar1.stat1"));
 }

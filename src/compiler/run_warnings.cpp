@@ -1,6 +1,7 @@
 #include "compiler/run_warnings.h"
 
 #include "compiler/compiler.h"
+#include "compiler/source_stage.h"
 
 namespace lark {
 
@@ -27,9 +28,9 @@ void Warn(Compiler& compiler, std::string_view text) {
         return;
     }
     RunWarning warning{std::string(text), compiler.whereText(), {}, 0};
-    if (!compiler.sources.frames.empty()) {
-        warning.file = compiler.sources.frames.back().fullPath;
-        warning.line = compiler.sources.frames.back().lineNumber;
+    if (!SourceStage::of(compiler).frames.empty()) {
+        warning.file = SourceStage::of(compiler).frames.back().fullPath;
+        warning.line = SourceStage::of(compiler).frames.back().lineNumber;
     }
     warnings.add(std::move(warning));
 }

@@ -5,6 +5,8 @@
 
 #include "compiler/compiler.h"
 #include "compiler/line_file.h"
+#include "compiler/output_stage.h"
+#include "compiler/saved_stage.h"
 #include "compiler/source_stream.h"
 #include "foundation/file_line_reader.h"
 #include "foundation/text.h"
@@ -91,20 +93,20 @@ void ForEachLine(std::string_view block, Take&& take) {
 }
 
 bool WriteHeader(Compiler& compiler, LineFile& file) {
-    if (compiler.saved.lastSavedSource == compiler.saved.currentSourceEntry) {
+    if (SavedStage::of(compiler).lastSavedSource == SavedStage::of(compiler).currentSourceEntry) {
         return true;
     }
     bool ok = file.writeLine("");
-    if (!compiler.saved.lastSavedSource.empty()) {
+    if (!SavedStage::of(compiler).lastSavedSource.empty()) {
         for (int i = 0; i < 5; ++i) {
             ok = file.writeLine("") && ok;
         }
     }
     ok = file.writeLine("   " + compiler.text("Outputs.s12") + ":   " +
-                        compiler.saved.currentSourceEntry) &&
+                        SavedStage::of(compiler).currentSourceEntry) &&
          ok;
     ok = file.writeLine("") && ok;
-    compiler.saved.lastSavedSource = compiler.saved.currentSourceEntry;
+    SavedStage::of(compiler).lastSavedSource = SavedStage::of(compiler).currentSourceEntry;
     return ok;
 }
 
@@ -156,8 +158,8 @@ bool SaveCompiledOutput(Compiler& compiler) {
     // The output is read in blocks as it is copied, never whole: memory stays the same
     // however long the output is.
     FileLineReader lines;
-    if (!lines.open(compiler.out.path())) {
-        compiler.failPlain(compiler.text("Compiler.cannotRead", compiler.out.path()));
+    if (!lines.open(OutputStage::of(compiler).path())) {
+        compiler.failPlain(compiler.text("Compiler.cannotRead", OutputStage::of(compiler).path()));
         return false;
     }
     LineFile one;
@@ -167,11 +169,11 @@ bool SaveCompiledOutput(Compiler& compiler) {
         compiler.failPlain(compiler.text("Compiler.cannotWrite", session.saveOnePath));
         return false;
     }
-    if (session.saveSepOn && !OpenSaved(compiler, sep, compiler.saved.saveSepPath)) {
+    if (session.saveSepOn && !OpenSaved(compiler, sep, SavedStage::of(compiler).saveSepPath)) {
         return false;
     }
-    SavedCopy oneCopy(one, compiler.saved.lastLineOne);
-    SavedCopy sepCopy(sep, compiler.saved.lastLineSep);
+    SavedCopy oneCopy(one, SavedStage::of(compiler).lastLineOne);
+    SavedCopy sepCopy(sep, SavedStage::of(compiler).lastLineSep);
     for (std::string_view block; lines.nextLines(block);) {
         ForEachLine(block, [&](std::string_view line, std::string_view raw) {
             if (IsFlagLine(line)) {
@@ -188,15 +190,16 @@ bool SaveCompiledOutput(Compiler& compiler) {
         sepCopy.endBlock();
     }
     if (lines.failed()) {
-        compiler.failPlain(compiler.text("Compiler.cannotRead", compiler.out.path()));
+        compiler.failPlain(compiler.text("Compiler.cannotRead", OutputStage::of(compiler).path()));
         return false;
     }
     if (!oneCopy.ok() || !CloseSaved(one, session.saveOnePath)) {
         compiler.failPlain(compiler.text("Compiler.cannotWrite", session.saveOnePath));
         return false;
     }
-    if (!sepCopy.ok() || !CloseSaved(sep, compiler.saved.saveSepPath)) {
-        compiler.failPlain(compiler.text("Compiler.cannotWrite", compiler.saved.saveSepPath));
+    if (!sepCopy.ok() || !CloseSaved(sep, SavedStage::of(compiler).saveSepPath)) {
+        compiler.failPlain(
+            compiler.text("Compiler.cannotWrite", SavedStage::of(compiler).saveSepPath));
         return false;
     }
     return true;

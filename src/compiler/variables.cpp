@@ -9,6 +9,7 @@
 #include "compiler/fields.h"
 #include "compiler/substitution.h"
 #include "compiler/value_limit.h"
+#include "compiler/variable_stage.h"
 #include "foundation/text.h"
 
 namespace lark {
@@ -17,7 +18,7 @@ void AssignList(Compiler& compiler, std::string_view list) {
     // Held while it is applied: a value may run functions that change the text the view
     // points into, or empty the cache the form came from.
     const std::shared_ptr<const AssignmentForm> form =
-        compiler.expressions().assignments(list, compiler.variables.evaluateNesting == 0);
+        compiler.expressions().assignments(list, VariableStage::of(compiler).evaluateNesting == 0);
     for (const AssignmentForm::Element& element : form->elements) {
         if (compiler.stopped()) {
             return;
@@ -30,7 +31,7 @@ void AssignList(Compiler& compiler, std::string_view list) {
             FailValueTooLong(compiler, element.name);
             return;
         }
-        if (!compiler.variables.varTable.assign(element.name, value)) {
+        if (!VariableStage::of(compiler).varTable.assign(element.name, value)) {
             compiler.fail(compiler.text("Compiler.tableFull", element.name));
             return;
         }
@@ -53,15 +54,15 @@ std::string SubstituteExpressions(Compiler& compiler, std::string_view original)
 
 void CompactVariables(Compiler& compiler) {
     // Between lines only: an evaluation under way still reads its temporaries.
-    assert(compiler.variables.evaluateNesting == 0);
-    compiler.variables.varTable.compact();
+    assert(VariableStage::of(compiler).evaluateNesting == 0);
+    VariableStage::of(compiler).varTable.compact();
     if (compiler.ui.variablesChanged) {
         compiler.ui.variablesChanged();
     }
 }
 
 int32_t NextTemporary(Compiler& compiler) {
-    return ++compiler.variables.tmpVarCounter;
+    return ++VariableStage::of(compiler).tmpVarCounter;
 }
 
 std::string NewTempName(Compiler& compiler) {
@@ -69,12 +70,12 @@ std::string NewTempName(Compiler& compiler) {
 }
 
 std::string LookupVariable(const Compiler& compiler, std::string_view name) {
-    const std::string* value = compiler.variables.varTable.find(name);
+    const std::string* value = VariableStage::of(compiler).varTable.find(name);
     return value != nullptr ? *value : std::string(name);
 }
 
 std::string LookupVariable(const Compiler& compiler, std::string_view name, LookupHint& hint) {
-    const Variable* variable = compiler.variables.varTable.find(name, hint);
+    const Variable* variable = VariableStage::of(compiler).varTable.find(name, hint);
     return variable != nullptr ? variable->value : std::string(name);
 }
 

@@ -51,7 +51,7 @@ void VariablesWindow::refresh(bool withReport) {
     // After a compaction the table is already in this order; between compactions the
     // list still shows the one order that the compaction uses.
     std::vector<Variable> shown;
-    for (const Variable& variable : compiler_.variables.varTable.entries()) {
+    for (const Variable& variable : compiler_.variableTable().entries()) {
         if (variable.name.compare(0, 4, kTemporaryPrefix) != 0) {
             shown.push_back(variable);
         }

@@ -59,7 +59,7 @@ RunOutcome Workbench::run(const RunRequest& request) {
         if (stoppedAt >= 0) {
             outcome.result = RunOutcome::Result::Stopped;
             outcome.stoppedAt = static_cast<size_t>(stoppedAt);
-            outcome.message = compiler.status.runMessage;
+            outcome.message = compiler.status().runMessage;
         }
     }
     if (request.finished) {

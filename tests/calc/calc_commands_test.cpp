@@ -11,6 +11,7 @@
 #include "commands/earthwork_command.h"
 #include "commands/spreadsheet_commands.h"
 #include "compiler/call_args.h"
+#include "compiler/output_stage.h"
 #include "functions/workbook_functions.h"
 #include "hosts/uno/uno_spreadsheet_host.h"
 #include "support/headless_calc.h"
@@ -27,8 +28,8 @@ class CalcCommands : public CompilerFixture, public ::testing::Test {
     CalcCommands()
         : host(std::make_unique<uno::UnoSpreadsheetHost>(office.connect(), "WINDOWS-1250")) {
         hosts.spreadsheet = host.get();
-        compiler->out.open(project("tmpinput.txt"), OutputKind::MxInput,
-                           OutputChannel::Mode::Truncate);
+        OutputStage::of(*compiler).open(project("tmpinput.txt"), OutputKind::MxInput,
+                                        OutputChannel::Mode::Truncate);
         std::filesystem::create_directories(project("excel"));
     }
     void SetUp() override { ASSERT_TRUE(office.started()) << office.failure(); }
@@ -55,15 +56,15 @@ TEST_F(CalcCommands, CellsWrittenAndReadBackWithGetNameInBothOrders) {
     PutCell(*compiler, "cells.ods", "Sheet1", "1", "1", "21");
     PutCell(*compiler, "cells.ods", "Sheet1", "1", "2", "=A1*2");
     PutCell(*compiler, "cells.ods", "Sheet1", "2", "1", "a text");
-    ASSERT_FALSE(compiler->stopped()) << compiler->status.runMessage;
+    ASSERT_FALSE(compiler->stopped()) << compiler->status().runMessage;
     EXPECT_EQ(XlGet({"cells.ods", "Sheet1", "1", "2"}), "42");
     EXPECT_EQ(XlGet({"cells.ods", "Sheet1", "2", "1"}), "a text");
     EXPECT_EQ(GetName({"beta", "2", "names", "Data"}), "two");
     EXPECT_EQ(GetName({"names", "Data", "1", "ALPHA"}), "1");
     EXPECT_EQ(GetName({"gamma", "1", "names", "Data"}), "");
-    ASSERT_FALSE(compiler->stopped()) << compiler->status.runMessage;
+    ASSERT_FALSE(compiler->stopped()) << compiler->status().runMessage;
     EXPECT_EQ(XlGet({"nowhere", "Sheet1", "1", "1"}), "");
-    EXPECT_THAT(compiler->status.runMessage,
+    EXPECT_THAT(compiler->status().runMessage,
                 HasSubstr(compiler->text("Outputs.s8") + ": nowhere.xls"));
 }
 
@@ -76,7 +77,7 @@ TEST_F(CalcCommands, AWorkbookLockedByALeftoverLockFileIsNamedInTheMessage) {
     WriteFile(project(".~lock.locked.ods#"), std::string(",") + (user ? user->pw_name : "") + "," +
                                                  host + ",01.01.2026 10:00,file:///x;");
     EXPECT_EQ(XlGet({"locked.ods", "Sheet1", "1", "1"}), "");
-    EXPECT_THAT(compiler->status.runMessage, HasSubstr(".~lock.locked.ods#"));
+    EXPECT_THAT(compiler->status().runMessage, HasSubstr(".~lock.locked.ods#"));
 }
 
 TEST_F(CalcCommands, MacrosGetNoneThreeOrThirteenArguments) {
@@ -87,11 +88,11 @@ TEST_F(CalcCommands, MacrosGetNoneThreeOrThirteenArguments) {
         thirteen.push_back(std::to_string(i));
     }
     RunMacroByName(*compiler, thirteen);
-    ASSERT_FALSE(compiler->stopped()) << compiler->status.runMessage;
+    ASSERT_FALSE(compiler->stopped()) << compiler->status().runMessage;
     EXPECT_THAT(office.macroLog(),
                 ElementsAre("Record", "Record|a||x", "Record|1|2|3|4|5|6|7|8|9|10|11|12|13"));
     RunMacroByName(*compiler, {"Quorvel.Ditch.Missing"});
-    EXPECT_THAT(compiler->status.runMessage, HasSubstr("Quorvel.Ditch.Missing"));
+    EXPECT_THAT(compiler->status().runMessage, HasSubstr("Quorvel.Ditch.Missing"));
 }
 
 TEST_F(CalcCommands, DitchListWritesTheMacrosTextAsMxInput) {
@@ -108,19 +109,20 @@ TEST_F(CalcCommands, DitchListWritesTheMacrosTextAsMxInput) {
     Set("\xE1xs", "?");
     Set("\xE1xe", "250.5");
     DitchList(*compiler, "design");
-    ASSERT_FALSE(compiler->stopped()) << compiler->status.runMessage;
-    compiler->out.close();
-    EXPECT_EQ(ReadFile(compiler->out.path()), "rem,D1 design M001\r\nrem,ditches L   R   \r\n");
+    ASSERT_FALSE(compiler->stopped()) << compiler->status().runMessage;
+    OutputStage::of(*compiler).close();
+    EXPECT_EQ(ReadFile(OutputStage::of(*compiler).path()),
+              "rem,D1 design M001\r\nrem,ditches L   R   \r\n");
     EXPECT_THAT(office.macroLog(),
                 ElementsAre("ConvertListToLinemode|" + project("excel/ditch.xls") +
                             "|D1|design|[M001]|[L   ]|[R   ]| 100| 250.5| 100| 300"));
     Set("id", "ER");  // the test macro fails for this identifier
-    compiler->status.stopRun = 0;
-    compiler->out.reopen(OutputChannel::Mode::Truncate);
+    compiler->clearFailure();
+    OutputStage::of(*compiler).reopen(OutputChannel::Mode::Truncate);
     DitchList(*compiler, "design");
-    compiler->out.close();
-    EXPECT_EQ(ReadFile(compiler->out.path()), "");
-    EXPECT_THAT(compiler->status.runMessage, HasSubstr(compiler->text("Messages.s12")));
+    OutputStage::of(*compiler).close();
+    EXPECT_EQ(ReadFile(OutputStage::of(*compiler).path()), "");
+    EXPECT_THAT(compiler->status().runMessage, HasSubstr(compiler->text("Messages.s12")));
 }
 
 class CalcEarthwork : public CalcCommands {
@@ -171,7 +173,7 @@ class CalcEarthwork : public CalcCommands {
 TEST_F(CalcEarthwork, NewSheetFromTheTemplateThenAmend) {
     Set("fillmode", "new");
     EarthworkToExcel(*compiler);
-    ASSERT_FALSE(compiler->stopped()) << compiler->status.runMessage;
+    ASSERT_FALSE(compiler->stopped()) << compiler->status().runMessage;
     // One copy of row 10 went in: the totals moved to row 13 and sum the three rows.
     EXPECT_EQ(Cell(13, 11), "totals");
     EXPECT_EQ(Cell(13, 12), "30");
@@ -189,7 +191,7 @@ TEST_F(CalcEarthwork, NewSheetFromTheTemplateThenAmend) {
     WriteFile(project("ew992.txt"), VolumeLine(100, 11, 1) + "\r\n" + VolumeLine(120, 22, 2) +
                                         "\r\n" + VolumeLine(140, 33, 3) + "\r\n");
     EarthworkToExcel(*compiler);
-    ASSERT_FALSE(compiler->stopped()) << compiler->status.runMessage;
+    ASSERT_FALSE(compiler->stopped()) << compiler->status().runMessage;
     EXPECT_EQ(Cell(12, 12), "33");
     EXPECT_EQ(Cell(13, 12), "66");
     EXPECT_EQ(Cell(14, 11), "");
@@ -200,7 +202,7 @@ TEST_F(CalcEarthwork, WithoutTheTemplateTheUsersSheetIsKept) {
     ASSERT_TRUE(host->bindWorkbook(project("other.ods")));
     Set("fillmode", "new");
     EarthworkToExcel(*compiler);
-    EXPECT_THAT(compiler->status.runMessage, HasSubstr("original fm"));
+    EXPECT_THAT(compiler->status().runMessage, HasSubstr("original fm"));
     EXPECT_EQ(XlGet({"other.ods", "FM1", "1", "1"}), "user data");
 }
 

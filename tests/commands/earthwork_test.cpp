@@ -9,6 +9,7 @@
 
 #include "commands/earthwork_command.h"
 #include "commands/earthwork_listings.h"
+#include "compiler/variable_stage.h"
 #include "support/spreadsheet_fixture.h"
 
 namespace lark::test {
@@ -123,7 +124,7 @@ TEST_F(EarthworkFill, NewSheetFromTheTemplateWithRowsHeaderAndZeroMarks) {
              VolumeLine(120, 0, 0), VolumeLine(140, 2, 0)});
     WriteFile(project("ew992h0.txt"), Lines({"", VolumeLine(100, 7, 8)}));
     EarthworkToExcel(*compiler);
-    ASSERT_FALSE(compiler->stopped()) << compiler->status.runMessage;
+    ASSERT_FALSE(compiler->stopped()) << compiler->status().runMessage;
     ASSERT_TRUE(book->sheet("FM1"));
     FakeSheet& sheet = Filled();
     EXPECT_TRUE(sheet.visible);
@@ -159,7 +160,7 @@ TEST_F(EarthworkFill, CrossSectionFieldsGoToTheirColumns) {
               Lines({SectionHeader(200), SectionPointLine(-4, 10, "T001"),
                      SectionPointLine(0, 10, "T002"), SectionPointLine(4, 10, "T003"), ""}));
     EarthworkToExcel(*compiler);
-    ASSERT_FALSE(compiler->stopped()) << compiler->status.runMessage;
+    ASSERT_FALSE(compiler->stopped()) << compiler->status().runMessage;
     FakeSheet& sheet = Filled();
     EXPECT_EQ(sheet.shown(10, 16), "");    // 100 has no section
     EXPECT_EQ(sheet.shown(11, 16), "8");   // P: the section's width
@@ -175,7 +176,7 @@ TEST_F(EarthworkFill, AmendFillsTheExistingSheetWhenItsRowsFit) {
     existing.setText(12, 11, "totals");
     Volumes({VolumeLine(100, 1, 2), VolumeLine(200, 3, 4)});
     EarthworkToExcel(*compiler);
-    ASSERT_FALSE(compiler->stopped()) << compiler->status.runMessage;
+    ASSERT_FALSE(compiler->stopped()) << compiler->status().runMessage;
     EXPECT_EQ(Filled().shown(11, 11), "200");
     EXPECT_EQ(Filled().shown(12, 11), "totals");
     EXPECT_EQ(
@@ -190,7 +191,7 @@ TEST_F(EarthworkFill, AmendWithMoreLinesThanRowsStopsBeforeWriting) {
     Volumes({VolumeLine(100, 1, 2), VolumeLine(200, 3, 4)});
     EarthworkToExcel(*compiler);
     EXPECT_TRUE(compiler->stopped());
-    EXPECT_THAT(compiler->status.runMessage, HasSubstr("FM1"));
+    EXPECT_THAT(compiler->status().runMessage, HasSubstr("FM1"));
     EXPECT_EQ(Filled().shown(11, 11), "totals");
     EXPECT_TRUE(book->automaticCalculation);
 }
@@ -202,7 +203,7 @@ TEST_F(EarthworkFill, AMissingTemplateStopsAndTheUsersSheetStays) {
     Volumes({VolumeLine(100, 1, 2)});
     EarthworkToExcel(*compiler);
     EXPECT_TRUE(compiler->stopped());
-    EXPECT_THAT(compiler->status.runMessage, HasSubstr("original fm"));
+    EXPECT_THAT(compiler->status().runMessage, HasSubstr("original fm"));
     ASSERT_TRUE(book->sheet("FM1"));
     EXPECT_EQ(Filled().shown(1, 1), "user data");
     EXPECT_TRUE(book->automaticCalculation);
@@ -214,9 +215,9 @@ TEST_F(EarthworkFill, AFailedCallStopsTheRunNamingTheStepAndCalculationEndsAutom
     calc.failAfter = 1;
     EarthworkToExcel(*compiler);
     EXPECT_TRUE(compiler->stopped());
-    EXPECT_THAT(compiler->status.runMessage,
+    EXPECT_THAT(compiler->status().runMessage,
                 HasSubstr(compiler->text("Spreadsheet.stepWriteRows")));
-    EXPECT_THAT(compiler->status.runMessage, HasSubstr("SetCellNumber refused"));
+    EXPECT_THAT(compiler->status().runMessage, HasSubstr("SetCellNumber refused"));
     EXPECT_TRUE(book->automaticCalculation);
 }
 
@@ -224,7 +225,7 @@ TEST_F(EarthworkFill, NoSpreadsheetStopsTheRun) {
     calc.running = false;
     EarthworkToExcel(*compiler);
     EXPECT_TRUE(compiler->stopped());
-    EXPECT_THAT(compiler->status.runMessage, HasSubstr(compiler->text("Messages.s8")));
+    EXPECT_THAT(compiler->status().runMessage, HasSubstr(compiler->text("Messages.s8")));
 }
 
 TEST_F(EarthworkFill, SettingsThatAreUnsetOrLeadOutsideTheProjectStopBeforeAnything) {
@@ -252,17 +253,16 @@ TEST_F(EarthworkFill, SettingsThatAreUnsetOrLeadOutsideTheProjectStopBeforeAnyth
 #endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        compiler->status.stopRun = 0;
-        compiler->status.runMessage.clear();
+        compiler->clearFailure();
         Set("txt992", "ew992.txt");
         Set("txt992h0", "ew992h0.txt");
         Set("txt994", "ew994.txt");
         Set("id", "fm1");
-        compiler->variables.varTable.assign(c.setting, c.value);
+        VariableStage::of(*compiler).varTable.assign(c.setting, c.value);
         calc.calls.clear();
         EarthworkToExcel(*compiler);
         EXPECT_TRUE(compiler->stopped());
-        EXPECT_THAT(compiler->status.runMessage, HasSubstr(c.expected));
+        EXPECT_THAT(compiler->status().runMessage, HasSubstr(c.expected));
         EXPECT_TRUE(calc.calls.empty());
     }
     EXPECT_FALSE(std::filesystem::exists(project("txt992")));
@@ -282,7 +282,7 @@ TEST_F(EarthworkFill, AListingReachedThroughALinkOutOfTheProjectStops) {
     Set("id", "fm1");
     EarthworkToExcel(*compiler);
     EXPECT_TRUE(compiler->stopped());
-    EXPECT_THAT(compiler->status.runMessage, HasSubstr("out/ew992.txt (txt992)"));
+    EXPECT_THAT(compiler->status().runMessage, HasSubstr("out/ew992.txt (txt992)"));
     EXPECT_TRUE(calc.calls.empty());
 }
 
@@ -293,14 +293,14 @@ TEST_F(EarthworkFill, ACodePositionBelowOneStopsWhenThereAreSections) {
     Set("ew_karakter", "0");
     EarthworkToExcel(*compiler);
     EXPECT_TRUE(compiler->stopped());
-    EXPECT_THAT(compiler->status.runMessage, HasSubstr("ew_karakter"));
+    EXPECT_THAT(compiler->status().runMessage, HasSubstr("ew_karakter"));
 }
 
 TEST_F(EarthworkFill, ASecondListingShorterThanTheFirstGivesNoMoreValues) {
     Volumes({VolumeLine(100, 1, 2), VolumeLine(200, 3, 4)});
     WriteFile(project("ew992h0.txt"), Lines({VolumeLine(100, 5, 6)}));
     EarthworkToExcel(*compiler);
-    ASSERT_FALSE(compiler->stopped()) << compiler->status.runMessage;
+    ASSERT_FALSE(compiler->stopped()) << compiler->status().runMessage;
     EXPECT_EQ(Filled().shown(10, 23), "5");
     EXPECT_EQ(Filled().shown(11, 23), "");
 }

@@ -10,6 +10,7 @@
 #include "commands/superelevation_run.h"
 #include "compiler/apply_one_file.h"
 #include "compiler/compiler.h"
+#include "compiler/variable_stage.h"
 #include "compiler/variables.h"
 #include "foundation/path_separator.h"
 #include "functions/builtin_functions.h"
@@ -43,8 +44,7 @@ class RoadCommandTest : public EngineTest {
         }
         WriteFile(project("inputs/road.lkf"), source);
         mx->modelCommand("dele", {"road"});
-        compiler->status.stopRun = 0;
-        compiler->status.runMessage.clear();
+        compiler->clearFailure();
         ApplyOneFile(*compiler, project("inputs/road.lkf"));
     }
     // A model with a geometry string, its master string and an edge 3.5 to each side.
@@ -88,7 +88,7 @@ class RoadCommandTest : public EngineTest {
 TEST_F(RoadCommandTest, LabelMoveCopiesTheStringsWithTheirLabelsPermuted) {
     runSource(
         with(road(), {"labelmove,road,copy", "order=4321", "## the C01 strings", "?C01", "end"}));
-    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
+    ASSERT_EQ(compiler->status().stopRun, 0) << compiler->status().runMessage;
     const auto geometry = string("copy", "10CG");
     const auto master = string("copy", "10CM");
     ASSERT_TRUE(geometry && master);
@@ -104,7 +104,7 @@ TEST_F(RoadCommandTest, LabelMoveCopiesTheStringsWithTheirLabelsPermuted) {
 TEST_F(RoadCommandTest, LabelMoveInsideAPrintBlockRunsBesideIt) {
     runSource(with(road(), {"print,moved.txt", "before", "labelmove,road,copy", "order=4321",
                             "?C01", "end", "after", "endprint"}));
-    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
+    ASSERT_EQ(compiler->status().stopRun, 0) << compiler->status().runMessage;
     EXPECT_TRUE(string("copy", "10CG"));
     const std::string printed = ReadFile(project("moved.txt"));
     EXPECT_THAT(printed, ::testing::StartsWith("before\r\n"));
@@ -132,8 +132,8 @@ TEST_F(RoadCommandTest, LabelMoveRefusesWhatWouldLoseAString) {
     for (const Case& c : cases) {
         mx->modelCommand("dele", {"copy"});
         runSource(with(road(), c.lines));
-        EXPECT_EQ(compiler->status.stopRun, 1) << c.name;
-        EXPECT_THAT(compiler->status.runMessage, HasSubstr(c.message)) << c.name;
+        EXPECT_EQ(compiler->status().stopRun, 1) << c.name;
+        EXPECT_THAT(compiler->status().runMessage, HasSubstr(c.message)) << c.name;
         EXPECT_FALSE(mx->modelExists("copy")) << c.name;
     }
 }
@@ -142,7 +142,7 @@ TEST_F(RoadCommandTest, SuperelevationDesignsTheLanesInTheEngine) {
     runSource(with(road(), {"superelevation,road",
                             "mast=MC01,subrL=MC01,subrR=MC01,laneL=E01L,laneR=E01R,emer=no", "e,^",
                             "u,^", "end"}));
-    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
+    ASSERT_EQ(compiler->status().stopRun, 0) << compiler->status().runMessage;
     for (const char* edge : {"E01L", "E01R"}) {
         const auto lane = string("road", edge);
         ASSERT_TRUE(lane) << edge;
@@ -161,7 +161,7 @@ TEST_F(RoadCommandTest, SuperelevationLeavesTheModelOfItsLineAsTheReferenceModel
                             "mref=\"other\",mast=MC01,subrL=MC01,subrR=MC01,laneL=E01L,laneR=E01R,"
                             "emer=no",
                             "e,^", "u,^", "end"}));
-    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
+    ASSERT_EQ(compiler->status().stopRun, 0) << compiler->status().runMessage;
     EXPECT_EQ(LookupVariable(*compiler, "mref"), "road");
 }
 
@@ -169,7 +169,7 @@ TEST_F(RoadCommandTest, SuperelevationPutsTheRunoffIntoTheMasterString) {
     runSource(with(road(), {"superelevation,road",
                             "mast=MC01,subrL=MC01,subrR=MC01,laneL=E01L,laneR=E01R,emer=no",
                             "0,^,2.5", "100,/,4", "end"}));
-    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
+    ASSERT_EQ(compiler->status().stopRun, 0) << compiler->status().runMessage;
     // The right side turns at 0 - 2 * (-0.025) * 100 / 0.065.
     const auto master = string("road", "MC01");
     ASSERT_TRUE(master);
@@ -186,11 +186,11 @@ TEST_F(RoadCommandTest, SuperelevationPutsTheRunoffIntoTheMasterString) {
 TEST_F(RoadCommandTest, SuperelevationStopsWithoutItsMasterOrItsEnd) {
     runSource(with(
         road(), {"superelevation,road", "mast=XC01,subrL=MC01,subrR=MC01", "e,^", "u,^", "end"}));
-    EXPECT_EQ(compiler->status.stopRun, 1);
-    EXPECT_THAT(compiler->status.runMessage, HasSubstr("needs the master string XC01"));
+    EXPECT_EQ(compiler->status().stopRun, 1);
+    EXPECT_THAT(compiler->status().runMessage, HasSubstr("needs the master string XC01"));
     runSource(with(road(), {"superelevation,road", "mast=MC01,subrL=MC01,subrR=MC01", "0,^"}));
-    EXPECT_EQ(compiler->status.stopRun, 1);
-    EXPECT_THAT(compiler->status.runMessage,
+    EXPECT_EQ(compiler->status().stopRun, 1);
+    EXPECT_THAT(compiler->status().runMessage,
                 HasSubstr("superelevation command has no line \"end\""));
 }
 
@@ -236,7 +236,7 @@ std::vector<std::string> PointLabels(const std::optional<MxString>& string) {
 TEST_F(RoadCommandTest, TrimSectionCutsTheMatchingSegmentsInTheEngine) {
     mx->modelCommand("dele", {"sect"});
     runSource(with(Sections(), {"trimsection,sect", "inic=\"X00?\",mask1=\"E  \""}));
-    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
+    ASSERT_EQ(compiler->status().stopRun, 0) << compiler->status().runMessage;
     const auto first = string("sect", "X001");
     ASSERT_TRUE(first);
     // The cut between the two kept ends leaves the string broken after E001.
@@ -249,7 +249,7 @@ TEST_F(RoadCommandTest, TrimSectionCutsTheMatchingSegmentsInTheEngine) {
 TEST_F(RoadCommandTest, TrimSectionKeepsSegmentsUpToTheDistance) {
     mx->modelCommand("dele", {"sect"});
     runSource(with(Sections(), {"trimsection,sect", "inic=\"X002\",dist=2.5"}));
-    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
+    ASSERT_EQ(compiler->status().stopRun, 0) << compiler->status().runMessage;
     EXPECT_EQ(PointLabels(string("sect", "X002")), (std::vector<std::string>{"E001", "E002"}));
     EXPECT_EQ(string("sect", "X001")->points.size(), 5u);
 }
@@ -264,21 +264,21 @@ TEST_F(RoadCommandTest, PlsDrawsTheDiagramIntoTheDrawingBeingEnhanced) {
     std::filesystem::copy_file(std::string(LARKSPIRE_FIXTURE_DIR) + "/commands/tmplongsuperL.txt",
                                project("tmplongsuperL.txt"));
     runSource({"moss", "enha,long", "999", "let,r=pls(\"L\",0,10,50,20,1,3,\"\")"});
-    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
+    ASSERT_EQ(compiler->status().stopRun, 0) << compiler->status().runMessage;
     const auto drawing = mx->store().findDrawing("long");
     ASSERT_TRUE(drawing);
     EXPECT_EQ(mx->store().drawingElements(*drawing).size(), 3u);
-    EXPECT_EQ(*compiler->variables.varTable.find("r"), "0");
-    EXPECT_EQ(*compiler->variables.varTable.find("Lxfall"), "0.02857");
-    EXPECT_EQ(*compiler->variables.varTable.find("Lzdiff"), "0.10000");
+    EXPECT_EQ(*VariableStage::of(*compiler).varTable.find("r"), "0");
+    EXPECT_EQ(*VariableStage::of(*compiler).varTable.find("Lxfall"), "0.02857");
+    EXPECT_EQ(*VariableStage::of(*compiler).varTable.find("Lzdiff"), "0.10000");
 }
 
 TEST_F(RoadCommandTest, PlsRefusesAnUnknownSideAndAMissingListing) {
     runSource({"let,r=pls(\"../x\",0,10,50,20,1,3,\"\")"});
-    EXPECT_EQ(compiler->status.stopRun, 1);
+    EXPECT_EQ(compiler->status().stopRun, 1);
     runSource({"let,r=pls(\"R\",0,10,50,20,1,3,\"\")"});
-    EXPECT_EQ(compiler->status.stopRun, 1);
-    EXPECT_THAT(compiler->status.runMessage, HasSubstr("tmplongsuperR.txt for the pls command"));
+    EXPECT_EQ(compiler->status().stopRun, 1);
+    EXPECT_THAT(compiler->status().runMessage, HasSubstr("tmplongsuperR.txt for the pls command"));
 }
 
 }  // namespace
@@ -291,7 +291,7 @@ TEST_F(RoadCommandTest, PlsReadsTheListingTheEngineWritesForIt) {
     runSource(with(road(), {"over," + project("tmplongsuperL.txt") + ",genio", "geni,road",
                             "086,MC01,MC01,E01L", "999", "over,,genio", "enha,long", "999",
                             "let,r=pls(\"L\",0,0,100,0,1,3,\"\")"}));
-    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
+    ASSERT_EQ(compiler->status().stopRun, 0) << compiler->status().runMessage;
     const auto listing = SplitLines(ReadFile(project("tmplongsuperL.txt")));
     ASSERT_GE(listing.size(), 5u);
     EXPECT_EQ(listing[2], "     0.000       2");
@@ -300,8 +300,8 @@ TEST_F(RoadCommandTest, PlsReadsTheListingTheEngineWritesForIt) {
     const auto drawing = mx->store().findDrawing("long");
     ASSERT_TRUE(drawing);
     EXPECT_EQ(mx->store().drawingElements(*drawing).size(), 2u);
-    EXPECT_EQ(*compiler->variables.varTable.find("Lzdiff"), "100.00000");
-    EXPECT_EQ(*compiler->variables.varTable.find("Lxfall"), "28.57143");
+    EXPECT_EQ(*VariableStage::of(*compiler).varTable.find("Lzdiff"), "100.00000");
+    EXPECT_EQ(*VariableStage::of(*compiler).varTable.find("Lxfall"), "28.57143");
 }
 
 }  // namespace

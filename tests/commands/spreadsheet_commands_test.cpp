@@ -7,6 +7,7 @@
 
 #include "commands/macro_name.h"
 #include "commands/spreadsheet_commands.h"
+#include "compiler/variable_stage.h"
 #include "support/spreadsheet_fixture.h"
 
 namespace lark::test {
@@ -58,7 +59,7 @@ TEST_F(SpreadsheetCommands, PutCellWritesFormulasNumbersAndTexts) {
     PutCell(*compiler, "ditch", "Data", "1", "2", "=A1*2");
     PutCell(*compiler, "ditch", "Data", "2", "2", "12.5");
     PutCell(*compiler, "ditch", "Data", "3", "2", "0012 abc");
-    EXPECT_FALSE(compiler->stopped()) << compiler->status.runMessage;
+    EXPECT_FALSE(compiler->stopped()) << compiler->status().runMessage;
     EXPECT_EQ(sheet->formulas[std::make_pair(1, 2)], "=A1*2");
     EXPECT_EQ(sheet->cell(2, 2).kind, CellValue::Kind::Number);
     EXPECT_EQ(sheet->cell(2, 2).number, 12.5);
@@ -69,14 +70,14 @@ TEST_F(SpreadsheetCommands, PutCellWritesFormulasNumbersAndTexts) {
 TEST_F(SpreadsheetCommands, PutCellWithARowThatIsNoNumberStopsBeforeTouchingTheWorkbook) {
     PutCell(*compiler, "ditch", "Data", "one", "2", "x");
     EXPECT_TRUE(compiler->stopped());
-    EXPECT_THAT(compiler->status.runMessage, HasSubstr("\"one\""));
+    EXPECT_THAT(compiler->status().runMessage, HasSubstr("\"one\""));
     EXPECT_TRUE(calc.calls.empty());
 }
 
 TEST_F(SpreadsheetCommands, PutCellOnAMissingSheetNamesIt) {
     PutCell(*compiler, "ditch", "Totals", "1", "1", "x");
     EXPECT_TRUE(compiler->stopped());
-    EXPECT_THAT(compiler->status.runMessage, HasSubstr("Totals"));
+    EXPECT_THAT(compiler->status().runMessage, HasSubstr("Totals"));
 }
 
 TEST_F(SpreadsheetCommands, MacroByNameGetsItsArguments) {
@@ -88,7 +89,7 @@ TEST_F(SpreadsheetCommands, MacroByNameGetsItsArguments) {
         thirteen.push_back(std::to_string(i));
     }
     RunMacroByName(*compiler, thirteen);
-    EXPECT_FALSE(compiler->stopped()) << compiler->status.runMessage;
+    EXPECT_FALSE(compiler->stopped()) << compiler->status().runMessage;
     ASSERT_EQ(calc.macroCalls.size(), 3u);
     EXPECT_TRUE(calc.macroCalls[0].arguments.empty());
     ASSERT_EQ(calc.macroCalls[1].arguments.size(), 3u);
@@ -99,16 +100,15 @@ TEST_F(SpreadsheetCommands, MacroByNameGetsItsArguments) {
 TEST_F(SpreadsheetCommands, MacroFailuresStopTheRun) {
     calc.macros["Standard.Module1.Broken"] = [](auto&, auto&) { return false; };
     RunMacroByName(*compiler, {"Module1.Broken"});
-    EXPECT_THAT(compiler->status.runMessage, HasSubstr("Module1.Broken"));
-    compiler->status.stopRun = 0;
+    EXPECT_THAT(compiler->status().runMessage, HasSubstr("Module1.Broken"));
+    compiler->clearFailure();
     RunMacroByName(*compiler, {"Build"});
-    EXPECT_THAT(compiler->status.runMessage, HasSubstr("\"Build\""));
-    compiler->status.stopRun = 0;
-    compiler->status.runMessage.clear();
+    EXPECT_THAT(compiler->status().runMessage, HasSubstr("\"Build\""));
+    compiler->clearFailure();
     calc.running = false;
     RunMacroByName(*compiler, {"Module1.Build"});
-    EXPECT_THAT(compiler->status.runMessage, HasSubstr(compiler->text("Messages.s8")));
-    EXPECT_THAT(compiler->status.runMessage, HasSubstr("pipe,name=larkspire"));
+    EXPECT_THAT(compiler->status().runMessage, HasSubstr(compiler->text("Messages.s8")));
+    EXPECT_THAT(compiler->status().runMessage, HasSubstr("pipe,name=larkspire"));
 }
 
 TEST_F(SpreadsheetCommands, DitchPipsPassesThePathAndTheModelInUpperCase) {
@@ -120,7 +120,7 @@ TEST_F(SpreadsheetCommands, DitchPipsPassesThePathAndTheModelInUpperCase) {
     EXPECT_EQ(Text(calc.macroCalls[0].arguments[1]), "DESIGN");
     calc.macros["Quorvel.Ditch.aaDrawPips"] = [](auto&, auto&) { return false; };
     DitchPips(*compiler, "design");
-    EXPECT_THAT(compiler->status.runMessage, HasSubstr(compiler->text("Messages.s12")));
+    EXPECT_THAT(compiler->status().runMessage, HasSubstr(compiler->text("Messages.s12")));
 }
 
 class DitchListCommand : public SpreadsheetCommands {
@@ -149,7 +149,7 @@ class DitchListCommand : public SpreadsheetCommands {
 
 TEST_F(DitchListCommand, PassesTheSettingsAndWritesWhatTheMacroReturns) {
     DitchList(*compiler, "design");
-    ASSERT_FALSE(compiler->stopped()) << compiler->status.runMessage;
+    ASSERT_FALSE(compiler->stopped()) << compiler->status().runMessage;
     ASSERT_EQ(calc.macroCalls.size(), 1u);
     const auto& a = calc.macroCalls[0].arguments;
     ASSERT_EQ(a.size(), 11u);
@@ -185,7 +185,8 @@ TEST_F(DitchListCommand, StopsWithAMessageAndWritesNothing) {
     };
     const std::vector<Case> cases{
         {"master string missing", [this] { Set("mast", "X999"); }, "\"X999\""},
-        {"master unset", [this] { compiler->variables.varTable.assign("mast", "mast"); }, "mast"},
+        {"master unset", [this] { VariableStage::of(*compiler).varTable.assign("mast", "mast"); },
+         "mast"},
         {"chainage is no number", [this] { Set("\xE1xs", "abc"); }, "\"abc\""},
         {"macro fails",
          [this] {
@@ -199,8 +200,7 @@ TEST_F(DitchListCommand, StopsWithAMessageAndWritesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        compiler->status.stopRun = 0;
-        compiler->status.runMessage.clear();
+        compiler->clearFailure();
         Set("mast", "M001");
         Set("\xE1xs", "?");
         returned = "line one";
@@ -212,7 +212,7 @@ TEST_F(DitchListCommand, StopsWithAMessageAndWritesNothing) {
         c.arrange();
         DitchList(*compiler, "design");
         EXPECT_TRUE(compiler->stopped());
-        EXPECT_THAT(compiler->status.runMessage, HasSubstr(c.expected));
+        EXPECT_THAT(compiler->status().runMessage, HasSubstr(c.expected));
     }
     EXPECT_EQ(Output(), "");
 }

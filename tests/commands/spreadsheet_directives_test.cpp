@@ -31,7 +31,7 @@ class SpreadsheetDirectives : public SpreadsheetCompilerFixture, public ::testin
     std::string Run(const std::string& source) {
         WriteFile(project("main.lkf"), source);
         ApplyOneFile(*compiler, project("main.lkf"));
-        return compiler->status.runMessage;
+        return compiler->status().runMessage;
     }
     FakeSheet* sheet;
 };
@@ -101,7 +101,7 @@ TEST_F(SpreadsheetDirectives, WithoutTheSpreadsheetInTheBuildEachCommandStopsThe
     for (const std::string line : {"xlput,\"ditch\",\"Data\",1,1,2", "xlmacro,\"Module1.Build\"",
                                    "ditch_pips,design", "ditch_list,design"}) {
         mx.inputs.clear();
-        compiler->status.clear();
+        compiler->clearFailure();
         EXPECT_THAT(Run("crea,before\r\n" + line +
                         "\r\nmast=\"M001\",ditchL=\"L\",ditchR=\"R\"\r\ncrea,after\r\n"),
                     HasSubstr(compiler->text("Spreadsheet.notAvailable")))

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "compiler/compiler.h"
+#include "compiler/output_stage.h"
 #include "compiler/run_list.h"
+#include "compiler/saved_stage.h"
 #include "compiler/variables.h"
 #include "foundation/path_separator.h"
 #include "support/test_support.h"
@@ -37,7 +39,7 @@ class ApplyOneFileTest : public ::testing::Test {
 TEST_F(ApplyOneFileTest, OutputIsFramedRunAndSaved) {
     source("x.lkf", "moss\n   a note\ncrea,m\n");
     RunEntries(c(), {"x.lkf"});
-    EXPECT_EQ(c().status.stopRun, 0) << c().status.runMessage;
+    EXPECT_EQ(c().status().stopRun, 0) << c().status().runMessage;
     ASSERT_EQ(fx.mx.inputs.size(), 1u);
     EXPECT_EQ(fx.mx.inputs[0],
               "crea,it is just a flag model\r\nmoss\r\n   a note\r\ncrea,m\r\n"
@@ -82,7 +84,7 @@ TEST_F(ApplyOneFileTest, ALeftoverFlagModelIsDeletedFirst) {
     fx.mx.models.insert("it is just a flag model");
     source("x.lkf", "moss\n");
     RunEntries(c(), {"x.lkf"});
-    EXPECT_EQ(c().status.stopRun, 0);
+    EXPECT_EQ(c().status().stopRun, 0);
     EXPECT_EQ(fx.mx.commands.front(), "dele it is just a flag model");
 }
 
@@ -91,7 +93,7 @@ TEST_F(ApplyOneFileTest, OnlyGlobalsSurviveIntoTheNextEntryAndKeepTheirValuesExa
     source("a.lkf", "let,q=\"x\"\"\nlet,r=\",y\"\nlet,g_keep=q&r,local=1\n");
     source("b.lkf", "disp,|local|\n");
     RunEntries(c(), {"a.lkf", "b.lkf"});
-    EXPECT_EQ(c().status.stopRun, 0) << c().status.runMessage;
+    EXPECT_EQ(c().status().stopRun, 0) << c().status().runMessage;
     EXPECT_EQ(LookupVariable(c(), "g_keep"), "x\",y");
     ASSERT_EQ(fx.mx.inputs.size(), 1u);
     EXPECT_NE(fx.mx.inputs[0].find("disp,local"), std::string::npos) << fx.mx.inputs[0];
@@ -102,8 +104,8 @@ TEST_F(ApplyOneFileTest, ABrokenOffRunStopsTheListWithTheEngineMessage) {
     source("b.lkf", "moss\n");
     fx.mx.failNextInput = true;
     EXPECT_EQ(RunEntries(c(), {"a.lkf", "b.lkf"}), 0);
-    EXPECT_EQ(c().status.runMessage.rfind(c().text("Messages.s5"), 0), 0u);
-    EXPECT_NE(c().status.runMessage.find("moss"), std::string::npos);
+    EXPECT_EQ(c().status().runMessage.rfind(c().text("Messages.s5"), 0), 0u);
+    EXPECT_NE(c().status().runMessage.find("moss"), std::string::npos);
     EXPECT_EQ(fx.mx.inputs.size(), 1u);
 }
 
@@ -115,9 +117,10 @@ TEST_F(ApplyOneFileTest, ARunRefusedAtItsFirstLineStopsTheListWithTheEngineMessa
     fx.mx.refuseNextInput = true;
     EXPECT_EQ(RunEntries(c(), {"a.lkf", "b.lkf"}), 0);
     EXPECT_FALSE(fx.mx.modelExists(Compiler::kFlagModel));
-    EXPECT_EQ(c().status.runMessage.rfind(c().text("Messages.s5"), 0), 0u) << c().status.runMessage;
-    EXPECT_NE(c().status.runMessage.find("crea,it is just a flag model"), std::string::npos)
-        << c().status.runMessage;
+    EXPECT_EQ(c().status().runMessage.rfind(c().text("Messages.s5"), 0), 0u)
+        << c().status().runMessage;
+    EXPECT_NE(c().status().runMessage.find("crea,it is just a flag model"), std::string::npos)
+        << c().status().runMessage;
     EXPECT_EQ(fx.mx.inputs.size(), 1u);
 }
 
@@ -128,7 +131,7 @@ TEST_F(ApplyOneFileTest, ARunBrokenOffWithoutALineNamesThePiecesFirstAndLastOrig
     source("m.lkm", "crea,x\nmoss\n");
     fx.mx.breakOffSilently = true;
     EXPECT_EQ(RunEntries(c(), {"a.lkf"}), 0);
-    EXPECT_EQ(c().status.runMessage,
+    EXPECT_EQ(c().status().runMessage,
               c().text("Messages.s5") +
                   "\nThe engine did not say at which line it stopped.\nThe piece it ran began "
                   "with the line from a.lkf line 1,\nand ended with the line from m.lkm line 2, "
@@ -146,10 +149,11 @@ TEST_F(ApplyOneFileTest, ACompileFailureSavesWhatWasCompiledAndRunsNothing) {
 
 TEST_F(ApplyOneFileTest, ARepeatedNoteIsSavedOnceAcrossPieces) {
     const std::string out = fx.project("tmpinput.txt");
-    c().out.open(out, OutputKind::MxInput, OutputChannel::Mode::Truncate);  // the channel is on it
-    c().out.close();
-    c().saved.currentSourceEntry = "x.lkf";
-    c().saved.saveSepPath = fx.project("sep.inp");
+    OutputStage::of(c()).open(out, OutputKind::MxInput,
+                              OutputChannel::Mode::Truncate);  // the channel is on it
+    OutputStage::of(c()).close();
+    SavedStage::of(c()).currentSourceEntry = "x.lkf";
+    SavedStage::of(c()).saveSepPath = fx.project("sep.inp");
     WriteFile(
         out, "crea,it is just a flag model\r\nmoss\r\n   note\r\ndele,it is just a flag model\r\n");
     RunCompiledOutput(c());
@@ -191,11 +195,11 @@ TEST_F(ApplyOneFileTest, ThePieceIsSavedLineForLineInBothFiles) {
     for (const auto& [piece, saved] : cases) {
         std::filesystem::remove(fx.project("complete.inp"));
         std::filesystem::remove(fx.project("sep.inp"));
-        c().out.open(out, OutputKind::MxInput, OutputChannel::Mode::Truncate);
-        c().out.close();
-        c().saved = {};
-        c().saved.currentSourceEntry = "x.lkf";
-        c().saved.saveSepPath = fx.project("sep.inp");
+        OutputStage::of(c()).open(out, OutputKind::MxInput, OutputChannel::Mode::Truncate);
+        OutputStage::of(c()).close();
+        SavedStage::of(c()) = {};
+        SavedStage::of(c()).currentSourceEntry = "x.lkf";
+        SavedStage::of(c()).saveSepPath = fx.project("sep.inp");
         WriteFile(out, piece);
         RunCompiledOutput(c());
         EXPECT_TRUE(ReadFile(fx.project("sep.inp")) == saved) << piece.substr(0, 40);
@@ -209,8 +213,8 @@ TEST_F(ApplyOneFileTest, AnUnwritableProjectFolderStopsWithAMessage) {
     const std::string sourcePath = fx.project("x.lkf");
     fx.session.projectDir = sourcePath + kPathSeparator;  // a file where the folder should be
     EXPECT_EQ(RunEntries(c(), {sourcePath}), 0);
-    EXPECT_NE(c().status.runMessage.find("tmpinput.txt"), std::string::npos)
-        << c().status.runMessage;
+    EXPECT_NE(c().status().runMessage.find("tmpinput.txt"), std::string::npos)
+        << c().status().runMessage;
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(BlockDirectivesTest, APrintBlockRunsTheLinesAboveItFirstAndEachPieceIsFra
         source += "line " + std::to_string(i) + "\n";
     }
     source += "print,list.txt\nlisted\n\n|1+1|\nendprint\nafter\n";
-    ASSERT_EQ(run(source), -1) << c().status.runMessage;
+    ASSERT_EQ(run(source), -1) << c().status().runMessage;
     ASSERT_EQ(fx.mx.inputs.size(), 2u);
     EXPECT_EQ(fx.mx.inputs[0].rfind(kCrea, 0), 0u);
     EXPECT_NE(fx.mx.inputs[0].find("line 10\r\n" + note("Outputs.s11", "list.txt") + kDele),
@@ -65,10 +65,10 @@ TEST_F(BlockDirectivesTest, APrintFileOutsideTheProjectIsRefused) {
         CompilerFixture local;
         WriteFile(local.project("main.lkf"), "moss\nprint," + name + "\nsecret\nendprint\n");
         EXPECT_EQ(RunEntries(*local.compiler, {"main.lkf"}), 0) << name;
-        EXPECT_EQ(local.compiler->status.runMessage.rfind(
+        EXPECT_EQ(local.compiler->status().runMessage.rfind(
                       local.compiler->text("Output.printOutside", name), 0),
                   0u)
-            << local.compiler->status.runMessage;
+            << local.compiler->status().runMessage;
         EXPECT_TRUE(local.mx.inputs.empty()) << name;
     }
     EXPECT_FALSE(std::filesystem::exists(fx.dir.path() / "x.txt"));
@@ -91,10 +91,10 @@ TEST_F(BlockDirectivesTest, APrintFileThatIsAFileOfTheProgramIsRefused) {
         const std::string own = local.project(std::filesystem::path(k.name).filename().string());
         WriteFile(own, "kept\r\n");
         EXPECT_EQ(RunEntries(*local.compiler, {"main.lkf"}), 0) << k.name;
-        EXPECT_EQ(local.compiler->status.runMessage.rfind(
+        EXPECT_EQ(local.compiler->status().runMessage.rfind(
                       local.compiler->text("Output.printOwnFile", k.name), 0),
                   0u)
-            << local.compiler->status.runMessage;
+            << local.compiler->status().runMessage;
         EXPECT_TRUE(local.mx.inputs.empty()) << k.name;
         if (k.untouched) {
             EXPECT_EQ(ReadFile(own), "kept\r\n") << k.name;
@@ -121,10 +121,10 @@ TEST_F(BlockDirectivesTest, APrintFileThatIsASourceOfTheRunIsRefused) {
         }
         const std::string before = ReadFile(local.project(k.print));
         EXPECT_EQ(RunEntries(*local.compiler, {k.entry}), 0) << k.print;
-        EXPECT_EQ(local.compiler->status.runMessage.rfind(
+        EXPECT_EQ(local.compiler->status().runMessage.rfind(
                       local.compiler->text("Output.printSource", k.print), 0),
                   0u)
-            << local.compiler->status.runMessage;
+            << local.compiler->status().runMessage;
         EXPECT_EQ(ReadFile(local.project(k.print)), before) << k.print;
     }
 }
@@ -139,7 +139,7 @@ TEST_F(BlockDirectivesTest, APrintFileMayResembleTheProgramsFiles) {
                   "print,inputs/gen.lkm\nnew\nendprint\n"
                   "insert,gen.\n"),
               -1)
-        << c().status.runMessage;
+        << c().status().runMessage;
     EXPECT_EQ(ReadFile(fx.project("mytmpinput.txt")), "a\r\n\r\n");
     EXPECT_EQ(ReadFile(fx.project("sub/tmpinput.txt")), "b\r\n");
     EXPECT_EQ(ReadFile(fx.project("compiled_notes.txt")), "c\r\n");
@@ -149,7 +149,7 @@ TEST_F(BlockDirectivesTest, APrintFileMayResembleTheProgramsFiles) {
 }
 
 TEST_F(BlockDirectivesTest, ASourceThatEndsInsideABlockClosesIt) {
-    ASSERT_EQ(run("moss\nprint,end.txt\nlast\n"), -1) << c().status.runMessage;
+    ASSERT_EQ(run("moss\nprint,end.txt\nlast\n"), -1) << c().status().runMessage;
     EXPECT_EQ(ReadFile(fx.project("end.txt")), "last\r\n");
     EXPECT_EQ(ReadFile(fx.project("tmpinput.txt")), std::string(kCrea) + kDele);
     EXPECT_EQ(fx.mx.inputs.size(), 1u);
@@ -158,8 +158,8 @@ TEST_F(BlockDirectivesTest, ASourceThatEndsInsideABlockClosesIt) {
 // The print file keeps the lines written before the stop and receives no frame line.
 TEST_F(BlockDirectivesTest, AStopInsideAPrintBlockLeavesThePrintFileAlone) {
     ASSERT_EQ(run("moss\nprint,list.txt\nlisted\n|unclosed\nendprint\n"), 0);
-    EXPECT_EQ(c().status.runMessage.rfind(c().text("Compiler.oddBars", "|unclosed"), 0), 0u)
-        << c().status.runMessage;
+    EXPECT_EQ(c().status().runMessage.rfind(c().text("Compiler.oddBars", "|unclosed"), 0), 0u)
+        << c().status().runMessage;
     EXPECT_EQ(ReadFile(fx.project("list.txt")), "listed\r\n");
     EXPECT_EQ(ReadFile(fx.project("compiled_main.inp")).find("listed"), std::string::npos);
     EXPECT_EQ(fx.mx.inputs.size(), 1u);
@@ -167,17 +167,17 @@ TEST_F(BlockDirectivesTest, AStopInsideAPrintBlockLeavesThePrintFileAlone) {
 
 TEST_F(BlockDirectivesTest, AScriptBlockWithoutAutoCadStopsBeforeAnythingIsPlayed) {
     EXPECT_EQ(run("script\nZOOM\nendscript\nmoss\n"), 0);
-    EXPECT_EQ(c().status.runMessage.rfind(c().text("Messages.s15", ""), 0), 0u)
-        << c().status.runMessage;
+    EXPECT_EQ(c().status().runMessage.rfind(c().text("Messages.s15", ""), 0), 0u)
+        << c().status().runMessage;
     EXPECT_TRUE(fx.mx.inputs.empty());
 }
 
 TEST_F(BlockDirectivesTest, AKeyinBlockWithoutMicroStationStops) {
     EXPECT_EQ(run("key-in\nplace line\nendkey-in\n"), 0);
-    EXPECT_EQ(c().status.runMessage.rfind(
+    EXPECT_EQ(c().status().runMessage.rfind(
                   c().text("Discovery.noMicroStation", fx.project("tmpinput.key")), 0),
               0u)
-        << c().status.runMessage;
+        << c().status().runMessage;
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ class CommandDirectives : public ::testing::Test {
     std::string run(const std::string& source) {
         WriteFile(fx.project("main.lkf"), source);
         ApplyOneFile(*fx.compiler, fx.project("main.lkf"));
-        return fx.compiler->status.runMessage;
+        return fx.compiler->status().runMessage;
     }
     void settings(const std::string& content) { WriteFile(fx.session.settingsIniPath, content); }
     CompilerFixture fx;

@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "compiler/compiler.h"
+#include "compiler/output_stage.h"
+#include "compiler/source_stage.h"
 #include "compiler/source_stream.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
@@ -31,11 +33,11 @@ class CompileFileTest : public ::testing::Test {
     std::vector<std::string> compile(const std::string& entry) {
         Compiler& c = *fx.compiler;
         c.sourceCache().distrust();  // as every entry of a run begins
-        EXPECT_TRUE(c.out.open(fx.project("tmpinput.txt"), OutputKind::MxInput,
-                               OutputChannel::Mode::Truncate));
+        EXPECT_TRUE(OutputStage::of(c).open(fx.project("tmpinput.txt"), OutputKind::MxInput,
+                                            OutputChannel::Mode::Truncate));
         CompileFile(c, entry, fx.session.projectDir, "", "", CompileMode::Whole);
-        c.out.close();
-        return SplitLines(ReadFile(c.out.path()));
+        OutputStage::of(c).close();
+        return SplitLines(ReadFile(OutputStage::of(c).path()));
     }
 
     std::string var(const std::string& name) { return LookupVariable(*fx.compiler, name); }
@@ -91,8 +93,8 @@ TEST_F(CompileFileTest, ModulesAreSearchedInTheMacroFoldersButSourcesAreNot) {
 
     source("other.lkf", "insert,lib.lkf.\n");
     compile("other.lkf");
-    EXPECT_EQ(fx.compiler->status.stopRun, 1);
-    EXPECT_EQ(fx.compiler->status.runMessage.substr(
+    EXPECT_EQ(fx.compiler->status().stopRun, 1);
+    EXPECT_EQ(fx.compiler->status().runMessage.substr(
                   0, fx.compiler->text("Messages.s9", "lib.lkf").size()),
               fx.compiler->text("Messages.s9", "lib.lkf"));
 }
@@ -136,35 +138,36 @@ TEST_F(CompileFileTest, AFailureTellsWhereInTheChainOfInsertedFiles) {
     source("main.lkf", "one\ntwo\ninsert,sub.\nnever\n");
     EXPECT_EQ(compile("main.lkf"), (Lines{"one", "two", "fine"}));
     const Compiler& c = *fx.compiler;
-    EXPECT_EQ(c.status.stopRun, 1);
+    EXPECT_EQ(c.status().stopRun, 1);
     const std::string where =
         c.text("Compiler.where", "sub.lkm", "2") + c.text("Compiler.insertedFrom", "main.lkf", "3");
-    EXPECT_NE(c.status.runMessage.find("\n" + where), std::string::npos) << c.status.runMessage;
-    EXPECT_TRUE(c.sources.frames.empty());
+    EXPECT_NE(c.status().runMessage.find("\n" + where), std::string::npos) << c.status().runMessage;
+    EXPECT_TRUE(SourceStage::of(c).frames.empty());
 }
 
 TEST_F(CompileFileTest, MissingLabelsAndMarkersStopWithTheirMessages) {
     source("main.lkf", "line\n");
     compile("main.lkf [nowhere]");
-    EXPECT_EQ(fx.compiler->status.runMessage,
+    EXPECT_EQ(fx.compiler->status().runMessage,
               fx.compiler->text("Messages.s13", "main.lkf", "[nowhere]"));
 
     CompilerFixture other;
     WriteFile(other.project("m.lkm"), "no markers\n");
     Compiler& c = *other.compiler;
-    c.out.open(other.project("tmpinput.txt"), OutputKind::MxInput, OutputChannel::Mode::Truncate);
+    OutputStage::of(c).open(other.project("tmpinput.txt"), OutputKind::MxInput,
+                            OutputChannel::Mode::Truncate);
     CompileFile(c, "m", other.session.projectDir, "", "", CompileMode::Repeating);
-    EXPECT_EQ(c.status.runMessage, c.text("Messages.s14", "repeat"));
+    EXPECT_EQ(c.status().runMessage, c.text("Messages.s14", "repeat"));
 }
 
 TEST_F(CompileFileTest, AModuleThatInsertsItselfStopsAtTheDepthLimit) {
     source("self.lkm", "line\ninsert,self.\n");
     const Lines lines = compile("self.lkm");
     EXPECT_EQ(lines.size(), static_cast<size_t>(Compiler::kMaxInsertDepth));
-    EXPECT_EQ(fx.compiler->status.runMessage.rfind(
+    EXPECT_EQ(fx.compiler->status().runMessage.rfind(
                   fx.compiler->text("Compiler.tooDeep", "100", "self"), 0),
               0u)
-        << fx.compiler->status.runMessage;
+        << fx.compiler->status().runMessage;
 }
 
 // The where-text of so deep a chain names its first and last three insertions and says
@@ -176,30 +179,30 @@ TEST_F(CompileFileTest, TheChainOfAModuleThatInsertsItselfIsShownByItsEnds) {
     const Compiler& c = *fx.compiler;
     const std::string link = c.text("Compiler.insertedFrom", "self.lkm", "1");
     size_t links = 0;
-    for (size_t at = c.status.runMessage.find(link); at != std::string::npos;
-         at = c.status.runMessage.find(link, at + 1)) {
+    for (size_t at = c.status().runMessage.find(link); at != std::string::npos;
+         at = c.status().runMessage.find(link, at + 1)) {
         ++links;
     }
-    EXPECT_EQ(links, 5u) << c.status.runMessage;  // and the last one, from main.lkf
-    EXPECT_NE(c.status.runMessage.find(c.text("Compiler.insertionsLeftOut", "93")),
+    EXPECT_EQ(links, 5u) << c.status().runMessage;  // and the last one, from main.lkf
+    EXPECT_NE(c.status().runMessage.find(c.text("Compiler.insertionsLeftOut", "93")),
               std::string::npos)
-        << c.status.runMessage;
-    EXPECT_NE(c.status.runMessage.find(c.text("Compiler.insertedFrom", "main.lkf", "1")),
+        << c.status().runMessage;
+    EXPECT_NE(c.status().runMessage.find(c.text("Compiler.insertedFrom", "main.lkf", "1")),
               std::string::npos);
-    EXPECT_LT(c.status.runMessage.size(), 1000u);
+    EXPECT_LT(c.status().runMessage.size(), 1000u);
 }
 
 TEST_F(CompileFileTest, ALineOfSixteenFieldsStops) {
     source("main.lkf", "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\na,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p\n");
     EXPECT_EQ(compile("main.lkf"), Lines{"a,b,c,d,e,f,g,h,i,j,k,l,m,n,o"});
-    EXPECT_EQ(fx.compiler->status.runMessage.rfind(fx.compiler->text("Compiler.tooManyFields"), 0),
-              0u);
+    EXPECT_EQ(
+        fx.compiler->status().runMessage.rfind(fx.compiler->text("Compiler.tooManyFields"), 0), 0u);
 }
 
 TEST_F(CompileFileTest, ALetOrHashLineWithoutAssignmentsDoesNothing) {
     source("main.lkf", "let\nLET\n#\nafter\n");
     EXPECT_EQ(compile("main.lkf"), Lines{"after"});
-    EXPECT_EQ(fx.compiler->status.stopRun, 0) << fx.compiler->status.runMessage;
+    EXPECT_EQ(fx.compiler->status().stopRun, 0) << fx.compiler->status().runMessage;
 }
 
 // File systems keep times in steps (up to two seconds on some shares): a module rewritten

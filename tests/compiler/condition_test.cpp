@@ -19,7 +19,7 @@ using test::WriteFile;
 std::string RunMain(CompilerFixture& fx, const std::string& main) {
     WriteFile(fx.project("main.lkf"), main);
     ApplyOneFile(*fx.compiler, "main.lkf");
-    return fx.compiler->status.runMessage;
+    return fx.compiler->status().runMessage;
 }
 
 std::string Var(CompilerFixture& fx, const std::string& name) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "compiler/variable_stage.h"
 #include "hosts/scoped_env.h"
 #include "support/fake_cad.h"
 #include "support/test_support.h"
@@ -35,7 +36,7 @@ class ConnectAutoCadTest : public testing::Test {
     // Whether an instance was attached; the fixture keeps it as a caller would.
     bool connect(const std::string& choice = "") {
         if (!choice.empty()) {
-            fx.compiler->variables.varTable.assign("g_acadver", choice);
+            VariableStage::of(*fx.compiler).varTable.assign("g_acadver", choice);
         }
         attached = ConnectAutoCAD(*fx.compiler);
         return attached != nullptr;
@@ -94,7 +95,7 @@ TEST_F(ConnectAutoCadTest, AYearThatDoesNotRunIsNotFound) {
     runAcad("17.2");
     fx.fakeCad.addAutoCad("AutoCAD.Application");
     EXPECT_FALSE(connect("2011"));
-    EXPECT_EQ(fx.compiler->status.runMessage, text("Messages.s15", "2011 "));
+    EXPECT_EQ(fx.compiler->status().runMessage, text("Messages.s15", "2011 "));
     EXPECT_FALSE(attached);
     EXPECT_TRUE(fx.fakeCad.attachRequests.empty());
 }
@@ -103,14 +104,14 @@ TEST_F(ConnectAutoCadTest, AYearOutsideTheTableSelectsNothing) {
     runAcad("18.1");
     fx.fakeCad.addAutoCad("AutoCAD.Application");
     EXPECT_FALSE(connect("2015"));
-    EXPECT_EQ(fx.compiler->status.runMessage, text("Messages.s15", "2015 "));
+    EXPECT_EQ(fx.compiler->status().runMessage, text("Messages.s15", "2015 "));
     EXPECT_NE(log().find("CurrentRelease=0\r\n"), std::string::npos);
 }
 
 TEST_F(ConnectAutoCadTest, NoAutoCadRunning) {
     fx.fakeCad.addAutoCad("AutoCAD.Application");  // registered, but no acad.exe runs
     EXPECT_FALSE(connect());
-    EXPECT_EQ(fx.compiler->status.runMessage, text("Messages.s15", ""));
+    EXPECT_EQ(fx.compiler->status().runMessage, text("Messages.s15", ""));
     EXPECT_EQ(log(),
               "sys64=1\r\npf32=C:\\Program Files (x86)\r\npf64=C:\\Program Files\r\n"
               "Processes.Count=0\r\n");
@@ -120,7 +121,7 @@ TEST_F(ConnectAutoCadTest, AnInstanceThatCannotBeAttachedNamesItsRelease) {
     runAcad("17.2");
     runAcad("18.1");
     EXPECT_FALSE(connect());
-    EXPECT_EQ(fx.compiler->status.runMessage, text("Messages.s17", "18.1"));
+    EXPECT_EQ(fx.compiler->status().runMessage, text("Messages.s17", "18.1"));
     const std::string written = log();
     EXPECT_NE(written.find("CurrentRelease=18.1\r\nerror=429 "), std::string::npos) << written;
     EXPECT_NE(written.find("AutoCAD.Application.18.1"), std::string::npos);

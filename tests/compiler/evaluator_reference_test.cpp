@@ -13,6 +13,7 @@
 #include "compiler/evaluator.h"
 #include "compiler/line_templates.h"
 #include "compiler/reference_evaluator.h"
+#include "compiler/variable_stage.h"
 #include "compiler/variables.h"
 #include "support/test_support.h"
 
@@ -105,7 +106,7 @@ class EvaluatorReferenceTest : public ::testing::Test {
     EvaluatorReferenceTest() {
         for (Compiler* c : {&reference(), &actual()}) {
             for (const auto& [name, value] : kVariables) {
-                c->variables.varTable.assign(name, value);
+                VariableStage::of(*c).varTable.assign(name, value);
             }
         }
     }
@@ -115,13 +116,15 @@ class EvaluatorReferenceTest : public ::testing::Test {
     // Both compilers in the same state after the same work.
     void expectSame(const std::string& what, const std::string& expected, const std::string& got) {
         EXPECT_EQ(got, expected) << what;
-        EXPECT_EQ(actual().status.runMessage, reference().status.runMessage) << what;
+        EXPECT_EQ(actual().status().runMessage, reference().status().runMessage) << what;
         // The table as the variables viewer shows it, the temporaries' names included.
-        const VariableTable& want = reference().variables.varTable;
-        const VariableTable& have = actual().variables.varTable;
+        const VariableTable& want = VariableStage::of(reference()).varTable;
+        const VariableTable& have = VariableStage::of(actual()).varTable;
         expectSameEntries(what, want.entries(), have.entries());
         expectSameEntries(what, want.temporaries(), have.temporaries());
-        EXPECT_EQ(actual().variables.tmpVarCounter, reference().variables.tmpVarCounter) << what;
+        EXPECT_EQ(VariableStage::of(actual()).tmpVarCounter,
+                  VariableStage::of(reference()).tmpVarCounter)
+            << what;
     }
 
     void expectSameEntries(const std::string& what, const std::vector<Variable>& want,
@@ -136,7 +139,7 @@ class EvaluatorReferenceTest : public ::testing::Test {
     // A line's end: the failure shown and cleared, the temporaries dropped.
     void endLine() {
         for (Compiler* c : {&reference(), &actual()}) {
-            c->status.clear();
+            c->clearFailure();
             CompactVariables(*c);
         }
     }
@@ -210,7 +213,7 @@ TEST_F(EvaluatorReferenceTest, WorkloadShapesGiveWhatTheReferenceGives) {
         "left(name,2)&zTMP00001", "zTMP00001&zTMP00002"};
     for (int count = 1; count <= 60; ++count) {
         for (Compiler* c : {&reference(), &actual()}) {
-            auto& table = c->variables.varTable;
+            auto& table = VariableStage::of(*c).varTable;
             table.assign("count", std::to_string(count));
             table.assign("k", std::to_string(3 * count));
             table.assign("w", std::to_string(7 + count));
@@ -220,7 +223,7 @@ TEST_F(EvaluatorReferenceTest, WorkloadShapesGiveWhatTheReferenceGives) {
             table.assign("f2", "r" + std::to_string(count));
             table.assign("f3", std::to_string(count % 7));
             table.assign("ref", "|zTMP0000" + std::to_string(1 + count % 3) + "|");
-            c->variables.tmpVarCounter = count % 2 == 0 ? 0 : 99990 + count % 20;
+            VariableStage::of(*c).tmpVarCounter = count % 2 == 0 ? 0 : 99990 + count % 20;
         }
         for (const std::string& line : lines) {
             compareSubstitute(line);

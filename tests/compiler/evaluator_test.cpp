@@ -6,6 +6,7 @@
 #include "compiler/call_args.h"
 #include "compiler/call_context.h"
 #include "compiler/compiler.h"
+#include "compiler/variable_stage.h"
 #include "compiler/variables.h"
 #include "support/test_support.h"
 
@@ -52,7 +53,7 @@ class EvaluateCases : public EvaluatorTest, public ::testing::WithParamInterface
 TEST_P(EvaluateCases, GivesTheValue) {
     AssignList(c, GetParam().variables);
     EXPECT_EQ(Evaluate(c, GetParam().expression), GetParam().expected);
-    EXPECT_EQ(c.status.stopRun, 0) << c.status.runMessage;
+    EXPECT_EQ(c.status().stopRun, 0) << c.status().runMessage;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,15 +81,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EvaluatorTest, SiblingGroupsAreReducedFromTheRightIntoTemporaries) {
     EXPECT_EQ(Evaluate(c, "(1)+(2)"), "3");
-    EXPECT_EQ(*c.variables.varTable.find("zTMP00001"), "2");
-    EXPECT_EQ(*c.variables.varTable.find("zTMP00002"), "1");
+    EXPECT_EQ(*VariableStage::of(c).varTable.find("zTMP00001"), "2");
+    EXPECT_EQ(*VariableStage::of(c).varTable.find("zTMP00002"), "1");
 }
 
 TEST_F(EvaluatorTest, CallsAreReducedFromTheRightAndTheirArgumentsEvaluated) {
     AssignList(c, "a=A1,b=B1");
     EXPECT_EQ(Evaluate(c, "f(a)+g(b)"), "0");
-    EXPECT_EQ(*c.variables.varTable.find("zTMP00001"), "");
-    EXPECT_EQ(*c.variables.varTable.find("zTMP00002"), "");
+    EXPECT_EQ(*VariableStage::of(c).varTable.find("zTMP00001"), "");
+    EXPECT_EQ(*VariableStage::of(c).varTable.find("zTMP00002"), "");
     // g is reduced first, f last.
     EXPECT_EQ(recordedCalls, (std::vector<Call>{{"g", "B1"}, {"f", "A1"}}));
 }
@@ -110,7 +111,7 @@ TEST_F(EvaluatorTest, ApplyOperatorJoinsComputesOrGivesZero) {
     EXPECT_EQ(ApplyOperator(c, "x", '-', "3"), "-3");
     EXPECT_EQ(ApplyOperator(c, "2", '%', "3"), "0");
     EXPECT_EQ(ApplyOperator(c, "0", '*', "-1"), "0");
-    EXPECT_EQ(c.status.stopRun, 0);
+    EXPECT_EQ(c.status().stopRun, 0);
 }
 
 TEST(MatchParen, FindsThePartnerEitherWay) {
@@ -143,7 +144,7 @@ TEST_F(EvaluatorTest, SplitArgsTakesFifteenArguments) {
     const std::vector<std::string> args = SplitArgs(c, "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15");
     ASSERT_EQ(args.size(), 15u);
     EXPECT_EQ(args[14], "15");
-    EXPECT_EQ(c.status.stopRun, 0);
+    EXPECT_EQ(c.status().stopRun, 0);
 }
 
 struct FailureCase {
@@ -161,9 +162,9 @@ class EvaluateFailures : public EvaluatorTest, public ::testing::WithParamInterf
 TEST_P(EvaluateFailures, StopTheCompileWithTheirMessage) {
     const FailureCase& f = GetParam();
     Evaluate(c, f.expression);
-    EXPECT_EQ(c.status.stopRun, 1);
+    EXPECT_EQ(c.status().stopRun, 1);
     EXPECT_FALSE(c.text(f.key).empty()) << f.key << " is missing from the language file";
-    EXPECT_THAT(c.status.runMessage, StartsWith(c.text(f.key, f.shown)));
+    EXPECT_THAT(c.status().runMessage, StartsWith(c.text(f.key, f.shown)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,10 +191,10 @@ TEST_F(EvaluatorTest, ATextNestedTooDeeplyStopsTheCompileInsteadOfTheProgram) {
         test::CompilerFixture local;
         Compiler& compiler = *local.compiler;
         Evaluate(compiler, expression);
-        EXPECT_EQ(compiler.status.stopRun, 1);
+        EXPECT_EQ(compiler.status().stopRun, 1);
         // The limit is on levels of evaluation, which a long sum reaches without brackets.
         EXPECT_NE(compiler.text("Compiler.tooNested").find("a+b+c"), std::string::npos);
-        EXPECT_THAT(compiler.status.runMessage,
+        EXPECT_THAT(compiler.status().runMessage,
                     StartsWith(compiler.text("Compiler.tooNested", "2000")));
     }
     EXPECT_EQ(Evaluate(c, std::string(1000, '(') + "2" + std::string(1000, ')') + "*3"), "6");

@@ -54,7 +54,7 @@ class SplitFieldsTest : public ::testing::Test {
     LineFields last;  // the fields of the last split
 
     std::vector<std::string> split(const std::string& line) {
-        EXPECT_TRUE(SplitFields(c, line, last)) << c.status.runMessage;
+        EXPECT_TRUE(SplitFields(c, line, last)) << c.status().runMessage;
         EXPECT_EQ(last.line, line);
         std::vector<std::string> fields(last.fieldTable.begin(), last.fieldTable.end());
         while (!fields.empty() && fields.back().empty()) {
@@ -102,8 +102,8 @@ TEST_F(SplitFieldsTest, TakesFifteenFieldsEvenWithATrailingComma) {
 TEST_F(SplitFieldsTest, FailsOnASixteenthField) {
     const std::string line = numbered(16);
     EXPECT_FALSE(SplitFields(c, line, last));
-    EXPECT_EQ(c.status.stopRun, 1);
-    EXPECT_THAT(c.status.runMessage, StartsWith(c.text("Compiler.tooManyFields", line)));
+    EXPECT_EQ(c.status().stopRun, 1);
+    EXPECT_THAT(c.status().runMessage, StartsWith(c.text("Compiler.tooManyFields", line)));
 }
 
 TEST_F(SplitFieldsTest, FailsOnAFieldWithoutItsClosingPartner) {
@@ -112,8 +112,8 @@ TEST_F(SplitFieldsTest, FailsOnAFieldWithoutItsClosingPartner) {
         Compiler& compiler = *fresh.compiler;
         LineFields fields;
         EXPECT_FALSE(SplitFields(compiler, line, fields));
-        EXPECT_EQ(compiler.status.stopRun, 1);
-        EXPECT_THAT(compiler.status.runMessage,
+        EXPECT_EQ(compiler.status().stopRun, 1);
+        EXPECT_THAT(compiler.status().runMessage,
                     StartsWith(compiler.text("Compiler.unboundedField", line)));
     }
 }
@@ -141,7 +141,8 @@ TEST(CheckFields, PassesAndFailsAsTheSplitDoes) {
         const bool passes = first ? CheckFields(*checked.compiler, line, *first)
                                   : SplitFields(*checked.compiler, line, fields);
         EXPECT_EQ(passes, splits) << line;
-        EXPECT_EQ(checked.compiler->status.runMessage, split.compiler->status.runMessage) << line;
+        EXPECT_EQ(checked.compiler->status().runMessage, split.compiler->status().runMessage)
+            << line;
         if (first) {
             EXPECT_EQ(first->text, fields[0]) << line;
         }

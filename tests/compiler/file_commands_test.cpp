@@ -23,10 +23,10 @@ class FileCommands : public ::testing::Test {
     std::string run(const std::string& source) {
         WriteFile(fx.project("main.lkf"), source);
         ApplyOneFile(*fx.compiler, fx.project("main.lkf"));
-        return fx.compiler->status.runMessage;
+        return fx.compiler->status().runMessage;
     }
     std::string firstLine() const {
-        const std::string& message = fx.compiler->status.runMessage;
+        const std::string& message = fx.compiler->status().runMessage;
         return message.substr(0, message.find('\n'));
     }
     // Everything compiled, notes too: a piece of nothing but notes never reaches the engine.
@@ -72,8 +72,7 @@ TEST_F(FileCommands, NamesOutsideTheProjectFolderStopTheRun) {
              "kill,C:precious.txt", "kill,tmpinput.txt", "kill,.",
              "copyfile," + outside.file("precious.txt") + ",mine.txt", "copyfile,a.txt,../a.txt",
              "copyfile,a.txt,tmpinput.txt"}) {
-        fx.compiler->status.stopRun = 0;
-        fx.compiler->status.runMessage.clear();
+        fx.compiler->clearFailure();
         run(line + "\n");
         EXPECT_EQ(firstLine().rfind("The file \"", 0), 0u) << line << ": " << firstLine();
     }
@@ -130,7 +129,7 @@ TEST_F(FileCommands, OwnFilesAndOpenSourcesAreNeitherDeletedNorOverwritten) {
         const std::string source = "moss\n" + c.line + "\n";
         WriteFile(local.project("main.lkf"), source);
         ApplyOneFile(*local.compiler, local.project("main.lkf"));
-        const std::string& message = local.compiler->status.runMessage;
+        const std::string& message = local.compiler->status().runMessage;
         EXPECT_EQ(message.substr(0, message.find('\n')), local.compiler->text(c.refusedKey, c.name))
             << c.line;
         EXPECT_EQ(ReadFile(local.project("main.lkf")), source) << c.line;

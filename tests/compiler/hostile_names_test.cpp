@@ -38,7 +38,7 @@ class HostileNames : public ::testing::Test {
     std::string run(const std::string& lines) {
         WriteFile(fx.project("main.lkf"), "moss\n" + lines + "\n");
         ApplyOneFile(*fx.compiler, fx.project("main.lkf"));
-        const std::string& message = fx.compiler->status.runMessage;
+        const std::string& message = fx.compiler->status().runMessage;
         return message.substr(0, message.find('\n'));
     }
     // false when this system will not make links (the test is then skipped).
@@ -76,7 +76,7 @@ TEST_F(HostileNames, AControlByteInAFileNameIsRefusedWhereverTheSourceNamesAFile
         WriteFile(local.project("compiled_main.inp"), "saved");
         WriteFile(local.project("main.lkf"), "moss\n" + c.lines + "\n");
         ApplyOneFile(*local.compiler, local.project("main.lkf"));
-        const std::string& message = local.compiler->status.runMessage;
+        const std::string& message = local.compiler->status().runMessage;
         EXPECT_EQ(message.substr(0, message.find('\n')),
                   local.compiler->text(c.refusedKey, c.shownName));
         EXPECT_TRUE(local.mx.inputs.empty());
@@ -114,8 +114,7 @@ TEST_F(HostileNames, ANameThatLeadsOutOfTheProjectThroughALinkIsRefused) {
     };
     for (const HostileName& c : cases) {
         SCOPED_TRACE(c.what);
-        fx.compiler->status.stopRun = 0;
-        fx.compiler->status.runMessage.clear();
+        fx.compiler->clearFailure();
         EXPECT_EQ(run(c.lines), fx.compiler->text(c.refusedKey, c.shownName));
         EXPECT_EQ(ReadFile(outside.file("victim.txt")), "keep");
         EXPECT_FALSE(fs::exists(outside.file("new.txt")));

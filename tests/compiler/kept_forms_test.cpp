@@ -10,6 +10,7 @@
 #include "compiler/evaluator.h"
 #include "compiler/expression_cache.h"
 #include "compiler/line_templates.h"
+#include "compiler/output_stage.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
 #include "support/test_support.h"
@@ -27,12 +28,12 @@ Lines CompileRepeated(CompilerFixture& fx, const std::string& body, const std::s
     WriteFile(fx.project("m.lkm"), "repeat\n" + body + "endrepeat\n");
     WriteFile(fx.project("main.lkf"), "insert,m\nrepeat=3," + params + "\n");
     Compiler& c = *fx.compiler;
-    EXPECT_TRUE(
-        c.out.open(fx.project("tmpinput.txt"), OutputKind::MxInput, OutputChannel::Mode::Truncate));
+    EXPECT_TRUE(OutputStage::of(c).open(fx.project("tmpinput.txt"), OutputKind::MxInput,
+                                        OutputChannel::Mode::Truncate));
     CompileFile(c, "main.lkf", fx.session.projectDir, "", "", CompileMode::Whole);
-    c.out.close();
-    EXPECT_EQ(c.status.runMessage, "");
-    return SplitLines(ReadFile(c.out.path()));
+    OutputStage::of(c).close();
+    EXPECT_EQ(c.status().runMessage, "");
+    return SplitLines(ReadFile(OutputStage::of(c).path()));
 }
 
 struct KeptCase {

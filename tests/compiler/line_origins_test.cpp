@@ -29,7 +29,7 @@ TEST(LineOriginsTable, NamesEveryCompiledLineOfEveryPiece) {
     const std::string table = fx.project("origins.tsv");
     ASSERT_TRUE(fx.compiler->origins().writeTableTo(table));
     RunEntries(*fx.compiler, {fx.project("main.lkf")});
-    ASSERT_FALSE(fx.compiler->stopped()) << fx.compiler->status.runMessage;
+    ASSERT_FALSE(fx.compiler->stopped()) << fx.compiler->status().runMessage;
     ASSERT_TRUE(fx.compiler->origins().finishTable());
     const std::string main = fx.project("main.lkf");
     const std::string m = fx.project("m.lkm");
@@ -55,7 +55,7 @@ TEST(LineOriginsTable, NamesARelativeEntryByItsFullPath) {
     ASSERT_TRUE(fx.compiler->origins().writeTableTo(table));
     RunEntries(*fx.compiler, {"here.lkf"});
     std::filesystem::current_path(before);
-    ASSERT_FALSE(fx.compiler->stopped()) << fx.compiler->status.runMessage;
+    ASSERT_FALSE(fx.compiler->stopped()) << fx.compiler->status().runMessage;
     ASSERT_TRUE(fx.compiler->origins().finishTable());
     EXPECT_EQ(ReadFile(table),
               "piece\tline\tfile\tsource line\tinserted from\trepetition\r\n"
@@ -73,7 +73,7 @@ TEST(LineOriginsTable, APreviewRowsEachShownLineOnce) {
     const std::string table = fx.project("origins.tsv");
     ASSERT_TRUE(fx.compiler->origins().writeTableTo(table));
     RunEntries(*fx.compiler, {fx.project("pb.lkf")});
-    ASSERT_FALSE(fx.compiler->stopped()) << fx.compiler->status.runMessage;
+    ASSERT_FALSE(fx.compiler->stopped()) << fx.compiler->status().runMessage;
     ASSERT_TRUE(fx.compiler->origins().finishTable());
     const std::string pb = fx.project("pb.lkf");
     EXPECT_EQ(ReadFile(table),

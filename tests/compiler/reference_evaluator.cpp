@@ -12,6 +12,7 @@
 #include "compiler/identifier.h"
 #include "compiler/line_fields.h"
 #include "compiler/number_text.h"
+#include "compiler/variable_stage.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
 
@@ -163,7 +164,7 @@ std::optional<std::string> ReduceBrackets(Compiler& compiler, std::string text) 
             return std::nullopt;
         }
         const std::string temp = NewTempName(compiler);
-        if (!compiler.variables.varTable.assign(temp, result)) {
+        if (!VariableStage::of(compiler).varTable.assign(temp, result)) {
             compiler.fail(compiler.text("Compiler.tableFull", temp));
             return std::nullopt;
         }
@@ -230,7 +231,7 @@ std::string Evaluate(Compiler& compiler, std::string_view expression) {
     if (compiler.stopped()) {
         return {};
     }
-    const NestingLevel level(compiler.variables.evaluateNesting);
+    const NestingLevel level(VariableStage::of(compiler).evaluateNesting);
     if (level.tooDeep()) {
         compiler.fail(compiler.text("Compiler.tooNested", std::to_string(kMaxNesting)));
         return {};

@@ -8,6 +8,7 @@
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
 #include "compiler/line_fields.h"
+#include "compiler/output_stage.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
 #include "support/test_support.h"
@@ -44,19 +45,19 @@ TEST(FunctionTable, ARegisteredFunctionIsCalledWithItsEvaluatedArguments) {
     c.functions.add("twice", Twice);
     AssignList(c, "x=ab");
     EXPECT_EQ(Evaluate(c, "TWICE(x)&\"-\""), "abab-");
-    EXPECT_EQ(c.status.stopRun, 0) << c.status.runMessage;
+    EXPECT_EQ(c.status().stopRun, 0) << c.status().runMessage;
 }
 
 TEST(FunctionTable, ACompilerWithoutFunctionsStopsAtTheFirstCall) {
     CompilerFixture fx;
     Compiler bare(fx.session, fx.hosts);
     EXPECT_EQ(Evaluate(bare, "1+len(abc)"), "");
-    EXPECT_EQ(bare.status.stopRun, 1);
-    EXPECT_EQ(bare.status.runMessage, bare.text("Compiler.noFunctions", "len"));
+    EXPECT_EQ(bare.status().stopRun, 1);
+    EXPECT_EQ(bare.status().runMessage, bare.text("Compiler.noFunctions", "len"));
     // A group is no call and needs no function.
     Compiler groups(fx.session, fx.hosts);
     EXPECT_EQ(Evaluate(groups, "(1+2)*2"), "6");
-    EXPECT_EQ(groups.status.stopRun, 0);
+    EXPECT_FALSE(groups.stopped());
 }
 
 TEST(FailCall, ShowsTheNameInLowerCaseAndTheArgumentsAsked) {
@@ -64,8 +65,8 @@ TEST(FailCall, ShowsTheNameInLowerCaseAndTheArgumentsAsked) {
     Compiler& c = *fx.compiler;
     const std::vector<std::string> values{"a", "b", "c"};
     EXPECT_EQ(FailCall(c, CallArgs{"MiD", values}, 2), "");
-    EXPECT_EQ(c.status.stopRun, 1);
-    EXPECT_EQ(c.status.runMessage, c.text("Messages.s16") + ": mid(a,b)");
+    EXPECT_EQ(c.status().stopRun, 1);
+    EXPECT_EQ(c.status().runMessage, c.text("Messages.s16") + ": mid(a,b)");
 }
 
 // A handler registered for a command word: it writes its first field and reads the next
@@ -79,12 +80,12 @@ TEST(CommandTable, ARegisteredCommandTakesTheLineAndReadsOn) {
     Compiler& c = *fx.compiler;
     c.commands.add("xlput", {Echo, {}, {}});  // the line alone: no template
     WriteFile(fx.project("main.lkf"), "before\nXLPUT, x ,y\nits line\nafter\n");
-    ASSERT_TRUE(
-        c.out.open(fx.project("tmpinput.txt"), OutputKind::MxInput, OutputChannel::Mode::Truncate));
+    ASSERT_TRUE(OutputStage::of(c).open(fx.project("tmpinput.txt"), OutputKind::MxInput,
+                                        OutputChannel::Mode::Truncate));
     CompileFile(c, "main.lkf", fx.session.projectDir, "", "", CompileMode::Whole);
-    c.out.close();
-    EXPECT_EQ(c.status.stopRun, 0) << c.status.runMessage;
-    EXPECT_EQ(SplitLines(ReadFile(c.out.path())),
+    OutputStage::of(c).close();
+    EXPECT_EQ(c.status().stopRun, 0) << c.status().runMessage;
+    EXPECT_EQ(SplitLines(ReadFile(OutputStage::of(c).path())),
               (std::vector<std::string>{"before", "echo x its line", "after"}));
 }
 

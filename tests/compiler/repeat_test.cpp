@@ -6,6 +6,7 @@
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
 #include "compiler/loop_variables.h"
+#include "compiler/output_stage.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
 #include "support/test_support.h"
@@ -30,11 +31,11 @@ Compiled CompileMain(CompilerFixture& fx, const std::string& module, const std::
     WriteFile(fx.project("main.lkf"), main);
     Compiler& c = *fx.compiler;
     c.eachList = eachList;
-    EXPECT_TRUE(
-        c.out.open(fx.project("tmpinput.txt"), OutputKind::MxInput, OutputChannel::Mode::Truncate));
+    EXPECT_TRUE(OutputStage::of(c).open(fx.project("tmpinput.txt"), OutputKind::MxInput,
+                                        OutputChannel::Mode::Truncate));
     CompileFile(c, "main.lkf", fx.session.projectDir, "", "", CompileMode::Whole);
-    c.out.close();
-    return {SplitLines(ReadFile(c.out.path())), c.status.runMessage};
+    OutputStage::of(c).close();
+    return {SplitLines(ReadFile(OutputStage::of(c).path())), c.status().runMessage};
 }
 
 const std::string kCountModule = "lead\nrepeat\nbody |count| |repeat|\nendrepeat\ntrail\n";
@@ -221,7 +222,7 @@ TEST(RepeatEndToEnd, SavesTheCompiledTextOfNestedLoopsAndConditions) {
               "disp\n");
     fx.compiler->eachList = {"AB01", "AB02"};
     ApplyOneFile(*fx.compiler, "main.lkf");
-    EXPECT_EQ(fx.compiler->status.runMessage, "");
+    EXPECT_EQ(fx.compiler->status().runMessage, "");
     EXPECT_EQ(ReadFile(fx.project("compiled_main.inp")),
               "moss\r\n"
               "leading,2\r\n"

@@ -46,7 +46,7 @@ TEST_P(Warnings, AreCollectedOncePerPlaceAndChangeNothing) {
     EXPECT_TRUE(fx.compiler->warnings().all().empty());
     SetReady(*fx.compiler);
     EXPECT_EQ(run(WarningMode::Shown), quiet);
-    EXPECT_FALSE(fx.compiler->stopped()) << fx.compiler->status.runMessage;
+    EXPECT_FALSE(fx.compiler->stopped()) << fx.compiler->status().runMessage;
     ASSERT_EQ(fx.compiler->warnings().all().size(), 1u);
     EXPECT_EQ(fx.compiler->warnings().all()[0].text, GetParam().text);
     EXPECT_EQ(fx.compiler->warnings().all()[0].where, GetParam().where);
@@ -56,7 +56,7 @@ TEST_P(Warnings, StopTheRunWithWError) {
     run(WarningMode::Error);
     EXPECT_TRUE(fx.compiler->stopped());
     EXPECT_EQ(
-        fx.compiler->status.runMessage,
+        fx.compiler->status().runMessage,
         fx.compiler->text("Compiler.warningStops", GetParam().text) + "\n" + GetParam().where);
 }
 

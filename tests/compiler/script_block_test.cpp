@@ -41,7 +41,7 @@ TEST_F(ScriptBlockTest, AScriptIsPlayedAndDeletedAndTheEngineIsNotStarted) {
     acad->onCommand = [&](test::FakeAcadDrawing&, const std::string&) {
         seenScript = test::ReadFile(fx.project("tmpinput.scr"));
     };
-    ASSERT_EQ(run("script\nZOOM,E\n\nREGEN\nendscript\n"), -1) << fx.compiler->status.runMessage;
+    ASSERT_EQ(run("script\nZOOM,E\n\nREGEN\nendscript\n"), -1) << fx.compiler->status().runMessage;
 
     const std::string script = fx.project("tmpinput.scr");
     EXPECT_EQ(acad->commands, std::vector<std::string>{"_script\r" + script + "\r"});
@@ -59,23 +59,23 @@ TEST_F(ScriptBlockTest, AnAutoCadStillBusyAtTheEndOfTheWaitStopsTheRun) {
     acad->quiescentAnswers = {false, false, false};
     WriteFile(fx.session.settingsIniPath, "[Automation]\r\nscriptWait=0\r\n");
     EXPECT_NE(run("script\nZOOM,E\nendscript\nrem,never\n"), -1);
-    EXPECT_EQ(
-        fx.compiler->status.runMessage.rfind(fx.compiler->text("Discovery.neverQuiescent", "0"), 0),
-        0u)
-        << fx.compiler->status.runMessage;
+    EXPECT_EQ(fx.compiler->status().runMessage.rfind(
+                  fx.compiler->text("Discovery.neverQuiescent", "0"), 0),
+              0u)
+        << fx.compiler->status().runMessage;
     EXPECT_EQ(acad->quiescenceQuestions, 1);
     EXPECT_TRUE(fx.mx.inputs.empty());
 }
 
 TEST_F(ScriptBlockTest, AutoCadWithoutADrawingGetsOne) {
-    ASSERT_EQ(run("script\nLINE\nendscript\n"), -1) << fx.compiler->status.runMessage;
+    ASSERT_EQ(run("script\nLINE\nendscript\n"), -1) << fx.compiler->status().runMessage;
     ASSERT_EQ(acad->drawings.size(), 1u);
     EXPECT_EQ(acad->drawings[0].commands.size(), 1u);
 }
 
 TEST_F(ScriptBlockTest, MxLinesAroundAScriptRunInTwoPieces) {
     acad->addDrawing();
-    ASSERT_EQ(run("moss\nscript\nLINE\nendscript\ndisp\n"), -1) << fx.compiler->status.runMessage;
+    ASSERT_EQ(run("moss\nscript\nLINE\nendscript\ndisp\n"), -1) << fx.compiler->status().runMessage;
     ASSERT_EQ(fx.mx.inputs.size(), 2u);
     EXPECT_NE(fx.mx.inputs[0].find("moss\r\n"), std::string::npos);
     EXPECT_NE(fx.mx.inputs[1].find("disp\r\n"), std::string::npos);
@@ -83,7 +83,7 @@ TEST_F(ScriptBlockTest, MxLinesAroundAScriptRunInTwoPieces) {
 
 TEST_F(ScriptBlockTest, AKeyinFileIsQueuedInMicroStationAndDeleted) {
     auto& microstation = fx.fakeCad.addMicroStation();
-    ASSERT_EQ(run("key-in\nplace line\nendkey-in\n"), -1) << fx.compiler->status.runMessage;
+    ASSERT_EQ(run("key-in\nplace line\nendkey-in\n"), -1) << fx.compiler->status().runMessage;
     EXPECT_EQ(microstation.keyins, std::vector<std::string>{"@" + fx.project("tmpinput.key")});
     EXPECT_FALSE(std::filesystem::exists(fx.project("tmpinput.key")));
 }
@@ -107,7 +107,7 @@ TEST_F(ScriptBlockTest, APreviewPlaysNoBlockRunsNothingAndStillWritesPrintFiles)
     ASSERT_EQ(run("moss\nscript\nLINE\nendscript\nkey-in\nplace line\nendkey-in\n"
                   "print,list.txt\nlisted\nendprint\n"),
               -1)
-        << fx.compiler->status.runMessage;
+        << fx.compiler->status().runMessage;
     EXPECT_TRUE(acad->commands.empty());
     EXPECT_TRUE(microstation.keyins.empty());
     EXPECT_TRUE(fx.mx.inputs.empty());

@@ -16,6 +16,7 @@
 
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
+#include "compiler/output_stage.h"
 #include "foundation/language.h"
 #include "foundation/text.h"
 #include "foundation/text_limit.h"
@@ -34,14 +35,14 @@ class SourceReadTest : public ::testing::Test {
     // Compiles the entry into a fresh output: its lines, or the message it stopped with.
     Lines compile(const std::string& entry) {
         Compiler& c = *fx.compiler;
-        c.status = {};
+        c.clearFailure();
         c.sourceCache().distrust();
-        EXPECT_TRUE(c.out.open(fx.project("tmpinput.txt"), OutputKind::MxInput,
-                               OutputChannel::Mode::Truncate));
+        EXPECT_TRUE(OutputStage::of(c).open(fx.project("tmpinput.txt"), OutputKind::MxInput,
+                                            OutputChannel::Mode::Truncate));
         CompileFile(c, entry, fx.session.projectDir, "", "", CompileMode::Whole);
-        c.out.close();
-        return c.stopped() ? Lines{"stopped: " + c.status.runMessage}
-                           : SplitLines(ReadFile(c.out.path()));
+        OutputStage::of(c).close();
+        return c.stopped() ? Lines{"stopped: " + c.status().runMessage}
+                           : SplitLines(ReadFile(OutputStage::of(c).path()));
     }
     std::string stopped(const std::string& key, const std::string& first,
                         const std::string& second = "") {

@@ -8,6 +8,8 @@
 #include "compiler/compile_file.h"
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
+#include "compiler/output_stage.h"
+#include "compiler/variable_stage.h"
 #include "compiler/variables.h"
 #include "foundation/text.h"
 #include "support/test_support.h"
@@ -36,15 +38,15 @@ TEST_P(GrowthCases, StopAtTheLimitNamingWhatGrew) {
     Compiler& c = *fx.compiler;
     WriteFile(fx.project("m.lkm"), std::string("repeat\n") + GetParam().module + "\nendrepeat\n");
     WriteFile(fx.project("main.lkf"), "crea,before\n#a=x\ninsert,m\nrepeat=40\n");
-    ASSERT_TRUE(
-        c.out.open(fx.project("tmpinput.txt"), OutputKind::MxInput, OutputChannel::Mode::Truncate));
+    ASSERT_TRUE(OutputStage::of(c).open(fx.project("tmpinput.txt"), OutputKind::MxInput,
+                                        OutputChannel::Mode::Truncate));
     CompileFile(c, "main.lkf", fx.session.projectDir, "", "", CompileMode::Whole);
-    c.out.close();
-    ASSERT_EQ(c.status.stopRun, 1);
+    OutputStage::of(c).close();
+    ASSERT_EQ(c.status().stopRun, 1);
     const std::string message = c.text(GetParam().key, GetParam().named, "16 MB");
-    EXPECT_EQ(c.status.runMessage.rfind(message + "\n", 0), 0u) << c.status.runMessage;
-    EXPECT_NE(c.status.runMessage.find("m.lkm"), std::string::npos) << c.status.runMessage;
-    const std::string* a = c.variables.varTable.find("a");
+    EXPECT_EQ(c.status().runMessage.rfind(message + "\n", 0), 0u) << c.status().runMessage;
+    EXPECT_NE(c.status().runMessage.find("m.lkm"), std::string::npos) << c.status().runMessage;
+    const std::string* a = VariableStage::of(c).varTable.find("a");
     ASSERT_NE(a, nullptr);
     EXPECT_LE(a->size(), kMaxTextBytes);
     EXPECT_GT(a->size(), kMaxTextBytes / 4);
@@ -62,24 +64,25 @@ INSTANTIATE_TEST_SUITE_P(Values, GrowthCases,
 TEST(ValueLimit, AValueOfExactlyTheLimitIsHeldAndOneByteMoreIsNot) {
     CompilerFixture fx;
     Compiler& c = *fx.compiler;
-    c.variables.varTable.assign("half", std::string(kMaxTextBytes / 2, 'h'));
+    VariableStage::of(c).varTable.assign("half", std::string(kMaxTextBytes / 2, 'h'));
     AssignList(c, "whole=half&half,");
-    ASSERT_EQ(c.status.stopRun, 0) << c.status.runMessage;
-    EXPECT_EQ(c.variables.varTable.find("whole")->size(), kMaxTextBytes);
+    ASSERT_EQ(c.status().stopRun, 0) << c.status().runMessage;
+    EXPECT_EQ(VariableStage::of(c).varTable.find("whole")->size(), kMaxTextBytes);
     AssignList(c, "more=whole&\"+\",");
-    EXPECT_EQ(c.status.stopRun, 1);
-    EXPECT_EQ(c.status.runMessage, c.text("Compiler.valueTooLong", "whole&\"+\"", TextLimitText()));
-    EXPECT_EQ(c.variables.varTable.find("more"), nullptr);
+    EXPECT_EQ(c.status().stopRun, 1);
+    EXPECT_EQ(c.status().runMessage,
+              c.text("Compiler.valueTooLong", "whole&\"+\"", TextLimitText()));
+    EXPECT_EQ(VariableStage::of(c).varTable.find("more"), nullptr);
 }
 
 TEST(ValueLimit, ALineOfExactlyTheLimitIsSubstitutedAndOneByteMoreIsNot) {
     CompilerFixture fx;
     Compiler& c = *fx.compiler;
-    c.variables.varTable.assign("v", std::string(kMaxTextBytes - 2, 'v'));
+    VariableStage::of(c).varTable.assign("v", std::string(kMaxTextBytes - 2, 'v'));
     EXPECT_EQ(SubstituteExpressions(c, "<|v|>").size(), kMaxTextBytes);
-    ASSERT_EQ(c.status.stopRun, 0) << c.status.runMessage;
+    ASSERT_EQ(c.status().stopRun, 0) << c.status().runMessage;
     SubstituteExpressions(c, "<|v|>!");
-    EXPECT_EQ(c.status.runMessage, c.text("Compiler.lineTooLong", "v", TextLimitText()));
+    EXPECT_EQ(c.status().runMessage, c.text("Compiler.lineTooLong", "v", TextLimitText()));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "compiler/compiler.h"
 #include "compiler/evaluator.h"
+#include "compiler/variable_stage.h"
 #include "foundation/text.h"
 #include "support/test_support.h"
 
@@ -22,9 +23,9 @@ class VariablesTest : public ::testing::Test {
     Compiler& c = *fx.compiler;
 
     void expectFailure(const char* key, const std::string& shown) {
-        EXPECT_EQ(c.status.stopRun, 1);
+        EXPECT_EQ(c.status().stopRun, 1);
         EXPECT_FALSE(c.text(key).empty()) << key << " is missing from the language file";
-        EXPECT_THAT(c.status.runMessage, StartsWith(c.text(key, shown)));
+        EXPECT_THAT(c.status().runMessage, StartsWith(c.text(key, shown)));
     }
 };
 
@@ -42,14 +43,14 @@ class AssignListCases : public VariablesTest, public ::testing::WithParamInterfa
 
 TEST_P(AssignListCases, SetsEachNameInTurn) {
     AssignList(c, GetParam().list);
-    EXPECT_EQ(c.status.stopRun, 0) << c.status.runMessage;
+    EXPECT_EQ(c.status().stopRun, 0) << c.status().runMessage;
     for (const auto& [name, value] : GetParam().set) {
-        const std::string* stored = c.variables.varTable.find(name);
+        const std::string* stored = VariableStage::of(c).varTable.find(name);
         ASSERT_NE(stored, nullptr) << name;
         EXPECT_EQ(*stored, value) << name;
     }
     for (const std::string& name : GetParam().unset) {
-        EXPECT_EQ(c.variables.varTable.find(name), nullptr) << name;
+        EXPECT_EQ(VariableStage::of(c).varTable.find(name), nullptr) << name;
     }
 }
 
@@ -68,17 +69,17 @@ INSTANTIATE_TEST_SUITE_P(Lists, AssignListCases,
 
 TEST_F(VariablesTest, AssigningAgainKeepsTheEntryInPlace) {
     AssignList(c, "a=1,b=2,a=3");
-    ASSERT_EQ(c.variables.varTable.size(), 2u);
-    EXPECT_EQ(c.variables.varTable.entries()[0].name, "a");
-    EXPECT_EQ(c.variables.varTable.entries()[0].value, "3");
+    ASSERT_EQ(VariableStage::of(c).varTable.size(), 2u);
+    EXPECT_EQ(VariableStage::of(c).varTable.entries()[0].name, "a");
+    EXPECT_EQ(VariableStage::of(c).varTable.entries()[0].value, "3");
 }
 
 TEST_F(VariablesTest, AFullTableStopsTheCompile) {
     for (size_t i = 0; i < VariableTable::kCapacity; ++i) {
-        c.variables.varTable.assign("v" + std::to_string(i), "x");
+        VariableStage::of(c).varTable.assign("v" + std::to_string(i), "x");
     }
     AssignList(c, "v1=ok, one more=1");
-    EXPECT_EQ(*c.variables.varTable.find("v1"), "ok");
+    EXPECT_EQ(*VariableStage::of(c).varTable.find("v1"), "ok");
     expectFailure("Compiler.tableFull", "one more");
 }
 
@@ -90,28 +91,28 @@ TEST_F(VariablesTest, AnUnboundedValueStopsTheCompile) {
 TEST_F(VariablesTest, AQuotedValueWithEqualsSurvivesCompaction) {
     AssignList(c, "a=\"x=1\"");
     CompactVariables(c);
-    EXPECT_EQ(*c.variables.varTable.find("a"), "x=1");
+    EXPECT_EQ(*VariableStage::of(c).varTable.find("a"), "x=1");
 }
 
 TEST_F(VariablesTest, AResultLivesInATemporaryUntilTheNextCompaction) {
     AssignList(c, "b=2,A=1,ZTMPx=3");
     EXPECT_EQ(Evaluate(c, "(5)"), "5");
-    EXPECT_EQ(*c.variables.varTable.find("zTMP00001"), "5");
+    EXPECT_EQ(*VariableStage::of(c).varTable.find("zTMP00001"), "5");
     int refreshed = 0;
     c.ui.variablesChanged = [&] { ++refreshed; };
     CompactVariables(c);
     EXPECT_EQ(refreshed, 1);
-    EXPECT_EQ(c.variables.varTable.find("zTMP00001"), nullptr);
-    ASSERT_EQ(c.variables.varTable.size(), 3u);
-    EXPECT_EQ(c.variables.varTable.entries()[0].name, "A");
-    EXPECT_EQ(c.variables.varTable.entries()[1].name, "b");
-    EXPECT_EQ(c.variables.varTable.entries()[2].name, "ZTMPx");
+    EXPECT_EQ(VariableStage::of(c).varTable.find("zTMP00001"), nullptr);
+    ASSERT_EQ(VariableStage::of(c).varTable.size(), 3u);
+    EXPECT_EQ(VariableStage::of(c).varTable.entries()[0].name, "A");
+    EXPECT_EQ(VariableStage::of(c).varTable.entries()[1].name, "b");
+    EXPECT_EQ(VariableStage::of(c).varTable.entries()[2].name, "ZTMPx");
 }
 
 TEST_F(VariablesTest, TemporaryNamesCountUpWithAtLeastFiveDigits) {
     EXPECT_EQ(NewTempName(c), "zTMP00001");
     EXPECT_EQ(NewTempName(c), "zTMP00002");
-    c.variables.tmpVarCounter = 99999;
+    VariableStage::of(c).tmpVarCounter = 99999;
     EXPECT_EQ(NewTempName(c), "zTMP100000");
 }
 
@@ -135,10 +136,11 @@ class SubstituteCases : public VariablesTest,
 
 TEST_P(SubstituteCases, ReplacesEachBarExpression) {
     AssignList(c, "x=1,name=\"Road A\"");
-    c.variables.varTable.assign("again",
-                                "|x|+|x|");  // a value that holds bars is substituted again
+    VariableStage::of(c).varTable.assign(
+        "again",
+        "|x|+|x|");  // a value that holds bars is substituted again
     EXPECT_EQ(SubstituteExpressions(c, GetParam().text), GetParam().expected);
-    EXPECT_EQ(c.status.stopRun, 0) << c.status.runMessage;
+    EXPECT_EQ(c.status().stopRun, 0) << c.status().runMessage;
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SubstituteCases,
@@ -157,10 +159,10 @@ TEST_F(VariablesTest, AValueThatRecreatesItsBarsStopsTheCompile) {
     for (const char* value : {"|r|", "|r||r|"}) {
         test::CompilerFixture fresh;
         Compiler& compiler = *fresh.compiler;
-        compiler.variables.varTable.assign("r", value);
+        VariableStage::of(compiler).varTable.assign("r", value);
         SubstituteExpressions(compiler, "|r|");
-        EXPECT_EQ(compiler.status.stopRun, 1) << value;
-        EXPECT_THAT(compiler.status.runMessage,
+        EXPECT_EQ(compiler.status().stopRun, 1) << value;
+        EXPECT_THAT(compiler.status().runMessage,
                     StartsWith(compiler.text("Compiler.substitutionWork", "100000", "|r|")));
     }
 }
@@ -169,22 +171,22 @@ TEST_F(VariablesTest, AValueThatRecreatesItsBarsStopsTheCompile) {
 // thousands of expressions on one line are substituted, in time proportional to the line.
 TEST_F(VariablesTest, ALongLineOfManyExpressionsIsSubstitutedWhole) {
     Compiler& compiler = *fx.compiler;
-    compiler.variables.varTable.assign("x", "7");
+    VariableStage::of(compiler).varTable.assign("x", "7");
     std::string line;
     for (int i = 0; i < 11585; ++i) {
         line += "|x|";
     }
     EXPECT_EQ(SubstituteExpressions(compiler, line), std::string(11585, '7'));
-    EXPECT_EQ(compiler.status.stopRun, 0) << compiler.status.runMessage;
+    EXPECT_EQ(compiler.status().stopRun, 0) << compiler.status().runMessage;
 }
 
 TEST_F(VariablesTest, AnUnpairedBarInAVeryLongLineIsQuotedShortWithTheLinesLength) {
     Compiler& compiler = *fx.compiler;
     const std::string line = std::string(1000000, 'a') + "|";
     SubstituteExpressions(compiler, line);
-    ASSERT_EQ(compiler.status.stopRun, 1);
+    ASSERT_EQ(compiler.status().stopRun, 1);
     const std::string firstLine =
-        compiler.status.runMessage.substr(0, compiler.status.runMessage.find('\n'));
+        compiler.status().runMessage.substr(0, compiler.status().runMessage.find('\n'));
     EXPECT_EQ(firstLine, compiler.text("Compiler.oddBars",
                                        std::string(kQuotedLineKept, 'a') + "... " +
                                            compiler.text("Compiler.lineLength", "1000001")));

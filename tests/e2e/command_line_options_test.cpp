@@ -188,6 +188,9 @@ TEST_F(CommandLineOptionsTest, AWriteToStandardOutputThatFailsIsReportedNotSucce
         EXPECT_EQ(result.exitCode, code) << args[0];
         EXPECT_NE(result.err.find(test::Said(failed)), std::string::npos) << args[0] << "\n"
                                                                           << result.err;
+        const std::string said = FillPlaceholders(text("Cli.writeFailed"), "");
+        EXPECT_EQ(result.err.find(said), result.err.rfind(said)) << args[0] << ": said once\n"
+                                                                 << result.err;
     }
 }
 

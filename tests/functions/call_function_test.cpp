@@ -56,7 +56,7 @@ TEST_F(CallFunctionTest, TheNameIsTheRunOfAlphabetBytesBeforeTheBracket) {
         size_t open = k.open;
         EXPECT_EQ(CallFunction(c, k.text, open, k.text.size() - 1), k.result) << k.text;
         EXPECT_EQ(open, k.nameStart) << k.text;
-        EXPECT_EQ(c.status.stopRun, 0) << k.text;
+        EXPECT_EQ(c.status().stopRun, 0) << k.text;
     }
 }
 
@@ -92,11 +92,11 @@ TEST(Vocabulary, ACallWithMoreThanFifteenArgumentsFailsBeforeAnyIsEvaluated) {
     const std::string fifteen = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15";
     test::CompilerFixture fx;
     EXPECT_EQ(Evaluate(*fx.compiler, "len(" + fifteen + ")"), "1");
-    EXPECT_EQ(fx.compiler->status.stopRun, 0);
+    EXPECT_EQ(fx.compiler->status().stopRun, 0);
 
     // An argument that would fail on its own if it ran.
     EXPECT_EQ(Evaluate(*fx.compiler, "LEN(1/0," + fifteen + ")"), "");
-    EXPECT_EQ(fx.compiler->status.runMessage,
+    EXPECT_EQ(fx.compiler->status().runMessage,
               "A function call may have at most 15 arguments: 1/0," + fifteen);
 }
 

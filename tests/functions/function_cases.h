@@ -24,8 +24,8 @@ inline void ExpectValues(std::initializer_list<CallCase> cases, const Clock* clo
         CompilerFixture fx;
         fx.compiler->clock = clock;
         EXPECT_EQ(Evaluate(*fx.compiler, k.expression), k.expected) << k.expression;
-        EXPECT_EQ(fx.compiler->status.stopRun, 0)
-            << k.expression << ": " << fx.compiler->status.runMessage;
+        EXPECT_EQ(fx.compiler->status().stopRun, 0)
+            << k.expression << ": " << fx.compiler->status().runMessage;
     }
 }
 
@@ -34,8 +34,8 @@ inline void ExpectFailures(const std::string& message, std::initializer_list<Cal
     for (const CallCase& k : cases) {
         CompilerFixture fx;
         EXPECT_EQ(Evaluate(*fx.compiler, k.expression), "") << k.expression;
-        EXPECT_EQ(fx.compiler->status.stopRun, 1) << k.expression;
-        EXPECT_EQ(fx.compiler->status.runMessage, message + ": " + k.expected) << k.expression;
+        EXPECT_EQ(fx.compiler->status().stopRun, 1) << k.expression;
+        EXPECT_EQ(fx.compiler->status().runMessage, message + ": " + k.expected) << k.expression;
     }
 }
 

@@ -31,7 +31,7 @@ class CadValues : public ::testing::Test {
     std::string run(const std::string& source) {
         test::WriteFile(fx.project("main.lkf"), source);
         ApplyOneFile(*fx.compiler, fx.project("main.lkf"));
-        return fx.compiler->status.runMessage;
+        return fx.compiler->status().runMessage;
     }
     std::string var(const char* name) { return LookupVariable(*fx.compiler, name); }
 
@@ -85,8 +85,7 @@ TEST_F(CadValues, WithoutAutoCadTheRunStopsAsDiscoveryDoes) {
         const std::string message = run(std::string("let,v=") + call + "\n");
         EXPECT_EQ(message.substr(0, message.find('\n')), fx.compiler->text("Messages.s15", ""))
             << call;
-        fx.compiler->status.stopRun = 0;
-        fx.compiler->status.runMessage.clear();
+        fx.compiler->clearFailure();
     }
 }
 
@@ -102,7 +101,7 @@ TEST(Input, AsksThroughTheWindowWithTheMessageAndThePrompt) {
     fx.compiler->ui = ui;
     test::WriteFile(fx.project("main.lkf"), "crea,a\nlet,v=input(Width?)\n");
     ApplyOneFile(*fx.compiler, fx.project("main.lkf"));
-    EXPECT_EQ(fx.compiler->status.runMessage, "");
+    EXPECT_EQ(fx.compiler->status().runMessage, "");
     EXPECT_EQ(LookupVariable(*fx.compiler, "v"), "12.5");
     EXPECT_EQ(asked, std::vector<std::string>{"Larkspire|The source asks for a value:\n\nWidth?"});
     // The lines above it ran before the question.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "compiler/variable_stage.h"
 #include "support/engine_compiler.h"
 
 namespace lark {
@@ -48,7 +49,7 @@ TEST_F(PointQueries, GetChainStopsTheRunForWhatIsNotThere) {
          }) {
         EngineCompilerFixture fresh;
         fresh.seed("DES", {{"MC10", {{1000, 2000, 10, 0}, {1030, 2040, 12, 50}}}});
-        fresh.compiler->variables.varTable.assign("g_c", "earlier");
+        VariableStage::of(*fresh.compiler).varTable.assign("g_c", "earlier");
         const std::string message = fresh.run("let,g_c=" + c.call + "\n");
         EXPECT_EQ(message.substr(0, message.find('\n')), c.message) << c.call;
         EXPECT_EQ(fresh.var("g_c"), "earlier") << c.call;

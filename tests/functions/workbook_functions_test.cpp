@@ -61,11 +61,10 @@ TEST_F(WorkbookFunctions, AWorkbookFoundNowhereStopsTheRunWithItsFileName) {
     const std::pair<std::string, std::string> cases[] = {
         {"missing", "missing.xls"}, {kPathSeparator + std::string("ditch"), "ditch.xls"}};
     for (const auto& [name, file] : cases) {
-        compiler->status.stopRun = 0;
-        compiler->status.runMessage.clear();
+        compiler->clearFailure();
         EXPECT_EQ(ResolveWorkbookPath(*compiler, name), "") << name;
         EXPECT_TRUE(compiler->stopped());
-        EXPECT_NE(compiler->status.runMessage.find(compiler->text("Outputs.s8") + ": " + file),
+        EXPECT_NE(compiler->status().runMessage.find(compiler->text("Outputs.s8") + ": " + file),
                   std::string::npos);
     }
 }
@@ -77,9 +76,9 @@ TEST_F(WorkbookFunctions, AWorkbookNameWithAControlByteStopsTheRun) {
     EXPECT_EQ(ResolveWorkbookPath(*compiler, name), "");
     EXPECT_TRUE(compiler->stopped());
     EXPECT_NE(
-        compiler->status.runMessage.find(compiler->text("Output.nameControl", "ditch.xls\\x00x")),
+        compiler->status().runMessage.find(compiler->text("Output.nameControl", "ditch.xls\\x00x")),
         std::string::npos)
-        << compiler->status.runMessage;
+        << compiler->status().runMessage;
 }
 
 TEST_F(WorkbookFunctions, GetNameFindsTheKeyInEitherArgumentOrder) {
@@ -104,7 +103,7 @@ TEST_F(WorkbookFunctions, SourceExpressionsCallBothFunctions) {
                        "getname(\"key\",1,\"names.ods\",\"Data\")&\"/\"&xlget(\"names.ods\","
                        "\"Data\",2,3)"),
               "found/7");
-    EXPECT_FALSE(compiler->stopped()) << compiler->status.runMessage;
+    EXPECT_FALSE(compiler->stopped()) << compiler->status().runMessage;
 }
 
 TEST_F(WorkbookFunctions, XlGetReadsOneCellAsText) {
@@ -156,17 +155,16 @@ TEST_F(WorkbookFunctions, EveryFailureStopsTheRunWithItsMessage) {
         calc.isAvailable = true;
         calc.unavailableChoice.clear();
         calc.failOn.clear();
-        compiler->status.stopRun = 0;
-        compiler->status.runMessage.clear();
+        compiler->clearFailure();
         if (failure.arrange) {
             failure.arrange(calc);
         }
         EXPECT_EQ(XlGet(*compiler, failure.arguments), "");
         EXPECT_TRUE(compiler->stopped());
         const std::string expected = compiler->text(failure.messageKey, "%1", "%2");
-        EXPECT_NE(compiler->status.runMessage.find(expected.substr(0, expected.find('%'))),
+        EXPECT_NE(compiler->status().runMessage.find(expected.substr(0, expected.find('%'))),
                   std::string::npos)
-            << compiler->status.runMessage;
+            << compiler->status().runMessage;
     }
 }
 
@@ -174,7 +172,7 @@ TEST(WorkbookFunctionsWithoutSpreadsheet, SayThatTheSpreadsheetIsNotAvailableInT
     CompilerFixture fx;  // its hosts have no spreadsheet, as a build without the office SDK
     WriteFile(fx.project("book.xls"), "");
     EXPECT_EQ(XlGet(*fx.compiler, {"book", "Data", "1", "1"}), "");
-    EXPECT_NE(fx.compiler->status.runMessage.find(fx.compiler->text("Spreadsheet.notAvailable")),
+    EXPECT_NE(fx.compiler->status().runMessage.find(fx.compiler->text("Spreadsheet.notAvailable")),
               std::string::npos);
 }
 

@@ -34,8 +34,7 @@ class EngineRunTest : public EngineTest {
             source += line + "\r\n";
         }
         WriteFile(project("inputs/road.lkf"), source);
-        compiler->status.stopRun = 0;
-        compiler->status.runMessage.clear();
+        compiler->clearFailure();
         ApplyOneFile(*compiler, project("inputs/road.lkf"));
     }
 
@@ -84,7 +83,7 @@ TEST_F(EngineRunTest, SourceStoresEditsDesignsDrawsAndListsStrings) {
         "over,,genio",
         "disp",
     });
-    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
+    ASSERT_EQ(compiler->status().stopRun, 0) << compiler->status().runMessage;
     EXPECT_FALSE(mx->modelExists(Compiler::kFlagModel));
     EXPECT_EQ(xs("road", "MC01"), (std::vector<double>{1000, 1010, 1015, 1020}));
     const auto edge = string("road", "E001");
@@ -104,8 +103,8 @@ TEST_F(EngineRunTest, SourceStoresEditsDesignsDrawsAndListsStrings) {
 
 TEST_F(EngineRunTest, LineNamingAMissingStringStopsTheRunWithTheEngineReason) {
     runSource({"crea,road", "edit,road", "031,3=NONE", "999", "crea,never"});
-    ASSERT_EQ(compiler->status.stopRun, 1);
-    EXPECT_EQ(compiler->status.runMessage,
+    ASSERT_EQ(compiler->status().stopRun, 1);
+    EXPECT_EQ(compiler->status().runMessage,
               compiler->text("Messages.s5") +
                   "\nThe engine refused line 4 of the compiled input, \"031,3=NONE\": string "
                   "NONE does not exist in model \"road\"\nfrom road.lkf line 3");
@@ -142,7 +141,7 @@ TEST_P(EngineStopOrigins, NameTheSourceLineOfTheRefusedLine) {
         WriteFile(project("inputs/" + name), text);
     }
     ApplyOneFile(*compiler, project("inputs/t1.lkf"));
-    EXPECT_EQ(compiler->status.runMessage,
+    EXPECT_EQ(compiler->status().runMessage,
               compiler->text("Messages.s5") + "\n" + c.stop + "\n" + c.origin);
     EXPECT_THAT(ReadFile(mx->runReportPath()), HasSubstr("Source: " + c.origin + "\r\n"));
 }
@@ -192,16 +191,16 @@ INSTANTIATE_TEST_SUITE_P(
 // print block that names one stops the run, and the models stay readable.
 TEST_F(EngineRunTest, APrintBlockNeverOverwritesTheEnginesFiles) {
     runSource({"crea,kept"});
-    ASSERT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
+    ASSERT_EQ(compiler->status().stopRun, 0) << compiler->status().runMessage;
     for (const std::string name : {"project.mxdb", "PROJECT.MXDB", "project.mxdb-journal",
                                    "project.mxdb-wal", "project.mxdb-shm", "run-report.txt"}) {
         runSource({"print," + name, "garbage", "endprint"});
-        EXPECT_EQ(compiler->status.runMessage.rfind(compiler->text("Output.printOwnFile", name), 0),
-                  0u)
-            << compiler->status.runMessage;
+        EXPECT_EQ(
+            compiler->status().runMessage.rfind(compiler->text("Output.printOwnFile", name), 0), 0u)
+            << compiler->status().runMessage;
     }
     runSource({"crea,after"});
-    EXPECT_EQ(compiler->status.stopRun, 0) << compiler->status.runMessage;
+    EXPECT_EQ(compiler->status().stopRun, 0) << compiler->status().runMessage;
     EXPECT_TRUE(mx->modelExists("kept"));
     EXPECT_TRUE(mx->modelExists("after"));
 }

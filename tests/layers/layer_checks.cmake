@@ -23,7 +23,15 @@ set(LARKSPIRE_LAYER_CHECKS
     "compiler|workbench/workbench.h|hidden"
     "compiler|functions/builtin_functions.h|hidden"
     "compiler|commands/road_commands.h|hidden"
-    "functions|compiler/compiler.h|sees"
+    "compiler|compiler/output_stage.h|sees"
+    "functions|compiler/call_context.h|sees"
+    "functions|compiler/compiler.h|hidden"
+    "functions|compiler/variable_stage.h|hidden"
+    "commands|compiler/call_context.h|sees"
+    "commands|compiler/compiler.h|hidden"
+    "commands|compiler/output_stage.h|hidden"
+    "workbench|compiler/compiler.h|sees"
+    "workbench|compiler/saved_stage.h|hidden"
     "functions|functions/builtin_functions.h|sees"
     "functions|commands/road_commands.h|hidden"
     "functions|workbench/workbench.h|hidden"
@@ -60,9 +68,10 @@ foreach(check ${LARKSPIRE_LAYER_CHECKS})
     add_test(NAME ${name}
         COMMAND ${CMAKE_COMMAND} -DLAYERS=${layer} -DSOURCE_ROOT=${CMAKE_SOURCE_DIR}/src
                 -DVISIBLE=${LARKSPIRE_LAYER_CHECKS_DIR}/${layer}.headers
+                -DHIDDEN=${LARKSPIRE_LAYER_CHECKS_DIR}/${layer}.hidden
                 -DFILES=${probe_dir}/${probe}.files -P ${LARKSPIRE_LAYER_CHECK_SCRIPT})
     if(expected STREQUAL "hidden")
         set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION
-            "${probe}.cpp:1: error: \"${header}\" is not a header of larkspire_${layer} ")
+            "${probe}.cpp:1: error: \"${header}\" is not a header of larkspire_${layer}[ :]")
     endif()
 endforeach()

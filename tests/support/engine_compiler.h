@@ -84,7 +84,7 @@ struct EngineCompilerFixture {
     std::string run(const std::string& source) {
         WriteFile(project("main.lkf"), source);
         ApplyOneFile(*compiler, project("main.lkf"));
-        return compiler->status.runMessage;
+        return compiler->status().runMessage;
     }
     std::string var(const std::string& name) const { return LookupVariable(*compiler, name); }
     std::string project(const std::string& name) const {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "compiler/compiler.h"
+#include "compiler/output_stage.h"
 #include "compiler/variables.h"
 #include "support/fake_spreadsheet.h"
 #include "support/test_support.h"
@@ -15,16 +16,16 @@ namespace lark::test {
 struct SpreadsheetCompilerFixture : CompilerFixture {
     SpreadsheetCompilerFixture() {
         hosts.spreadsheet = &calc;
-        compiler->out.open(project("tmpinput.txt"), OutputKind::MxInput,
-                           OutputChannel::Mode::Truncate);
+        OutputStage::of(*compiler).open(project("tmpinput.txt"), OutputKind::MxInput,
+                                        OutputChannel::Mode::Truncate);
     }
     // Assigns name="value" as a source's assignment list would.
     void Set(const std::string& name, const std::string& value) {
         AssignList(*compiler, name + "=\"" + value + "\"");
     }
     std::string Output() {
-        compiler->out.close();
-        return ReadFile(compiler->out.path());
+        OutputStage::of(*compiler).close();
+        return ReadFile(OutputStage::of(*compiler).path());
     }
     FakeSpreadsheet calc;
 };
