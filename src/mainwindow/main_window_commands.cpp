@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -24,6 +25,7 @@
 #include "mainwindow/status_panels.h"
 #include "mainwindow/twips.h"
 #include "mainwindow/variables_window.h"
+#include "qt_common/double_click_filter.h"
 #include "workbench/workbench.h"
 
 namespace lark {
@@ -178,6 +180,11 @@ void MainWindow::reportFailure(const std::string& runMessage) {
     const std::optional<OriginLink> place = workbench_.compiler().origins().stopPlace();
     QPushButton* openSource =
         place ? box.addButton(text_.text("Window.openSource"), QMessageBox::ActionRole) : nullptr;
+    // Double-clicking the message does what the button does.
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    if (openSource != nullptr && label != nullptr) {
+        new DoubleClickFilter(label, [openSource] { openSource->click(); });
+    }
     box.exec();
     if (openSource != nullptr && box.clickedButton() == openSource) {
         editSourceAt(place->fullPath, place->line);

@@ -2,6 +2,8 @@
 // A program folder in a temporary folder with the English texts, an embedded MX project
 // with its inputs folder, and the main window started on it as the program starts it.
 
+#include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <string>
 
@@ -18,10 +20,15 @@ inline constexpr const char* kDesktopOpener = "explorer.exe";
 inline constexpr const char* kDesktopOpener = "xdg-open";
 #endif
 
-// Records the programs it is asked to start and starts none.
+// Records the programs it is asked to start and starts none; the programs in `missing`
+// fail as a program that is not installed does.
 struct RecordingLauncher : ProgramLauncher {
     std::vector<std::vector<std::string>> started;
+    std::vector<std::string> missing;
     int Start(const std::vector<std::string>& arguments) override {
+        if (std::find(missing.begin(), missing.end(), arguments.front()) != missing.end()) {
+            return ENOENT;
+        }
         started.push_back(arguments);
         return 0;
     }
@@ -49,6 +56,7 @@ class WindowFixture {
     std::string helpFile() const;
     // The programs the window started, as argument vectors.
     const std::vector<std::vector<std::string>>& started() const { return launcher_.started; }
+    void makeMissing(const std::string& program) { launcher_.missing.push_back(program); }
 
   private:
     TempDir dir_;

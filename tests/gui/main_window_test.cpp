@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -64,6 +66,8 @@ class MainWindowTest : public QObject {
     void theStatusTextKeepsTheSavePanelsInPlace();
     void aProjectInTheHomeFolderIsShownFromThere();
     void aRunWaitsWhileAnotherRunHoldsTheProject();
+    void theStopBoxOpensTheSourceLineTheEngineStoppedAt_data();
+    void theStopBoxOpensTheSourceLineTheEngineStoppedAt();
 };
 
 void MainWindowTest::browserShowsSourcesAndTheirSections() {
@@ -435,6 +439,63 @@ void MainWindowTest::aRunWaitsWhileAnotherRunHoldsTheProject() {
     QVERIFY(boxes.isEmpty());
     QVERIFY(test::ReadFile(f.projectFile("complete.inp")).find("crea,first") != std::string::npos);
     QVERIFY(!w.running());
+}
+
+// The engine stops in an inserted module: the box names the module's line and the insert,
+// and its button starts the editor at that line; the run's warnings follow in a box of
+// their own. A double click on the message does what the button does.
+void MainWindowTest::theStopBoxOpensTheSourceLineTheEngineStoppedAt_data() {
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("button") << false;
+    QTest::newRow("double click on the message") << true;
+}
+
+void MainWindowTest::theStopBoxOpensTheSourceLineTheEngineStoppedAt() {
+    QFETCH(bool, doubleClick);
+    test::WindowFixture f;
+    WriteFile(f.input("main.lkf"), "insert,m\r\nrepeat=1\r\n");
+    WriteFile(f.input("m.lkm"), "repeat\r\nmoss,|lenn(1)|\r\nendrepeat\r\nnonsense,line\r\n");
+    QVERIFY(f.start());
+    f.makeMissing(test::kDesktopOpener);  // so the first text editor, which takes +LINE, opens it
+    MainWindow& w = f.window();
+    w.sourceList()->setCurrentRow(0);
+    w.pickSection();
+    const QString openSource = w.compiler().text("Window.openSource").c_str();
+    QStringList boxes;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        boxes << box->windowTitle() + ": " + box->text();
+        auto* message = box->findChild<QLabel*>("qt_msgbox_label");
+        if (doubleClick && boxes.size() == 1 && message != nullptr) {
+            QTest::mouseDClick(message, Qt::LeftButton);
+            return;
+        }
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == openSource && boxes.size() == 1) {
+                button->click();
+                return;
+            }
+        }
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start(0);
+    w.run();
+    answer.stop();
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY(boxes[0].startsWith(w.compiler().text("Messages.s4").c_str()));
+    QVERIFY(boxes[0].contains("nonsense,line"));
+    QVERIFY(boxes[0].contains("m.lkm line 4"));
+    QVERIFY(boxes[0].contains("main.lkf line 1"));
+    QCOMPARE(f.started().size(), size_t(1));
+    QCOMPARE(f.started()[0],
+             (std::vector<std::string>{"gnome-text-editor", "+4", f.input("m.lkm")}));
+    QVERIFY(boxes[1].startsWith(w.compiler().text("Window.warningsTitle").c_str()));
+    QVERIFY(boxes[1].contains("lenn is no function"));
+    QVERIFY(boxes[1].contains("m.lkm line 2"));
 }
 
 QTEST_MAIN(MainWindowTest)
