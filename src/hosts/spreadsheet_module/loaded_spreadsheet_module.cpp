@@ -17,23 +17,18 @@ std::weak_ptr<LoadedSpreadsheetModule> openModule;
 // the module that needs them. The office's packages link the system's library folder to
 // them, but they find the office's own libraries they need beside themselves ($ORIGIN),
 // which works only when they are opened from there; the module then finds them open and
-// needs no search path of its own.
-std::vector<void*> OpenOfficeLibraries() {
-    std::vector<void*> opened;
-    for (const char* name : {"libuno_sal.so.3", "libuno_salhelpergcc3.so.3", "libuno_cppu.so.3",
-                             "libuno_cppuhelpergcc3.so.3"}) {
-        const std::string path = std::string(LARKSPIRE_OFFICE_PROGRAM_DIR) + "/" + name;
-        if (void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-            opened.push_back(handle);
+// needs no search path of its own. They stay open for the rest of the process, as the UNO
+// runtime keeps its type descriptions for the life of the process: closed, they would
+// leave that memory to code no longer mapped.
+void OpenOfficeLibrariesOnce() {
+    static std::once_flag opened;
+    std::call_once(opened, [] {
+        for (const char* name : {"libuno_sal.so.3", "libuno_salhelpergcc3.so.3", "libuno_cppu.so.3",
+                                 "libuno_cppuhelpergcc3.so.3"}) {
+            const std::string path = std::string(LARKSPIRE_OFFICE_PROGRAM_DIR) + "/" + name;
+            ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         }
-    }
-    return opened;
-}
-
-void CloseOfficeLibraries(const std::vector<void*>& opened) {
-    for (auto library = opened.rbegin(); library != opened.rend(); ++library) {
-        ::dlclose(*library);
-    }
+    });
 }
 
 }  // namespace
@@ -43,10 +38,9 @@ std::shared_ptr<LoadedSpreadsheetModule> LoadedSpreadsheetModule::Open(std::stri
     if (std::shared_ptr<LoadedSpreadsheetModule> open = openModule.lock()) {
         return open;
     }
-    std::vector<void*> officeLibraries = OpenOfficeLibraries();
+    OpenOfficeLibrariesOnce();
     void* handle = OpenProgramModule(kSpreadsheetModule, error);
     if (handle == nullptr) {
-        CloseOfficeLibraries(officeLibraries);
         return nullptr;
     }
     const auto make = reinterpret_cast<MakeSpreadsheetHostEntry>(
@@ -57,11 +51,9 @@ std::shared_ptr<LoadedSpreadsheetModule> LoadedSpreadsheetModule::Open(std::stri
         error = std::string(kSpreadsheetModule) + " has no " +
                 (make == nullptr ? kMakeSpreadsheetHostEntry : kEndSpreadsheetModuleEntry);
         CloseProgramModule(handle);
-        CloseOfficeLibraries(officeLibraries);
         return nullptr;
     }
-    std::shared_ptr<LoadedSpreadsheetModule> opened(
-        new LoadedSpreadsheetModule(std::move(officeLibraries), handle, make, end));
+    std::shared_ptr<LoadedSpreadsheetModule> opened(new LoadedSpreadsheetModule(make, end));
     openModule = opened;
     return opened;
 }
@@ -70,8 +62,9 @@ LoadedSpreadsheetModule::~LoadedSpreadsheetModule() {
     // A host made meanwhile opens the module again only once this one has ended.
     const std::lock_guard<std::mutex> lock(openMutex);
     end_();
-    CloseProgramModule(handle_);
-    CloseOfficeLibraries(officeLibraries_);
+    // The module stays mapped: the office's runtime keeps what the module made with it
+    // (type descriptions, bridges) for the life of the process, and a later Open finds it
+    // loaded.
 }
 
 std::unique_ptr<SpreadsheetHost> LoadedSpreadsheetModule::makeHost(

@@ -29,12 +29,9 @@ class LoadedSpreadsheetModule {
                                               const std::string& codepage) const;
 
   private:
-    LoadedSpreadsheetModule(std::vector<void*> officeLibraries, void* handle,
-                            MakeSpreadsheetHostEntry make, EndSpreadsheetModuleEntry end)
-        : officeLibraries_(std::move(officeLibraries)), handle_(handle), make_(make), end_(end) {}
+    LoadedSpreadsheetModule(MakeSpreadsheetHostEntry make, EndSpreadsheetModuleEntry end)
+        : make_(make), end_(end) {}
 
-    std::vector<void*> officeLibraries_;  // opened before the module, closed after it
-    void* handle_;
     MakeSpreadsheetHostEntry make_;
     EndSpreadsheetModuleEntry end_;
 };
