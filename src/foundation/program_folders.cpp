@@ -208,13 +208,19 @@ std::string SeedConfigFolder(const std::string& configDir, const std::string& in
         if (!failed.empty()) {
             return failed;
         }
-        // The first settings speak the user's language; later ones are the user's own.
+#ifndef _WIN32
+        // The first settings speak the user's language; later ones are the user's own. On
+        // Windows the locale is no environment variable: the installed settings' language
+        // stands.
         const std::string language = LanguageOfLocale(environment);
         if (name == kSettingsName &&
             ReadIniValue("Language", "lang", target.string()) != language &&
             WriteIniString("Language", "lang", language, target.string()) == "0") {
             return target.string() + ": the language cannot be written";
         }
+#else
+        (void)environment;
+#endif
     }
     return "";
 }

@@ -94,6 +94,8 @@ TEST(ProgramFolders, AConfigurationFolderThatCannotBeMadeStopsTheStart) {
     EXPECT_NE(install.find().error, "");
 }
 
+#ifndef _WIN32
+// The XDG layout of an installed Linux program (Windows: the test further down).
 // The help and a refused command line look for the folders and texts without writing.
 TEST(ProgramFolders, LookingOnlyCreatesNothing) {
     Installation install;
@@ -104,6 +106,7 @@ TEST(ProgramFolders, LookingOnlyCreatesNothing) {
     install.find();
     EXPECT_EQ(SettingsFileToRead(folders), folders.configDir + "/Larkspire.ini");
 }
+#endif
 
 TEST(LanguageOfLocale, HungarianForHuFromTheFirstVariableSetEnglishOtherwise) {
     const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases = {
@@ -125,6 +128,7 @@ TEST(LanguageOfLocale, HungarianForHuFromTheFirstVariableSetEnglishOtherwise) {
     }
 }
 
+#ifndef _WIN32
 // A new user's settings speak the locale's language; the settings of a user who has them
 // already are never changed.
 TEST(ProgramFolders, NewSettingsFollowTheLocaleOnTheirFirstCopyOnly) {
@@ -167,6 +171,7 @@ TEST(ProgramFolders, ANewUsersProjectLiesInTheDataFolderWithTheDemo) {
     EXPECT_EQ(ReadIniValue("Project", "folder", folders.configDir + "/mx.ini"), "demo-project");
     EXPECT_FALSE(std::filesystem::exists(old.dir.file("home/anna/.local")));
 }
+#endif
 
 #ifdef _WIN32
 // The default project a new user gets in the Documents folder of this Windows user.
