@@ -153,9 +153,10 @@ else
     echo "longsection.lkd drew ${said%$'\r'}"
 fi
 # Excel, AutoCAD and MicroStation through their automation interfaces, against the tests'
-# own automation server, in this prefix.
+# own automation server, in a prefix of their own: in the prefix the tests above used, the
+# object table's service was seen to stop answering half-way through the cases.
 echo "---- automation hosts (Wine)"
-bash tests/windows/run-automation-tests.sh build-windows "$(remaining)" || status=1
+env -u WINEPREFIX bash tests/windows/run-automation-tests.sh build-windows "$(remaining)" || status=1
 bash scripts/test-windows-installer.sh "$installer" "$(remaining)" || status=1
 bash scripts/windows-pictures.sh build-windows "$(remaining)" || status=1
 exit $status
