@@ -92,6 +92,13 @@ stop_servers() {
         end_server "$pid"
     done
     servers=()
+    # A server ended from outside leaves its entry in the running object table, and after
+    # a number of them an attach to a new server was seen to fail with "RPC server
+    # unavailable". In a prefix of its own, each case starts on a fresh Wine server.
+    if [ "$own_prefix" = 1 ]; then
+        wineserver -k 2>/dev/null || true
+        wineserver -w 2>/dev/null || true
+    fi
 }
 # run_source SOURCE-TEXT [OPTIONS...]: main.lkf run by larkspire.exe; exit code in $status.
 run_source() {
